@@ -1,0 +1,26 @@
+// The only door to worker threads. Headless, jobs run on the main thread, in order, on the next frame.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/runtime/fn.h"
+
+namespace Platform::Executor {
+
+// Runs `job` on a worker and then `done` on the main thread. The job owns what it captures: plain values, and no
+// Object, Ref or Fn. What it throws is logged, and `done` is then not called.
+void Run(std::function<void()> job, Callback done = {});
+
+template <class Result>
+void Compute(std::function<Result()> job, Fn<void(Result)> done) {
+    auto result = std::make_shared<std::optional<Result>>();
+    auto deliver = [result, done] { done(std::move(**result)); };
+    Run([result, job = std::move(job)] { *result = job(); }, Bound<decltype(deliver)>{ImmortalToken(), deliver});
+}
+
+// Waits for every job, and hands their results back now.
+void Drain();
+
+}  // namespace Platform::Executor

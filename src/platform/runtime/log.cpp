@@ -1,0 +1,72 @@
+#include "platform/runtime/log.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/format.h>
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/runtime.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::streamoff kMaxFileBytes = 1 << 20;
+
+// Writes game.log, which moves to game.previous.log at each launch and whenever it is full.
+class LogFile {
+public:
+    void Append(const std::string& line, bool flush) {
+        if (!_opened || _bytes > kMaxFileBytes) Rotate();
+        _file << line;
+        _bytes += line.size();
+        if (flush) _file.flush();
+    }
+
+private:
+    void Rotate() {
+        _opened = true;
+        _bytes = 0;
+        const auto& profile = Runtime::Options().profile;
+        if (profile.empty()) return;
+        _file.close();
+        std::error_code ignored;
+        std::filesystem::rename(profile / "game.log", profile / "game.previous.log", ignored);
+        _file.open(profile / "game.log");
+    }
+
+    std::ofstream _file;
+    std::streamoff _bytes = 0;
+    bool _opened = false;
+};
+
+struct Logger {
+    LogFile file;
+    Signal<const LogLine&> onLine;
+};
+
+const char* LevelName(LogLevel level) {
+    return level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "log";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string text) {
+    Logger& logger = Runtime::Get<Logger>();
+    const RuntimeOptions& options = Runtime::Options();
+    const bool important = level != LogLevel::Log;
+    const std::string line = fmt::format("[{:9.2f}] {}: {}\n", Clock::Monotonic(), LevelName(level), text);
+    logger.file.Append(line, important);
+    if (options.logToTerminal && (important || options.verbose)) std::fputs(line.c_str(), stderr);
+    logger.onLine.Invoke({level, std::move(text)});
+}
+
+void Log::Info(std::string text) { Write(LogLevel::Log, std::move(text)); }
+void Log::Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
+void Log::Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
+
+const ISignal<const LogLine&>& Log::OnLine() {
+    return Runtime::Get<Logger>().onLine;
+}
+
+}  // namespace Platform

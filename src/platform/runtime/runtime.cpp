@@ -1,0 +1,120 @@
+#include "platform/runtime/runtime.h"
+
+#include <stdexcept>
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/log.h"
+
+namespace Platform {
+
+template class ISignal<>;
+template class Signal<>;
+template class Fn<void()>;
+
+namespace {
+
+Runtime* current = nullptr;
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
+    if (current) throw std::logic_error("Only one Runtime can exist at a time");
+    current = this;
+    // Made first, so that they die last: every other service may use them in its destructor.
+    Log::OnLine();
+    Clock::Monotonic();
+}
+
+Runtime::~Runtime() {
+    Guard([this] { _onShutdown.Invoke(); });
+    RunPhase(Phase::Destruction);
+    ReleaseHeld();
+    RunPhase(Phase::Commit);
+    _steps = {};
+    while (!_servicesInOrder.empty()) {
+        const Service service = _servicesInOrder.back();
+        _servicesInOrder.pop_back();
+        service.destroy(_servicesBySlot[service.slot]);
+        _servicesBySlot[service.slot] = nullptr;
+        ReleaseHeld();
+    }
+    current = nullptr;
+}
+
+Runtime& Runtime::Current() {
+    if (!current) throw std::logic_error("No Runtime exists");
+    return *current;
+}
+
+std::string Runtime::Version() {
+    return TIDEWATER_VERSION;
+}
+
+size_t Runtime::NewServiceSlot() {
+    static size_t count = 0;
+    return count++;
+}
+
+void* Runtime::FindService(size_t slot) {
+    const auto& services = Current()._servicesBySlot;
+    return slot < services.size() ? services[slot] : nullptr;
+}
+
+void* Runtime::AddService(size_t slot, void* service, void (*destroy)(void*)) {
+    Runtime& runtime = Current();
+    if (slot >= runtime._servicesBySlot.size()) runtime._servicesBySlot.resize(slot + 1);
+    runtime._servicesInOrder.push_back({slot, destroy});
+    return runtime._servicesBySlot[slot] = service;
+}
+
+void Runtime::OnPhase(Phase phase, Callback step) {
+    Current()._steps[static_cast<size_t>(phase)].push_back(std::move(step));
+}
+
+void Runtime::DeleteLater(std::unique_ptr<Object> object) {
+    if (!object) return;
+    object->Retire();
+    HoldForFrame(std::move(object));
+}
+
+void Runtime::HoldForFrame(std::shared_ptr<const void> object) {
+    Current()._held.push_back(std::move(object));
+}
+
+void Runtime::RunFrame(double seconds) {
+    Time::BeginFrame(seconds);
+    RunPhase(Phase::Input);
+    for (_fixedBacklog += Time::Delta(); _fixedBacklog >= Time::kFixedDelta; _fixedBacklog -= Time::kFixedDelta) {
+        RunPhase(Phase::FixedStep);
+    }
+    for (const Phase phase : {Phase::Jobs, Phase::Update, Phase::Routines, Phase::Tweens, Phase::LateUpdate,
+                              Phase::Layout, Phase::Draw, Phase::EndOfFrame, Phase::Destruction}) {
+        RunPhase(phase);
+    }
+    ReleaseHeld();
+    RunPhase(Phase::Commit);
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) == paused) return;
+    Guard([this, paused] { _onPause.Invoke(paused); });
+    if (paused) RunPhase(Phase::Commit);
+}
+
+void Runtime::RunPhase(Phase phase) {
+    _phase = phase;
+    auto& steps = _steps[static_cast<size_t>(phase)];
+    bool anyDead = false;
+    for (size_t i = 0; i < steps.size(); ++i) {
+        anyDead |= !steps[i];
+        Guard(steps[i]);
+    }
+    if (anyDead) std::erase_if(steps, [](const Callback& step) { return !step; });
+}
+
+void Runtime::ReleaseHeld() {
+    // A destructor may hand over more.
+    while (!_held.empty()) std::exchange(_held, {});
+}
+
+}  // namespace Platform
