@@ -1,0 +1,20 @@
+// Templates are node trees kept as JSON under assets/templates/. docs/templates.md gives the format.
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace Platform {
+
+// Throws, naming the template, when it is missing or broken; nothing of it is then left in the scene.
+Node& Instantiate(std::string_view name, Node* parent = nullptr);
+
+// The same, and gives the root's T.
+template <class T>
+T& Instantiate(std::string_view name, Node* parent = nullptr) {
+    return Instantiate(name, parent).Require<T>();
+}
+
+bool TemplateExists(std::string_view name);
+std::vector<std::string> TemplateNames(std::string_view prefix = {});
+
+}  // namespace Platform
