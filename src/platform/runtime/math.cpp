@@ -1,7 +1,6 @@
 #include "platform/runtime/math.h"
 
 #include <charconv>
-#include <climits>
 #include <cstdint>
 
 #include <fmt/format.h>
@@ -50,11 +49,6 @@ Affine Affine::Inverse() const {
     Affine inverse{Vec2(y.y, -x.y) / determinant, Vec2(-y.x, x.x) / determinant, Vec2(0)};
     inverse.origin = -inverse.Apply(origin);
     return inverse;
-}
-
-int RoundToInt(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int>(std::clamp<double>(std::nearbyint(value), INT_MIN, INT_MAX));
 }
 
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDistance) {

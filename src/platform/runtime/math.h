@@ -14,6 +14,8 @@
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
 
+#include "platform/runtime/format.h"
+
 namespace Platform {
 
 using Vec2 = glm::vec2;
@@ -86,8 +88,6 @@ inline float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-// Halves go to the even neighbour. Values out of range saturate.
-int RoundToInt(double value);
 Vec2 MoveTowards(Vec2 from, Vec2 to, float maxDistance);
 
 }  // namespace Platform

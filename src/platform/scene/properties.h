@@ -7,17 +7,10 @@
 
 namespace Platform {
 
-#define PLATFORM_JSON_CODEC(Type)                      \
-    template <>                                        \
-    struct JsonCodec<Type> {                           \
-        static void Read(const Json& json, Type& out); \
-        static Json Write(const Type& value);          \
-    }
-PLATFORM_JSON_CODEC(Vec2);
-PLATFORM_JSON_CODEC(Vec3);
-PLATFORM_JSON_CODEC(Vec4);
-PLATFORM_JSON_CODEC(Color);
-#undef PLATFORM_JSON_CODEC
+PLATFORM_DECLARE_JSON_CODEC(Vec2);
+PLATFORM_DECLARE_JSON_CODEC(Vec3);
+PLATFORM_DECLARE_JSON_CODEC(Vec4);
+PLATFORM_DECLARE_JSON_CODEC(Color);
 
 // Leaves `value` alone when the key is missing, and says whether it was there.
 template <class T>

@@ -14,6 +14,9 @@ T& Instantiate(std::string_view name, Node* parent = nullptr) {
     return Instantiate(name, parent).Require<T>();
 }
 
+// A template given as text, for tests and tools.
+Node& InstantiateText(std::string_view json, Node* parent = nullptr);
+
 bool TemplateExists(std::string_view name);
 std::vector<std::string> TemplateNames(std::string_view prefix = {});
 

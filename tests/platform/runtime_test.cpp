@@ -1,0 +1,127 @@
+#include "support/runtime_test.h"
+
+#include "platform/runtime/clock.h"
+#include "platform/runtime/executor.h"
+#include "platform/runtime/random.h"
+#include "platform/runtime/routine.h"
+
+namespace Tidewater {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr auto kBareLambda = [] {};
+static_assert(!std::is_constructible_v<Callback, decltype(kBareLambda)>, "a stored callback needs an owner");
+static_assert(!std::is_constructible_v<Callback, std::function<void()>>);
+
+struct Counter final : Object {
+    void Bump() { ++count; }
+    Routine CountSlowly(int steps) {
+        while (steps-- > 0) {
+            Bump();
+            co_await WaitSeconds{1};
+        }
+    }
+    int count = 0;
+};
+
+TEST(Lifetime, CallbacksAndRefsEndWithTheirOwner) {
+    auto owner = std::make_unique<Counter>();
+    const Fn<int()> answer = owner->Bind([] { return 7; });
+    const Ref<Counter> ref = owner.get();
+    EXPECT_EQ(answer(), 7);
+    owner.reset();
+    EXPECT_EQ(answer(), 0);
+    EXPECT_EQ(ref, nullptr);
+    EXPECT_THROW(ref->Bump(), std::logic_error);
+}
+
+TEST(Lifetime, ANewLifeEndsRefsButKeepsPlainCallbacks) {
+    Counter pooled;
+    const Ref<Counter> ref = pooled;
+    const Callback lasting = pooled.Bind(&Counter::Bump);
+    const Callback passing = pooled.BindToLife(&Counter::Bump);
+    pooled.BeginNewLife();
+    lasting();
+    passing();
+    EXPECT_EQ(pooled.count, 1);
+    EXPECT_FALSE(ref);
+    EXPECT_TRUE(Ref<Counter>(pooled));
+}
+
+TEST(Signal, UnsubscribesOneEqualMethodAndSurvivesItsOwnDestruction) {
+    Counter first, second;
+    auto signal = std::make_unique<Signal<int>>();
+    signal->Subscribe(first.Bind([&] { signal.reset(); }));
+    for (Counter* counter : {&first, &first, &second}) signal->Subscribe(counter->Bind(&Counter::Bump));
+    signal->Unsubscribe(first.Bind(&Counter::Bump));
+    signal->Invoke(0);
+    EXPECT_EQ(first.count, 1);
+    EXPECT_EQ(second.count, 1);
+}
+
+using Frames = RuntimeTest;
+
+TEST_F(Frames, AWaitRegisteredInItsOwnPhaseBelongsToTheNextFrame) {
+    std::vector<int64_t> frames;
+    const Callback note = Bind([&] { frames.push_back(Time::Frame()); });
+    Schedule::AtEndOfFrame(Bind([&] { Schedule::AtEndOfFrame(note); }));
+    Schedule::AfterFrames(3, Bind([&] { Schedule::After(0, note); }));
+    Schedule::After(1, note);
+    Schedule::After(0.5, note).Cancel();
+    RunSeconds(2);
+    EXPECT_THAT(frames, ElementsAre(2, 4, 60));
+}
+
+TEST_F(Frames, OnlyGameTimeFollowsTheTimeScale) {
+    std::vector<std::string> ended;
+    Time::SetScale(0);
+    Schedule::After(0.1, Bind([&] { ended.push_back("game"); }));
+    Schedule::AfterRealtime(0.1, Bind([&] { ended.push_back("real"); }));
+    RunSeconds(1);
+    EXPECT_THAT(ended, ElementsAre("real"));
+    EXPECT_EQ(Clock::Now().ToString("yyyy-MM-dd HH:mm:ss"), "2026-06-01 10:00:01");
+}
+
+TEST_F(Frames, OneFailingCallbackDoesNotStopTheOthers) {
+    Counter counter;
+    Schedule::NextFrame(Bind([] { throw std::runtime_error("boom"); }));
+    Schedule::NextFrame(counter.Bind(&Counter::Bump));
+    RunFrames();
+    EXPECT_EQ(counter.count, 1);
+    ExpectError("boom");
+}
+
+TEST_F(Frames, ARoutineStopsWhenCancelledOrOrphaned) {
+    Counter finished, cancelled;
+    auto orphaned = std::make_unique<Counter>();
+    const WaitHandle whole = StartRoutine(finished, finished.CountSlowly(3));
+    WaitHandle cut = StartRoutine(cancelled, cancelled.CountSlowly(3));
+    const WaitHandle orphan = StartRoutine(*orphaned, orphaned->CountSlowly(3));
+    RunSeconds(1.5);
+    cut.Cancel();
+    orphaned.reset();
+    RunSeconds(3);
+    EXPECT_EQ(finished.count, 3);
+    EXPECT_EQ(cancelled.count, 2);
+    EXPECT_FALSE(whole.IsPending() || cut.IsPending() || orphan.IsPending());
+}
+
+TEST_F(Frames, JobsAnswerInOrderOnTheNextFrame) {
+    std::vector<int> answers;
+    for (const int n : {1, 2}) Executor::Compute<int>([n] { return n; }, Bind([&](int a) { answers.push_back(a); }));
+    EXPECT_TRUE(answers.empty());
+    RunFrames();
+    EXPECT_THAT(answers, ElementsAre(1, 2));
+}
+
+TEST_F(Frames, ARestartRepeatsChanceButNotGuids) {
+    const int draw = Random::Range(0, 1'000'000);
+    const std::string guid = NewGuid();
+    Restart();
+    EXPECT_EQ(Random::Range(0, 1'000'000), draw);
+    EXPECT_NE(NewGuid(), guid);
+}
+
+}  // namespace
+}  // namespace Tidewater
