@@ -14,82 +14,82 @@ namespace Platform {
 
 class JsonError : public std::runtime_error {
 public:
-  using std::runtime_error::runtime_error;
+    using std::runtime_error::runtime_error;
 };
 
 class Json {
 public:
-  using Member = std::pair<std::string, Json>;
+    using Member = std::pair<std::string, Json>;
 
-  Json();
-  Json(std::nullptr_t);
-  Json(bool value);
-  template <std::integral T>
-  Json(T value) : Json(Kind::Number, std::to_string(value)) {}
-  Json(float value);
-  Json(double value);
-  Json(const char *value);
-  Json(std::string_view value);
-  Json(std::string value);
-  Json(const Json &);
-  Json(Json &&) noexcept;
-  Json &operator=(const Json &);
-  Json &operator=(Json &&) noexcept;
-  ~Json();
+    Json();
+    Json(std::nullptr_t);
+    Json(bool value);
+    template <std::integral T>
+    Json(T value) : Json(Kind::Number, std::to_string(value)) {}
+    Json(float value);
+    Json(double value);
+    Json(const char* value);
+    Json(std::string_view value);
+    Json(std::string value);
+    Json(const Json&);
+    Json(Json&&) noexcept;
+    Json& operator=(const Json&);
+    Json& operator=(Json&&) noexcept;
+    ~Json();
 
-  static Json Array();
-  static Json Object();
-  // A number of any size, from its digits.
-  static Json Number(std::string_view digits);
+    static Json Array();
+    static Json Object();
+    // A number of any size, from its digits.
+    static Json Number(std::string_view digits);
 
-  static Json Parse(std::string_view text);
-  // On one line, or with `indent` spaces a level.
-  std::string Dump(int indent = 0) const;
+    static Json Parse(std::string_view text);
+    // On one line, or with `indent` spaces a level.
+    std::string Dump(int indent = 0) const;
 
-  bool IsNull() const { return _kind == Kind::Null; }
-  bool IsBool() const { return _kind == Kind::Bool; }
-  bool IsNumber() const { return _kind == Kind::Number; }
-  bool IsString() const { return _kind == Kind::String; }
-  bool IsArray() const { return _kind == Kind::Array; }
-  bool IsObject() const { return _kind == Kind::Object; }
+    bool IsNull() const { return _kind == Kind::Null; }
+    bool IsBool() const { return _kind == Kind::Bool; }
+    bool IsNumber() const { return _kind == Kind::Number; }
+    bool IsString() const { return _kind == Kind::String; }
+    bool IsArray() const { return _kind == Kind::Array; }
+    bool IsObject() const { return _kind == Kind::Object; }
 
-  // Numbers and booleans are also read from strings, and AsString gives them as
-  // they were written.
-  bool AsBool() const;
-  int AsInt() const;
-  int64_t AsInt64() const;
-  float AsFloat() const;
-  double AsDouble() const;
-  const std::string &AsString() const;
+    // Numbers and booleans are also read from strings, and AsString gives them as
+    // they were written.
+    bool AsBool() const;
+    int AsInt() const;
+    int64_t AsInt64() const;
+    float AsFloat() const;
+    double AsDouble() const;
+    const std::string& AsString() const;
 
-  // Null counts as an empty array and as an empty object.
-  const std::vector<Json> &Items() const;
-  const std::vector<Member> &Members() const;
-  void Append(Json item);
-  // Replaces the member in place, or adds it at the end.
-  void Set(std::string_view key, Json value);
-  bool Remove(std::string_view key);
+    // Null counts as an empty array and as an empty object.
+    const std::vector<Json>& Items() const;
+    const std::vector<Member>& Members() const;
+    void Append(Json item);
+    // Replaces the member in place, or adds it at the end.
+    void Set(std::string_view key, Json value);
+    bool Remove(std::string_view key);
 
-  // Null when this is no object or has no such member.
-  const Json *Find(std::string_view key) const;
-  Json *Find(std::string_view key);
-  const Json *FindIgnoreCase(std::string_view key) const;
-  const Json &At(std::string_view key) const;
+    // Null when this is no object or has no such member.
+    const Json* Find(std::string_view key) const;
+    Json* Find(std::string_view key);
+    const Json* FindIgnoreCase(std::string_view key) const;
+    const Json& At(std::string_view key) const;
 
-  bool operator==(const Json &other) const;
+    bool operator==(const Json& other) const;
 
 private:
-  enum class Kind : uint8_t { Null, Bool, Number, String, Array, Object };
-  class Builder;
+    enum class Kind : uint8_t { Null, Bool, Number, String, Array, Object };
+    class Builder;
 
-  Json(Kind kind, std::string text);
-  void Write(std::string &out, int indent, int depth) const;
-  [[noreturn]] void Mismatch(std::string_view expected) const;
+    Json(Kind kind, std::string text);
+    void Write(std::string& out, int indent, int depth) const;
+    [[noreturn]] void Mismatch(std::string_view expected) const;
 
-  Kind _kind = Kind::Null;
-  std::string _text;
-  std::vector<Json> _items;
-  std::vector<Member> _members;
+    Kind _kind = Kind::Null;
+    std::string _text;
+    std::vector<Json> _items;
+    std::vector<Member> _members;
 };
 
-} // namespace Platform
+}  // namespace Platform
