@@ -1,0 +1,51 @@
+// Path finding on a grid of square cells, in the world's plane.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/runtime/math.h"
+#include "platform/runtime/object.h"
+
+namespace Platform {
+
+class GridGraph final : public Object {
+public:
+    using NodeId = int;
+
+    // Every node is walkable until the first scan.
+    GridGraph(Rect bounds, float nodeSize);
+
+    // Asks, for the centre of every cell, whether an obstacle is there.
+    void Scan(const std::function<bool(Vec2)>& isBlocked);
+
+    // Walkable or not; a point outside the grid gives a node on its edge.
+    NodeId Nearest(Vec2 point) const;
+    Vec2 PositionOf(NodeId node) const;
+    bool IsWalkable(NodeId node) const { return _areas[node] != kBlocked; }
+    // Both are walkable and connected.
+    bool IsPathPossible(NodeId from, NodeId to) const { return IsWalkable(from) && _areas[from] == _areas[to]; }
+
+    // The corners of a short way from `from` (not included). It ends on `to`, or as near to it as one can walk. A
+    // start inside an obstacle first steps out of it.
+    std::vector<Vec2> FindPath(Vec2 from, Vec2 to) const;
+
+private:
+    static constexpr int kBlocked = -1;
+    static constexpr int kAnyArea = -2;
+
+    template <class Visit>
+    void ForEachNeighbour(NodeId node, const Visit& visit) const;
+    // -1 when there is none.
+    NodeId NearestInArea(Vec2 point, int area) const;
+    std::vector<NodeId> Search(NodeId start, NodeId goal) const;
+    bool IsClear(Vec2 from, Vec2 to) const;
+
+    Vec2 _origin;
+    float _nodeSize;
+    Vec2i _size;
+    // For each node, the number of its connected area.
+    std::vector<int> _areas;
+};
+
+}  // namespace Platform
