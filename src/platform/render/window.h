@@ -1,0 +1,21 @@
+// The desktop window. It can be resized freely; the game fills the largest part
+// of it that is between 3:4 and 9:21, and Screen has that part's size. Without
+// a call to Open there is no window, and drawing goes to a hidden surface.
+#pragma once
+
+#include <string>
+
+#include "platform/runtime/math.h"
+
+namespace Platform::Window {
+
+// Opens at the screen size of the runtime's options, scaled down to fit the
+// desktop. Throws when it cannot.
+void Open(const std::string &title);
+bool IsOpen();
+// From a point of a mouse event to screen pixels.
+Vec2 ToScreen(Vec2 windowPoint);
+// The part that the game takes of a window of that many pixels.
+Vec2i PortraitPart(Vec2i pixels);
+
+} // namespace Platform::Window
