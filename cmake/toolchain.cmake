@@ -11,7 +11,7 @@ if(CCACHE)
 endif()
 
 # Rewards and seeded chance rely on exact float arithmetic, hence no fused multiply-add.
-add_compile_options(-Wall -Wextra -Werror -Wno-unused-parameter -Wno-missing-field-initializers -ffp-contract=off
+add_compile_options(-Wall -Wextra -Werror -Wno-deprecated-declarations -Wno-unused-parameter -Wno-missing-field-initializers -ffp-contract=off
                     -ferror-limit=8 "SHELL:-Xclang -fno-pch-timestamp")
 add_link_options(-fuse-ld=mold)
 include_directories(src)

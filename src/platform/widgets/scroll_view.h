@@ -1,0 +1,66 @@
+// A window onto a larger "Content" node, moved by drag, by inertia and by the wheel. The node's own box is the
+// viewport, and it masks what lies outside. Content smaller than the viewport rests by its pivot.
+#pragma once
+
+#include "platform/input/pointer.h"
+#include "platform/runtime/signal.h"
+#include "platform/scene/component.h"
+
+namespace Platform {
+
+class ScrollView : public Component, public IDragHandler, public IWheelHandler {
+public:
+    // With the normalised position, whenever the content has moved.
+    Signal<Vec2> OnValueChanged;
+
+    Node& Content() const { return *_content; }
+    void SetHorizontal(bool scrolls) { _axes.x = scrolls; }
+    void SetVertical(bool scrolls) { _axes.y = scrolls; }
+    bool IsDragging() const { return _isDragging; }
+    Vec2 Velocity() const { return _velocity; }
+    void StopMovement() { _velocity = Vec2(0); }
+
+    // From 0 at the left or bottom end to 1 at the right or top end. Setting it lays the content out first.
+    Vec2 NormalizedPosition() const;
+    void SetHorizontalNormalizedPosition(float position) { SetNormalized(0, position); }
+    void SetVerticalNormalizedPosition(float position) { SetNormalized(1, position); }
+    // The content's anchored position that brings an item as near to the middle as the ends allow.
+    Vec2 PositionCentering(const Node& item);
+    void ScrollTo(const Node& item);
+
+    bool WantsDrag(Vec2 direction) const override;
+    void OnPotentialDrag(const PointerEvent& event) override { StopMovement(); }
+    void OnBeginDrag(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnEndDrag(const PointerEvent& event) override;
+    void OnWheel(float notches) override;
+
+protected:
+    void Load(const Json& properties) override;
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    void LateUpdate() override;
+    void Glide(float seconds);
+    void SetNormalized(int axis, float position);
+    // The anchored positions that the content may rest at.
+    Rect Range() const;
+    Vec2 Clamped(Vec2 position) const;
+
+    std::string _contentName = "Content";
+    Node* _content = nullptr;
+    Vec2 _axes{0, 1};
+    bool _inertia = true;
+    bool _elastic = true;
+    bool _bounded = true;
+    bool _masks = true;
+
+    bool _isDragging = false;
+    int _finger = 0;
+    Vec2 _grabOffset{0};
+    Vec2 _velocity{0};
+    Vec2 _lastPosition{0};
+};
+
+}  // namespace Platform
