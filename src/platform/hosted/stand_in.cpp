@@ -1,0 +1,57 @@
+#include "platform/hosted/stand_in.h"
+
+#include "platform/device/device.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/scheduler.h"
+#include "platform/storage/profile.h"
+
+namespace Platform {
+namespace {
+
+std::string StateFile(const std::string& name) {
+    return Format("hosted/{0}.json", name);
+}
+
+}  // namespace
+
+StandIn::StandIn(std::string name) : _name(std::move(name)) {}
+
+void StandIn::SetMode(Mode mode) {
+    _mode = mode;
+    for (const Request& request : std::exchange(_stalled, {})) Answer(request.work, request.fail);
+}
+
+bool StandIn::IsOffline() const {
+    return _mode == Mode::Offline || !Device::IsReachable();
+}
+
+void StandIn::Answer(Callback work, Fn<void(const std::string&)> fail) {
+    Schedule::NextFrame(Bind([this, request = Request{std::move(work), std::move(fail)}] { Serve(request); }));
+}
+
+void StandIn::Serve(const Request& request) {
+    if (_mode == Mode::Stalled) return _stalled.push_back(request);
+    if (IsOffline()) return request.fail(Format("{0} cannot be reached", _name));
+    if (_mode == Mode::Failing) return request.fail(Format("{0} failed (simulated)", _name));
+    try {
+        request.work();
+    } catch (const std::exception& error) {
+        request.fail(error.what());
+    }
+}
+
+Json StandIn::LoadState() const {
+    try {
+        return Json::Parse(ProfileFiles::Read(StateFile(_name)).value_or("null"));
+    } catch (const JsonError& error) {
+        Log::Warning(Format("{0} cannot be read: {1}", StateFile(_name), error.what()));
+        return {};
+    }
+}
+
+void StandIn::SaveState(const Json& state) const {
+    ProfileFiles::Write(StateFile(_name), state.Dump(2));
+}
+
+}  // namespace Platform

@@ -1,0 +1,52 @@
+// The base of the local stand-ins for hosted services. A stand-in does the service's job on this machine: it keeps its
+// state in the profile, answers on a later frame, and can be told to fail, stall or go offline. Each is a service of
+// the runtime: Runtime::Get<LocalRemoteConfig>().SetMode(StandIn::Mode::Stalled).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/json/json.h"
+#include "platform/runtime/fn.h"
+
+namespace Platform {
+
+class StandIn : public Object {
+public:
+    enum class Mode {
+        Working,
+        Failing,
+        // Requests wait until the mode changes.
+        Stalled,
+        // Also how it acts while the device is unreachable.
+        Offline,
+    };
+
+    void SetMode(Mode mode);
+    bool IsOffline() const;
+
+protected:
+    // The state is kept as hosted/<name>.json.
+    explicit StandIn(std::string name);
+
+    // On a later frame, runs `work`, or gives `fail` the reason why not. What `work` throws is such a reason too.
+    void Answer(Callback work, Fn<void(const std::string&)> fail);
+
+    // Null when nothing readable is stored.
+    Json LoadState() const;
+    void SaveState(const Json& state) const;
+
+private:
+    struct Request {
+        Callback work;
+        Fn<void(const std::string&)> fail;
+    };
+
+    void Serve(const Request& request);
+
+    std::string _name;
+    Mode _mode = Mode::Working;
+    std::vector<Request> _stalled;
+};
+
+}  // namespace Platform

@@ -1,0 +1,123 @@
+#include "platform/storage/key_value_file.h"
+
+#include <sqlite3.h>
+
+#include "platform/runtime/format.h"
+#include "platform/runtime/log.h"
+
+namespace Platform {
+namespace {
+
+struct DamagedFile : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void Check(sqlite3* database, int status) {
+    if (status == SQLITE_OK || status == SQLITE_ROW || status == SQLITE_DONE) return;
+    if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB) throw DamagedFile(sqlite3_errmsg(database));
+    throw std::runtime_error(sqlite3_errmsg(database));
+}
+
+void Execute(sqlite3* database, const char* sql) {
+    Check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Statement {
+public:
+    // The texts must outlive the statement.
+    Statement(sqlite3* database, const char* sql, std::initializer_list<std::string_view> texts = {})
+        : _database(database) {
+        sqlite3_stmt* statement = nullptr;
+        Check(database, sqlite3_prepare_v2(database, sql, -1, &statement, nullptr));
+        _statement.reset(statement);
+        int index = 0;
+        for (const std::string_view text : texts) {
+            Check(database,
+                  sqlite3_bind_text64(statement, ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+        }
+    }
+
+    // Whether there is a row to read.
+    bool Step() {
+        const int status = sqlite3_step(_statement.get());
+        Check(_database, status);
+        return status == SQLITE_ROW;
+    }
+
+    std::string Text(int column) {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement.get(), column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(_statement.get(), column)) : std::string();
+    }
+
+private:
+    sqlite3* _database;
+    std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> _statement{nullptr, sqlite3_finalize};
+};
+
+}  // namespace
+
+KeyValueFile::KeyValueFile(std::filesystem::path path, bool isDurable)
+    : _path(std::move(path)), _isDurable(isDurable) {}
+
+KeyValueFile::Values KeyValueFile::ReadAll() {
+    try {
+        return OpenAndRead();
+    } catch (const DamagedFile& error) {
+        const std::filesystem::path kept = MoveAside();
+        Log::Warning(Format("{0} is damaged ({1}). It was kept as {2}, and an empty one takes its place.",
+                            _path.string(), error.what(), kept.filename().string()));
+        return OpenAndRead();
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(Format("Cannot open {0}: {1}", _path.string(), error.what()));
+    }
+}
+
+KeyValueFile::Values KeyValueFile::OpenAndRead() {
+    std::filesystem::create_directories(_path.parent_path());
+    sqlite3* database = nullptr;
+    const int status = sqlite3_open(_path.c_str(), &database);
+    _database.reset(database, sqlite3_close);
+    Check(database, status);
+    Execute(database, _isDurable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
+    Execute(database, "PRAGMA journal_mode=WAL");
+    Execute(database, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
+
+    Values values;
+    for (Statement rows(database, "SELECT key, value FROM entries"); rows.Step();) values[rows.Text(0)] = rows.Text(1);
+    return values;
+}
+
+std::filesystem::path KeyValueFile::MoveAside() {
+    // Closing would otherwise fold the journal into the damaged file, and delete it.
+    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    _database.reset();
+    std::string kept;
+    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
+        kept = Format("{0}.damaged-{1}", _path.string(), number);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = _path.string() + suffix;
+        if (std::filesystem::exists(file)) std::filesystem::rename(file, kept + suffix);
+    }
+    return kept;
+}
+
+void KeyValueFile::Write(const Values& values, const std::set<std::string>& changed) {
+    sqlite3* database = _database.get();
+    Execute(database, "BEGIN IMMEDIATE");
+    try {
+        for (const std::string& key : changed) {
+            if (const auto entry = values.find(key); entry != values.end()) {
+                Statement(database, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, entry->second}).Step();
+            } else {
+                Statement(database, "DELETE FROM entries WHERE key = ?", {key}).Step();
+            }
+        }
+        Execute(database, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+// The profile: the one folder in which the game keeps anything.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// $XDG_DATA_HOME/tidewater, or ~/.local/share/tidewater.
+std::filesystem::path DefaultProfileFolder();
+
+// Creates the folder and keeps other games out of it. Take it before making the Runtime. The constructor throws, with
+// a line fit for the player, when the folder cannot be written or is in use.
+class ProfileLock final {
+public:
+    explicit ProfileLock(const std::filesystem::path& folder);
+    ~ProfileLock();
+    ProfileLock(const ProfileLock&) = delete;
+    ProfileLock& operator=(const ProfileLock&) = delete;
+
+private:
+    int _descriptor = -1;
+};
+
+// Names are relative, such as "hosted/store.json". One that would leave the profile throws, as does a failed write.
+namespace ProfileFiles {
+
+std::filesystem::path PathOf(std::string_view name);
+bool Exists(std::string_view name);
+std::optional<std::string> Read(std::string_view name);
+// Whatever happens, the file holds its old bytes or the new ones.
+void Write(std::string_view name, std::string_view bytes);
+// Whether there was such a file.
+bool Delete(std::string_view name);
+
+}  // namespace ProfileFiles
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
+
+}  // namespace Platform
