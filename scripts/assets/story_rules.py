@@ -65,7 +65,7 @@ class Rehearsal:
         task = self.tasks.get(block.task)
         where = task.zone if task and task.zone in ROOMS else GARDEN
         # A block cut short by quitting is replayed in the garden, so it is surely indoors only once it says so.
-        sure = where == GARDEN
+        sure = starts_outside = where == GARDEN
         require(sum(step.verb == "go" for step in block.steps) <= 1, block.place, 'a block has one "go" at most')
         for step in block.steps:
             if step.verb == "go":
@@ -76,6 +76,8 @@ class Rehearsal:
                 continue
             needed = self._location_of(step)
             require(not needed or (sure and where == needed), step.place, f'this needs a "> go {needed}" before it')
+            # The figure is looked up when the block starts, before any change of place.
+            require(starts_outside or step.verb != "play", step.place, 'a room task\'s block cannot "play" a clip')
             require(not task or task.day or step.verb == "chat", step.place, "a side task's block can only chat")
             self._step(step, block, task)
 

@@ -32,6 +32,7 @@ MISTAKES = [
     ("day02.script", "> go Room1\n", "", r'day02.script, line \d+: this needs a "> go Room1"'),
     ("day02.script", "> go garden\n", "", '"> go garden"'),
     ("day02.script", "> go garden\n", "> go Reception\n", "room to room"),
+    ("day02.script", "> go garden\n", "> go garden\n> play Maya hello\n", 'cannot "play"'),
     ("day04.script", "-> AlexWelcomed", "-> AlexWelcome", 'no chat "AlexWelcome"'),
     ("day04.script", "> scene GardenerArrival", "> scene GardenerArrival\nMaya: Oh.", "ends block BpUnlock"),
     ("day06.script", "== diary 6\n", "== diary 6\nMaya thinks: Oh.\n", "takes 4 thoughts"),
