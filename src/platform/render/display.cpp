@@ -1,0 +1,114 @@
+#include "platform/render/display.h"
+
+#include <SDL.h>
+
+#include "platform/render/renderer.h"
+#include "platform/render/window.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/screen.h"
+
+namespace Platform {
+namespace {
+
+constexpr float kWidestAspect = 3.f / 4;
+constexpr float kNarrowestAspect = 9.f / 21;
+// Leaves room for the title bar.
+constexpr float kMostOfDesktop = 0.92f;
+constexpr Vec2i kSmallestWindow{216, 384};
+
+}  // namespace
+
+Display::~Display() {
+    _pictures.reset();
+    _gpu.reset();
+    if (_window) SDL_DestroyWindow(_window);
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Display::StartVideo() {
+    if (_videoStarted) return;
+    // The runtime answers signals itself, so that it can pause first.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+    _videoStarted = true;
+}
+
+void Display::Attach(SDL_Window* window, bool waitForDisplay) {
+    if (!window) throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+    if (_window) SDL_DestroyWindow(_window);
+    _window = window;
+    _gpu = std::make_unique<Gpu>(window, waitForDisplay);
+    _pictures = std::make_unique<PictureCache>(*_gpu);
+}
+
+void Display::OpenWindow(const std::string& title) {
+    if (_gpu) throw std::logic_error("The window must be opened once, before anything is drawn");
+    StartVideo();
+    // With no desktop the library quietly falls back to drawing nowhere.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        throw std::runtime_error("No display to open a window on");
+    }
+    Vec2 size = Window::PortraitPart(Runtime::Options().screenSize);
+    if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
+        size *= std::min({1.f, kMostOfDesktop * desktop.h / size.y, desktop.w / size.x});
+    }
+    Attach(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
+                         static_cast<int>(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+        true);
+    SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
+    _shown = true;
+    FollowWindowSize();
+    Runtime::OnPhase(Phase::Input, Bind(&Display::FollowWindowSize));
+}
+
+void Display::FollowWindowSize() {
+    Vec2i points(0), pixels(0);
+    SDL_GetWindowSize(_window, &points.x, &points.y);
+    SDL_GetWindowSizeInPixels(_window, &pixels.x, &pixels.y);
+    if (points.x <= 0 || pixels.x <= 0 || pixels.y <= 0) return;
+    _pixelsPerPoint = static_cast<float>(pixels.x) / points.x;
+    const Vec2i size = Window::PortraitPart(pixels);
+    _viewport = {(pixels.x - size.x) / 2, (pixels.y - size.y) / 2, size.x, size.y};
+    if (size != Screen::Size()) Screen::Resize(size);
+}
+
+Vec2 Display::ToScreen(Vec2 windowPoint) const {
+    const Vec2 fromTopLeft = windowPoint * _pixelsPerPoint - Vec2(_viewport.x, _viewport.y);
+    return {fromTopLeft.x, Screen::Height() - fromTopLeft.y};
+}
+
+Gpu& Display::GetGpu() {
+    if (!_gpu) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        StartVideo();
+        Attach(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), false);
+    }
+    return *_gpu;
+}
+
+PictureCache& Display::Pictures() {
+    GetGpu();
+    return *_pictures;
+}
+
+void Window::Open(const std::string& title) {
+    Runtime::Get<Display>().OpenWindow(title);
+    Renderer::SetDrawEveryFrame(true);
+}
+
+bool Window::IsOpen() {
+    return Runtime::Get<Display>().HasWindow();
+}
+
+Vec2 Window::ToScreen(Vec2 windowPoint) {
+    return Runtime::Get<Display>().ToScreen(windowPoint);
+}
+
+Vec2i Window::PortraitPart(Vec2i pixels) {
+    const int width = std::min(pixels.x, RoundToInt(pixels.y * kWidestAspect));
+    return {width, std::min(pixels.y, RoundToInt(width / kNarrowestAspect))};
+}
+
+}  // namespace Platform

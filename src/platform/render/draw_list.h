@@ -1,0 +1,25 @@
+// The active drawables in the order they are drawn, with what their ancestors do to them. Drawing, the ray cast and the
+// listing of what is visible all read this one list, so they cannot disagree.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/drawable.h"
+
+namespace Platform {
+
+struct DrawItem {
+    Drawable* drawable = nullptr;
+    float alpha = 1;
+    std::optional<Rect> clip;  // In the same space as the node's world position.
+    bool grey = false;
+    bool onCanvas = false;
+    bool onScreen = false;
+    bool blocksRaycasts = true;
+};
+
+// From the back to the front: the world, then the screen canvases.
+std::vector<DrawItem> BuildDrawList();
+
+}  // namespace Platform

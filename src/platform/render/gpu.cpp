@@ -1,0 +1,215 @@
+#include "platform/render/gpu.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+
+constexpr int kPageSide = 4096;
+// A larger picture would crowd a page, and gets a texture of its own.
+constexpr int kLargestPackedArea = 640 * 640;
+constexpr int kShelfStep = 16;
+constexpr std::size_t kBudgetPixels = std::size_t{80} << 20;
+
+[[noreturn]] void Fail(const char* what) {
+    throw std::runtime_error(std::string(what) + ": " + SDL_GetError());
+}
+
+SDL_BlendMode PremultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+// Repeats the edge once all round, so that filtering never reaches a neighbour in the atlas.
+Bitmap Pad(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        const Pixel* from = &bitmap.At(0, std::clamp(y - 1, 0, bitmap.height - 1));
+        Pixel* to = &padded.At(0, y);
+        std::copy_n(from, bitmap.width, to + 1);
+        to[0] = from[0];
+        to[bitmap.width + 1] = from[bitmap.width - 1];
+    }
+    return padded;
+}
+
+void MakeGrey(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.pixels) {
+        pixel.r = pixel.g = pixel.b = static_cast<std::uint8_t>((pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8);
+    }
+}
+
+void Premultiply(Bitmap& bitmap) {
+    Pixel* const end = bitmap.pixels.data() + bitmap.pixels.size();
+    for (Pixel* pixel = bitmap.pixels.data(); pixel != end; ++pixel) {
+        if (pixel->a == 255) continue;
+        pixel->r = static_cast<std::uint8_t>(pixel->r * pixel->a / 255);
+        pixel->g = static_cast<std::uint8_t>(pixel->g * pixel->a / 255);
+        pixel->b = static_cast<std::uint8_t>(pixel->b * pixel->a / 255);
+    }
+}
+
+}  // namespace
+
+void Gpu::TextureDeleter::operator()(SDL_Texture* texture) const {
+    SDL_DestroyTexture(texture);
+}
+
+Gpu::Gpu(SDL_Window* window, bool waitForDisplay) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    _renderer = SDL_CreateRenderer(
+        window, -1,
+        SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | (waitForDisplay ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!_renderer) Fail("Cannot start OpenGL");
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(_renderer, &info);
+    _pageSide = info.max_texture_width > 0 ? std::min(kPageSide, info.max_texture_width) : kPageSide;
+}
+
+Gpu::~Gpu() {
+    _textures.clear();
+    _target.reset();
+    SDL_DestroyRenderer(_renderer);
+}
+
+SDL_Texture* Gpu::AddTexture(int width, int height) {
+    TexturePtr texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture || SDL_SetTextureBlendMode(texture.get(), PremultipliedBlend()) != 0) Fail("Cannot make a texture");
+    _texturePixels += static_cast<std::size_t>(width) * height;
+    return _textures.emplace_back(std::move(texture)).get();
+}
+
+Gpu::Shelf& Gpu::FindShelf(int width, int height) {
+    height = std::min(_pageSide, (height + kShelfStep - 1) / kShelfStep * kShelfStep);
+    for (Shelf& shelf : _shelves) {
+        if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.usedWidth + width <= _pageSide)
+            return shelf;
+    }
+    const int top = _shelves.empty() ? _pageSide : _shelves.back().top + _shelves.back().height;
+    if (top + height > _pageSide) return _shelves.emplace_back(Shelf{AddTexture(_pageSide, _pageSide), 0, height, 0});
+    return _shelves.emplace_back(Shelf{_shelves.back().page, top, height, 0});
+}
+
+TextureRegion Gpu::Upload(const Bitmap& bitmap, bool grey) {
+    if (bitmap.IsEmpty()) return {};
+    Bitmap padded = Pad(bitmap);
+    if (grey) MakeGrey(padded);
+    Premultiply(padded);
+
+    SDL_Rect place{0, 0, padded.width, padded.height};
+    SDL_Texture* texture = nullptr;
+    auto width = static_cast<float>(place.w), height = static_cast<float>(place.h);
+    if (place.w * place.h > kLargestPackedArea || std::max(place.w, place.h) > _pageSide / 4) {
+        texture = AddTexture(place.w, place.h);
+    } else {
+        Shelf& shelf = FindShelf(place.w, place.h);
+        place.x = shelf.usedWidth;
+        place.y = shelf.top;
+        shelf.usedWidth += place.w;
+        texture = shelf.page;
+        width = height = static_cast<float>(_pageSide);
+    }
+    SDL_UpdateTexture(texture, &place, padded.pixels.data(), padded.width * 4);
+    return {texture, (place.x + 1) / width, (place.y + 1) / height, bitmap.width / width, bitmap.height / height};
+}
+
+bool Gpu::IsOverBudget() const {
+    return _texturePixels > kBudgetPixels;
+}
+
+void Gpu::ForgetPictures() {
+    Flush();
+    _shelves.clear();
+    _textures.clear();
+    _texturePixels = 0;
+}
+
+void Gpu::Begin(SDL_Texture* target, Pixel background) {
+    _vertices.clear();
+    _indices.clear();
+    _clip.reset();
+    _drawCalls = 0;
+    SDL_SetRenderTarget(_renderer, target);
+    SDL_RenderSetViewport(_renderer, nullptr);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, background.a);
+    SDL_RenderClear(_renderer);
+}
+
+void Gpu::BeginWindow(Pixel background, PixelRect viewport) {
+    Begin(nullptr, {0, 0, 0, 255});
+    const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
+    SDL_RenderSetViewport(_renderer, &area);
+    SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
+    SDL_RenderFillRect(_renderer, nullptr);
+}
+
+void Gpu::BeginTexture(Pixel background, int width, int height) {
+    if (!_target || width != _targetWidth || height != _targetHeight) {
+        _target.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!_target) Fail("Cannot make a texture to draw to");
+        _targetWidth = width;
+        _targetHeight = height;
+    }
+    Begin(_target.get(), background);
+}
+
+void Gpu::SetClip(const std::optional<PixelRect>& clip) {
+    if (clip == _clip) return;
+    Flush();
+    _clip = clip;
+    const SDL_Rect area = clip ? SDL_Rect{clip->x, clip->y, clip->width, clip->height} : SDL_Rect{};
+    SDL_RenderSetClipRect(_renderer, clip ? &area : nullptr);
+}
+
+void Gpu::Add(SDL_Texture* texture, std::span<const GpuVertex> corners) {
+    if (!texture) return;
+    if (texture != _batchTexture) Flush();
+    _batchTexture = texture;
+    const int first = static_cast<int>(_vertices.size());
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    for (int corner = 2; corner < static_cast<int>(corners.size()); ++corner) {
+        _indices.insert(_indices.end(), {first, first + corner - 1, first + corner});
+    }
+}
+
+void Gpu::Flush() {
+    if (_indices.empty()) return;
+    constexpr int kStride = sizeof(GpuVertex);
+    const GpuVertex& first = _vertices.front();
+    SDL_RenderGeometryRaw(_renderer, _batchTexture, &first.x, kStride, reinterpret_cast<const SDL_Color*>(&first.color),
+                          kStride, &first.u, kStride, static_cast<int>(_vertices.size()), _indices.data(),
+                          static_cast<int>(_indices.size()), sizeof(int));
+    _vertices.clear();
+    _indices.clear();
+    ++_drawCalls;
+}
+
+Bitmap Gpu::ReadTexture() {
+    Flush();
+    Bitmap bitmap(_targetWidth, _targetHeight);
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) != 0) {
+        Fail("Cannot read the picture back");
+    }
+    for (Pixel& pixel : bitmap.pixels) {
+        if (pixel.a == 0 || pixel.a == 255) continue;
+        for (std::uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<std::uint8_t>(std::min(255, *channel * 255 / pixel.a));
+        }
+    }
+    return bitmap;
+}
+
+void Gpu::Present() {
+    Flush();
+    if (SDL_GetRenderTarget(_renderer)) {
+        SDL_RenderFlush(_renderer);
+    } else {
+        SDL_RenderPresent(_renderer);
+    }
+}
+
+}  // namespace Platform

@@ -1,0 +1,144 @@
+#include "platform/render/renderer.h"
+
+#include <chrono>
+
+#include "platform/render/camera.h"
+#include "platform/render/display.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/painter.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/screen.h"
+
+namespace Platform {
+namespace {
+
+// With no camera: the theme's sea.
+constexpr Color kEmptyBackground{0.36f, 0.75f, 0.82f, 1};
+
+Pixel ToPixel(Color color) {
+    const auto byte = [&](float value) { return static_cast<uint8_t>(Clamp01(value * color.a) * 255 + 0.5f); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+Pixel MainBackground() {
+    return ToPixel(Camera::Main() ? Camera::Main()->Background() : kEmptyBackground);
+}
+
+class FrameRenderer final : public Object {
+public:
+    FrameRenderer() { Runtime::OnPhase(Phase::Draw, Bind(&FrameRenderer::DrawFrame)); }
+
+    void DrawScreenToTexture(Vec2i pixels) {
+        Begin().BeginTexture(MainBackground(), pixels.x, pixels.y);
+        const Affine resize = Affine::From(Vec2(0), 0, Vec2(pixels) / Vec2(Screen::Size()));
+        Draw(pixels, resize * Camera::MainView(), resize);
+    }
+
+    void DrawWorldToTexture(const Affine& view, Vec2i pixels, Color background) {
+        Begin().BeginTexture(ToPixel(background), pixels.x, pixels.y);
+        Draw(pixels, view, std::nullopt);
+    }
+
+    Gpu& GetGpu() { return _display.GetGpu(); }
+
+    bool drawEveryFrame = false;
+    Color worldLight;
+    int drawCalls = 0;
+    double driverSeconds = 0;
+
+private:
+    void DrawFrame() {
+        if (!drawEveryFrame) return;
+        if (_display.HasWindow()) {
+            Begin().BeginWindow(MainBackground(), _display.Viewport());
+            Draw(Screen::Size(), Camera::MainView(), Affine());
+        } else {
+            DrawScreenToTexture(Screen::Size());
+        }
+        // Only a measurement: nothing in the game depends on it.
+        const auto start = std::chrono::steady_clock::now();
+        GetGpu().Present();
+        driverSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    Gpu& Begin() {
+        _display.Pictures().Trim();
+        return GetGpu();
+    }
+
+    // The views lead to the picture's pixels, y up. Without a screen view the screen canvases are left out.
+    void Draw(Vec2i pixels, const Affine& worldView, const std::optional<Affine>& screenView) {
+        const Affine flip = Affine::From(Vec2(0, pixels.y), 0, {1, -1});
+        const Affine fromWorld = flip * worldView, fromScreen = flip * screenView.value_or(Affine());
+        const Rect whole{Vec2(0), Vec2(pixels)};
+        for (const DrawItem& item : BuildDrawList()) {
+            if (item.onScreen && !screenView) break;
+            DrawOne(item, item.onScreen ? fromScreen : fromWorld, whole);
+        }
+        GetGpu().Flush();
+        drawCalls = GetGpu().DrawCalls();
+    }
+
+    void DrawOne(const DrawItem& item, const Affine& view, Rect visible) {
+        if (item.alpha <= 0) return;
+        std::optional<PixelRect> clip;
+        if (item.clip) {
+            visible = visible.Intersection(view.Apply(*item.clip));
+            const Vec2i corner = glm::round(visible.min), size = Vec2i(glm::round(visible.max)) - corner;
+            if (size.x <= 0 || size.y <= 0) return;
+            clip = PixelRect{corner.x, corner.y, size.x, size.y};
+        }
+        GetGpu().SetClip(clip);
+        Drawable& drawable = *item.drawable;
+        const Color light = drawable.IsLit() && !item.onCanvas ? worldLight : Color::White();
+        Painter painter(
+            GetGpu(), _display.Pictures(),
+            {view * drawable.GetNode().LocalToWorld(), visible, light.WithAlpha(item.alpha), item.grey, item.onCanvas});
+        Guard([&] { drawable.Paint(painter); });
+    }
+
+    Display& _display = Runtime::Get<Display>();
+};
+
+FrameRenderer& Frames() {
+    return Runtime::Get<FrameRenderer>();
+}
+
+}  // namespace
+
+void Renderer::SetDrawEveryFrame(bool draw) {
+    Frames().drawEveryFrame = draw;
+}
+
+Bitmap Renderer::Capture() {
+    return Capture(Screen::Size());
+}
+
+Bitmap Renderer::Capture(Vec2i pixels) {
+    Frames().DrawScreenToTexture(pixels);
+    return Frames().GetGpu().ReadTexture();
+}
+
+Bitmap Renderer::CaptureWorld(const Affine& view, Vec2i pixels, Color background) {
+    Frames().DrawWorldToTexture(view, pixels, background);
+    return Frames().GetGpu().ReadTexture();
+}
+
+int Renderer::DrawCalls() {
+    return Frames().drawCalls;
+}
+
+double Renderer::DriverSeconds() {
+    return Frames().driverSeconds;
+}
+
+Color Renderer::WorldLight() {
+    return Frames().worldLight;
+}
+
+void Renderer::SetWorldLight(Color light) {
+    Frames().worldLight = light;
+}
+
+}  // namespace Platform

@@ -1,0 +1,121 @@
+#include "platform/render/sprite.h"
+
+#include <map>
+
+#include "platform/render/svg.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/resources.h"
+#include "platform/runtime/runtime.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::string_view kFolder = "art/";
+constexpr std::string_view kExtension = ".svg";
+constexpr float kHitMapSide = 128;
+// Soft shadows do not count as part of the thing.
+constexpr int kOpaqueAlpha = 96;
+
+}  // namespace
+
+struct Sprite::Data {
+    std::string name;
+    Vec2 size{0};
+    Borders borders;
+    std::optional<Svg> drawing;
+    // A decoded picture; for a drawing, a small copy made for the first hit test.
+    Bitmap bitmap;
+};
+
+class SpriteLibrary final {
+public:
+    const Sprite& Find(std::string_view name) {
+        auto found = _sprites.find(name);
+        if (found == _sprites.end()) found = _sprites.emplace(name, Load(name)).first;
+        return found->second;
+    }
+
+private:
+    static Sprite Load(std::string_view name) {
+        const std::string file = std::string(kFolder).append(name).append(kExtension);
+        Sprite sprite;
+        if (!Resources::Exists(file)) return sprite;
+        try {
+            Svg svg(Resources::Read(file));
+            const auto [left, top, right, bottom] = svg.Slice();
+            const Vec2 size(svg.Width(), svg.Height());
+            sprite._data.reset(new Sprite::Data{std::string(name), size, {left, top, right, bottom}, std::move(svg)});
+        } catch (const std::exception& error) {
+            Log::Error("Cannot read " + file + ": " + error.what());
+        }
+        return sprite;
+    }
+
+    std::map<std::string, Sprite, std::less<>> _sprites;
+};
+
+Sprite Sprite::Find(std::string_view name) {
+    return Runtime::Get<SpriteLibrary>().Find(name);
+}
+
+Sprite Sprite::Named(std::string_view name) {
+    if (name.empty()) return {};
+    Sprite sprite = Find(name);
+    if (!sprite) Log::Error("Missing sprite " + std::string(name));
+    return sprite;
+}
+
+std::vector<std::string> Sprite::Names(std::string_view prefix) {
+    std::vector<std::string> names = Resources::List(std::string(kFolder).append(prefix), kExtension);
+    for (std::string& name : names)
+        name = name.substr(kFolder.size(), name.size() - kFolder.size() - kExtension.size());
+    return names;
+}
+
+Sprite Sprite::FromBitmap(Bitmap bitmap, std::string name, Borders borders) {
+    Sprite sprite;
+    if (bitmap.IsEmpty()) return sprite;
+    const Vec2 size(bitmap.width, bitmap.height);
+    sprite._data.reset(new Data{std::move(name), size, borders, std::nullopt, std::move(bitmap)});
+    return sprite;
+}
+
+Sprite Sprite::Decode(std::string_view bytes, std::string name) {
+    return FromBitmap(Bitmap::Decode(bytes).value_or(Bitmap()), std::move(name));
+}
+
+const std::string& Sprite::Name() const {
+    static const std::string none;
+    return _data ? _data->name : none;
+}
+
+Vec2 Sprite::Size() const {
+    return _data ? _data->size : Vec2(0);
+}
+
+Borders Sprite::GetBorders() const {
+    return _data ? _data->borders : Borders{};
+}
+
+bool Sprite::IsScalable() const {
+    return _data && _data->drawing;
+}
+
+bool Sprite::IsOpaqueAt(Vec2 point) const {
+    if (!_data || !Rect{Vec2(0), Vec2(1)}.Contains(point)) return false;
+    Bitmap& map = _data->bitmap;
+    if (map.IsEmpty()) map = Rasterise(kHitMapSide / std::max(Size().x, Size().y));
+    if (map.IsEmpty()) return false;
+    const int x = std::min(static_cast<int>(point.x * map.width), map.width - 1);
+    const int y = std::min(static_cast<int>((1 - point.y) * map.height), map.height - 1);
+    return map.At(x, y).a >= kOpaqueAlpha;
+}
+
+Bitmap Sprite::Rasterise(float scale) const {
+    if (!_data) return {};
+    if (!_data->drawing) return _data->bitmap;
+    const Vec2i pixels = glm::max(Vec2i(glm::round(Size() * scale)), 1);
+    return _data->drawing->Rasterise(pixels.x, pixels.y);
+}
+
+}  // namespace Platform

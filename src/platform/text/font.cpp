@@ -1,0 +1,101 @@
+#include "platform/text/font.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Platform {
+namespace {
+
+constexpr const char* kFontFolder = "/usr/share/fonts/truetype/lato/";
+constexpr std::array kFontFiles{"Lato-Regular.ttf", "Lato-Bold.ttf", "Lato-Black.ttf"};
+// The library measures in whole pixels; at this size the rounding does not show.
+constexpr int kMeasuringSize = 1000;
+
+struct FontSystem {
+    FontSystem() {
+        if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start the font library: ") + TTF_GetError());
+    }
+    ~FontSystem() { TTF_Quit(); }
+};
+
+using FacePtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+FacePtr Open(FontWeight weight) {
+    const std::string path = std::string(kFontFolder) + kFontFiles[static_cast<std::size_t>(weight)];
+    FacePtr face(TTF_OpenFont(path.c_str(), kMeasuringSize), TTF_CloseFont);
+    if (!face) throw std::runtime_error("Cannot open " + path + "; is fonts-lato installed?");
+    TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+    return face;
+}
+
+// Keeps the inked part, with one clear pixel all round.
+GlyphPicture Trim(const Bitmap& cell, int left, int top) {
+    int minX = cell.width, minY = cell.height, maxX = -1, maxY = -1;
+    for (int y = 0; y < cell.height; ++y) {
+        const Pixel* row = &cell.At(0, y);
+        for (int x = 0; x < cell.width; ++x) {
+            if (row[x].a == 0) continue;
+            minX = std::min(minX, x);
+            maxX = std::max(maxX, x);
+            minY = std::min(minY, y);
+            maxY = y;
+        }
+    }
+    if (maxX < 0) return {};
+    Bitmap ink(maxX - minX + 3, maxY - minY + 3);
+    for (int y = minY; y <= maxY; ++y) std::copy_n(&cell.At(minX, y), maxX - minX + 1, &ink.At(1, y - minY + 1));
+    return {std::move(ink), left + minX - 1, top - minY + 1};
+}
+
+}  // namespace
+
+struct Font::Faces {
+    explicit Faces(FontWeight weight) : measuring(Open(weight)), drawing(Open(weight)) {}
+    FontSystem system;
+    FacePtr measuring;
+    FacePtr drawing;
+};
+
+Font::Font(FontWeight weight) : _faces(std::make_unique<Faces>(weight)) {}
+Font::~Font() = default;
+
+float Font::Advance(char32_t character) {
+    auto [entry, isNew] = _advances.try_emplace(character);
+    if (isNew) {
+        int advance = 0;
+        TTF_GlyphMetrics32(_faces->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = static_cast<float>(advance) / kMeasuringSize;
+    }
+    return entry->second;
+}
+
+float Font::Kerning(char32_t previous, char32_t character) {
+    auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{previous} << 32 | character);
+    if (isNew) {
+        const int kerning = TTF_GetFontKerningSizeGlyphs32(_faces->measuring.get(), previous, character);
+        entry->second = static_cast<float>(kerning) / kMeasuringSize;
+    }
+    return entry->second;
+}
+
+GlyphPicture Font::Rasterise(char32_t character, int pixelSize, int outline) {
+    TTF_Font* face = _faces->drawing.get();
+    TTF_SetFontOutline(face, 0);
+    TTF_SetFontSize(face, pixelSize);
+    int minX = 0, maxY = 0;
+    TTF_GlyphMetrics32(face, character, &minX, nullptr, nullptr, &maxY, nullptr);
+    const int top = std::max(TTF_FontAscent(face), maxY);
+    TTF_SetFontOutline(face, outline);
+    const Bitmap cell = Bitmap::Take(TTF_RenderGlyph32_Blended(face, character, {255, 255, 255, 255}));
+    return Trim(cell, std::min(minX, 0) - outline, top + outline);
+}
+
+Font& FontLibrary::Get(FontWeight weight) {
+    auto& font = _fonts[static_cast<std::size_t>(weight)];
+    if (!font) font = std::make_unique<Font>(weight);
+    return *font;
+}
+
+}  // namespace Platform

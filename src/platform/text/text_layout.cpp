@@ -1,0 +1,105 @@
+#include "platform/text/text_layout.h"
+
+#include "platform/runtime/runtime.h"
+#include "platform/text/font.h"
+
+namespace Platform {
+namespace {
+
+// In ems. The baseline is set so that capitals sit in the middle of the line.
+constexpr float kAboveBaseline = 0.96f;
+constexpr float kBelowBaseline = 0.24f;
+// The first and last lines have this much blank between them, which may stick out of the box.
+constexpr float kSpareHeight = 0.25f;
+constexpr float kSpriteHeight = 1.2f;
+constexpr float kTolerance = 0.5f;
+constexpr float kShrinkStep = 0.95f;
+
+bool IsBlankCode(char32_t code) {
+    return code == ' ' || code == '\t' || code == '\n' || code == '\r';
+}
+
+// Sizes, weights and advances; the pens come later.
+std::vector<PlacedCharacter> Measure(const std::vector<TextCharacter>& text, const TextStyle& style, float fontSize) {
+    FontLibrary& fonts = Runtime::Get<FontLibrary>();
+    std::vector<PlacedCharacter> placed;
+    placed.reserve(text.size() + 1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        const TextCharacter& character = text[i];
+        const FontWeight weight = character.bold ? FontWeight::Black : style.font;
+        float ems = 0;
+        if (character.sprite) {
+            ems = kSpriteHeight * character.sprite.Size().x / character.sprite.Size().y;
+        } else if (character.code == '\t') {
+            ems = 1;
+        } else if (character.code >= ' ' && character.code != kSpriteCharacter) {
+            Font& font = fonts.Get(weight);
+            ems = font.Advance(character.code) +
+                  (i + 1 < text.size() ? font.Kerning(character.code, text[i + 1].code) : 0);
+        }
+        const float size = fontSize * character.scale;
+        placed.push_back({Vec2(0), ems * size, size, weight});
+    }
+    placed.push_back({Vec2(0), 0, fontSize, style.font});
+    return placed;
+}
+
+// Where the line that starts at `begin` ends. The last line takes the place after the text too.
+size_t FindLineEnd(const std::vector<TextCharacter>& text, size_t begin, float width, TextLayout& layout) {
+    size_t lastBreak = begin;
+    float x = 0;
+    for (size_t i = begin; i < text.size(); ++i) {
+        const char32_t code = text[i].code;
+        if (code == '\n') return i + 1;
+        x += layout.characters[i].advance;
+        if (width > 0 && x > width + kTolerance && i > begin && !IsBlankCode(code)) {
+            layout.splitsWord |= lastBreak == begin;
+            return lastBreak == begin ? i : lastBreak;
+        }
+        if (IsBlankCode(code) || (code == '-' && i > begin && !IsBlankCode(text[i - 1].code))) lastBreak = i + 1;
+    }
+    return text.size() + 1;
+}
+
+}  // namespace
+
+Rect PlacedCharacter::Cell() const {
+    return {pen - Vec2(0, kBelowBaseline * size), pen + Vec2(advance, kAboveBaseline * size)};
+}
+
+bool TextLayout::FitsIn(Vec2 box) const {
+    return (box.x <= 0 || size.x <= box.x + kTolerance) && (box.y <= 0 || size.y - kSpareHeight * fontSize <= box.y);
+}
+
+TextLayout LayOutText(const std::vector<TextCharacter>& text, const TextStyle& style, float fontSize, float width) {
+    TextLayout layout{.characters = Measure(text, style, fontSize), .fontSize = fontSize};
+    float top = 0;
+    for (size_t begin = 0, end = 0; begin <= text.size(); begin = end) {
+        end = FindLineEnd(text, begin, style.wrap ? width : 0, layout);
+        float x = 0, inkWidth = 0, tallest = 0;
+        for (size_t i = begin; i < end; ++i) {
+            PlacedCharacter& character = layout.characters[i];
+            character.pen.x = x;
+            x += character.advance;
+            if (i < text.size() && !IsBlankCode(text[i].code)) inkWidth = x;
+            if (i < text.size() || i == begin) tallest = std::max(tallest, character.size);
+        }
+        const Vec2 shift(-inkWidth * style.align.x, top - kAboveBaseline * tallest);
+        for (size_t i = begin; i < end; ++i) layout.characters[i].pen += shift;
+        const float height = (kAboveBaseline + kBelowBaseline) * tallest;
+        layout.size = {std::max(layout.size.x, inkWidth), height - top};
+        top -= height * style.lineSpacing;
+        ++layout.lineCount;
+    }
+    for (PlacedCharacter& character : layout.characters) character.pen.x += layout.size.x * style.align.x;
+    return layout;
+}
+
+TextLayout FitText(const std::vector<TextCharacter>& text, const TextStyle& style, Vec2 box) {
+    for (float size = style.size;; size = std::max(style.minSize, size * kShrinkStep)) {
+        TextLayout layout = LayOutText(text, style, size, box.x);
+        if (size <= std::max(style.minSize, 1.f) || (layout.FitsIn(box) && !layout.splitsWord)) return layout;
+    }
+}
+
+}  // namespace Platform

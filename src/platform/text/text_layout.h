@@ -1,0 +1,35 @@
+// Breaks characters into lines and places them. The block's top left is the origin, and y points up.
+#pragma once
+
+#include "platform/text/rich_text.h"
+#include "platform/text/text_style.h"
+
+namespace Platform {
+
+struct PlacedCharacter {
+    Vec2 pen{0};  // On the baseline.
+    float advance = 0;
+    float size = 0;
+    FontWeight weight = FontWeight::Regular;
+
+    Rect Cell() const;
+};
+
+struct TextLayout {
+    // One for each character, and a last one for the place after them.
+    std::vector<PlacedCharacter> characters;
+    Vec2 size{0};
+    float fontSize = 0;
+    int lineCount = 0;
+    bool splitsWord = false;
+
+    // A side of zero sets no limit.
+    bool FitsIn(Vec2 box) const;
+};
+
+// At one font size. A width of zero leaves the lines unbroken.
+TextLayout LayOutText(const std::vector<TextCharacter>& text, const TextStyle& style, float fontSize, float width);
+// At the largest size, down to the style's least, at which it fits the box with its words whole.
+TextLayout FitText(const std::vector<TextCharacter>& text, const TextStyle& style, Vec2 box);
+
+}  // namespace Platform
