@@ -18,6 +18,7 @@ struct RunningRoutine : std::enable_shared_from_this<RunningRoutine> {
         if (routine._handle.done()) {
             running.Expire();
             if (promise.error) Guard([&promise] { std::rethrow_exception(promise.error); });
+            onEnd();
             return;
         }
         auto resume = [self = shared_from_this()] { self->Resume(); };
@@ -35,12 +36,14 @@ struct RunningRoutine : std::enable_shared_from_this<RunningRoutine> {
 
     Token owner;
     Routine routine;
+    Callback onEnd;
     Token running = Token::Create();
 };
 
-WaitHandle StartRoutine(const Object& owner, Routine routine) {
+WaitHandle StartRoutine(const Object& owner, Routine routine, Callback onEnd) {
     if (!owner.IsAlive()) return {};
     const auto running = std::make_shared<RunningRoutine>(owner.Life(), std::move(routine));
+    running->onEnd = std::move(onEnd);
     running->Resume();
     return WaitHandle(running->running);
 }

@@ -63,7 +63,8 @@ private:
     std::coroutine_handle<promise_type> _handle;
 };
 
-// The routine ends with its owner's present life: also when the owner goes back to its pool.
-WaitHandle StartRoutine(const Object& owner, Routine routine);
+// The routine ends with its owner's present life: also when the owner goes back to its pool. `onEnd` is called
+// when it has run to its end.
+WaitHandle StartRoutine(const Object& owner, Routine routine, Callback onEnd = {});
 
 }  // namespace Platform
