@@ -1,0 +1,55 @@
+// Small components that only templates name: they place or turn their node, and have no methods to call.
+#include "platform/runtime/clock.h"
+#include "platform/runtime/screen.h"
+#include "platform/scene/component.h"
+#include "platform/scene/properties.h"
+
+namespace Platform {
+namespace {
+
+// Fills the part of a full-screen parent that no notch or system bar covers.
+class SafeAreaBox final : public Component {
+    void Awake() override {
+        Fit();
+        Screen::OnResized().Subscribe(Bind(&SafeAreaBox::Fit));
+    }
+
+    void Fit() {
+        const Rect safe = Screen::SafeArea();
+        GetNode().SetAnchors(safe.min / Vec2(Screen::Size()), safe.max / Vec2(Screen::Size()));
+        GetNode().SetOffsets(Vec2(0), Vec2(0));
+    }
+};
+
+// Scales its node down until its box fits in its parent's: for what is wider than a narrow phone.
+class ScaleToFit final : public Component {
+    void Load(const Json& properties) override { ReadProperty(properties, "margin", _margin); }
+    void OnEnable() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+    void Fit() {
+        const Node* parent = GetNode().Parent();
+        if (!parent || parent->LocalRect().IsEmpty()) return;
+        const Vec2 room = (parent->Size() - 2.f * _margin) / glm::max(GetNode().Size(), 1.f);
+        GetNode().SetLocalScale(Clamp01(std::min(room.x, room.y)));
+    }
+
+    Vec2 _margin{0};
+};
+
+class Spin final : public Component {
+    void Load(const Json& properties) override { ReadProperty(properties, "degreesPerSecond", _degreesPerSecond); }
+
+    void Update() override {
+        GetNode().SetLocalRotation(std::fmod(GetNode().LocalRotation() + _degreesPerSecond * Time::Delta(), 360.f));
+    }
+
+    float _degreesPerSecond = -90;
+};
+
+REGISTER_COMPONENT(SafeAreaBox);
+REGISTER_COMPONENT(ScaleToFit);
+REGISTER_COMPONENT(Spin);
+
+}  // namespace
+}  // namespace Platform
