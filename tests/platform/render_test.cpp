@@ -1,0 +1,257 @@
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/render/dark_layer.h"
+#include "platform/render/image.h"
+#include "platform/render/particles.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/svg.h"
+#include "platform/render/window.h"
+#include "platform/runtime/screen.h"
+#include "platform/scene/template.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+MATCHER_P(LooksLike, wanted, "") {
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+    *result_listener << +arg.r << ' ' << +arg.g << ' ' << +arg.b << ' ' << +arg.a;
+    return near(arg.r, wanted.r) && near(arg.g, wanted.g) && near(arg.b, wanted.b) && near(arg.a, wanted.a);
+}
+
+// The screen is 108 x 192: a pixel is ten canvas units, or a tenth of a world unit.
+class Rendering : public RuntimeTest {
+protected:
+    Rendering() {
+        Screen::Resize({108, 192});
+        camera.SetBackground(Color::Black());
+    }
+
+    // In canvas units from the middle of the screen.
+    static Vec2 ScreenPoint(float x, float y) { return Vec2(Screen::Size()) / 2.f + Vec2(x, y) / 10.f; }
+    static Pixel Seen(float x, float y) {
+        const Vec2i point = ScreenPoint(x, y);
+        return Renderer::Capture().At(point.x, Screen::Height() - 1 - point.y);
+    }
+    static std::string Touched(float x, float y) {
+        const Graphic* hit = RaycastUi(ScreenPoint(x, y));
+        return hit ? hit->GetNode().Name() : "";
+    }
+    static SpriteRenderer& AddSquare(const char* color, int order = 0, float z = 0, Node* parent = nullptr) {
+        auto& square = Node::Create("Square", parent).AddComponent<SpriteRenderer>();
+        square.SetSprite(Sprite::Solid());
+        square.SetSize(Vec2(2));
+        square.SetColor(*Color::FromHex(color));
+        square.SetOrder(order);
+        square.GetNode().SetLocalPosition(Vec3(0, 0, z));
+        return square;
+    }
+
+    Camera& camera = Node::Create("Camera").AddComponent<Camera>();
+};
+
+TEST_F(Rendering, TheWorldIsSortedByOrderThenDepthThenTree) {
+    struct Case {
+        int redOrder;
+        float redZ;
+        Pixel onTop;
+    };
+    auto& red = AddSquare("#ff0000");
+    AddSquare("#00ff00");
+    for (const auto& [order, z, onTop] : {Case{0, 0, kGreen}, {0, -1, kRed}, {1, 5, kRed}, {-1, -5, kGreen}}) {
+        red.SetOrder(order);
+        red.GetNode().SetLocalPosition(Vec3(0, 0, z));
+        EXPECT_THAT(Seen(0, 0), LooksLike(onTop)) << order << ' ' << z;
+    }
+
+    auto& group = Node::Create("Group").AddComponent<SortingGroup>();
+    group.SetOrder(-1);
+    AddSquare("#0000ff", 100, 0, &group.GetNode());
+    EXPECT_THAT(Seen(0, 0), LooksLike(kGreen));
+    group.SetOrder(1);
+    EXPECT_THAT(Seen(0, 0), LooksLike(kBlue));
+}
+
+TEST_F(Rendering, LightGreyAndGroupAlphaChangeTheLook) {
+    auto& square = AddSquare("#ff0000");
+    Renderer::SetWorldLight({0.5f, 0.5f, 0.5f, 1});
+    EXPECT_THAT(Seen(0, 0), LooksLike(Pixel{128, 0, 0, 255}));
+    square.SetLit(false);
+    EXPECT_THAT(Seen(0, 0), LooksLike(kRed));
+
+    square.SetColor(Color::White());
+    square.SetSprite(Sprite::FromBitmap(Bitmap(2, 2, kGreen)));
+    auto& group = square.GetNode().AddComponent<CanvasGroup>();
+    group.SetAlpha(0.25f);
+    EXPECT_THAT(Seen(0, 0), LooksLike(Pixel{0, 64, 0, 255}));
+    group.SetAlpha(1);
+    group.SetGrey(true);
+    EXPECT_THAT(Seen(0, 0), LooksLike(Pixel{150, 150, 150, 255}));
+}
+
+TEST_F(Rendering, TheCameraMapsAndCapturesTheWorldOnly) {
+    camera.GetNode().SetPosition(Vec2(10, 0));
+    camera.SetSize(4.8f);
+    AddSquare("#ff0000").GetNode().SetPosition(Vec2(10, 3));
+    EXPECT_EQ(camera.WorldToScreen({11, 3}), Vec2(74, 156));
+    EXPECT_NEAR(camera.ScreenToWorld({74, 156}).y, 3, 1e-4);
+
+    InstantiateText(R"({"components": {"Canvas": {}, "Image": {"color": "#0000ff"}}})");
+    EXPECT_THAT(Seen(0, 600), LooksLike(kBlue));
+    const Bitmap photo = camera.Capture({48, 48});
+    EXPECT_THAT(photo.At(24, 9), LooksLike(kRed));
+    EXPECT_THAT(photo.At(24, 39), LooksLike(kBlack));
+}
+
+TEST_F(Rendering, MasksGroupsAndCanvasOrderHoldForEyesAndFingersAlike) {
+    Node& root = InstantiateText(R"({"components": {"Canvas": {}}, "children": [
+        {"name": "Mask", "box": {"size": [200, 200]}, "components": {"RectMask": {}}, "children": [
+            {"name": "Red", "box": {"size": [800, 800]}, "components": {"Image": {"color": "#ff0000"}}}]},
+        {"name": "Green", "box": {"size": [100, 100]}, "components": {"Image": {"color": "#00ff00"}, "CanvasGroup": {}}}]})");
+    EXPECT_THAT(Seen(0, 0), LooksLike(kGreen));
+    EXPECT_THAT(Seen(0, 80), LooksLike(kRed));
+    EXPECT_THAT(Seen(0, 300), LooksLike(kBlack));
+    EXPECT_EQ(Touched(0, 0), "Green");
+    EXPECT_EQ(Touched(0, 300), "");
+    ASSERT_EQ(ListVisible().size(), 2u);
+    EXPECT_NEAR(ListVisible()[0].rect.Width(), 20, 0.01);
+
+    root.Require<CanvasGroup>("Green").SetBlocksRaycasts(false);
+    EXPECT_EQ(Touched(0, 0), "Red");
+
+    root.Require("Red").AddComponent<Canvas>(1);
+    EXPECT_THAT(Seen(0, 0), LooksLike(kRed));
+    EXPECT_THAT(Seen(0, 300), LooksLike(kRed));
+    EXPECT_EQ(Touched(0, 300), "Red");
+
+    root.Require("Red").SetLocalScale(0);
+    EXPECT_EQ(Touched(0, 0), "");
+}
+
+TEST_F(Rendering, AScreenCanvasFollowsTheScreenUntilItIsPutOnAnother) {
+    Node& canvas = InstantiateText(R"({"components": {"Canvas": {}}})");
+    Screen::Resize({720, 960});
+    EXPECT_EQ(canvas.Size(), Vec2(1440, 1920));
+    EXPECT_EQ(ScreenRect(canvas), (Rect{{0, 0}, {720, 960}}));
+
+    canvas.SetParent(&InstantiateText(R"({"components": {"Canvas": {}}})"));
+    RunFrames();
+    EXPECT_EQ(ScreenRect(canvas), (Rect{{0, 0}, {720, 960}}));
+}
+
+TEST_F(Rendering, ImagesFillFromTheirSide) {
+    auto& image = InstantiateText(R"({"components": {"Canvas": {}}, "children": [
+        {"name": "Bar", "box": {"size": [800, 800]}, "components": {"Image": {"color": "#ff0000", "amount": 0.3}}}]})")
+                      .Require<Image>("Bar");
+    struct Case {
+        ImageFill fill;
+        Vec2 inside, outside;
+    };
+    for (const ImageMode mode : {ImageMode::Simple, ImageMode::Sliced, ImageMode::Tiled}) {
+        for (const auto& [fill, inside, outside] : {Case{ImageFill::Left, {-200, 0}, {-120, 0}},
+                                                    {ImageFill::Top, {0, 200}, {0, 120}},
+                                                    {ImageFill::Ring, {300, -50}, {300, -150}}}) {
+            image.SetMode(mode);
+            image.SetFill(fill);
+            EXPECT_THAT(Seen(inside.x, inside.y), LooksLike(kRed));
+            EXPECT_THAT(Seen(outside.x, outside.y), LooksLike(kBlack));
+        }
+    }
+}
+
+TEST_F(Rendering, TheDarkLayersHoleFollowsItsTargetAndLetsTouchesThrough) {
+    Node& target = AddSquare("#ff0000").GetNode();
+    AddSquare("#00ff00", -1).SetSize(Vec2(30));
+    auto& layer = InstantiateText(R"({"name": "Dark", "components": {"Canvas": {}, "DarkLayer": {"color": "black"}}})")
+                      .Require<DarkLayer>();
+    layer.SetHole(target);
+    target.SetPosition(Vec2(0, 4));
+    EXPECT_THAT(Seen(0, 400), LooksLike(kRed));
+    EXPECT_THAT(Seen(0, 0), LooksLike(kBlack));
+    EXPECT_EQ(Touched(0, 400), "");
+    EXPECT_EQ(Touched(0, 0), "Dark");
+
+    target.Destroy();
+    EXPECT_THAT(Seen(0, 400), LooksLike(kBlack));
+    EXPECT_EQ(Touched(0, 400), "Dark");
+}
+
+TEST_F(Rendering, ManySpritesShareOneDrawCallAndRepeatExactlyAfterARestart) {
+    const auto draw = [] {
+        Screen::Resize({270, 480});
+        int index = 0;
+        for (const std::string& name : Sprite::Names("Icons/")) {
+            auto& icon = Node::Create(name).AddComponent<SpriteRenderer>();
+            icon.SetSprite(name);
+            icon.GetNode().SetPosition(Vec2(index % 7 - 3, index / 7 - 5));
+            ++index;
+        }
+        return Renderer::Capture();
+    };
+    camera.GetNode().Destroy();
+    const Bitmap first = draw();
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+    Restart();
+    EXPECT_TRUE(draw() == first);
+}
+
+TEST_F(Rendering, SpritesKnowTheirShape) {
+    auto& arrow = Node::Create("Arrow").AddComponent<SpriteRenderer>();
+    arrow.SetSprite("Icons/ArrowRight");
+    const Vec2 barb(0.06f, 0.3f);
+    EXPECT_TRUE(arrow.IsOpaqueAt(barb));
+    EXPECT_FALSE(arrow.IsOpaqueAt({5, 0}));
+    arrow.SetFlipX(true);
+    EXPECT_FALSE(arrow.IsOpaqueAt(barb));
+
+    EXPECT_FALSE(Sprite::Named("../theme"));
+    ExpectError("Missing sprite ../theme");
+}
+
+TEST_F(Rendering, ParticlesBurstOnShowingAndLiveOutTheirTime) {
+    auto& system = InstantiateText(R"({"components": {"ParticleSystem":
+        {"burst": 12, "maxParticles": 10, "duration": 0.2, "lifetime": 1, "speed": 2, "spread": 0}}})")
+                       .Require<ParticleSystem>();
+    RunSeconds(0.5);
+    EXPECT_FALSE(system.IsPlaying());
+    ASSERT_EQ(system.Particles().size(), 10u);
+    EXPECT_NEAR(system.WorldPosition(system.Particles()[0]).y, 1, 0.1);
+    RunSeconds(0.6);
+    EXPECT_FALSE(system.HasParticles());
+
+    system.SetActive(false);
+    system.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(system.Particles().size(), 10u);
+}
+
+TEST(Pictures, SurviveEncodingAndRefuseDamage) {
+    Bitmap picture(16, 8, kGreen);
+    EXPECT_THAT(Bitmap::Decode(picture.EncodeJpeg()).value().At(4, 4), LooksLike(kGreen));
+    picture.At(3, 1) = {10, 20, 30, 40};
+    const std::string png = picture.EncodePng();
+    EXPECT_TRUE(Bitmap::Decode(png) == picture);
+    for (const std::string& bytes : {std::string(), std::string("<svg/>"), png.substr(0, 40)}) {
+        EXPECT_FALSE(Bitmap::Decode(bytes));
+    }
+}
+
+TEST(Pictures, GradientsGivenInFractionsSpanTheirShape) {
+    const Bitmap picture = Svg(R"svg(<svg viewBox="0 0 100 100"><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+        <stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#f00"/></linearGradient>
+        <rect width="100" height="100" fill="url(#g)"/></svg>)svg")
+                               .Rasterise(33, 101);
+    EXPECT_THAT(picture.At(32, 50), LooksLike(Pixel{127, 0, 0, 255}));
+}
+
+TEST(WindowShape, StaysPortrait) {
+    EXPECT_EQ(Window::PortraitPart({540, 960}), Vec2i(540, 960));
+    EXPECT_EQ(Window::PortraitPart({1920, 1080}), Vec2i(810, 1080));
+    EXPECT_EQ(Window::PortraitPart({360, 2000}), Vec2i(360, 840));
+}
+
+}  // namespace
+}  // namespace Tidewater

@@ -1,0 +1,113 @@
+#include "platform/json/json.h"
+#include "platform/render/canvas.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/resources.h"
+#include "platform/runtime/screen.h"
+#include "platform/text/label.h"
+#include "platform/text/rich_text.h"
+#include "platform/text/translations.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+namespace {
+
+class Text : public RuntimeTest {
+protected:
+    Text() { canvas.AddComponent<Canvas>(); }
+
+    Node& canvas = Node::Create("Canvas");
+    Label& label = Node::Create("Label", &canvas).AddComponent<Label>();
+};
+
+TEST_F(Text, TagsAreHiddenAndEverythingElseIsShown) {
+    for (const auto& [written, shown] : {std::pair{"<b>Hi</b> <color=#ff0000>there", "Hi there"},
+                                         {"</b></color></size>Hi", "Hi"},
+                                         {"1 < 2 <b>and</b> 3 > 2", "1 < 2 and 3 > 2"},
+                                         {"<color=nonsense>a<size=>b<", "<color=nonsense>a<size=>b<"},
+                                         {"a<br>b<sprite=7><sprite=-1>", "a\nb"},
+                                         {"Привет €\xF0\x9F\x8C\x8A", "Привет €\xF0\x9F\x8C\x8A"},
+                                         {"a\xE2\x82z\xFF", "a\uFFFDz\uFFFD"}}) {
+        label.SetText(written);
+        EXPECT_EQ(label.PlainText(), shown);
+    }
+    label.SetText("<b>Bob");
+    label.SetRichText(false);
+    EXPECT_EQ(label.PlainText(), "<b>Bob");
+}
+
+TEST_F(Text, TagsNest) {
+    const Sprite coin = Sprite::Named("Icons/Coin"), glow = Sprite::Named("UI/Glow");
+    const auto text = ParseRichText(
+        R"(<color=#ff0000>a<size=50%><color=white>b</color><b>c</size><size=+40>d<sprite=0><sprite name="Coin">)", 40,
+        {glow});
+    ASSERT_EQ(text.size(), 6u);
+    EXPECT_EQ(text[1].color, Color::White());
+    EXPECT_EQ(text[2].color, text[0].color);
+    EXPECT_EQ(text[2].scale, 0.5f);
+    EXPECT_EQ(text[3].scale, 2);
+    EXPECT_TRUE(text[3].bold && !text[1].bold);
+    EXPECT_TRUE(text[4].sprite == glow && text[5].sprite == coin);
+}
+
+TEST_F(Text, WrapsThenShrinksThenReportsOverflow) {
+    label.SetText("Sunny harbour");
+    const Vec2 natural = label.PreferredSize();
+    struct Case {
+        Vec2 share;
+        int lines;
+        bool shrunk, fits;
+    };
+    for (const auto& [share, lines, shrunk, fits] : {Case{{1, 1}, 1, false, true},
+                                                     {{0.8f, 2}, 2, false, true},
+                                                     {{0.8f, 1}, 1, true, true},
+                                                     {{0.5f, 5}, 2, true, true},
+                                                     {{0.5f, 1}, 2, true, false}}) {
+        SCOPED_TRACE(testing::Message() << share.x << " by " << share.y);
+        label.GetNode().SetSize(natural * share);
+        EXPECT_EQ(label.LineCount(), lines);
+        EXPECT_EQ(label.CharacterRect(0).Height() < natural.y - 0.1f, shrunk);
+        EXPECT_EQ(label.Fits(), fits);
+    }
+    EXPECT_FLOAT_EQ(label.PreferredHeight(natural.x * 0.8f), natural.y * 2);
+}
+
+TEST_F(Text, CharactersAreDrawnWhereTheLabelSaysTheyAre) {
+    Screen::Resize({270, 480});
+    label.SetStyle(
+        {.font = FontWeight::Black, .size = 300, .outline = 16, .outlineColor = {1, 0, 0, 1}, .align = {1, 1}});
+    label.GetNode().SetSize({800, 1200});
+    label.SetText("<color=#00000000>II</color>\nI");
+    EXPECT_NEAR(label.CharacterRect(1).max.x, 400, 0.01);
+    EXPECT_NEAR(label.CharacterRect(1).max.y, 600, 0.01);
+    EXPECT_NEAR(label.CharacterRect(99).min.x, 400, 0.01);
+
+    const Bitmap screen = Renderer::Capture();
+    const auto seen = [&](int index, int right) {
+        const Vec2i point = label.CharacterWorldPosition(index);
+        return screen.At(point.x + right, screen.height - point.y);
+    };
+    EXPECT_EQ(seen(3, 0), (Pixel{255, 255, 255, 255}));
+    for (const int side : {-1, 1}) {
+        EXPECT_EQ(seen(3, 8 * side), (Pixel{255, 0, 0, 255}));
+        EXPECT_EQ(seen(0, 8 * side), screen.At(0, 0));
+    }
+}
+
+TEST_F(Text, LabelsFollowTheirKeyUntilGivenAText) {
+    const auto [key, english] = Json::Parse(Resources::Read(Resources::List("texts/en/").back())).Members().front();
+    Translations::SetLanguage("xx");
+    label.SetKey(key);
+    EXPECT_EQ(label.Text(), english.AsString());
+
+    // A missing key stands for itself, which gives this test a text of its own.
+    label.SetKey("Hello, {[GUEST]}");
+    Translations::SetParameter("GUEST", "Ann");
+    EXPECT_EQ(label.Text(), "Hello, Ann");
+    EXPECT_EQ(Logged("Missing text"), 1);
+    label.SetText("Bye");
+    Translations::SetParameter("GUEST", "Bob");
+    EXPECT_EQ(label.Text(), "Bye");
+}
+
+}  // namespace
+}  // namespace Tidewater
