@@ -1,0 +1,83 @@
+// The common user-data store: the JSON texts of all small records, saved together under one preferences key. Unforced
+// writes come at most every 0.1 s; see pending_saves.h for what becomes of a change that is held back.
+#pragma once
+
+#include <string>
+
+#include "core/prelude.h"
+#include "platform/json/json.h"
+
+namespace Tidewater {
+
+class UserData {
+public:
+    UserData() = default;
+    // Throws a JsonError unless the text is a JSON object, null or empty.
+    explicit UserData(const std::string& json);
+
+    std::string GetJsonString() const { return _nameToValue.Dump(); }
+    std::string GetValue(const std::string& key) const;
+    void SetValue(const std::string& key, std::string data) { _nameToValue.Set(key, std::move(data)); }
+    // Drops every entry that is empty or no text.
+    void CheckNullData();
+
+private:
+    Json _nameToValue = Json::Object();
+};
+
+class IDataManager {
+public:
+    virtual ~IDataManager() = default;
+    virtual std::string GetDataValue(const std::string& key) const = 0;
+    virtual void SetDataValue(const std::string& key, std::string data, bool isForce) = 0;
+    virtual bool Contains(const std::string& key) const = 0;
+};
+
+class DataManager : public Object, public IDataManager {
+public:
+    static constexpr const char* UserDataPrefsName = "UserData";
+    // The cloud's copy of a key is kept under that key followed by this.
+    static constexpr const char* ServerKey = "Server";
+    static constexpr const char* UserDataDevArchivePrefsName = "UserDataDevArchive";
+    static constexpr const char* BoardDataDevArchivePrefsName = "UserBoardDataDevArchive";
+    // Commands to the next store that is built. Only their presence counts.
+    static constexpr const char* LoadFromDevPrefsName = "UserDataLoadFromDev";
+    static constexpr const char* ClearPrefsName = "UserDataClear";
+
+    explicit DataManager(bool isServerData = false);
+
+    const UserData& Data() const { return _data; }
+    std::string GetDataValue(const std::string& key) const override { return _data.GetValue(key); }
+    void SetDataValue(const std::string& key, std::string data, bool isForce) override;
+    bool Contains(const std::string& key) const override { return !GetDataValue(key).empty(); }
+    void SaveData();
+
+    virtual void SaveDevUserData();
+    // Changes the preferences only; it takes effect in the next store that is built.
+    virtual void LoadEditorUserData();
+
+protected:
+    // A subclass that overrides LoadEditorUserData takes this form and ends its own constructor with Load.
+    struct LoadedBySubclass {};
+    DataManager(bool isServerData, LoadedBySubclass);
+    void Load();
+
+private:
+    std::string _prefsName;
+    UserData _data;
+    double _lastWriteTime;
+    bool _isChangeHeldBack = false;
+};
+
+// The game's store. Its developer copy includes the main board.
+class CustomDataManager final : public DataManager {
+public:
+    static constexpr const char* BoardDataPrefsName = "BoardDataManager";
+
+    CustomDataManager();
+
+    void SaveDevUserData() override;
+    void LoadEditorUserData() override;
+};
+
+}  // namespace Tidewater
