@@ -10,7 +10,7 @@ MAIN_GAME = "DefaultGame"
 
 CHAIN_KEYS = {
     "title", "notes", "description", "levels", "worth", "on_sale", "plain", "tap", "around", "fed", "lock", "impact",
-    "merges_into",
+    "merges_into", "figure",
 }
 GENERATOR_KEYS = {"drops", "charges", "recharge", "stack", "becomes"}
 
@@ -216,7 +216,7 @@ def write_pictures(out, chains):
             "_elementViewItemsLevelData": [
                 {"_sprite": f"Units/{unit_type}/{level}"} for level in range(1, len(chain["levels"]) + 1)
             ],
-            "_elementViewPuppetAsset": "",
+            "_elementViewPuppetAsset": chain.get("figure", ""),
         }
         for unit_type, chain in chains.by_type.items()
     ]
