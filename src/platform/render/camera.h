@@ -13,6 +13,7 @@ public:
   // With no camera the world is seen from the origin at this size: one sprite
   // pixel for one canvas unit.
   static constexpr float kDefaultSize = 9.6f;
+    static constexpr Color kDefaultBackground{0.36f, 0.75f, 0.82f, 1};
 
   // The one that the screen shows: of the enabled cameras, the last to be
   // enabled. Null when there is none.
@@ -44,7 +45,7 @@ private:
   void OnDisable() override;
 
   float _size = kDefaultSize;
-  Color _background{0.36f, 0.75f, 0.82f, 1};
+  Color _background = kDefaultBackground;
   bool _showsOnScreen = true;
 };
 

@@ -13,16 +13,13 @@
 namespace Platform {
 namespace {
 
-// With no camera: the theme's sea.
-constexpr Color kEmptyBackground{0.36f, 0.75f, 0.82f, 1};
-
 Pixel ToPixel(Color color) {
     const auto byte = [&](float value) { return static_cast<uint8_t>(Clamp01(value * color.a) * 255 + 0.5f); };
     return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
 Pixel MainBackground() {
-    return ToPixel(Camera::Main() ? Camera::Main()->Background() : kEmptyBackground);
+    return ToPixel(Camera::Main() ? Camera::Main()->Background() : Camera::kDefaultBackground);
 }
 
 class FrameRenderer final : public Object {
