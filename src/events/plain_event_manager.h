@@ -1,0 +1,34 @@
+// The plain event with its delivery tasks, as the rest of the game sees it.
+#pragma once
+
+#include "core/commands/command.h"
+#include "core/events/safe_action.h"
+#include "platform/runtime/enum.h"
+
+namespace Tidewater {
+
+class KeystoneUnit;
+
+NAMED_ENUM(PlainEventAvailableState, Start, End)
+
+class IPlainEventsTasksManager {
+public:
+    virtual ~IPlainEventsTasksManager() = default;
+
+    virtual bool IsUnitValidForTask(const KeystoneUnit& unit) const = 0;
+    virtual const ISafeAction<>& OnAnyTaskCompleted() const = 0;
+};
+
+class IPlainEventManager {
+public:
+    virtual ~IPlainEventManager() = default;
+
+    virtual IPlainEventsTasksManager& TasksManager() = 0;
+    // Of the event started last.
+    virtual std::string EventId() const = 0;
+    // Opens the popup that presents the event, and completes when it closes.
+    virtual CommandPtr GetShowcaseCommand(PlainEventAvailableState state) = 0;
+    virtual void ShowProgressPopup() = 0;
+};
+
+}  // namespace Tidewater

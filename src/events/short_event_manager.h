@@ -1,0 +1,34 @@
+// The short event with its mini board, as the rest of the game sees it.
+#pragma once
+
+#include "core/commands/command.h"
+#include "core/events/updating_value.h"
+#include "locations/game_location.h"
+
+namespace Tidewater {
+
+class InputManager;
+
+class IShortEventGameplayManager {
+public:
+    virtual ~IShortEventGameplayManager() = default;
+
+    virtual const IUpdatingValue<bool>& IsGameplayOpen() const = 0;
+    // Each location tells the event where its board would open.
+    virtual void SetSceneData(InputManager& inputManager, GameLocationDataPtr locationData) = 0;
+};
+
+class IShortEventManager {
+public:
+    virtual ~IShortEventManager() = default;
+
+    virtual IShortEventGameplayManager& ShortEventGameplayManager() = 0;
+    virtual bool IsActive() const = 0;
+    // The chance, in percent, that a merge awards an event item; and a draw of that item's level.
+    virtual int ElementDropChance() const = 0;
+    virtual int GetElementLevelBySignificance() = 0;
+    // Queues an item of that level for the event's board.
+    virtual CommandPtr OnShortEventItemClaim(int level) = 0;
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,54 @@
+// Until the timed events are built: none is running, and none is coming.
+#pragma once
+
+#include "core/commands/flow.h"
+#include "events/permanent_event_manager.h"
+#include "events/plain_event_manager.h"
+#include "events/short_event_manager.h"
+
+namespace Tidewater {
+
+class PendingShortEventManager : public Object, public IShortEventManager, public IShortEventGameplayManager {
+public:
+    IShortEventGameplayManager& ShortEventGameplayManager() override { return *this; }
+    bool IsActive() const override { return false; }
+    int ElementDropChance() const override { return 0; }
+    int GetElementLevelBySignificance() override { return 0; }
+    CommandPtr OnShortEventItemClaim(int) override { return Action(); }
+
+    const IUpdatingValue<bool>& IsGameplayOpen() const override { return _isGameplayOpen; }
+    void SetSceneData(InputManager&, GameLocationDataPtr) override {}
+
+private:
+    UpdatingValue<bool> _isGameplayOpen;
+};
+
+class PendingPlainEventManager : public Object, public IPlainEventManager, public IPlainEventsTasksManager {
+public:
+    IPlainEventsTasksManager& TasksManager() override { return *this; }
+    std::string EventId() const override { return {}; }
+    CommandPtr GetShowcaseCommand(PlainEventAvailableState) override { return Action(); }
+    void ShowProgressPopup() override {}
+
+    bool IsUnitValidForTask(const KeystoneUnit&) const override { return false; }
+    const ISafeAction<>& OnAnyTaskCompleted() const override { return _never; }
+
+private:
+    SafeAction<> _never;
+};
+
+class PendingPermanentEventManager : public Object, public IPermanentEventManager {
+public:
+    bool HasAnyAvailableEvent() const override { return false; }
+    std::string CurrentEventName() const override { return {}; }
+    void ShowEventsPopup() override {}
+    CommandPtr GetFlowPopupCommand() override { return Action(); }
+    void AddSessionDuration(TimeSpan) override {}
+};
+
+class PendingFlashSaleEventManager : public Object, public IFlashSaleEventManager {
+public:
+    void SetDat(const MergeCoreGameSettingsData&) override {}
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,24 @@
+// Until notifications and support are built: nothing is asked, and there is no settings popup.
+#pragma once
+
+#include "core/commands/flow.h"
+#include "tools/notifications/notification_request_manager.h"
+#include "tools/support_manager.h"
+
+namespace Tidewater {
+
+class PendingNotificationRequestManager : public Object, public INotificationRequestManager {
+public:
+    CommandPtr TryShowNotificationAllowPopup(bool) override { return Action(); }
+    void SetGameplayData(const ISafeAction<>&) override {}
+    void RemoveGameplayData() override {}
+};
+
+class PendingSupportManager : public Object, public ISupportManager {
+public:
+    bool HasSettings() const override { return false; }
+    void OpenSettingsPopup(Callback callback) override { callback(); }
+    void OpenFeedbackPopup() override {}
+};
+
+}  // namespace Tidewater
