@@ -1,0 +1,50 @@
+// Offers, events and tools, most of which are yet to be built.
+#include "startup/composition/managers.h"
+#include "startup/pending/pending_events.h"
+#include "startup/pending/pending_monetization.h"
+#include "startup/pending/pending_offers.h"
+#include "startup/pending/pending_tools.h"
+
+namespace Tidewater {
+
+void CreateExtras(Managers& m) {
+    m.starterPack = m.Make<PendingStarterPackManager>();
+
+    // Still to come: RateUsManager.
+
+    m.flashSaleData = m.Make<PendingFlashSaleDataManager>();
+
+    // Still to come: FlashSaleManager.
+
+    m.combinedMarket = m.Make<PendingCombinedMarketManager>();
+
+    m.shortEvent = m.Make<PendingShortEventManager>();
+
+    // Still to come: BoardDataNotificationsManager, NotificationsDataManager, NotificationsManager, ReferralsDataManager, ReferralsManager, DaySkipManager, DeveloperModeManager.
+
+    m.notificationRequest = m.Make<PendingNotificationRequestManager>();
+
+    m.support = m.Make<PendingSupportManager>();
+
+    // Still to come: UserBioDataCustomDataManager, UserBioDataCustomManager, GifCaptureManager, CustomCrashReporterManager, SkipTutorialsManager, LimitedTimeOfferEventManager.
+
+    m.flashSaleEvent = m.Make<PendingFlashSaleEventManager>();
+
+    // Still to come: PermanentEventDataManager.
+
+    m.permanentEvent = m.Make<PendingPermanentEventManager>();
+
+    // Still to come: DiamondVaultDataManager.
+
+    m.diamondVault = m.Make<PendingDiamondVaultManager>();
+
+    // Still to come: OffersStatisticDataManager, UserPropertiesCustomManager.
+
+    // UNWIRED m.alternativeDecorScene = m.Make<AlternativeDecorSceneManager>(...);
+
+    // Still to come: GrowthFundManager.
+
+    // UNWIRED m.commonButtons = m.Make<CommonButtonsManager>(...);
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,284 @@
+// Everything that the game scene is made of. The Create functions fill it in one fixed order, in which each manager
+// is built after every manager it receives. To reach a later one, pass a callback that reads its field when it runs:
+// m.Bind([&m] { m.tasks->...; }).
+#pragma once
+
+#include "core/events/updating_value.h"
+#include "locations/game_location.h"
+#include "platform/scene/node.h"
+
+namespace Tidewater {
+
+class AlternativeDecorInfoManager;
+class AlternativeDecorSceneManager;
+class AnalyticsManager;
+class AnimatedDialogItem;
+class BalloonDialogItem;
+class BoardDataManagersContainer;
+class BoardElementUnitsManager;
+class BoardElementsDataManagersContainer;
+class CharacterMovementManager;
+class CharacterSimpleAnimationManager;
+class CharacterStateDataManager;
+class CharacterVisibilityManager;
+class CharactersBehaviourManager;
+class ChatDataManager;
+class ChatManager;
+class CollectableItemAnimationUiFactory;
+class CombinedMarketDataManager;
+class CommonButtonsManager;
+class CurrenciesManager;
+class CurrencyMarketDataManager;
+class CurrencyMarketManager;
+class CustomAnimationScenesManager;
+class CustomCameraController;
+class CustomDataManager;
+class CustomProgressManager;
+class CustomRetentionManager;
+class CustomSoundManager;
+class DailyTaskDataManager;
+class DailyTaskManager;
+class DamagedDataRecoverManager;
+class DayEndFlowManager;
+class DayEndManager;
+class DayProgressDataManager;
+class DayProgressManager;
+class DecorSceneStateManger;
+class DecorsManager;
+class DeviceSettingsDataManager;
+class ElementCollectionDataManager;
+class ElementCollectionManager;
+class ElementInfoManager;
+class ElementViewAssetsManager;
+class EnergyDataManager;
+class EnergyManager;
+class ExperimentsManager;
+class FlowAnimationManager;
+class GameFlowEndManager;
+class GameFlowManager;
+class GameSceneReferenceHolder;
+class GameplayProgressReportDataManager;
+class GameplayProgressReportManager;
+class HapticFeedbackManager;
+class HudManager;
+class IBattlePassManager;
+class ICombinedMarketManager;
+class IDiamondVaultManager;
+class IFlashSaleDataManager;
+class IFlashSaleEventManager;
+class IMonetizationManager;
+class INotificationRequestManager;
+class IPermanentEventManager;
+class IPlainEventManager;
+class IPurchaseManager;
+class IShortEventManager;
+class ISpecialOffersManager;
+class IStarterPackManager;
+class ISupportManager;
+class InventoryDataManager;
+class KeystoneDialogManager;
+class KeystoneLastUnlockedElementsDataManager;
+class KeystoneStandardDialogItem;
+class KeystoneTutorialBaseManager;
+class LanguageManager;
+class LocationChangeManager;
+class MainCharacterSelectorManager;
+class ManualStartStorylinesManager;
+class MetaSceneBridge;
+class MetaSceneDataManager;
+class MetaSceneZonesManager;
+class NotEnoughFundsManager;
+class OneDayLaterItem;
+class PlayerNameLocalizationParamManager;
+class PopupManager;
+class ProgressDataManagersContainer;
+class RemoteConfigCustomIgnoreKeysManager;
+class RemoteConfigDataAnalyticsManager;
+class RetentionDataManager;
+class SceneController;
+class SceneLoader;
+class StandardAnalyticsManager;
+class StorylineDataManager;
+class StorylineHud;
+class StorylineManager;
+class TakePhotoManager;
+class TakePhotoVisualItem;
+class TaskRewardAnimationItem;
+class TasksManager;
+class TemplateManager;
+class TodoListDataManager;
+class TodoListManager;
+class TouchManager;
+class TutorialDataManager;
+class TutorialStepController;
+class UnitsQueueManager;
+class UserLocalBioManager;
+class VibrationManager;
+
+struct Managers final : Object {
+    Managers(Node& scene, GameSceneReferenceHolder& registry) : scene(scene), registry(registry) {}
+    ~Managers() override;
+
+    // Builds a manager or a settings asset, and owns it. They die in reverse order.
+    template <class T, class... Args>
+    T* Make(Args&&... args) {
+        T* made = new T(std::forward<Args>(args)...);
+        _owned.push_back({made, [](void* owned) { delete static_cast<T*>(owned); }});
+        return made;
+    }
+
+    // Sends one loading step to analytics.
+    void ReportStep(const std::string& name, bool isStarted) const;
+
+    // The root of the template "Scenes/Game".
+    Node& scene;
+    GameSceneReferenceHolder& registry;
+    AnalyticsManager* analytics = nullptr;
+    IPurchaseManager* purchases = nullptr;
+    // False until the first location is shown.
+    UpdatingValue<bool> isGameStarted;
+    // Of the location on show.
+    UpdatingValue<Ref<TutorialStepController>> tutorialStepController;
+
+    // The scene's views.
+    HudManager* hud = nullptr;
+    SceneLoader* loader = nullptr;
+    CustomSoundManager* sound = nullptr;
+    CustomCameraController* camera = nullptr;
+    PlayerNameLocalizationParamManager* playerName = nullptr;
+    KeystoneStandardDialogItem* standardDialog = nullptr;
+    AnimatedDialogItem* animatedDialog = nullptr;
+    BalloonDialogItem* balloonDialog = nullptr;
+    CollectableItemAnimationUiFactory* rewardFactory = nullptr;
+    OneDayLaterItem* oneDayLater = nullptr;
+    TaskRewardAnimationItem* taskRewardAnimation = nullptr;
+    TakePhotoVisualItem* takePhotoVisual = nullptr;
+    StorylineHud* storylineHud = nullptr;
+
+    // The store, and the records that everything else reads.
+    CustomDataManager* dataManager = nullptr;
+    RetentionDataManager* retentionData = nullptr;
+    BoardElementsDataManagersContainer* boardElements = nullptr;
+    BoardDataManagersContainer* boards = nullptr;
+    InventoryDataManager* inventoryData = nullptr;
+    ElementViewAssetsManager* elementViews = nullptr;
+    DeviceSettingsDataManager* deviceSettings = nullptr;
+
+    // Popups, money, ads and the location change.
+    PopupManager* popups = nullptr;
+    ElementCollectionDataManager* elementCollectionData = nullptr;
+    CurrenciesManager* currencies = nullptr;
+    FlowAnimationManager* flowAnimation = nullptr;
+    KeystoneLastUnlockedElementsDataManager* lastUnlockedElements = nullptr;
+    UserLocalBioManager* userLocalBio = nullptr;
+    IMonetizationManager* monetization = nullptr;
+    LocationChangeManager* locations = nullptr;
+
+    // The player's progress, and what the board needs outside its own location.
+    MetaSceneDataManager* metaSceneData = nullptr;
+    DayProgressDataManager* dayProgressData = nullptr;
+    RemoteConfigCustomIgnoreKeysManager* remoteConfigIgnoreKeys = nullptr;
+    TodoListDataManager* todoListData = nullptr;
+    ProgressDataManagersContainer* progressData = nullptr;
+    StandardAnalyticsManager* standardAnalytics = nullptr;
+    RemoteConfigDataAnalyticsManager* remoteConfigAnalytics = nullptr;
+    CustomRetentionManager* retention = nullptr;
+    LanguageManager* language = nullptr;
+    TemplateManager* templates = nullptr;
+    TouchManager* touch = nullptr;
+    UnitsQueueManager* unitsQueue = nullptr;
+    BoardElementUnitsManager* boardElementUnits = nullptr;
+    TutorialDataManager* tutorialData = nullptr;
+    KeystoneTutorialBaseManager* tutorial = nullptr;
+    CharacterStateDataManager* characterStateData = nullptr;
+    ElementCollectionManager* elementCollection = nullptr;
+    GameplayProgressReportDataManager* progressReportData = nullptr;
+    GameplayProgressReportManager* progressReport = nullptr;
+    CustomProgressManager* progress = nullptr;
+    VibrationManager* vibration = nullptr;
+    NotEnoughFundsManager* notEnoughFunds = nullptr;
+    ElementInfoManager* elementInfo = nullptr;
+    CurrencyMarketDataManager* currencyMarketData = nullptr;
+    CurrencyMarketManager* currencyMarket = nullptr;
+    CombinedMarketDataManager* combinedMarketData = nullptr;
+
+    // Chats and characters, and the features that they present.
+    ChatDataManager* chatData = nullptr;
+    ChatManager* chat = nullptr;
+    AlternativeDecorInfoManager* alternativeDecorInfo = nullptr;
+    StorylineDataManager* storylineData = nullptr;
+    CharacterVisibilityManager* characterVisibility = nullptr;
+    CharacterMovementManager* characterMovement = nullptr;
+    IBattlePassManager* battlePass = nullptr;
+    IPlainEventManager* plainEvent = nullptr;
+    EnergyDataManager* energyData = nullptr;
+    EnergyManager* energy = nullptr;
+    ExperimentsManager* experiments = nullptr;
+    ISpecialOffersManager* specialOffers = nullptr;
+
+    // The estate, and the tasks that restore it.
+    MetaSceneZonesManager* zones = nullptr;
+    MetaSceneBridge* metaSceneBridge = nullptr;
+    DecorSceneStateManger* decorSceneState = nullptr;
+    DecorsManager* decors = nullptr;
+    KeystoneDialogManager* dialogs = nullptr;
+    DayProgressManager* dayProgress = nullptr;
+    HapticFeedbackManager* hapticFeedback = nullptr;
+    TodoListManager* todoList = nullptr;
+    DamagedDataRecoverManager* damagedDataRecover = nullptr;
+    DailyTaskDataManager* dailyTaskData = nullptr;
+    DailyTaskManager* dailyTasks = nullptr;
+    TasksManager* tasks = nullptr;
+
+    // The story's actions, its runner, and the flow that follows a completed task.
+    TakePhotoManager* takePhoto = nullptr;
+    DayEndManager* dayEnd = nullptr;
+    CustomAnimationScenesManager* animationScenes = nullptr;
+    MainCharacterSelectorManager* mainCharacterSelector = nullptr;
+    CharacterSimpleAnimationManager* characterAnimation = nullptr;
+    StorylineManager* storyline = nullptr;
+    ManualStartStorylinesManager* manualStorylines = nullptr;
+    GameFlowEndManager* gameFlowEnd = nullptr;
+    CharactersBehaviourManager* charactersBehaviour = nullptr;
+    DayEndFlowManager* dayEndFlow = nullptr;
+    GameFlowManager* gameFlow = nullptr;
+
+    // Offers, events and tools, most of which are yet to be built.
+    IStarterPackManager* starterPack = nullptr;
+    IFlashSaleDataManager* flashSaleData = nullptr;
+    ICombinedMarketManager* combinedMarket = nullptr;
+    IShortEventManager* shortEvent = nullptr;
+    INotificationRequestManager* notificationRequest = nullptr;
+    ISupportManager* support = nullptr;
+    IFlashSaleEventManager* flashSaleEvent = nullptr;
+    IPermanentEventManager* permanentEvent = nullptr;
+    IDiamondVaultManager* diamondVault = nullptr;
+    AlternativeDecorSceneManager* alternativeDecorScene = nullptr;
+    CommonButtonsManager* commonButtons = nullptr;
+
+private:
+    struct Owned {
+        void* object;
+        void (*destroy)(void*);
+    };
+    std::vector<Owned> _owned;
+};
+
+// In this order.
+void BindSceneViews(Managers& m);
+void CreateRecords(Managers& m);
+void CreateBasics(Managers& m);
+void CreateProgress(Managers& m);
+void CreateCast(Managers& m);
+void CreateEstateAndTasks(Managers& m);
+void CreateStory(Managers& m);
+void CreateExtras(Managers& m);
+
+// Once all of them stand.
+void InitHud(Managers& m);
+// The location change's factory.
+SceneController& GetAndInitCurrentLocation(Managers& m, const GameLocationDataPtr& locationData);
+// At a reset and at the end: lets the managers write and let go, in a fixed order.
+void DisposeManagers(Managers& m);
+
+}  // namespace Tidewater
