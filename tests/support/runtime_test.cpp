@@ -26,12 +26,19 @@ RuntimeTest::~RuntimeTest() {
     // The test's own callbacks point into a stack frame that is gone.
     Retire();
     runtime.reset();
+}
+
+LoggingTest::~LoggingTest() {
     for (const std::string& error : _unexpectedErrors) ADD_FAILURE() << "Unexpected error: " << error;
 }
 
 void RuntimeTest::Launch() {
     runtime.emplace(options);
-    Log::OnLine().Subscribe(_logListener.Bind([this](const LogLine& line) {
+    WatchLog(Log::OnLine());
+}
+
+void LoggingTest::WatchLog(const ISignal<const LogLine&>& log) {
+    log.Subscribe(_logListener.Bind([this](const LogLine& line) {
         _lines.push_back(line);
         if (line.level == LogLevel::Error) _unexpectedErrors.push_back(line.text);
     }));
@@ -52,13 +59,14 @@ void RuntimeTest::Restart() {
     Launch();
 }
 
-void RuntimeTest::ExpectError(std::string_view text) {
+void LoggingTest::ExpectError(std::string_view text) {
     const auto holdsText = [text](const std::string& error) { return error.find(text) != std::string::npos; };
     EXPECT_GT(std::erase_if(_unexpectedErrors, holdsText), 0u) << "No error holds: " << text;
 }
 
-int RuntimeTest::Logged(std::string_view text) const {
-    return std::ranges::count_if(_lines, [text](const LogLine& line) { return line.text.find(text) != std::string::npos; });
+int LoggingTest::Logged(std::string_view text) const {
+    return std::ranges::count_if(_lines,
+                                 [text](const LogLine& line) { return line.text.find(text) != std::string::npos; });
 }
 
 }  // namespace Tidewater

@@ -25,8 +25,26 @@ private:
     std::filesystem::path _path;
 };
 
-// The fixture is an Object, so a test can write Bind([&] { ... }).
-class RuntimeTest : public testing::Test, public Object {
+// The base of the fixtures. It is an Object, so a test can write Bind([&] { ... }).
+class LoggingTest : public testing::Test, public Object {
+protected:
+    ~LoggingTest() override;
+
+    void WatchLog(const ISignal<const LogLine&>& log);
+    // Fails unless an error holding this text has been logged, and takes every such error as expected.
+    void ExpectError(std::string_view text);
+    // How many lines of any level hold this text.
+    int Logged(std::string_view text) const;
+
+    TemporaryFolder profile;
+
+private:
+    Object _logListener;
+    std::vector<LogLine> _lines;
+    std::vector<std::string> _unexpectedErrors;
+};
+
+class RuntimeTest : public LoggingTest {
 protected:
     RuntimeTest();
     ~RuntimeTest() override;
@@ -36,21 +54,11 @@ protected:
     // Quits as closing the window does and launches again, with `options`, on the same profile and clock.
     void Restart();
 
-    // Fails unless an error holding this text has been logged, and takes every such error as expected.
-    void ExpectError(std::string_view text);
-    // How many lines of any level hold this text.
-    int Logged(std::string_view text) const;
-
-    TemporaryFolder profile;
     RuntimeOptions options;
     std::optional<Runtime> runtime;
 
 private:
     void Launch();
-
-    Object _logListener;
-    std::vector<LogLine> _lines;
-    std::vector<std::string> _unexpectedErrors;
 };
 
 }  // namespace Tidewater

@@ -108,6 +108,10 @@ void Renderer::SetDrawEveryFrame(bool draw) {
     Frames().drawEveryFrame = draw;
 }
 
+bool Renderer::IsDrawingEveryFrame() {
+    return Frames().drawEveryFrame;
+}
+
 Bitmap Renderer::Capture() {
     return Capture(Screen::Size());
 }

@@ -17,12 +17,13 @@ namespace Renderer {
 
 // On from the moment a window opens.
 void SetDrawEveryFrame(bool draw);
+bool IsDrawingEveryFrame();
 // The screen as it stands, at its own size or scaled to another.
 Bitmap Capture();
 Bitmap Capture(Vec2i pixels);
 // The world alone, through `view`, which leads from the world to the picture's
 // pixels, y up.
-Bitmap CaptureWorld(const Affine &view, Vec2i pixels, Color background);
+Bitmap CaptureWorld(const Affine& view, Vec2i pixels, Color background);
 
 // Of the last frame or capture: its batches, and the seconds it spent waiting
 // for the graphics driver.
@@ -33,18 +34,18 @@ double DriverSeconds();
 Color WorldLight();
 void SetWorldLight(Color light);
 
-} // namespace Renderer
+}  // namespace Renderer
 
 struct VisibleItem {
-  Drawable *drawable = nullptr;
-  Rect rect; // In screen pixels, cut to its masks and to the screen.
-  std::string text;
-  std::string sprite;
-  bool raycastTarget = false;
+    Drawable* drawable = nullptr;
+    Rect rect;  // In screen pixels, cut to its masks and to the screen.
+    std::string text;
+    std::string sprite;
+    bool raycastTarget = false;
 };
 
 // Every text and picture that shows, and every raycast target, from the back to
 // the front.
 std::vector<VisibleItem> ListVisible();
 
-} // namespace Platform
+}  // namespace Platform

@@ -1,0 +1,163 @@
+// The driver's language: one command a line, one JSON object in answer.
+#include <unistd.h>
+
+#include <fstream>
+
+#include "driver/driver.h"
+#include "platform/device/device.h"
+#include "platform/json/mapper.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/run_list.h"
+#include "platform/storage/preferences.h"
+#include "platform/tween/tween.h"
+
+namespace Tidewater {
+namespace {
+
+// The words after the command's name.
+class Arguments {
+public:
+    explicit Arguments(std::string_view line) : _rest(line) {}
+
+    bool IsEmpty() const { return IsBlank(_rest); }
+    std::string Word() {
+        if (IsEmpty()) throw std::runtime_error("an argument is missing");
+        _rest.remove_prefix(_rest.find_first_not_of(" \t"));
+        const std::string word(_rest.substr(0, _rest.find(' ')));
+        _rest.remove_prefix(std::min(_rest.size(), word.size() + 1));
+        return word;
+    }
+    std::string Rest() { return std::string(std::exchange(_rest, {})); }
+    double Number() {
+        const std::string word = Word();
+        const auto number = ParseDouble(word);
+        if (!number || !(std::abs(*number) < 1e10)) throw std::runtime_error(word + " is not a number");
+        return *number;
+    }
+    double Seconds() {
+        const double seconds = Number();
+        if (seconds < 0) throw std::runtime_error("time cannot run backwards");
+        return seconds;
+    }
+    bool Switch() {
+        const std::string word = Word();
+        if (word != "on" && word != "off") throw std::runtime_error("expected on or off");
+        return word == "on";
+    }
+
+private:
+    std::string_view _rest;
+};
+
+Json Fields(std::initializer_list<Json::Member> members) {
+    Json json = Json::Object();
+    for (const auto& [key, value] : members) json.Set(key, value);
+    return json;
+}
+
+Json ValueToJson(const AnalyticsValue& value) {
+    return std::visit(
+        []<class T>(const T& held) -> Json {
+            if constexpr (std::is_same_v<T, std::monostate>) {
+                return nullptr;
+            } else if constexpr (std::is_same_v<T, DateTime>) {
+                return held.ToString();
+            } else {
+                return held;
+            }
+        },
+        value.value);
+}
+
+Json Events(Driver& driver) {
+    Json events = Json::Array();
+    for (const AnalyticsEvent& event : driver.TakeEvents()) {
+        Json parameters = Json::Object();
+        for (const auto& [key, value] : event.parameters.Entries()) parameters.Set(key.text, ValueToJson(value));
+        events.Append(Fields({{"name", event.name}, {"source", EnumName(event.source)}, {"parameters", parameters}}));
+    }
+    return Fields({{"events", events}});
+}
+
+Json LogLines(Driver& driver) {
+    Json lines = Json::Array();
+    for (const LogLine& line : driver.TakeWarningsAndErrors()) {
+        lines.Append(Fields({{"level", line.level == LogLevel::Error ? "error" : "warning"}, {"text", line.text}}));
+    }
+    return Fields({{"lines", lines}});
+}
+
+double ResidentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * sysconf(_SC_PAGESIZE) / (1 << 20);
+}
+
+Json Stats(Driver& driver) {
+    auto [times, drawCalls] = driver.TakeFrameStats();
+    std::ranges::sort(times);
+    const auto percentile = [&times](double share) { return times.empty() ? 0.f : times[(times.size() - 1) * share]; };
+    return Fields({{"frames", times.size()},
+                   {"errors", driver.ErrorCount()},
+                   {"objects", Object::LiveCount()},
+                   {"commands", RunList::Count()},
+                   {"tweens", Tweens::PlayingCount()},
+                   {"draw_calls", drawCalls},
+                   {"frame_ms", Fields({{"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"max", percentile(1)}})},
+                   {"rss_mb", ResidentMegabytes()}});
+}
+
+// Gives nothing for a command that is not a question.
+std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& arguments) {
+    if (name == "settle") return Fields({{"seconds", driver.Settle(arguments.IsEmpty() ? 60 : arguments.Seconds())}});
+    if (name == "screen") return driver.DescribeScreen();
+    if (name == "board") return driver.DescribeBoard();
+    if (name == "keys") return Fields({{"keys", ToJson(Preferences::Keys())}});
+    if (name == "events") return Events(driver);
+    if (name == "log") return LogLines(driver);
+    if (name == "stats") return Stats(driver);
+    if (name != "get") return std::nullopt;
+    const std::string key = arguments.Word();
+    return Fields({{"value", Preferences::HasKey(key) ? Json(Preferences::GetString(key)) : Json()}});
+}
+
+void Act(Driver& driver, const std::string& name, Arguments& arguments) {
+    if (name == "start") return driver.Start();
+    if (name == "restart") return driver.Restart();
+    if (name == "wait") return driver.Wait(arguments.Seconds());
+    if (name == "tap") return driver.Tap(Trim(arguments.Rest()));
+    if (name == "pinch") return driver.Pinch(arguments.Number());
+    if (name == "type") return driver.Type(arguments.Rest());
+    if (name == "shot") return driver.Shot(Trim(arguments.Rest()));
+    if (name == "away") return driver.Away(arguments.Seconds());
+    if (name == "clock") return Clock::ShiftLocalTime(arguments.Number());
+    if (name == "network") return Device::SetReachable(arguments.Switch());
+    if (name == "draw") return Renderer::SetDrawEveryFrame(arguments.Switch());
+    if (name == "quit") return;
+    if (name != "hold" && name != "drag" && name != "set") throw std::runtime_error("unknown command " + name);
+    const std::string first = arguments.Word();
+    if (name == "hold") driver.Hold(driver.Locate(first), arguments.Seconds());
+    if (name == "drag") driver.Drag(first, arguments.Word());
+    if (name == "set") {
+        Preferences::SetString(first, arguments.Rest());
+        if (!Preferences::Commit()) throw std::runtime_error("the preferences could not be written");
+    }
+}
+
+}  // namespace
+
+Json ExecuteCommand(Driver& driver, std::string_view line) try {
+    Arguments arguments(line);
+    const std::string name = arguments.Word();
+    const std::optional<Json> result = Ask(driver, name, arguments);
+    if (!result) Act(driver, name, arguments);
+    Json answer = Fields({{"ok", true}});
+    if (!result) return answer;
+    for (const auto& [key, value] : result->Members()) answer.Set(key, value);
+    return answer;
+} catch (const std::exception& error) {
+    return Fields({{"ok", false}, {"error", error.what()}});
+}
+
+}  // namespace Tidewater

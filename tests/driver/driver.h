@@ -1,0 +1,108 @@
+// Runs the whole real game headless on the virtual clock, and acts on it only as a player and a device can.
+// docs/driver.md lists the commands. Whatever cannot be done throws a std::runtime_error.
+#pragma once
+
+#include <optional>
+
+#include "core/analytics/analytics.h"
+#include "platform/json/json.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/node.h"
+
+namespace Tidewater {
+
+struct Managers;
+
+class Driver final : public Object {
+public:
+    struct FrameStats {
+        // Main-thread work of each frame, without the graphics driver's.
+        std::vector<float> milliseconds;
+        int drawCalls = 0;
+    };
+
+    // The preferences can be read and set from here on; the game launches at Start.
+    explicit Driver(RuntimeOptions options);
+    // Closes the game as closing its window does.
+    ~Driver() override;
+
+    // Where the profile's virtual clock last stood.
+    static std::optional<DateTime> SavedClock(const std::filesystem::path& profile);
+    void SaveClock() const;
+
+    // Time and the device.
+
+    void Start();
+    bool IsStarted() const { return _isStarted; }
+    // Quits, and starts again on the same profile that many seconds later.
+    void Restart(double secondsLater = 1);
+    void RunFrames(int count = 1);
+    void Wait(double seconds);
+    // Whether the condition came true in time.
+    bool WaitUntil(const std::function<bool()>& condition, double limitSeconds = 60);
+    // Until a location is shown and a touch can act. Returns the seconds it took.
+    double Settle(double limitSeconds = 60);
+    void Away(double seconds);
+
+    // Touches. A point is in screen pixels from the bottom left, as everywhere in the game. A place is "X,Y" from the
+    // top left, "cell:N", or the name of a visible node, with "Parent/Child" to narrow it.
+
+    Vec2 Locate(std::string_view place) const;
+    // Of several, one that a finger would reach; null when there is none.
+    Node* FindVisible(std::string_view path) const;
+    void Tap(Vec2 point) { Hold(point, 0.05); }
+    void Tap(std::string_view place) { Tap(Locate(place)); }
+    void Hold(Vec2 point, double seconds);
+    void Drag(Vec2 from, Vec2 to);
+    void Drag(std::string_view from, std::string_view to) { Drag(Locate(from), Locate(to)); }
+    // Above 1 the fingers part, which zooms in.
+    void Pinch(float factor);
+    void Type(std::string_view text);
+
+    // What there is to see.
+
+    // Null unless the game scene stands.
+    Managers* TryGame() const;
+    Managers& Game() const;
+    // Whether an input blocker or the curtain keeps touches from the game.
+    bool IsBlocked() const;
+    // Class names, the top one last.
+    std::vector<std::string> Popups() const;
+    Json DescribeScreen() const;
+    Json DescribeBoard() const;
+    // Whether some visible text holds this.
+    bool ShowsText(std::string_view text) const;
+    void Shot(const std::string& file);
+
+    // Each of these covers the time since it was last asked for.
+    std::vector<AnalyticsEvent> TakeEvents() { return std::exchange(_events, {}); }
+    std::vector<LogLine> TakeWarningsAndErrors() { return std::exchange(_problems, {}); }
+    FrameStats TakeFrameStats() { return std::exchange(_frameStats, {}); }
+    int ErrorCount() const { return _errorCount; }
+    // Every line of the log, also across restarts.
+    const ISignal<const LogLine&>& OnLog() const { return _onLog; }
+
+private:
+    void Launch();
+    void Quit();
+    void WatchAnalytics();
+    bool IsSettled() const;
+    Vec2 LocateCell(int id) const;
+
+    RuntimeOptions _options;
+    std::optional<Runtime> _runtime;
+    bool _isStarted = false;
+    double _lastTouchTime = -1;
+    Ref<IAnalyticsManager> _analytics;
+    std::vector<AnalyticsEvent> _events;
+    std::vector<LogLine> _problems;
+    Signal<const LogLine&> _onLog;
+    FrameStats _frameStats;
+    int _errorCount = 0;
+};
+
+// One line of the driver's language, and its answer.
+Json ExecuteCommand(Driver& driver, std::string_view line);
+
+}  // namespace Tidewater

@@ -1,0 +1,49 @@
+// The fixture of whole-game tests: a new profile, and a driver on it. A test fails on any logged error that it did not
+// expect. Set preferences or remote values first if need be, and then call StartGame.
+#pragma once
+
+#include "driver/driver.h"
+#include "platform/hosted/remote_config_service.h"
+#include "startup/composition/managers.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+
+class GameTest : public LoggingTest {
+protected:
+    explicit GameTest(RuntimeOptions options = {}) : driver(InProfile(std::move(options))) { WatchLog(driver.OnLog()); }
+    // The test's own callbacks point into a stack frame that is gone.
+    ~GameTest() override { Retire(); }
+
+    // Holds until the next restart.
+    void SetRemote(const std::string& key, std::string value) {
+        Runtime::Get<LocalRemoteConfig>().Publish(key, std::move(value));
+    }
+
+    // Launches the game, and waits until its first location is shown.
+    Managers& StartGame() {
+        driver.Start();
+        return AwaitGame();
+    }
+    Managers& RestartGame(double secondsLater = 1) {
+        driver.Restart(secondsLater);
+        return AwaitGame();
+    }
+    Managers& AwaitGame() {
+        if (!driver.WaitUntil([this] { return driver.TryGame() && Game().isGameStarted.Value(); })) {
+            throw std::runtime_error("The game did not start");
+        }
+        return Game();
+    }
+    Managers& Game() const { return driver.Game(); }
+
+    Driver driver;
+
+private:
+    RuntimeOptions InProfile(RuntimeOptions options) const {
+        options.profile = profile.Path();
+        return options;
+    }
+};
+
+}  // namespace Tidewater
