@@ -1,0 +1,54 @@
+// Counted input blockers, which a flow raises around what must not be interrupted:
+//
+//     Consecutive({blocker.Increase("LightLamp"), ..., blocker.Decrease("LightLamp")})
+//
+// The count changes when the command starts. The source only names the requester in the log.
+#pragma once
+
+#include "core/commands/command.h"
+#include "core/events/updating_value.h"
+
+namespace Tidewater {
+
+class IBlocker {
+public:
+    virtual ~IBlocker() = default;
+
+    virtual CommandPtr Increase(std::string source) = 0;
+    // Going below zero is an error.
+    virtual CommandPtr Decrease(std::string source) = 0;
+    virtual const IUpdatingValue<bool>& IsBlocked() const = 0;
+    // Raised for that many seconds.
+    virtual CommandPtr GetDelayBlocker(std::string source, float delay) = 0;
+};
+
+// The HUD's blocker leaves the board itself touchable, unless a holder asks for the full screen.
+class ICustomBlocker : public virtual IBlocker {
+public:
+    using IBlocker::Decrease;
+    using IBlocker::GetDelayBlocker;
+    using IBlocker::Increase;
+
+    virtual CommandPtr Increase(std::string source, bool isFullScreen) = 0;
+    virtual CommandPtr Decrease(std::string source, bool isFullScreen) = 0;
+    virtual CommandPtr GetDelayBlocker(std::string source, float delay, bool isFullScreen) = 0;
+    virtual bool IsFullBlocked() const = 0;
+};
+
+NAMED_ENUM(HudPanelType, Top, Bottom, Right, Left)
+
+// As a blocker, it keeps the HUD's panels off the screen while it is raised.
+class IHudVisibilityManager : public virtual IBlocker {
+public:
+    // At once, and apart from the count.
+    virtual void ChangePanelsVisibilityByType(const std::vector<HudPanelType>& panelTypes, bool state) = 0;
+};
+
+class IHudManager {
+public:
+    virtual ~IHudManager() = default;
+    virtual ICustomBlocker& Blocker() const = 0;
+    virtual IHudVisibilityManager& HudVisibilityManager() const = 0;
+};
+
+}  // namespace Tidewater

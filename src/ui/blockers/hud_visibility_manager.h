@@ -1,0 +1,40 @@
+// Slides the HUD's panels off the screen while any flow asks for a clear view. Its properties "top", "bottom",
+// "right" and "left" list the panels by name; each is anchored to its edge, with its pivot on that edge.
+#pragma once
+
+#include "ui/blockers/blocker_item.h"
+
+namespace Tidewater {
+
+class SafeArea;
+
+class HudVisibilityManager final : public BlockerItem, public IHudVisibilityManager {
+public:
+    // Records where the panels rest. The blocker is raised while they move.
+    void Init(IBlocker& blocker);
+
+    void ChangePanelsVisibilityByType(const std::vector<HudPanelType>& panelTypes, bool state) override;
+    void ChangeTopPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Top}, state); }
+    void ChangeBottomPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Bottom}, state); }
+    void ChangeRightPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Right}, state); }
+    void ChangeLeftPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Left}, state); }
+
+private:
+    struct Panel {
+        HudPanelType side;
+        std::string name;
+        Node* node = nullptr;
+        Vec2 restingPosition{0};
+    };
+
+    void Load(const Json& properties) override;
+    void Awake() override;
+    CommandPtr GetVisibilityCommand(const std::string& source) override;
+    Vec2 HiddenPosition(const Panel& panel) const;
+
+    std::vector<Panel> _panels;
+    SafeArea* _safeArea = nullptr;
+    Ref<IBlocker> _blocker;
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,230 @@
+#include "ui/popups/popup.h"
+
+#include "core/commands/flow.h"
+#include "platform/render/image.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/random.h"
+#include "platform/scene/template.h"
+#include "platform/text/label.h"
+#include "platform/widgets/button.h"
+#include "ui/popups/popup_blocker.h"
+#include "ui/popups/popup_visibility_updater.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr float kShowLoaderSeconds = 0.3f;
+constexpr float kHideLoaderSeconds = 0.2f;
+
+PopupBlocker* FindBlocker(const Node& popup, std::string_view name) {
+    const auto child = std::ranges::find(popup.Children(), name, &Node::Name);
+    return child == popup.Children().end() ? nullptr : &(*child)->Require<PopupBlocker>();
+}
+
+void RaiseOnce(SafeAction<>& action) {
+    Guard([&action] { action.Invoke(); });
+    action.Clear();
+}
+
+}  // namespace
+
+void Popup::Init(ISoundManager* soundManager, int skipLevel) {
+    _id = NewGuid();
+    _type = TypeName(typeid(*this));
+    _soundManager = soundManager;
+    _skip.level = skipLevel;
+    _lastCloseDateTime = Clock::Now();
+    _visibilityUpdater = GetNode().GetComponent<PopupVisibilityUpdater>();
+    if (!_visibilityUpdater) _visibilityUpdater = &GetNode().AddComponent<ScalePopupVisibilityUpdater>();
+    _blocker = FindBlocker(GetNode(), "Blocker");
+    _loader = FindBlocker(GetNode(), "Loader");
+    if (!_touchBlocker) _touchBlocker = &AddCover("PopupTouchBlocker");
+    if (!_uiBlocker) _uiBlocker = &AddCover("UIBlocker");
+    SetUIBlockerVisibility(false);
+}
+
+Node& Popup::AddCover(std::string name) {
+    Node& cover = Node::Create(std::move(name), &GetNode());
+    cover.Stretch();
+    cover.AddComponent<Image>();
+    return cover;
+}
+
+void Popup::StartCommand() {
+    // What is left of the last showing plays out at once, so that it cannot land on this one.
+    if (_animation) std::exchange(_animation, nullptr)->TrySkip(0);
+    _isRunning = true;
+    _isCanceled = false;
+    Open();
+}
+
+void Popup::Open() {
+    _isClosing = false;
+    BindClosers();
+    // A popup that fails to fill itself still opens: it can then be closed, and the queue goes on.
+    _isStartingUp = true;
+    Guard([this] { StartUp(); });
+    _isStartingUp = false;
+    const bool closedInStartUp = std::exchange(_isClosing, false);
+    SetActive(true);
+    PlayOpenSound();
+    ShowBlocker();
+    ShowTouchBlocker();
+    _openDateTime = Clock::Now();
+    _animation = _visibilityUpdater->Open(*this);
+    StartFlow(_animation, Bind(&Popup::FinishOpening));
+    if (closedInStartUp) Close();
+}
+
+void Popup::BindClosers() {
+    if (auto* backdrop = dynamic_cast<CustomPopupBlocker*>(_blocker)) {
+        backdrop->SetBackgroundCloseAction(Bind([this] {
+            if (IsCloseButtonActive()) Close();
+        }));
+    }
+    const Node* closeButton = GetNode().Find("CloseButton");
+    if (auto* button = closeButton ? closeButton->GetComponent<Button>() : nullptr) {
+        button->SetOnClick(Bind([this] {
+            if (IsCloseButtonActive()) CloseWithSound();
+        }));
+    }
+}
+
+void Popup::FinishOpening() {
+    _animation = nullptr;
+    OnOpeningComplete();
+}
+
+void Popup::OnOpeningComplete() {
+    RecordPresses();
+    _isOpen = true;
+    RaiseOnce(OpeningCompleteAction);
+    if (!_isClosing) HideTouchBlocker();
+}
+
+void Popup::RecordPresses() {
+    _pressedButtons.clear();
+    for (Button* button : GetNode().GetComponentsInChildren<Button>()) {
+        button->OnClickObserved().UnsubscribeAll(*this);
+        if (!button->IsActiveAndEnabled()) continue;
+        button->OnClickObserved().Subscribe(
+            Bind([this, button] { _pressedButtons.push_back(button->GetNode().Name()); }));
+    }
+}
+
+void Popup::Close() {
+    if (!_isRunning || std::exchange(_isClosing, true) || _isStartingUp) return;
+    if (_animation) std::exchange(_animation, nullptr)->TrySkip(0);
+    ShowTouchBlocker();
+    Guard([this] { OnClosingStarted(); });
+    // A listener may have gone so far as to destroy it.
+    if (!IsAlive()) return;
+    PlayCloseSound();
+    HideBlocker();
+    SetUIBlockerVisibility(false);
+    _animation = _visibilityUpdater->Close(*this);
+    StartFlow(_animation, Bind(&Popup::FinishClosing));
+}
+
+void Popup::CloseWithSound() {
+    PlayClickSound();
+    Close();
+}
+
+void Popup::OnClosingStarted() {
+    RaiseOnce(ClosingStartedAction);
+    _isOpen = false;
+}
+
+void Popup::FinishClosing() {
+    _animation = nullptr;
+    _isRunning = false;
+    Guard([this] { Shutdown(); });
+    _lastCloseDateTime = Clock::Now();
+    // Shutdown may have asked for this very popup again.
+    if (_isRunning) return;
+    SetActive(false);
+    HideTouchBlocker();
+    if (_loader) _loader->SetActive(false);
+    for (const CompleteCallback& callback : std::exchange(_callbacks, {})) Guard([&] { callback(*this); });
+}
+
+void Popup::OnDestroy() {
+    if (std::exchange(_isRunning, false)) Dispose();
+    // Whoever waits for it goes on, once the destruction is over.
+    for (CompleteCallback& callback : std::exchange(_callbacks, {})) {
+        const auto finish = [callback, self = AsCommand(*this)] { callback(*self); };
+        Schedule::NextFrame(Bound<decltype(finish)>{ImmortalToken(), finish});
+    }
+}
+
+void Popup::OpenModalPopup(Popup& popup) {
+    popup.GetNode().SetAsLastSibling();
+    popup.StartCommand();
+    _modalPopup = popup;
+    popup.ClosingStartedAction.Subscribe(Bind([this] {
+        if (!_isClosing) ShowBlocker();
+    }));
+    popup.SetCompleteCallback(Bind([this] { _modalPopup = nullptr; }));
+    if (!popup._isClosing) HideBlocker();
+}
+
+bool Popup::IsCloseButtonActive() const {
+    return !_blocker || !_blocker->IsOnProcess();
+}
+
+bool Popup::TrySkip(int skipLevel, bool isForce) {
+    return !IsComplete() && _skip.TryAccept(skipLevel, isForce);
+}
+
+float Popup::DurationSeconds() const {
+    return (Clock::Now() - _openDateTime).TotalSeconds();
+}
+
+void Popup::ShowBlocker() {
+    if (_blocker) _blocker->Show(_visibilityUpdater->GetOpenDuration());
+}
+
+void Popup::HideBlocker() {
+    if (_blocker) _blocker->Hide(_visibilityUpdater->GetCloseDuration());
+}
+
+void Popup::ShowLoader() {
+    if (!_loader) _loader = &Instantiate<PopupBlocker>("Ui/Loader", &GetNode());
+    _loader->Show(kShowLoaderSeconds);
+}
+
+void Popup::HideLoader() {
+    if (_loader) _loader->Hide(kHideLoaderSeconds);
+}
+
+void Popup::PlayOpenSound() {
+    if (_soundManager) _soundManager->PlaySfx(SfxText::PopupAppear);
+}
+
+void Popup::PlayCloseSound() {
+    if (_soundManager) _soundManager->PlaySfx(SfxText::PopupDisappear);
+}
+
+void Popup::PlayClickSound() const {
+    if (_soundManager) _soundManager->PlaySfx(SfxText::ButtonClick);
+}
+
+void Popup::SetText(std::string_view node, std::string text) const {
+    auto* label = Require(node).GetComponentInChildren<Label>();
+    (label ? *label : Require<Label>(node)).SetText(std::move(text));
+}
+
+void Popup::SetSprite(std::string_view node, std::string_view sprite) const {
+    Require<Image>(node).SetSprite(sprite);
+}
+
+void Popup::BindButton(std::string_view node, Callback action) {
+    auto& button = Require<Button>(node);
+    button.SetOnClick(Bind(&Popup::PlayClickSound));
+    button.OnClick.Subscribe(std::move(action));
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,28 @@
+#include "ui/popups/popup_registry.h"
+
+#include <stdexcept>
+
+namespace Tidewater {
+namespace {
+
+// Filled before main, and never changed afterwards.
+std::map<PopupType, PopupSampleFactory>& Registry() {
+    static std::map<PopupType, PopupSampleFactory> registry;
+    return registry;
+}
+
+}  // namespace
+
+void PopupSample::ThrowMissing(const std::type_info& type) {
+    throw std::runtime_error("No " + TypeName(type) + " was lent to the popup samples");
+}
+
+const std::map<PopupType, PopupSampleFactory>& RegisteredPopups() {
+    return Registry();
+}
+
+bool RegisterPopup(const char* type, PopupSampleFactory makeSample) {
+    return Registry().emplace(type, makeSample).second;
+}
+
+}  // namespace Tidewater

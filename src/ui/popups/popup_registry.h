@@ -1,0 +1,53 @@
+// Every popup registers itself in its .cpp, so that one test can open and close them all:
+//
+//     REGISTER_POPUP(CreditsPopup);
+//     REGISTER_POPUP(LampPopup, [](PopupSample& game) { return LampPopupData{.Lamps = game.Get<ILampManager>()}; });
+//
+// The function gives data that the popup can be shown with. The sample is an Object, and can bind callbacks.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "platform/scene/component.h"
+#include "ui/popups/popup_data.h"
+
+namespace Tidewater {
+
+// Lends the game's managers to the functions that make sample data.
+class PopupSample final : public Object {
+public:
+    void Lend(Object& manager) { _managers.emplace_back(manager); }
+
+    // The first that is a T. Throws when there is none.
+    template <class T>
+    T& Get() const {
+        for (const Ref<Object>& manager : _managers) {
+            if (T* match = dynamic_cast<T*>(manager.Get())) return *match;
+        }
+        ThrowMissing(typeid(T));
+    }
+
+private:
+    [[noreturn]] static void ThrowMissing(const std::type_info& type);
+
+    std::vector<Ref<Object>> _managers;
+};
+
+using PopupSampleFactory = AnyPopupData (*)(PopupSample&);
+
+const std::map<PopupType, PopupSampleFactory>& RegisteredPopups();
+
+bool RegisterPopup(const char* type, PopupSampleFactory makeSample = [](PopupSample&) { return AnyPopupData(); });
+
+template <class MakeSample>
+bool RegisterPopup(const char* type, MakeSample) {
+    return RegisterPopup(type, +[](PopupSample& game) -> AnyPopupData { return MakeSample()(game); });
+}
+
+#define REGISTER_POPUP(Type, ...)                               \
+    REGISTER_COMPONENT(Type);                                   \
+    [[maybe_unused]] static const bool kRegisteredPopup##Type = \
+        ::Tidewater::RegisterPopup(#Type __VA_OPT__(, ) __VA_ARGS__)
+
+}  // namespace Tidewater

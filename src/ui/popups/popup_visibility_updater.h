@@ -1,0 +1,72 @@
+// How a popup comes and goes: a component beside the popup on its root node. A popup that names none scales.
+// Properties: "duration" (0.5 s) and "closeDurationRatio" (0.8).
+#pragma once
+
+#include "core/commands/command.h"
+#include "platform/scene/component.h"
+
+namespace Platform {
+class CanvasGroup;
+}
+
+namespace Tidewater {
+
+class Popup;
+
+class PopupVisibilityUpdater : public Component {
+public:
+    virtual CommandPtr Open(Popup& popup) = 0;
+    virtual CommandPtr Close(Popup& popup) = 0;
+    float GetOpenDuration() const { return _duration; }
+    float GetCloseDuration() const { return _duration * _closeDurationRatio; }
+
+protected:
+    void Load(const Json& properties) override;
+    // The root's, which is added if the template has none.
+    CanvasGroup& Group() const;
+
+private:
+    float _duration = 0.5f;
+    float _closeDurationRatio = 0.8f;
+};
+
+class EmptyPopupVisibilityUpdater final : public PopupVisibilityUpdater {
+public:
+    CommandPtr Open(Popup& popup) override;
+    CommandPtr Close(Popup& popup) override;
+};
+
+class AlphaPopupVisibilityUpdater final : public PopupVisibilityUpdater {
+public:
+    CommandPtr Open(Popup& popup) override { return Fade(0, 1, GetOpenDuration(), "Open"); }
+    CommandPtr Close(Popup& popup) override { return Fade(1, 0, GetCloseDuration(), "Close"); }
+
+private:
+    CommandPtr Fade(float from, float to, float duration, std::string name);
+};
+
+// The fade takes the open duration both ways.
+class ScalePopupVisibilityUpdater final : public PopupVisibilityUpdater {
+public:
+    CommandPtr Open(Popup& popup) override { return Scale(popup, 0, 1, GetOpenDuration(), "Open"); }
+    CommandPtr Close(Popup& popup) override { return Scale(popup, 1, 0, GetCloseDuration(), "Close"); }
+
+private:
+    CommandPtr Scale(Popup& popup, float from, float to, float duration, std::string name);
+};
+
+// Also takes "openPosition" and "closedPosition".
+class SlidingPopupVisibilityUpdater final : public PopupVisibilityUpdater {
+public:
+    CommandPtr Open(Popup& popup) override;
+    CommandPtr Close(Popup& popup) override;
+
+private:
+    void Load(const Json& properties) override;
+    CommandPtr Slide(Popup& popup, Vec2 from, Vec2 to, float duration, std::string name);
+
+    Vec2 _openPosition{0};
+    Vec2 _closedPosition{0, -1920};
+};
+
+}  // namespace Tidewater

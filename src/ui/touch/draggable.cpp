@@ -1,0 +1,88 @@
+#include "ui/touch/draggable.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(Draggable);
+REGISTER_COMPONENT(Droppable);
+
+void Draggable::SetLastInputData(const InputData* inputData) {
+    LastInputData = inputData ? std::optional(*inputData) : std::nullopt;
+}
+
+void Draggable::OnDrag(const InputData* inputData) {
+    SetLastInputData(inputData);
+    IsDragged = true;
+    GetNode().SetAsLastSibling();
+    if (LastInputData) _targetPositionDifference = GetNode().Position() - LastInputData->Position;
+}
+
+void Draggable::FollowTarget(Vec3 targetPosition) {
+    if (OnPositionSetProcess || !CanDrag()) return;
+    const Vec2 target = Vec2(targetPosition) + _targetPositionDifference;
+    if (!OnMergePosition) {
+        GetNode().SetPosition(target);
+    } else if (glm::distance(Vec2(GetNode().Position()), target) > UnFollowDistance()) {
+        OnMergePosition = false;
+        ReadyToMerge = false;
+    }
+}
+
+void Draggable::OnDrop(const InputData* inputData) {
+    SetLastInputData(inputData);
+    IsDragged = false;
+    OnMergePosition = false;
+    std::erase(DropTargets, nullptr);
+    if (Droppable* target = inputData && !DropTargets.empty() ? GetNearestIDroppable(true) : nullptr) {
+        target->Drop(*this);
+    } else {
+        DropFailed();
+    }
+    _targetPositionDifference = Vec2(0);
+}
+
+Droppable* Draggable::GetNearestIDroppable(bool) const {
+    const auto targets = GetOrderedByDistanceDropTargets();
+    return targets.empty() ? nullptr : targets.front();
+}
+
+std::vector<Droppable*> Draggable::GetOrderedByDistanceDropTargets() const {
+    std::vector<Droppable*> targets;
+    for (const auto& target : DropTargets) {
+        if (target) targets.push_back(target.Get());
+    }
+    std::ranges::stable_sort(targets, {}, [center = Vec2(CenterPosition())](const Droppable* target) {
+        return glm::distance(center, Vec2(target->CenterPosition()));
+    });
+    return targets;
+}
+
+void Droppable::OnEnter(Draggable& draggable) {
+    if (!IsActive()) return;
+    std::erase(draggable.DropTargets, this);
+    draggable.DropTargets.emplace_back(this);
+    HasTrackingObject = true;
+}
+
+void Droppable::OnOut(Draggable& draggable) {
+    if (!IsActive()) return OnInactiveOut();
+    if (std::erase(draggable.DropTargets, this) > 0) HasTrackingObject = false;
+}
+
+void Droppable::Drop(Draggable& draggable) {
+    OnDrop(*this, draggable);
+    draggable.DropSuccess(*this);
+}
+
+void Droppable::OnTriggerEnter(Collider& other) {
+    if (auto* draggable = other.GetNode().GetComponent<Draggable>()) OnEnter(*draggable);
+}
+
+void Droppable::OnTriggerStay(Collider& other) {
+    if (auto* draggable = other.GetNode().GetComponent<Draggable>()) OnOver(*draggable);
+}
+
+void Droppable::OnTriggerExit(Collider& other) {
+    if (auto* draggable = other.GetNode().GetComponent<Draggable>()) OnOut(*draggable);
+}
+
+}  // namespace Tidewater
