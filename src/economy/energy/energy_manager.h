@@ -1,0 +1,84 @@
+// The rules of energy: a generator tap costs one unit, a refill adds a hundred, and a video a few for nothing.
+#pragma once
+
+#include "core/events/updating_value.h"
+#include "economy/currencies/currency.h"
+#include "economy/energy/energy_data_manager.h"
+#include "tools/notifications/notification_data.h"
+
+namespace Tidewater {
+
+enum class UnitType;
+class CombinedMarketDataManager;
+class IBattlePassManager;
+class IMonetizationManager;
+class INotEnoughFundsManager;
+class IPopupManager;
+class IRemoteConfigData;
+class ISoundManager;
+class KeystoneTutorialBaseManager;
+class TutorialStepController;
+struct EnergyPanelItemData;
+
+class IEnergyManager {
+public:
+    virtual ~IEnergyManager() = default;
+
+    virtual bool HasEnergy() const = 0;
+    virtual std::shared_ptr<EnergyPanelItemData> GetEnergyPanelData() = 0;
+    virtual void IncreaseEnergy(int count) = 0;
+    // Whether the tap may go ahead. When it may not, the player is led to a refill.
+    virtual bool TryDecreaseEnergy(UnitType unitType, bool isNoNeedEnergy) = 0;
+    virtual EnergyDataManager& DataManager() = 0;
+};
+
+class EnergyManager final : public Object, public IEnergyManager, public INotificationsSupportable {
+public:
+    static constexpr int EnergyMaxCount = EnergyData::kMaxCount;
+    static constexpr int AutoRefillDelayInMinutes = EnergyData::kRefillMinutes;
+    // In crystals, for the first refill of a day.
+    static constexpr int RefillStartPrice = 5;
+    static constexpr int FreeRefillIteration = 3;
+
+    struct Services {
+        EnergyDataManager& data;
+        ISoundManager& sound;
+        CombinedMarketDataManager& marketData;
+        IPopupManager& popups;
+        INotEnoughFundsManager& notEnoughFunds;
+        IMonetizationManager& monetization;
+        KeystoneTutorialBaseManager& tutorial;
+        IBattlePassManager& battlePass;
+        const IRemoteConfigData& remoteConfig;
+        const IUpdatingValue<Ref<TutorialStepController>>& tutorialStepController;
+        // Zero-based.
+        const IUpdatingValue<int>& progressLevel;
+        const IUpdatingValue<Currency>& hardCurrency;
+    };
+
+    explicit EnergyManager(Services services);
+
+    const Currency& EnergyCount() const { return _services.data.Data().EnergyCount.Value(); }
+    bool HasEnergy() const override { return EnergyCount() > 0; }
+    EnergyDataManager& DataManager() override { return _services.data; }
+    void IncreaseEnergy(int count) override { _services.data.ChangeEnergyCount(count); }
+    bool TryDecreaseEnergy(UnitType unitType, bool isNoNeedEnergy) override;
+
+    // Once it is paid for.
+    void RefillEnergy();
+    // What the next video pays, and whether one is on offer.
+    int EnergyFreeCount() const;
+    bool IsFreeActive() const;
+    void GetFreeEnergy();
+
+    void ShowMoreEnergyPopup();
+    std::shared_ptr<EnergyPanelItemData> GetEnergyPanelData() override;
+    std::vector<NotificationData> GetNotificationsData() override;
+
+private:
+    void TryResetRefillCount();
+
+    Services _services;
+};
+
+}  // namespace Tidewater
