@@ -1,0 +1,222 @@
+#include "core/saves/common_preferences.h"
+#include "core/saves/data_managers_container.h"
+#include "core/saves/data_recovery.h"
+#include "core/saves/record_utils.h"
+#include "core/settings/device_settings.h"
+#include "core/settings/game_settings.h"
+#include "platform/runtime/clock.h"
+#include "platform/storage/preferences.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+namespace {
+
+struct LampData {
+    UpdatingValue<int> Oil;
+    UpdatingList<std::string> Keepers;
+};
+BOOST_DESCRIBE_STRUCT(LampData, (), (Oil, Keepers))
+
+std::string Saved(int oil) {
+    return Format(R"({{"Oil":{0},"Keepers":[]}})", oil);
+}
+
+class Lamp final : public MainDataManager<LampData> {
+public:
+    explicit Lamp(std::string suffix = {}, std::vector<std::string> oldNames = {})
+        : MainDataManager({"Lamp", suffix, oldNames}), _itemName(suffix) {}
+    const std::string& ItemName() const { return _itemName; }
+    int Oil() const { return Data().Oil.Value(); }
+    void Fill(int oil, bool isImmediately = false) {
+        LocalData().Oil = oil;
+        SaveData(false, isImmediately);
+    }
+
+private:
+    void OnDataGenerated() override { LocalData().Oil = 7; }
+    std::string _itemName;
+};
+
+struct StoredLamp final : BaseDataManager<LampData> {
+    explicit StoredLamp(IDataManager& store) : BaseDataManager(store, {"Lamp", "", {"Old"}}) { LoadData(); }
+};
+
+class Saves : public RuntimeTest {
+protected:
+    static std::string Stored(const std::string& entry) {
+        return UserData(Preferences::GetString("UserData")).GetValue(entry);
+    }
+};
+
+TEST_F(Saves, UnforcedWritesAreThrottledOnTheMonotonicClock) {
+    DataManager store;
+    store.SetDataValue("A", "1", false);
+    EXPECT_EQ(Stored("A"), "");
+    Clock::ShiftLocalTime(-3600);
+    RunSeconds(0.2);
+    store.SetDataValue("B", "2", false);
+    store.SetDataValue("A", "", false);
+    EXPECT_EQ(Preferences::GetString("UserData"), R"({"A":"1","B":"2"})");
+    EXPECT_FALSE(store.Contains("A"));
+    store.SetDataValue("C", "3", true);
+    EXPECT_EQ(Preferences::GetString("UserData"), R"({"B":"2","C":"3"})");
+}
+
+TEST_F(Saves, ClosingTheWindowLosesNothingQueuedOrHeldBack) {
+    {
+        CustomDataManager store;
+        DeviceSettingsDataManager settings(store);
+        // A pause listener that runs after the flush.
+        Runtime::OnPause().Subscribe(settings.Bind([&] { settings.ChangeLanguage("French"); }));
+        settings.ChangeMusicVolume(0.25f);
+        store.SetDataValue("Held", "1", false);
+        runtime->SetPaused(true);
+        EXPECT_EQ(Stored("Held"), "1");
+    }
+    Restart();
+    EXPECT_EQ(Stored("DeviceSettingsDataManager_DeviceSettingsData"),
+              R"({"VibrationState":true,"MusicVolume":0.25,"SfxVolume":1.0,"Language":"French"})");
+}
+
+TEST_F(Saves, DamagedTextStartsAfresh) {
+    for (const auto& [text, warnings] : {std::pair{"", 0}, {"null", 0}, {"[1]", 1}, {"oops", 2}}) {
+        Preferences::SetString("UserData", text);
+        EXPECT_EQ(DataManager().Data().GetJsonString(), "{}");
+        EXPECT_EQ(Logged("Data was damaged, creating new clear data"), warnings) << text;
+    }
+    for (const char* text : {"null", "[1]", R"({"Oil":3,"Keepers":5})"}) {
+        Preferences::SetString("Lamp", text);
+        EXPECT_EQ(Lamp().Oil(), 0) << text;
+        ExpectError("while loading Lamp");
+    }
+}
+
+TEST_F(Saves, ARecordLoadsEvenWhenItsManagerForgetsTo) {
+    const Lamp lamp("x");
+    RunFrames(3);
+    EXPECT_EQ(Preferences::GetString("Lamp_x"), Saved(7));
+}
+
+TEST_F(Saves, TheTwoFamiliesSearchOldNamesInOppositeOrders) {
+    DataManager store;
+    for (const auto& [key, oil] : {std::pair{"Old", 1}, {"Lamp", 2}, {"Lamp_x", 3}}) {
+        Preferences::SetString(key, Saved(oil));
+        store.SetDataValue(key, Saved(oil), true);
+    }
+    EXPECT_EQ(Lamp("x", {"Old"}).Oil(), 2);
+    EXPECT_EQ(Preferences::Keys(), (std::vector<std::string>{"Lamp_x", "UserData"}));
+    EXPECT_EQ(Preferences::GetString("Lamp_x"), Saved(2));
+
+    EXPECT_EQ(StoredLamp(store).Data().Oil.Value(), 1);
+    EXPECT_EQ(Stored("Old"), "");
+    EXPECT_EQ(Stored("Lamp"), Saved(1));
+}
+
+TEST_F(Saves, AQueuedWriteNeverOverwritesANewerOne) {
+    Lamp lamp;
+    int changes = 0;
+    lamp.OnDataChanged().Subscribe(Bind([&] { ++changes; }));
+    lamp.Fill(1);
+    lamp.Fill(2, true);
+    RunFrames(2);
+    EXPECT_EQ(Preferences::GetString("Lamp"), Saved(2));
+    EXPECT_EQ(changes, 1);
+
+    lamp.Fill(3);
+    lamp.LocalData().Oil = 4;
+    lamp.Dispose();
+    RunFrames(2);
+    EXPECT_EQ(Preferences::GetString("Lamp"), Saved(4));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST_F(Saves, AStoreEntryMigratesToItsOwnKeyOnce) {
+    DataManager store;
+    store.SetDataValue("Lamp", Saved(5), true);
+    Lamp lamp;
+    lamp.LoadData();
+    lamp.CheckDataMigration(store);
+    RunFrames(2);
+    EXPECT_EQ(Preferences::GetString("Lamp"), Saved(5));
+    EXPECT_EQ(Stored("Lamp"), "");
+}
+
+TEST_F(Saves, OnlyFullRecordsAreAnnouncedAndTheCloudCopyStaysApart) {
+    struct Light final : MainLightDataManager<LampData> {
+        Light() : MainLightDataManager({"Light"}) { LoadData(); }
+    };
+    std::vector<std::string> announced;
+    CommonPreferences::OnDataChanged().Subscribe(Bind([&](const std::string& key) { announced.push_back(key); }));
+    const Light light;
+    Lamp().Fill(1, true);
+    DataManager(true).SetDataValue("A", "1", true);
+    EXPECT_EQ(announced, (std::vector<std::string>{"Lamp", "UserDataServer"}));
+    EXPECT_EQ(Preferences::Keys(), (std::vector<std::string>{"Lamp", "Light", "UserDataServer"}));
+}
+
+TEST_F(Saves, TheDeveloperCopyHoldsTheMainBoardAndClearWipesAll) {
+    Preferences::SetString("BoardDataManager_DefaultGame", "board");
+    CustomDataManager store;
+    store.SetDataValue("A", "then", true);
+    store.SaveDevUserData();
+    store.SetDataValue("A", "now", true);
+
+    Preferences::SetString("UserDataLoadFromDev", "TRUE");
+    EXPECT_EQ(CustomDataManager().GetDataValue("A"), "then");
+    EXPECT_EQ(Preferences::GetString("BoardDataManager"), "board");
+    EXPECT_FALSE(Preferences::HasKey("UserDataLoadFromDev"));
+
+    Preferences::SetString("UserDataClear", "TRUE");
+    EXPECT_FALSE(CustomDataManager().Contains("A"));
+    EXPECT_TRUE(Preferences::Keys().empty());
+}
+
+TEST_F(Saves, AContainerMakesEachManagerOnce) {
+    struct Lamps final : DataManagersContainer<Lamp> {
+        Lamps() : DataManagersContainer("DefaultGame") {}
+        std::unique_ptr<Lamp> GetNewDataManager(const std::string& name) override {
+            return std::make_unique<Lamp>(name);
+        }
+    } lamps;
+    EXPECT_EQ(&lamps.GetDataManager(), &lamps.GetDataManager("DefaultGame"));
+    EXPECT_EQ(lamps.GetDataManager("Event1").DataPrefName(), "Lamp_Event1");
+    EXPECT_EQ(lamps.All().size(), 2u);
+}
+
+TEST_F(Saves, TheCloudMirrorsTheCommonStore) {
+    EXPECT_THAT(CommonGameSettingsData::Load().UserDataSynchronizationKeys, testing::Contains("UserData"));
+}
+
+TEST(DataRecovery, RepairsOnlyWhenEveryConditionHolds) {
+    struct Part final : IDataChangeCondition, IDataRecoverable {
+        bool IsConditionValid() const override { return isDamaged; }
+        void RecoverData() override { ++repairs; }
+        bool isDamaged = true;
+        int repairs = 0;
+    } first, second;
+    DataRecoverBaseManager manager({&first, &second}, {&first, &second});
+    EXPECT_TRUE(manager.TryRecoverData());
+    second.isDamaged = false;
+    EXPECT_FALSE(manager.TryRecoverData());
+    EXPECT_EQ(first.repairs + second.repairs, 2);
+}
+
+TEST(RecordUtils, ConvertAndCleanRecords) {
+    const std::string ids = R"({"ElementItems":["a","b"]})";
+    EXPECT_EQ(ToJsonText(FromJsonText<ElementItemCountingStringDataArray>(ids)), ids);
+    EXPECT_EQ(JsonHelper::FromJson<int>(JsonHelper::ToJson(std::vector{1, 2}, true)), (std::vector{1, 2}));
+
+    std::map<std::string, int> values{{"Oil", 1}};
+    EXPECT_ANY_THROW(CustomDictionaryExtension::AddRange(values, {{"Oil", 2}}));
+    CustomDictionaryExtension::AddRangeOverride(values, {{"Oil", 3}});
+    CustomDictionaryExtension::AddRangeNewOnly(values, {{"Oil", 4}});
+    EXPECT_EQ(DictionaryToObjectParser::ParseDictionaryToObject<LampData>(values).Oil.Value(), 3);
+
+    for (const auto& [cell, clean] :
+         {std::pair{"", ""}, {"\"", ""}, {"\"a\"\"b\"", "a\"b"}, {"\"ab", "a"}, {"a\"\"", "a\""}}) {
+        EXPECT_EQ(ConditionsExpressionDataUtil::GetCorrectCondition(cell), clean) << cell;
+    }
+}
+
+}  // namespace
+}  // namespace Tidewater
