@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/prelude.h"
+#include "economy/currencies/currency_type.h"
 #include "platform/runtime/enum.h"
 
 namespace Platform {
@@ -17,8 +17,6 @@ struct JsonCodec;
 
 namespace Tidewater {
 
-// Crystals and coins.
-NAMED_ENUM(CurrencyType, HardCurrency ENUM_TEXT("HardCurrency"), SoftCurrency ENUM_TEXT("SoftCurrency"))
 NAMED_ENUM(CurrencyChangeReasonType, Default ENUM_TEXT("Default"), IAP ENUM_TEXT("IAP"),
            RewardedVideo ENUM_TEXT("RewardedVideo"))
 // Where the currency's icon stands in its text.

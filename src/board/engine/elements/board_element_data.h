@@ -4,7 +4,7 @@
 
 #include "board/engine/elements/drops_data.h"
 #include "board/engine/elements/element_item_counting.h"
-#include "economy/currency/currency_type.h"
+#include "economy/currencies/currency_type.h"
 
 namespace Tidewater {
 

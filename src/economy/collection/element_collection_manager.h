@@ -1,0 +1,47 @@
+// The way into the collection book: whether it is open to the player, its popup, and the payment of its rewards.
+#pragma once
+
+#include "core/events/updating_value.h"
+
+namespace Tidewater {
+
+enum class UnitType;
+class CharacterStateDataManager;
+class ElementCollectionDataManager;
+class IBoardElementsDataManagersContainer;
+class ICurrenciesManager;
+class IItemViewAssetsManager;
+class IMonetizationManager;
+class IPopupManager;
+class IProgressDataManager;
+class KeystoneTutorialBaseManager;
+class TutorialStepController;
+
+class ElementCollectionManager final : public Object {
+public:
+    struct Services {
+        IPopupManager& popups;
+        ElementCollectionDataManager& data;
+        IItemViewAssetsManager& itemViews;
+        ICurrenciesManager& currencies;
+        IProgressDataManager& progressData;
+        KeystoneTutorialBaseManager& tutorial;
+        IMonetizationManager& monetization;
+        const IUpdatingValue<Ref<TutorialStepController>>& tutorialStepController;
+        CharacterStateDataManager& characterState;
+        const IBoardElementsDataManagersContainer& boardElements;
+    };
+
+    explicit ElementCollectionManager(Services services) : _services(services) {}
+
+    // From the level shown as 7.
+    bool IsFeatureActive() const;
+    ElementCollectionDataManager& DataManager() const { return _services.data; }
+    void ShowElementCollectionPopup();
+    void OnRewardClaim(UnitType unitType);
+
+private:
+    Services _services;
+};
+
+}  // namespace Tidewater
