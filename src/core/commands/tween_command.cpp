@@ -27,6 +27,11 @@ TweenCommand::TweenCommand(TweenHandle tween, int skipLevel, std::string memberN
       _memberName(memberName.empty() ? ShortName(origin.function_name()) : std::move(memberName)),
       _origin(origin) {}
 
+std::shared_ptr<TweenCommand> TweenCommand::Create(TweenHandle tween, int skipLevel, std::string memberName,
+                                                   std::source_location origin) {
+    return std::make_shared<TweenCommand>(std::move(tween), skipLevel, std::move(memberName), origin);
+}
+
 void TweenCommand::Kill() {
     if (IsComplete()) return;
     if (IsRunning()) _tween.Kill();

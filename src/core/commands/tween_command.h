@@ -17,6 +17,10 @@ public:
     explicit TweenCommand(TweenHandle tween, int skipLevel = 0, std::string memberName = {},
                           std::source_location origin = std::source_location::current());
 
+    // Use this and not make_shared, which would count as the calling function.
+    static std::shared_ptr<TweenCommand> Create(TweenHandle tween, int skipLevel = 0, std::string memberName = {},
+                                                std::source_location origin = std::source_location::current());
+
     // Stops the tween where it stands, and completes.
     void Kill();
     // A running tween jumps to its end; one that has not started is never played.

@@ -1,0 +1,68 @@
+#include "core/game_flow/game_flow_manager.h"
+
+#include "core/commands/flow.h"
+
+namespace Tidewater {
+
+void GameFlowManager::Init(std::vector<Ref<IGameFlowManagerSupportable>> gameFlowManagerSupportableItems) {
+    _gameFlowManagerSupportableItems = std::move(gameFlowManagerSupportableItems);
+}
+
+CommandPtr GameFlowManager::GetTaskCompleteProcess(const TaskCompletion& task, bool isForce, bool isImmediately) {
+    const std::string id = task.taskId;
+    const bool hasStoryline = !isImmediately && _services.hasStoryline(id);
+    const auto animationStep = [&](bool isEnd) {
+        return isImmediately ? nullptr : OnCurrentTaskAnimationChanged(id, hasStoryline, task.hasMultiVariation, isEnd);
+    };
+    const ConsecutivePtr process = Consecutive({}, 1);
+    process->AddCommand({
+        animationStep(false),
+        task.getTodoListProcess(isForce, isImmediately, hasStoryline),
+        Lazy(Bind([this, isImmediately] { return _services.checkDayEnd(isImmediately); })),
+        animationStep(true),
+        Lazy(Bind([this, id, isImmediately] { return _services.tryShowStoryline(id, isImmediately); })),
+        Action(_services.updateStarButtons),
+    });
+    // Obtained now, so they belong to this location even if the story leaves it.
+    for (const auto& item : _gameFlowManagerSupportableItems) {
+        if (item) process->AddCommand(item->GetTaskCompletePostProcess());
+    }
+    return process;
+}
+
+CommandPtr GameFlowManager::OnCurrentTaskAnimationChanged(const std::string& taskId, bool hasStoryline,
+                                                          bool hasMultiVariation, bool isEnd) {
+    return Lazy(Bind([=, this] {
+        return isEnd ? GetAnimationEndCommand(hasMultiVariation)
+                     : GetAnimationStartCommand(taskId, hasStoryline, hasMultiVariation);
+    }));
+}
+
+// The HUD stays blocked up to the story or tutorial that follows, unless a choice of variations comes in between.
+CommandPtr GameFlowManager::GetAnimationStartCommand(const std::string& taskId, bool hasStoryline,
+                                                     bool hasMultiVariation) {
+    return Consecutive({
+        Action(Bind([this] { _services.setStarButtonsInteractable(false); })),
+        If(Bind([=, this] {
+               return (_services.canStartHardTutorialAfter(taskId) || hasStoryline) && !hasMultiVariation;
+           }),
+           Bind([this] { return GetSetBlockerCommand(true); })),
+    });
+}
+
+CommandPtr GameFlowManager::GetAnimationEndCommand(bool hasMultiVariation) {
+    return Consecutive({
+        Action(Bind([this] { _services.setStarButtonsInteractable(true); })),
+        If(Bind([this, hasMultiVariation] { return _isDecorAnimationBlockerActive && !hasMultiVariation; }),
+           Bind([this] { return GetSetBlockerCommand(false); })),
+    });
+}
+
+CommandPtr GameFlowManager::GetSetBlockerCommand(bool active) {
+    return Consecutive({
+        (active ? _services.increaseHudBlocker : _services.decreaseHudBlocker)("OnCurrentTaskAnimationChanged"),
+        Action(Bind([this, active] { _isDecorAnimationBlockerActive = active; })),
+    });
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,42 @@
+#include "core/view/view_components.h"
+
+#include "platform/animation/animator.h"
+#include "platform/render/dark_layer.h"
+#include "platform/render/sprite_json.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(AnimationActionTriggerUtil);
+REGISTER_COMPONENT(AnimatorContainer);
+REGISTER_COMPONENT(SoftMaskScriptWithWorldSpace);
+
+void AnimationActionTriggerUtil::Awake() {
+    const auto* animator = GetNode().GetComponent<Animator>();
+    if (!animator) return;
+    animator->OnEvent().Subscribe(Bind([this](const std::string& name) {
+        if (name == "CompleteLastAnimation") CompleteLastAnimation();
+    }));
+}
+
+void AnimatorContainer::SetTrigger(std::string_view name) {
+    Require<Animator>().SetTrigger(name);
+}
+
+void SoftMaskScriptWithWorldSpace::Load(const Json& properties) {
+    ReadProperty(properties, "MaskArea", _maskAreaPath);
+    ReadProperty(properties, "AlphaMask", AlphaMask);
+}
+
+void SoftMaskScriptWithWorldSpace::Start() {
+    if (!MaskArea) MaskArea = Require(_maskAreaPath);
+}
+
+void SoftMaskScriptWithWorldSpace::Update() {
+    if (MaskArea == _appliedArea && AlphaMask.Name() == _appliedMask) return;
+    _appliedArea = MaskArea;
+    _appliedMask = AlphaMask.Name();
+    auto& layer = Require<DarkLayer>();
+    MaskArea ? layer.SetHole(*MaskArea, AlphaMask) : layer.ClearHole();
+}
+
+}  // namespace Tidewater
