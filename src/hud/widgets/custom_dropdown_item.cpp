@@ -1,0 +1,101 @@
+#include "hud/widgets/custom_dropdown_item.h"
+
+#include "platform/render/image.h"
+#include "platform/scene/properties.h"
+#include "platform/scene/template.h"
+#include "platform/text/label.h"
+#include "platform/widgets/button.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(DropdownSelectorMainItem);
+REGISTER_COMPONENT(DropdownSelectorItem);
+REGISTER_COMPONENT(CustomDropdownItem);
+
+void DropdownSelectorMainItem::Load(const Json& properties) {
+    ReadProperty(properties, "boxOpenColor", _boxOpenColor);
+    ReadProperty(properties, "boxCloseColor", _boxCloseColor);
+    ReadProperty(properties, "triangleOpenColor", _triangleOpenColor);
+    ReadProperty(properties, "triangleCloseColor", _triangleCloseColor);
+}
+
+void DropdownSelectorMainItem::Awake() {
+    _boxImage = &Require<Image>();
+    _triangleImage = &Require<Image>("Triangle");
+}
+
+void DropdownSelectorMainItem::SetView(bool isOpen) {
+    _boxImage->SetColor(isOpen ? _boxOpenColor : _boxCloseColor);
+    _triangleImage->SetColor(isOpen ? _triangleOpenColor : _triangleCloseColor);
+    _triangleImage->GetNode().SetLocalScale(Vec2(1, isOpen ? 1 : -1));
+}
+
+void DropdownSelectorItem::Load(const Json& properties) {
+    ReadProperty(properties, "chosenBoxColor", _boxColor1);
+    ReadProperty(properties, "boxColor", _boxColor2);
+    ReadProperty(properties, "chosenTextColor", _textColor1);
+    ReadProperty(properties, "textColor", _textColor2);
+}
+
+void DropdownSelectorItem::Awake() {
+    _boxImage = &Require<Image>();
+    _button = &Require<Button>();
+    _itemText = &Require<Label>("Label");
+}
+
+void DropdownSelectorItem::SetData(const std::string& itemName, bool hasChose, Fn<void(std::string)> onPressed) {
+    _itemText->SetText(itemName);
+    _button->OnClick.Subscribe(Bind([itemName, onPressed] { onPressed(itemName); }));
+    _boxImage->SetColor(hasChose ? _boxColor1 : _boxColor2);
+    _itemText->SetColor(hasChose ? _textColor1 : _textColor2);
+}
+
+void CustomDropdownItem::Load(const Json& properties) {
+    ReadProperty(properties, "entry", _dropdownSelectorItemTemplate);
+}
+
+void CustomDropdownItem::Awake() {
+    _currentItemText = &Require<Label>("Box/Label");
+    _languageDropdownOpenButton = &Require<Button>("Box");
+    _languageDropdownCloseButton = &Require<Button>("Outside");
+    _languageDropdownTransform = &Require("List");
+    _languageItemContent = &Require("Entries");
+    _dropdownSelectorMainItem = &Require<DropdownSelectorMainItem>("Box");
+}
+
+void CustomDropdownItem::Init(std::vector<std::string> dropdownItemNames, Fn<void(std::string)> onItemSelectedAction) {
+    _dropdownItemNames = std::move(dropdownItemNames);
+    _onItemSelectedAction = std::move(onItemSelectedAction);
+    _languageDropdownOpenButton->SetOnClick(Bind(&CustomDropdownItem::DropdownOpenPressed));
+    _languageDropdownCloseButton->SetOnClick(Bind(&CustomDropdownItem::DropdownClosePressed));
+    SetOpen(false);
+}
+
+void CustomDropdownItem::SetDropdownItems(const std::string& currentItem) {
+    _currentItemText->SetText(currentItem);
+    for (const std::string& name : _dropdownItemNames) {
+        auto& item = Instantiate<DropdownSelectorItem>(_dropdownSelectorItemTemplate, _languageItemContent);
+        item.SetData(name, name == currentItem, Bind(&CustomDropdownItem::OnSelectorItemPressed));
+        _dropdownItems.push_back(&item);
+    }
+}
+
+void CustomDropdownItem::RemoveDropdownItems() {
+    for (DropdownSelectorItem* item : std::exchange(_dropdownItems, {})) item->GetNode().Destroy();
+}
+
+void CustomDropdownItem::DropdownOpenPressed() { SetOpen(!_languageDropdownTransform->IsActiveSelf()); }
+
+void CustomDropdownItem::OnSelectorItemPressed(std::string name) {
+    SetOpen(false);
+    RemoveDropdownItems();
+    SetDropdownItems(name);
+    _onItemSelectedAction(name);
+}
+
+void CustomDropdownItem::SetOpen(bool isOpen) {
+    _languageDropdownTransform->SetActive(isOpen);
+    _dropdownSelectorMainItem->SetView(isOpen);
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,74 @@
+// A dropdown list of names: the template "Hud/Dropdown".
+#pragma once
+
+#include "core/prelude.h"
+#include "platform/scene/component.h"
+
+namespace Platform {
+class Button;
+class Image;
+class Label;
+}  // namespace Platform
+
+namespace Tidewater {
+
+// The closed box, with the triangle that shows whether the list is open.
+class DropdownSelectorMainItem final : public Component {
+public:
+    void SetView(bool isOpen);
+
+private:
+    void Load(const Json& properties) override;
+    void Awake() override;
+
+    Color _boxOpenColor, _boxCloseColor, _triangleOpenColor, _triangleCloseColor;
+    Image* _boxImage = nullptr;
+    Image* _triangleImage = nullptr;
+};
+
+// One entry of the open list.
+class DropdownSelectorItem final : public Component {
+public:
+    void SetData(const std::string& itemName, bool hasChose, Fn<void(std::string)> onPressed);
+
+private:
+    void Load(const Json& properties) override;
+    void Awake() override;
+
+    Image* _boxImage = nullptr;
+    Button* _button = nullptr;
+    Label* _itemText = nullptr;
+    // The first of each pair is the chosen entry's.
+    Color _boxColor1, _boxColor2, _textColor1, _textColor2;
+};
+
+class CustomDropdownItem final : public Component {
+public:
+    void Init(std::vector<std::string> dropdownItemNames, Fn<void(std::string)> onItemSelectedAction);
+    // Adds an entry for each name to those that are there: remove the old ones first.
+    void SetDropdownItems(const std::string& currentItem);
+    void RemoveDropdownItems();
+    void Dispose() { RemoveDropdownItems(); }
+
+    void DropdownOpenPressed();
+    void DropdownClosePressed() { SetOpen(false); }
+    void OnSelectorItemPressed(std::string name);
+
+private:
+    void Load(const Json& properties) override;
+    void Awake() override;
+    void SetOpen(bool isOpen);
+
+    std::string _dropdownSelectorItemTemplate = "Hud/DropdownEntry";
+    Label* _currentItemText = nullptr;
+    Button* _languageDropdownOpenButton = nullptr;
+    Button* _languageDropdownCloseButton = nullptr;
+    Node* _languageDropdownTransform = nullptr;
+    Node* _languageItemContent = nullptr;
+    DropdownSelectorMainItem* _dropdownSelectorMainItem = nullptr;
+    std::vector<DropdownSelectorItem*> _dropdownItems;
+    std::vector<std::string> _dropdownItemNames;
+    Fn<void(std::string)> _onItemSelectedAction;
+};
+
+}  // namespace Tidewater
