@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/engine/elements/board_elements_data.h"
+#include "config/sheets/server_data_container.h"
 #include "platform/runtime/format.h"
 #include "platform/text/translations.h"
 
@@ -24,6 +25,14 @@ std::string IBoardElementsDataManagersContainer::GetElementTypeDescription(UnitT
                                                                            const std::string& firstParam,
                                                                            const std::string& secondParam) {
     return Format(Translate(Format("ElementNames/{0}_description", unitType)), firstParam, secondParam);
+}
+
+BoardElementsDataManagersContainer::BoardElementsDataManagersContainer(const ServerDataContainer& serverData) {
+    for (BoardElementsData* table : serverData.GetDataArray<BoardElementsData>()) {
+        const auto& main = serverData.GetData<BoardElementsData>(kDefaultGameName, table->SheetType());
+        if (table != &main) table->SetFallback(&main);
+        _allBoardElementsData.push_back(table);
+    }
 }
 
 const BoardElementsData* BoardElementsDataManagersContainer::FindTable(UnitType unitType) const {

@@ -7,6 +7,7 @@
 namespace Tidewater {
 
 class BoardElementsData;
+class ServerDataContainer;
 
 // A unit that produces another: by dropping it, or, with no drop type, by turning into it.
 struct ElementSource {
@@ -54,6 +55,8 @@ public:
 
 class BoardElementsDataManagersContainer final : public Object, public IBoardElementsDataManagersContainer {
 public:
+    // Over every element sheet. It also makes each event board fall back to the main board's sheet.
+    explicit BoardElementsDataManagersContainer(const ServerDataContainer& serverData);
     // The tables must outlive the container.
     explicit BoardElementsDataManagersContainer(std::vector<const BoardElementsData*> allBoardElementsData)
         : _allBoardElementsData(std::move(allBoardElementsData)) {}

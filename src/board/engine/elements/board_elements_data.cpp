@@ -8,6 +8,9 @@
 namespace Tidewater {
 namespace {
 
+const RegisterSheet<BoardElementsData> kMainElements("BoardElements_DefaultGame", kDefaultGameName);
+const RegisterSheet<BoardElementsData> kEventElements("BoardElements_Event1", "Event1");
+
 std::vector<int> LevelsOf(const BoardElementsDataArray& chain, bool fromBegin) {
     std::vector<int> levels(chain.Elements.size());
     std::iota(levels.begin(), levels.end(), 0);
@@ -42,6 +45,15 @@ bool BoardElementsDataArray::HasAnyLevelWithGenerator(DropType dropType) const {
 bool BoardElementsDataArray::HasAnyLevelWithNextUnitData(DropType dropType) const {
     return std::ranges::any_of(Elements,
                                [&](const auto& level) { return level.GetDropsData(dropType).NextUnitData.IsValid(); });
+}
+
+void BoardElementsData::OnLoadComplete(const SheetTable& table) {
+    std::vector<BoardElementsDataArray> data;
+    for (const SheetColumn& column : table.Columns) {
+        if (const auto type = UnitTypeUtil::TryParse(column.Name))
+            data.push_back({*type, table.GetList<BoardElementData>(column.Name)});
+    }
+    SetData(std::move(data));
 }
 
 const std::vector<BoardElementsDataArray>& BoardElementsData::Data() const {

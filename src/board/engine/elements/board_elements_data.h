@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/engine/elements/board_elements_container.h"
+#include "config/sheets/sheet_data.h"
 
 namespace Tidewater {
 
@@ -15,9 +16,8 @@ struct BoardElementsDataArray {
     UnitType CurrentType = UnitType::None;
     std::vector<BoardElementData> Elements;
 };
-BOOST_DESCRIBE_STRUCT(BoardElementsDataArray, (), (CurrentType, Elements))
 
-class BoardElementsData final : public Object {
+class BoardElementsData final : public SheetData {
 public:
     // This table's own types, in the order of the sheet's columns.
     const std::vector<BoardElementsDataArray>& Data() const;
@@ -47,6 +47,7 @@ public:
     std::vector<UnitType> GetRequiredTypes(bool includeRareItems, const std::vector<UnitType>& validTypes) const;
 
 private:
+    void OnLoadComplete(const SheetTable& table) override;
     const BoardElementsDataArray* FindOwn(UnitType unitType) const;
     const BoardElementsDataArray* Find(UnitType unitType) const;
     std::vector<ElementTreeItem> ExpandTree(std::vector<UnitType> path, int deep) const;

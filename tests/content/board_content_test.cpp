@@ -1,0 +1,401 @@
+// The shipped units, layouts and rewards, read through the game's own loaders and held against what the code expects
+// of them. Levels in this file's tables and messages are one-based, as in the sources.
+#include <bit>
+#include <map>
+#include <set>
+
+#include "board/engine/art/element_view_assets_manager.h"
+#include "board/engine/elements/board_elements_data.h"
+#include "board/engine/elements/board_starting_state_data.h"
+#include "board/engine/elements/merge_core_game_settings.h"
+#include "board/gameplay/drops/ftue_drop_data_container.h"
+#include "board/gameplay/drops/ftue_drop_stack_data_manager.h"
+#include "config/sheets/server_data_container.h"
+#include "platform/animation/figure_data.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/resources.h"
+#include "platform/text/translations.h"
+#include "support/fake_remote_config.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+namespace {
+
+using enum UnitType;
+using Units = std::vector<ElementItemCountingServerData>;
+
+constexpr const char* kEventGame = "Event1";
+
+SheetTable Sheet(std::string_view name) {
+    return SheetTable::Parse(Resources::Read(Format("sheets/{0}.csv", name)));
+}
+
+Units UnitsIn(const SheetRow& row, std::string_view column) {
+    return row.Get<ElementItemCountingDataArray>(column).ElementItems;
+}
+
+Units DayReward(const SheetRow& day, std::string_view column) {
+    return FromJson<ElementItemCountingDataArray>(Json::Parse(day.Text(column)).At("RewardData")).ElementItems;
+}
+
+Units Needs(const SheetRow& task) {
+    return task.Text("Task Type") == "Items" ? UnitsIn(task, "Task Data") : Units();
+}
+
+// What a player can make without luck or purchases: from the units given so far, and from what those keep producing.
+class Workshop {
+public:
+    explicit Workshop(const BoardElementsData& elements) : _elements(&elements) {}
+
+    void Give(const Units& units) {
+        for (const auto& unit : units) _pieces[unit.UnitType] += unit.UnitCount << unit.UnitLevel();
+        for (const auto& [type, pieces] : _pieces) {
+            const int level =
+                std::min<int>(std::bit_width(static_cast<unsigned>(pieces)) - 1, _elements->GetMaxLevel(type));
+            const BoardElementData& element = _elements->GetBoardElementData(type, level);
+            if (element.HasAnyDropsPerRecharge()) Run(element);
+        }
+    }
+
+    bool CanMake(UnitType type, int level) const {
+        return _lowestLevel.contains(type) && _lowestLevel.at(type) <= level;
+    }
+
+private:
+    void Run(const BoardElementData& generator) {
+        for (DropType dropType : EnumValues<DropType>()) {
+            const DropsData& drops = generator.GetDropsData(dropType);
+            for (const auto& entry : drops.DropElementsData) {
+                for (const auto& level : entry.DropElementLevelsData) Supply(entry.CurrentType, level.Level - 1);
+            }
+            if (drops.NextUnitData.IsValid()) Supply(drops.NextUnitData.UnitType, drops.NextUnitData.UnitLevel());
+        }
+    }
+
+    void Supply(UnitType type, int level) {
+        if (CanMake(type, level)) return;
+        _lowestLevel[type] = level;
+        for (; level <= _elements->GetMaxLevel(type); ++level) Run(_elements->GetBoardElementData(type, level));
+    }
+
+    const BoardElementsData* _elements;
+    // Counted in units of the first level.
+    std::map<UnitType, int> _pieces;
+    std::map<UnitType, int> _lowestLevel;
+};
+
+class BoardContent : public RuntimeTest {
+protected:
+    // Calls `check(type, zero-based level, definition, the table it is played with)`, naming the unit in any failure.
+    template <class Check>
+    void ForEachLevel(Check check) {
+        for (const BoardElementsData* table : {&main, &event}) {
+            for (const auto& chain : table->Data()) {
+                for (int level = 0; level <= chain.MaxLevel(); ++level) {
+                    SCOPED_TRACE(Format("{0} {1}", chain.CurrentType, level + 1));
+                    check(chain.CurrentType, level, chain.Elements[level], *table);
+                }
+            }
+        }
+    }
+
+    void ExpectDefined(const BoardElementsData& table, const Units& units, std::string_view place) {
+        for (const auto& unit : units) {
+            EXPECT_TRUE(table.IsDefined(unit.UnitType, unit.UnitLevel()))
+                << place << " names " << unit.GetAnalyticsReportText();
+        }
+    }
+
+    std::vector<BoardStartingStateDataItem> Layout(const char* gameName) {
+        std::vector<BoardStartingStateDataItem> cells;
+        for (const auto& row : serverData.GetData<BoardStartingStateData>(gameName).ElementsData()) {
+            std::ranges::copy_if(row.BoardRowDataArray, std::back_inserter(cells),
+                                 [](const auto& cell) { return cell.UnitType != None; });
+        }
+        return cells;
+    }
+
+    ServerDataContainer serverData;
+    const BoardElementsDataManagersContainer all{serverData};
+    const BoardElementsData& main = serverData.GetData<BoardElementsData>(kDefaultGameName);
+    const BoardElementsData& event = serverData.GetData<BoardElementsData>(kEventGame);
+    const MergeCoreGameSettingsContainer settings = MergeCoreGameSettingsContainer::Load();
+};
+
+TEST_F(BoardContent, EveryLevelHasAPictureAndANameOfItsOwn) {
+    const ElementViewAssetsManager art;
+    std::set<std::string> pictures;
+    ForEachLevel([&](UnitType type, int level, const BoardElementData& element, const auto&) {
+        const Sprite sprite = art.GetSprite(type, level);
+        ASSERT_TRUE(sprite);
+        EXPECT_TRUE(pictures.insert(Resources::Read("art/" + sprite.Name() + ".svg")).second)
+            << "repeats another picture";
+        if (const std::string& figure = art.GetPuppet(type); !figure.empty()) {
+            EXPECT_TRUE(FigureData::Named(figure).FindSkin(Format("Skin_{0}", level + 1)));
+        }
+        std::vector<std::string> texts{std::to_string(level), "main", "notes"};
+        if (element.BoosterData.Impact > 0) texts.push_back("description");
+        for (const std::string& text : texts)
+            EXPECT_TRUE(Translations::Has(Format("ElementNames/{0}_{1}", type, text))) << text;
+    });
+    for (UnitType chest : UnitTypeUtil::Chests) {
+        for (const char* clip : {"animation", "opening", "opened"})
+            EXPECT_TRUE(FigureData::Named(art.GetPuppet(chest)).FindClip(clip)) << clip;
+    }
+}
+
+TEST_F(BoardContent, ChainsAreAsLongAsTheCodeExpects) {
+    const std::set unused{GardenBush_102, GardenFurniture_104,   Portrait_105,    RotaryPhone_110,
+                          BoxPallet_111,  GrandfathersClock_112, WoodChipperG_113};
+    for (UnitType type : UnitTypeUtil::All()) {
+        EXPECT_EQ(main.Contains(type) + event.Contains(type), unused.contains(type) ? 0 : 1) << EnumName(type);
+    }
+    const std::map<UnitType, int> atLeast{{BlueChest, 2},
+                                          {BrownChest, 2},
+                                          {BroomCabinet, 5},
+                                          {GardeningGloves, 3},
+                                          {GardeningToolbox, 4},
+                                          {GardeningTools, 6},
+                                          {OrangeFlower, 6},
+                                          {TheBeginning, 13},
+                                          {ToyCar, 8},
+                                          {Vase, 4},
+                                          {SplitBooster, 2},
+                                          {Numbers_103, 6},
+                                          {TheNewBeginning_108, 13},
+                                          {ShortEvent1, 8},
+                                          {BronzeCoins, 6},
+                                          {Diamonds, 4},
+                                          {Energy, 5},
+                                          {Star, 5}};
+    // The tables of what these pay end there.
+    const std::map<UnitType, int> atMost{{BronzeCoins, 6},   {Diamonds, 4},     {Energy, 5},       {Star, 5},
+                                         {EventStar_106, 5}, {BattlePassXP, 5}, {BattlePass2XP, 5}};
+    for (auto [type, levels] : atLeast) EXPECT_GE(all.GetMaxLevel(type) + 1, levels) << EnumName(type);
+    for (auto [type, levels] : atMost) EXPECT_LE(all.GetMaxLevel(type) + 1, levels) << EnumName(type);
+
+    for (UnitType shard : {SplitBoosterShard, TimeSkipBoosterShard, TimeChargeBoosterShard}) {
+        EXPECT_TRUE(main.GetBoardElementData(shard, main.GetMaxLevel(shard)).MergeElementData.HasNextType())
+            << EnumName(shard);
+    }
+    // A merge comes before stacking, and would lose the stack.
+    for (UnitType card : settings.GetDefaultSettings()._stackableUnitTypes)
+        EXPECT_EQ(all.GetMaxLevel(card), 0) << EnumName(card);
+}
+
+TEST_F(BoardContent, UnitsProduceAndAskForDefinedUnitsOnly) {
+    ForEachLevel([&](UnitType, int, const BoardElementData& element, const BoardElementsData& table) {
+        Units named;
+        for (const auto* drops : {&element.DoubleClickDropsData, &element.EmptyCellDropsData}) {
+            for (const auto& entry : drops->DropElementsData) {
+                EXPECT_GT(entry.Significance, 0);
+                EXPECT_EQ(std::ranges::count(drops->DropElementsData, entry.CurrentType, &DropElementData::CurrentType),
+                          1);
+                for (const auto& level : entry.DropElementLevelsData)
+                    named.emplace_back(entry.CurrentType, level.Level, 1);
+            }
+        }
+        for (const auto& next : {element.DoubleClickDropsData.NextUnitData, element.EmptyCellDropsData.NextUnitData,
+                                 element.MergeElementData.NextUnitData, element.PreyData.NextUnitData}) {
+            if (next.IsValid()) named.emplace_back(next.UnitType, next.OneBasedUnitLevel, 1);
+        }
+        for (const auto& slot : element.PreyData.PreyItems.ElementItems)
+            std::ranges::copy(slot.ElementItems, std::back_inserter(named));
+        if (element.XpDrop > 0) named.emplace_back(Star, element.XpDrop, 1);
+        ExpectDefined(table, named, "its definition");
+        EXPECT_EQ(element.IsPreyAvailable(), element.PreyData.NextUnitData.IsValid());
+    });
+}
+
+TEST_F(BoardContent, GeneratorsAndLocksHaveTheirTimesAndPrices) {
+    ForEachLevel([&](UnitType, int, const BoardElementData& element, const auto&) {
+        if (element.LockData.HasDuration()) EXPECT_GT(element.LockData.Cost, 0);
+        for (const auto* drops : {&element.DoubleClickDropsData, &element.EmptyCellDropsData}) {
+            EXPECT_EQ(drops->IsGenerator(), drops->DropsPerRecharge > 0);
+            if (!drops->IsRechargeable()) continue;
+            const StackData& stack = drops->StackData;
+            EXPECT_TRUE(drops->RechargeTime > 0 && drops->FastRechargeTime > 0 && drops->SpeedUpCost > 0 &&
+                        stack.StackCount >= 1)
+                << drops->ToString();
+            if (stack.HasStack())
+                EXPECT_TRUE(stack.StackInterval > 0 && stack.StackDropIterationCount > 0) << stack.ToString();
+        }
+    });
+    EXPECT_TRUE(main.GetBoardElementData(GardeningToolbox, 3).DoubleClickDropsData.IsRechargeable());
+}
+
+TEST_F(BoardContent, ChestsAndBoxesOpenWithoutEnergy) {
+    std::vector<UnitType> boxes{DTBGardeningTool};
+    for (const auto& list :
+         {UnitTypeUtil::Chests, UnitTypeUtil::DailyTaskBoxTypes, BoardElementAdditionalDataUtil::MarketBoxTypes}) {
+        boxes.insert(boxes.end(), list.begin(), list.end());
+    }
+    for (UnitType box : boxes) {
+        SCOPED_TRACE(EnumName(box));
+        EXPECT_TRUE(settings.GetDefaultSettings().IsUnitNotTakeEnergy(box));
+        for (const BoardElementData& element : main.GetBoardElementsDataArray(box).Elements) {
+            const DropsData& drops = element.DoubleClickDropsData;
+            EXPECT_TRUE(drops.IsGenerator() && !drops.IsRechargeable() && !drops.IsBlank) << drops.ToString();
+            if (UnitTypeUtil::IsChest(box)) EXPECT_TRUE(element.LockData.HasDuration());
+        }
+    }
+    EXPECT_FALSE(main.GetBoardElementData(PlainBox, 0).LockData.HasDuration());
+    EXPECT_TRUE(settings.IsWhatContainShowingType(DTBGardeningTool));
+    for (UnitType chest : UnitTypeUtil::Chests) EXPECT_TRUE(settings.GetDefaultSettings().IsUnitUnsaleable(chest));
+    EXPECT_THAT(settings.AllSettingsNames(), testing::UnorderedElementsAre(kDefaultGameName, "ShortEvent", kEventGame));
+}
+
+TEST_F(BoardContent, ScriptedDropsFitTheirGenerators) {
+    DataManager store;
+    FakeRemoteConfig remote;
+    for (AbTestScenario scenario : {AbTestScenario::A, AbTestScenario::B, AbTestScenario::C}) {
+        remote.Set(RemoteConfigDataCustomKey::FTUEDropAbScenario, EnumName(scenario));
+        const FTUEDropStackDataManager stacks(store, remote, true);
+        for (const auto& stack : stacks.Data().DropsStackData) {
+            ExpectDefined(main, stack.DropStack, stack.ToString());
+            if (scenario != AbTestScenario::A) continue;
+            // An opened chest merges only with exactly its definition's charges.
+            int size = 0;
+            for (const auto& entry : stack.DropStack) size += entry.UnitCount;
+            EXPECT_EQ(main.GetBoardElementData(stack.UnitType, stack.UnitLevel()).DoubleClickDropsData.DropsPerRecharge,
+                      size)
+                << stack.ToString();
+        }
+    }
+
+    using enum FTUEGeneratingConditionType;
+    const SheetTable tasks = Sheet("ToDoList");
+    for (const FTUEDropData& entry : FTUEDropDataContainer::Load()._dropsData) {
+        SCOPED_TRACE("the drop rules from task " + entry.StartedTaskId);
+        EXPECT_THAT(tasks.Column("ID"),
+                    testing::AllOf(testing::Contains(entry.StartedTaskId), testing::Contains(entry.CompletedTaskId)));
+        for (const FTUEGeneratorData& rule : entry.GeneratorsData) {
+            ExpectDefined(main, rule.Elements.ElementItems, "a rule");
+            EXPECT_TRUE(main.GetBoardElementsDataArray(rule.GeneratorType).HasAnyLevelWithGenerator(rule.DropType));
+            if (rule.Has(BlockedStack)) EXPECT_TRUE(rule.Has(ControlsDropCount));
+            if (rule.Has(FillInMerge)) EXPECT_GT(rule.GeneratorOneBasedLevel, 0);
+        }
+    }
+}
+
+TEST_F(BoardContent, LayoutsCanBeClearedAndCarryTheirTutorials) {
+    for (const auto& [game, table] : {std::pair{kDefaultGameName, &main}, {kEventGame, &event}}) {
+        for (const auto& cell : Layout(game)) {
+            SCOPED_TRACE(Format("{0}: {1}", game, cell));
+            const BoardElementData& element = table->GetBoardElementData(cell.UnitType, cell.Level - 1);
+            // A chest would take the first chest's stack of drops.
+            EXPECT_FALSE(UnitTypeUtil::IsChest(cell.UnitType));
+            if (!cell.HasLayer) continue;
+            EXPECT_TRUE(cell.Level - 1 < table->GetMaxLevel(cell.UnitType) || element.MergeElementData.HasNextType());
+            EXPECT_GT(element.LayerUnlockCost, 0);
+        }
+    }
+
+    int toolboxPieces = 0;
+    for (const auto& cell : Layout(kDefaultGameName)) {
+        if (cell.UnitType != GardeningToolbox || cell.IsInBox) continue;
+        toolboxPieces += 1 << (cell.Level - 1);
+        // A working toolbox on a new board would be taken for a damaged save.
+        EXPECT_TRUE(cell.HasLayer || cell.Level < 4);
+    }
+    EXPECT_GE(toolboxPieces, 8);
+
+    std::map<UnitType, const BoardElementData*> free;
+    for (const auto& cell : Layout(kEventGame)) {
+        if (!cell.HasLayer && !cell.IsInBox)
+            free[cell.UnitType] = &event.GetBoardElementData(cell.UnitType, cell.Level - 1);
+    }
+    ASSERT_TRUE(free.contains(CashRegister_109) && free.contains(WoodChipper_101));
+    EXPECT_TRUE(free[CashRegister_109]->DoubleClickDropsData.HasGenerator(Numbers_103, 1, false));
+    EXPECT_TRUE(free[WoodChipper_101]->IsPreyAvailable());
+}
+
+TEST_F(BoardContent, RewardsNameDefinedUnits) {
+    for (const auto& [sheet, column] :
+         {std::pair{"ToDoList", "Reward Elements"}, {"UserProgress_DefaultGame", "Rewards"}}) {
+        const SheetTable table = Sheet(sheet);
+        for (const SheetRow& row : table.Rows())
+            ExpectDefined(main, UnitsIn(row, column), Format("{0} row {1}", sheet, row.Index() + 1));
+    }
+    const SheetTable days = Sheet("DayProgress");
+    for (const SheetRow& day : days.Rows()) {
+        for (const char* column : {"Day end Rewards", "Half progress Rewards"})
+            ExpectDefined(main, DayReward(day, column), "day " + day.Text("Day"));
+    }
+    const SheetTable eventLevels = Sheet("UserProgress_Event1");
+    for (const SheetRow& row : eventLevels.Rows()) {
+        Units rewards = UnitsIn(row, "Rewards");
+        // An event pays one level more than its sheet says.
+        for (auto& reward : rewards) ++reward.OneBasedUnitLevel;
+        ExpectDefined(event, rewards, Format("event level {0}", row.Index() + 1));
+    }
+}
+
+TEST_F(BoardContent, DailyTasksAskForWhatAGeneratorDrops) {
+    const auto& valid = settings.GetDefaultSettings().ValidUnitTypes();
+    EXPECT_EQ(main.GetRequiredTypes(true, valid), valid);
+    const SheetTable boxes = Sheet("DailyTasks");
+    for (const SheetRow& row : boxes.Rows()) {
+        SCOPED_TRACE(row.Text("UnitType"));
+        EXPECT_TRUE(main.IsDefined(row.Get<UnitType>("UnitType"), 0));
+        const Units asked = UnitsIn(row, "Elements");
+        EXPECT_FALSE(asked.empty());
+        ExpectDefined(main, asked, "the row");
+        for (const auto& unit : asked) EXPECT_THAT(valid, testing::Contains(unit.UnitType)) << unit.ToString();
+    }
+    for (UnitType type : valid) {
+        const auto generators = all.GetItemGenerators(type, 0, true);
+        EXPECT_TRUE(std::ranges::any_of(generators, [](const auto& source) {
+            return !UnitTypeUtil::IsChest(source.Type);
+        })) << EnumName(type);
+    }
+}
+
+TEST_F(BoardContent, EveryTaskCanBeMadeWhenItOpens) {
+    Workshop workshop(main);
+    for (const auto& cell : Layout(kDefaultGameName)) {
+        if (!cell.IsInBox) workshop.Give({{cell.UnitType, cell.Level, 1}});
+    }
+    const auto expectMakeable = [&](const Workshop& then, const SheetRow& task) {
+        ExpectDefined(main, Needs(task), "task " + task.Text("ID"));
+        for (const auto& need : Needs(task)) {
+            EXPECT_TRUE(then.CanMake(need.UnitType, need.UnitLevel()))
+                << "task " << task.Text("ID") << " needs " << need.GetAnalyticsReportText();
+        }
+    };
+
+    const SheetTable tasks = Sheet("ToDoList"), days = Sheet("DayProgress");
+    std::vector<SheetRow> story, side;
+    for (const SheetRow& task : tasks.Rows()) (task.Text("Not belong Day") == "No" ? story : side).push_back(task);
+
+    std::map<std::string, Workshop> after;
+    size_t played = 0;
+    for (const SheetRow& day : days.Rows()) {
+        for (int left = day.Get<int>("Duration"); left-- > 0;) {
+            const SheetRow& task = story.at(played++);
+            expectMakeable(workshop, task);
+            workshop.Give(UnitsIn(task, "Reward Elements"));
+            if (left == 0) workshop.Give(DayReward(day, "Day end Rewards"));
+            after.emplace(task.Text("ID"), workshop);
+        }
+    }
+    EXPECT_EQ(played, story.size());
+    for (const SheetRow& task : side) {
+        expectMakeable(after.at(task.Get<ElementItemCountingStringDataArray>("Blocker ID").ElementItems.at(0)), task);
+    }
+}
+
+TEST_F(BoardContent, FlashSalePricesRunFromTheFirstLevelWithoutAGap) {
+    for (UnitType type : {BroomCabinet,   CleaningTools, Drawer,       Flowerpot, GardeningGloves, GardeningToolbox,
+                          GardeningTools, Lamp,          OrangeFlower, PaintCan,  PeonyFlower,     PlantedBush,
+                          Screws,         SeedBag,       Toolbox,      Tools,     ToyCar,          Tree,
+                          Vase,           Wood,          Detergent,    Locket,    Mosaic}) {
+        const auto& levels = main.GetBoardElementsDataArray(type).Elements;
+        EXPECT_TRUE(levels.front().IsValidForSale() &&
+                    std::ranges::is_partitioned(levels, &BoardElementData::IsValidForSale))
+            << EnumName(type);
+    }
+}
+
+}  // namespace
+}  // namespace Tidewater
