@@ -1,0 +1,109 @@
+// What happens when a decor is placed or pressed: the player chooses its look, or it takes its default one. Related
+// decors follow, others appear or vanish, and the people in the garden react.
+#pragma once
+
+#include "core/commands/command.h"
+#include "meta/data/decor_state.h"
+#include "meta/data/decors_visibility.h"
+
+namespace Tidewater {
+
+class AICharacter2DControl;
+class AlternativeDecorInfoManager;
+class CharacterStateDataManager;
+class CharactersContainer;
+class DecorReferenceDataContainer;
+class DecorSceneStateManger;
+class IHudManager;
+class IBlocker;
+class ICameraController;
+class IPopupManager;
+class ISoundManager;
+class KeystoneTutorialBaseManager;
+class MetaSceneBridge;
+class MetaSceneDataManager;
+class MetaSceneDecorItemBase;
+
+// The payload of the story action "DecorVariationSelectionPopup".
+struct DecorVariationActionData {
+    std::string PopupName;
+    std::string DecorId;
+};
+BOOST_DESCRIBE_STRUCT(DecorVariationActionData, (), (PopupName, DecorId))
+
+struct CheckVariationOptions {
+    // The decor's task has just been completed: only a decor that has no look yet offers the choice.
+    bool isForce = false;
+    std::optional<DecorsVisibilityServerData> visibility;
+    // No popup, sound, reaction or wait.
+    bool isImmediately = false;
+    // A story follows, so input stays blocked through the reactions.
+    bool hasStoryline = false;
+};
+
+class DecorsManager final : public Object {
+public:
+    struct Services {
+        ISoundManager& sound;
+        IPopupManager& popups;
+        ICameraController& camera;
+        MetaSceneBridge& bridge;
+        MetaSceneDataManager& metaSceneData;
+        KeystoneTutorialBaseManager& tutorial;
+        CharacterStateDataManager& characterState;
+        IHudManager& hud;
+        IBlocker& blocker;
+        const DecorReferenceDataContainer& references;
+        DecorSceneStateManger& sceneState;
+    };
+
+    explicit DecorsManager(Services services) : _services(services) {}
+
+    // With the decor's id, once it has been placed or its look chosen.
+    const ISafeAction<const std::string&>& OnVariationChoseCompleted() const { return _onVariationChoseCompleted; }
+    const ISafeAction<bool>& OnAlternativeVariationPopupStateChange() const {
+        return _onAlternativeVariationPopupStateChange;
+    }
+
+    CommandPtr GetCheckVariationCommand(const MetaSceneZoneItemData& decor, CheckVariationOptions options = {});
+    void SetDecorDefaultVariation(const DecorInformationPack& pack, bool isImmediately,
+                                  const std::optional<DecorsVisibilityServerData>& visibility = {});
+    void ForceChangeDecorVariation(const DecorInformationPack& pack);
+    // Story actions. The texts are a DecorsVisibilityServerData and a DecorVariationActionData.
+    CommandPtr GetDecorsVisibilitiesChangeSimpleCommand(std::string json);
+    CommandPtr GetDecorVariationSelectionPopupCommand(const std::string& json);
+    CommandPtr OpenAlternativeDecorVariationPopup(const MetaSceneZoneItemData& decor, AlternativeDecorInfoManager& info,
+                                                  int predictIndex);
+
+    void ShowDecorPreview(const std::string& decorId, int variationIndex);
+    void HideDecorPreview();
+
+    // The garden lends its people, and a way to scan its paths again, while it is on show.
+    void SetMetaData(CharactersContainer& characters);
+    void RemoveMetaData() { _charactersContainer = nullptr; }
+    void Set2DMetaData(Callback buildNavMesh) { _buildNavMesh = std::move(buildNavMesh); }
+    void Remove2DMetaData() { _buildNavMesh = nullptr; }
+
+private:
+    CommandPtr GetPlacingCommand(const DecorPackPtr& pack, const std::optional<DecorsVisibilityServerData>& visibility);
+    CommandPtr OpenChangeDecorVariationPopup(const DecorPackPtr& pack, bool hasStoryline);
+    void PrepareChoice(const DecorInformationPack& pack);
+    void FinishChoice(const DecorInformationPack& pack);
+    void SetHudPanelsVisible(bool state);
+    void SetDecorsVisibilities(const std::optional<DecorsVisibilityServerData>& visibility);
+
+    CommandPtr PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive);
+    CommandPtr GetReactionsCommand(const DecorPackPtr& pack, bool isEmojiActive);
+    void TryGetCleaningEmoji(const DecorInformationPack& pack);
+    void HideEmojis(const DecorInformationPack& pack);
+    AICharacter2DControl* FindCharacter(CharactersName name) const;
+
+    Services _services;
+    Ref<CharactersContainer> _charactersContainer;
+    Callback _buildNavMesh;
+    Ref<MetaSceneDecorItemBase> _lastPreviewedDecor;
+    SafeAction<const std::string&> _onVariationChoseCompleted;
+    SafeAction<bool> _onAlternativeVariationPopupStateChange;
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,65 @@
+// The star over a decor whose task is open. The to-do list decides what it shows.
+#pragma once
+
+#include <map>
+
+#include "core/commands/command.h"
+#include "meta/data/decor_state.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/component.h"
+
+namespace Platform {
+class Button;
+class Image;
+}  // namespace Platform
+
+namespace Tidewater {
+
+class ISoundManager;
+class TodoListDataManager;
+
+NAMED_ENUM(StarBackgroundTypes, Main = 0, Side, Disabled)
+
+// The squash of a button that floats over a decor.
+void PlayDecorButtonClickAnimation(Node& button);
+
+class ToDoStarButton final : public Component {
+public:
+    void Init(ISoundManager& sound, DecorPackPtr pack, const TodoListDataManager& todoListData, Callback onPressed,
+              const Sprite& taskIconSprite, bool isMainTask);
+
+    const DecorPackPtr& DecorInformationPack() const { return _pack; }
+    Button& StarButton() const { return *_starButton; }
+    // The mark of a task that can be claimed.
+    Node& NotificationIcon() const { return *_notificationIcon; }
+
+    CommandPtr ChangeView(bool isQuestInProcess, bool isTaskValidForClaim, float duration,
+                          bool isDisabledButton = false);
+    void ChangeInteractableState(bool isInteractable);
+
+private:
+    void Load(const Json& properties) override;
+    void Awake() override;
+
+    void SetLook(const Sprite& icon, StarBackgroundTypes background);
+    void TryPlayAppearSound();
+    CommandPtr GetAppearCommand(float duration);
+    CommandPtr GetDisappearCommand(bool isImmediate);
+
+    std::map<MetaSceneServerDataItemType, Sprite> _starIconsData;
+    std::map<StarBackgroundTypes, Sprite> _starBackGroundsData;
+    Button* _starButton = nullptr;
+    Node* _notificationIcon = nullptr;
+    Image* _iconImage = nullptr;
+    Image* _backgroundImage = nullptr;
+
+    ISoundManager* _sound = nullptr;
+    const TodoListDataManager* _todoListData = nullptr;
+    DecorPackPtr _pack;
+    bool _isQuestInProcess = false;
+    bool _isTaskValidForClaim = false;
+    bool _isTaskNotStarted = false;
+    bool _isAppear = false;
+};
+
+}  // namespace Tidewater

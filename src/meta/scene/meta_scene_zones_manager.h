@@ -1,0 +1,57 @@
+// Which zones are open and which room is current, both read from the to-do list; and the way into the rooms.
+#pragma once
+
+#include "core/events/safe_action.h"
+#include "meta/building/room_selector_data.h"
+#include "tools/notifications/notification_data.h"
+
+namespace Tidewater {
+
+class ILocationChangeManager;
+class IPopupManager;
+class IRemoteConfigData;
+class ISoundManager;
+class MetaSceneDataManager;
+class TodoListDataManager;
+
+class MetaSceneZonesManager final : public Object, public INotificationsSupportable {
+public:
+    struct Services {
+        MetaSceneDataManager& metaSceneData;
+        ISoundManager& sound;
+        IPopupManager& popups;
+        TodoListDataManager& todoListData;
+        ILocationChangeManager& locations;
+        const IRemoteConfigData& remoteConfig;
+    };
+
+    explicit MetaSceneZonesManager(Services services) : _services(services) {}
+
+    // The player has picked a room while inside the building.
+    const ISafeAction<MetaSceneZoneName>& OnZoneChanged() const { return _onZoneChanged; }
+    void ChangeZone(MetaSceneZoneName zone) { _onZoneChanged.Invoke(zone); }
+
+    // The room of the task that started last, which need not be the one on show.
+    MetaSceneZoneName GetCurrentRoomName() const;
+    bool IsMetaZoneUnlocked(MetaSceneZoneName zone) const {
+        return IsMetaZoneCompleted(zone) || IsMetaZoneOnProcess(zone);
+    }
+    bool IsMetaZoneCompleted(MetaSceneZoneName zone) const;
+    bool IsMetaZoneOnProcess(MetaSceneZoneName zone) const;
+
+    void ShowRoomSelectorPopup();
+    RoomSelectorItemData GetRoomSelectorItemData(MetaSceneZoneName zone) const;
+    void OnRoomSelectorPressed(RoomSelectorItemPanelType panelType, const RoomSelectorItemData& data);
+
+    std::vector<NotificationData> GetNotificationsData() override;
+    static NotificationData GetAreaUnlockedNotificationData(std::string zoneName, DateTime fireTime);
+
+private:
+    bool HasDecorIn(MetaSceneZoneName zone, const std::vector<std::string>& taskIds, bool mustBeAvailable) const;
+    void EnterRoom(MetaSceneZoneName room);
+
+    Services _services;
+    SafeAction<MetaSceneZoneName> _onZoneChanged;
+};
+
+}  // namespace Tidewater
