@@ -4,6 +4,7 @@
 #include "core/saves/record_utils.h"
 #include "core/settings/device_settings.h"
 #include "core/settings/game_settings.h"
+#include "core/time/main_thread_dispatcher.h"
 #include "platform/runtime/clock.h"
 #include "platform/storage/preferences.h"
 #include "support/runtime_test.h"
@@ -43,6 +44,8 @@ struct StoredLamp final : BaseDataManager<LampData> {
 
 class Saves : public RuntimeTest {
 protected:
+    Saves() { PlatformMainThreadDispatcher::CheckInit(); }
+
     static std::string Stored(const std::string& entry) {
         return UserData(Preferences::GetString("UserData")).GetValue(entry);
     }
@@ -187,18 +190,22 @@ TEST_F(Saves, TheCloudMirrorsTheCommonStore) {
     EXPECT_THAT(CommonGameSettingsData::Load().UserDataSynchronizationKeys, testing::Contains("UserData"));
 }
 
-TEST(DataRecovery, RepairsOnlyWhenEveryConditionHolds) {
+TEST_F(Saves, RecoveryRunsOnlyWhenEveryConditionHolds) {
     struct Part final : IDataChangeCondition, IDataRecoverable {
         bool IsConditionValid() const override { return isDamaged; }
         void RecoverData() override { ++repairs; }
         bool isDamaged = true;
         int repairs = 0;
     } first, second;
-    DataRecoverBaseManager manager({&first, &second}, {&first, &second});
-    EXPECT_TRUE(manager.TryRecoverData());
+    int messages = 0;
+    DamagedDataRecoverManager manager(Bind([&] { ++messages; }), {&first, &second}, {&first, &second});
+    manager.TryShowRecoverPopup();
+    manager.TryShowRecoverPopup();
     second.isDamaged = false;
-    EXPECT_FALSE(manager.TryRecoverData());
+    manager.TryRecoverDamagedData();
+    manager.TryShowRecoverPopup();
     EXPECT_EQ(first.repairs + second.repairs, 2);
+    EXPECT_EQ(messages, 2);
 }
 
 TEST(RecordUtils, ConvertAndCleanRecords) {

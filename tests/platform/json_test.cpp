@@ -55,6 +55,16 @@ TEST(JsonMapper, AnswersBadInputWithAnError) {
     }
 }
 
+TEST(Json, TheLastOfARepeatedKeyWins) {
+    for (const size_t others : {1, 40}) {
+        std::string text = R"({"a":1)";
+        for (size_t i = 0; i < others; ++i) text += ",\"" + std::to_string(i) + "\":0";
+        const Json json = Json::Parse(text + R"(,"a":2})");
+        EXPECT_EQ(json.At("a").AsInt(), 2);
+        EXPECT_EQ(json.Members().size(), others + 1);
+    }
+}
+
 TEST(Json, KeepsHugeNumbersAndSurvivesBrokenUtf8) {
     EXPECT_EQ(Json::Parse("[123456789012345678901234567890]").Dump(), "[123456789012345678901234567890]");
     EXPECT_EQ(Json::Parse(Json("a\xff").Dump()).AsString(), "a\uFFFD");

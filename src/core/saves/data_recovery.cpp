@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/text/translations.h"
+
 namespace Tidewater {
 namespace {
 
@@ -22,6 +24,16 @@ bool DataRecoverBaseManager::TryRecoverData() {
 
 void DataRecoverBaseManager::RecoverData() {
     for (IDataRecoverable* item : _items) item->RecoverData();
+}
+
+DamagedDataRecoverManager::DamagedDataRecoverManager(ShowMessage showMessage, DataChangeConditions conditions,
+                                                     std::vector<IDataRecoverable*> items)
+    : DataRecoverBaseManager(std::move(conditions), std::move(items)), _showMessage(std::move(showMessage)) {
+    TryRecoverDamagedData();
+}
+
+void DamagedDataRecoverManager::TryShowRecoverPopup() const {
+    if (_isRecovered) _showMessage(Translate("MessagePopup_RecoverMessage"));
 }
 
 DataResetBaseManager::DataResetBaseManager(DataChangeConditions conditions, std::vector<IDataResettable*> items,

@@ -2,6 +2,7 @@
 // repairs, or resets, its own data. Conditions and parts must outlive the manager.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "core/prelude.h"
@@ -39,6 +40,24 @@ public:
 private:
     DataChangeConditions _conditions;
     std::vector<IDataRecoverable*> _items;
+};
+
+// Tries a recovery as soon as it is built, and can tell the player afterwards.
+class DamagedDataRecoverManager final : public DataRecoverBaseManager {
+public:
+    // Queues a message popup.
+    using ShowMessage = Fn<void(const std::string& message)>;
+
+    DamagedDataRecoverManager(ShowMessage showMessage, DataChangeConditions conditions,
+                              std::vector<IDataRecoverable*> items);
+
+    void TryRecoverDamagedData() { _isRecovered = TryRecoverData(); }
+    // At every call, for as long as the last try recovered something.
+    void TryShowRecoverPopup() const;
+
+private:
+    ShowMessage _showMessage;
+    bool _isRecovered = false;
 };
 
 class DataResetBaseManager : public Object {

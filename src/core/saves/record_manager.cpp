@@ -4,6 +4,7 @@
 
 #include "core/saves/common_preferences.h"
 #include "core/saves/pending_saves.h"
+#include "core/time/main_thread_dispatcher.h"
 #include "platform/runtime/executor.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scheduler.h"
@@ -113,7 +114,7 @@ void RecordManager::SaveData(bool isForce, bool isImmediately) {
     const auto snapshot = std::make_shared<const Json>(WriteRecord());
     const int number = ++_lastRequested;
     if (isForce) _lastForced = number;
-    if (isImmediately || PendingSaves::MustWriteAtOnce()) {
+    if (isImmediately || !PlatformMainThreadDispatcher::Exists() || PendingSaves::MustWriteAtOnce()) {
         return CompleteSave(number, snapshot->Dump());
     }
     _queued = snapshot;

@@ -45,8 +45,8 @@ public:
 
     // Loads the given text, or else the stored one, or else makes and saves a new record.
     void LoadData(std::string jsonData = {});
-    // The record is copied now, and written on a later frame unless `isImmediately`. `isForce` passes the throttle of
-    // the common store.
+    // The record is copied now, and written on a later frame unless `isImmediately` or there is no dispatcher yet.
+    // `isForce` passes the throttle of the common store.
     void SaveData(bool isForce = false, bool isImmediately = false);
     std::string GetDataAsJson() const;
     virtual void ResetData();

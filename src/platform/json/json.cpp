@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "platform/runtime/format.h"
 
@@ -62,7 +63,7 @@ private:
         } else if (auto& [name, parent] = _open.back(); parent.IsArray()) {
             parent.Append(std::move(value));
         } else {
-            parent.Set(name, std::move(value));
+            parent._members.emplace_back(std::move(name), std::move(value));
         }
         return true;
     }
@@ -76,7 +77,26 @@ private:
     bool Close() {
         Json container = std::move(_open.back().second);
         _open.pop_back();
+        // The last of a repeated key wins. Testing first keeps a table of thousands of texts linear.
+        if (HasRepeatedKey(container._members)) {
+            for (auto& [name, value] : std::exchange(container._members, {})) container.Set(name, std::move(value));
+        }
         return Add(std::move(container));
+    }
+
+    static bool HasRepeatedKey(const std::vector<Member>& members) {
+        constexpr size_t kFew = 16;
+        if (members.size() > kFew) {
+            std::unordered_set<std::string_view> seen;
+            return std::ranges::any_of(members,
+                                       [&seen](const Member& member) { return !seen.insert(member.first).second; });
+        }
+        for (size_t i = 1; i < members.size(); ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (members[i].first == members[j].first) return true;
+            }
+        }
+        return false;
     }
 
     std::vector<Member> _open;  // Each unfinished container, with the key of its next member.
