@@ -6,7 +6,6 @@
 namespace Tidewater {
 
 REGISTER_COMPONENT(FrameContainer);
-REGISTER_COMPONENT(InventoryFrame);
 
 void FrameUnit::ResetPos(bool) {
     if (const Frame* frame = GetFrame()) GetNode().SetPosition(Vec2(frame->AnchorPos->Position()));
@@ -40,27 +39,6 @@ void FrameContainer::Awake() {
         frame.GetNode().SetLocalPosition(topLeft + Vec2(index % _columns, -(index / _columns)) * _pitch);
         _frames.push_back(&frame);
     }
-}
-
-void InventoryFrame::Init(Fn<void(Draggable&)> moveToInventoryAction, Callback onEnter, Callback onOut) {
-    _moveToInventoryAction = std::move(moveToInventoryAction);
-    _onEnter = std::move(onEnter);
-    _onOut = std::move(onOut);
-}
-
-void InventoryFrame::OnEnter(Draggable& draggable) {
-    _onEnter();
-    Frame::OnEnter(draggable);
-}
-
-void InventoryFrame::OnOut(Draggable& draggable) {
-    _onOut();
-    Frame::OnOut(draggable);
-}
-
-void InventoryFrame::Drop(Draggable& draggable) {
-    _moveToInventoryAction(draggable);
-    _onOut();
 }
 
 }  // namespace Tidewater

@@ -74,20 +74,4 @@ private:
     std::vector<Frame*> _frames;
 };
 
-// The drop target over the inventory button. It wins a release over every cell, and never holds a unit itself.
-class InventoryFrame final : public Frame {
-public:
-    void Init(Fn<void(Draggable&)> moveToInventoryAction, Callback onEnter, Callback onOut);
-
-    void OnEnter(Draggable& draggable) override;
-    void OnOut(Draggable& draggable) override;
-    // `onOut` follows the move, when a Ref to a unit that was stored already reads as null.
-    void Drop(Draggable& draggable) override;
-
-private:
-    Fn<void(Draggable&)> _moveToInventoryAction;
-    Callback _onEnter;
-    Callback _onOut;
-};
-
 }  // namespace Tidewater
