@@ -44,7 +44,6 @@ private:
     bool TryGenerateUnitFromFTUE(KeystoneUnit& generator, Frame& frame, DropType dropType);
     void GenerateRandomUnit(KeystoneUnit& generator, Frame& frame, DropType dropType);
     void Place(KeystoneUnit& generator, Frame& frame, DropType dropType, UnitType unitType, int level);
-    const DropsData& DropsOf(const KeystoneUnit& generator, DropType dropType) const;
 
     Services _services;
 };

@@ -6,12 +6,9 @@
 
 namespace Tidewater {
 
-class BoardElementsData;
 class FTUEDropDataManager;
-class IExperimentsManager;
 class IFramesManager;
 class IRemoteConfigData;
-class ITasksBaseData;
 class KeystoneUnit;
 class Mergeable;
 struct FTUEDropDataContainer;
@@ -29,16 +26,17 @@ class FTUEDropManager final : public Object, public IFTUEDropManager {
 public:
     struct Services {
         FTUEDropDataManager& data;
-        // The saved state of the to-do list.
-        const ITasksBaseData& tasks;
         IFramesManager& frames;
         const FTUEDropDataContainer& rules;
-        const BoardElementsData& elements;
-        const IExperimentsManager& experiments;
         const IRemoteConfigData& remoteConfig;
+        // Of the to-do list.
+        Fn<std::vector<std::string>()> getOnProcessIds;
+        Fn<std::vector<std::string>()> getCompletedIds;
+        // Of the experiments.
+        Fn<bool()> isRechargeModeActive;
     };
 
-    explicit FTUEDropManager(Services services) : _services(services) {}
+    explicit FTUEDropManager(Services services) : _services(std::move(services)) {}
 
     std::optional<ElementItemCountingServerData> GetDropElementData(KeystoneUnit& generator,
                                                                     DropType dropType) override;
