@@ -15,7 +15,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/resources.h"
 #include "platform/text/translations.h"
-#include "support/fake_remote_config.h"
+#include "support/remote_values.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -247,10 +247,10 @@ TEST_F(BoardContent, ChestsAndBoxesOpenWithoutEnergy) {
 
 TEST_F(BoardContent, ScriptedDropsFitTheirGenerators) {
     DataManager store;
-    FakeRemoteConfig remote;
+    RemoteConfigDataManager remote;
     for (AbTestScenario scenario : {AbTestScenario::A, AbTestScenario::B, AbTestScenario::C}) {
-        remote.Set(RemoteConfigDataCustomKey::FTUEDropAbScenario, EnumName(scenario));
-        const FTUEDropStackDataManager stacks(store, remote, true);
+        SetRemoteValues(remote, {{"FTUEDrop_AbScenario", EnumName(scenario)}});
+        const FTUEDropStackDataManager stacks(store, remote.Data(), true);
         for (const auto& stack : stacks.Data().DropsStackData) {
             ExpectDefined(main, stack.DropStack, stack.ToString());
             if (scenario != AbTestScenario::A) continue;

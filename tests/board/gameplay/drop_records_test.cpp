@@ -4,7 +4,7 @@
 #include "board/gameplay/drops/ftue_drop_data_manager.h"
 #include "board/gameplay/drops/ftue_drop_stack_data_manager.h"
 #include "board/gameplay/drops/unit_item_difficulty.h"
-#include "support/fake_remote_config.h"
+#include "support/remote_values.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -22,11 +22,11 @@ protected:
     }
 
     DataManager store;
-    FakeRemoteConfig remote;
+    RemoteConfigDataManager remote;
 };
 
 TEST_F(DropRecords, TheFirstChestEmptiesItsStackAcrossSessions) {
-    std::optional<FTUEDropStackDataManager> stacks(std::in_place, store, remote, true);
+    std::optional<FTUEDropStackDataManager> stacks(std::in_place, store, remote.Data(), true);
     const auto first = Place(*stacks, BrownChest, 0), second = Place(*stacks, BrownChest, 0);
     EXPECT_EQ(first->DoubleClickMergeableDropData.DropsCount, 10);
     EXPECT_FALSE(stacks->GetStackGeneratorData(*second, kTap));
@@ -36,7 +36,7 @@ TEST_F(DropRecords, TheFirstChestEmptiesItsStackAcrossSessions) {
     while (const auto unit = stacks->GetStackGeneratorData(*first, kTap)) {
         ++dropped[*unit];
         RunFrames(2);
-        stacks.emplace(store, remote, false);
+        stacks.emplace(store, remote.Data(), false);
     }
     const decltype(dropped) expected{
         {{GardeningToolbox, 0}, 4}, {{PlantedBush, 0}, 2}, {{Energy, 0}, 1}, {{Drawer, 0}, 2}, {{BronzeCoins, 1}, 1}};
@@ -59,8 +59,8 @@ TEST_F(DropRecords, TheScenarioChoosesTheBlueChestsStacks) {
                           {"C", 0, {13, 13, 13, 0}},
                           {"C", 1, {17}},
                           {"E", 0, {0}}}) {
-        remote.Set(RemoteConfigDataCustomKey::FTUEDropAbScenario, c.scenario);
-        FTUEDropStackDataManager stacks(store, remote, true);
+        SetRemoteValues(remote, {{"FTUEDrop_AbScenario", c.scenario}});
+        FTUEDropStackDataManager stacks(store, remote.Data(), true);
         for (int charges : c.charges)
             EXPECT_EQ(Place(stacks, BlueChest, c.level)->DoubleClickMergeableDropData.DropsCount, charges)
                 << c.scenario;
