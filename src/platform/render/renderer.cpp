@@ -41,6 +41,7 @@ public:
 
     bool drawEveryFrame = false;
     Color worldLight;
+    bool isWorldLit = true;
     int drawCalls = 0;
     double driverSeconds = 0;
 
@@ -88,7 +89,7 @@ private:
         }
         GetGpu().SetClip(clip);
         Drawable& drawable = *item.drawable;
-        const Color light = drawable.IsLit() && !item.onCanvas ? worldLight : Color::White();
+        const Color light = isWorldLit && drawable.IsLit() && !item.onCanvas ? worldLight : Color::White();
         Painter painter(
             GetGpu(), _display.Pictures(),
             {view * drawable.GetNode().LocalToWorld(), visible, light.WithAlpha(item.alpha), item.grey, item.onCanvas});
@@ -140,6 +141,10 @@ Color Renderer::WorldLight() {
 
 void Renderer::SetWorldLight(Color light) {
     Frames().worldLight = light;
+}
+
+void Renderer::SetWorldLightEnabled(bool enabled) {
+    Frames().isWorldLit = enabled;
 }
 
 }  // namespace Platform

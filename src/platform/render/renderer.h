@@ -33,6 +33,8 @@ double DriverSeconds();
 // Multiplies every lit drawable in the world.
 Color WorldLight();
 void SetWorldLight(Color light);
+// While it is off the world is drawn in its own colours, whatever the light.
+void SetWorldLightEnabled(bool enabled);
 
 }  // namespace Renderer
 

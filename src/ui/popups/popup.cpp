@@ -11,6 +11,7 @@
 #include "ui/popups/popup_blocker.h"
 #include "ui/popups/popup_visibility_updater.h"
 #include "ui/sound/sound.h"
+#include "ui/widgets/require_part.h"
 
 namespace Tidewater {
 namespace {
@@ -213,8 +214,7 @@ void Popup::PlayClickSound() const {
 }
 
 void Popup::SetText(std::string_view node, std::string text) const {
-    auto* label = Require(node).GetComponentInChildren<Label>();
-    (label ? *label : Require<Label>(node)).SetText(std::move(text));
+    RequirePart<Label>(Require(node)).SetText(std::move(text));
 }
 
 void Popup::SetSprite(std::string_view node, std::string_view sprite) const {

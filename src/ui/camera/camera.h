@@ -1,0 +1,37 @@
+// The camera as the story and the estate direct it. A move or zoom that would show what lies outside the location's
+// area is cut short.
+#pragma once
+
+#include "core/commands/command.h"
+#include "platform/tween/ease.h"
+#include "ui/camera/camera_data.h"
+
+namespace Platform {
+class Camera;
+}
+
+namespace Tidewater {
+
+class ICameraController {
+public:
+    static constexpr float DefaultZoomSize = 6.3f;
+    static constexpr float ZoomMinSize = 0.8f * DefaultZoomSize;
+    static constexpr float ZoomMaxSize = 2.25f * DefaultZoomSize;
+
+    virtual ~ICameraController() = default;
+
+    virtual Platform::Camera& Camera() const = 0;
+    // With no duration, these two go at once, in `accuracy` steps, as far as they can.
+    virtual CommandPtr DOMove(Vec3 destination, float duration, Callback callback = {}, float accuracy = 10,
+                              Ease ease = Ease::Linear) = 0;
+    virtual CommandPtr DOZoom(float targetSize, float duration, float accuracy = 100, Callback callback = {}) = 0;
+    // 0 is the nearest and 1 the widest.
+    virtual CommandPtr DOZoomWithPercent(float zoomPercent, float duration, Callback callback = {}) = 0;
+    virtual CommandPtr FocusOnDefaultCenter(float duration) = 0;
+    virtual CommandPtr ZoomToPoint(Vec2 pointOfInterest, float size) = 0;
+    virtual CommandPtr ZoomOutToDefaultState(float duration) = 0;
+    // While it follows, the player cannot move it.
+    virtual void SetFollowTargetData(std::optional<CommonCameraFollowTargetData> followTargetData) = 0;
+};
+
+}  // namespace Tidewater

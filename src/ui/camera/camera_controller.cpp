@@ -1,0 +1,316 @@
+#include "ui/camera/camera_controller.h"
+
+#include <stdexcept>
+
+#include "core/commands/flow.h"
+#include "core/commands/tween_command.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/render/renderer.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/runtime.h"
+#include "platform/runtime/screen.h"
+#include "platform/tween/tweens.h"
+#include "ui/blockers/blocker.h"
+#include "ui/popups/popups.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr float kBoundariesAccuracy = 100;
+// How far the view can roam in a location that sets no limit.
+constexpr float kOpenRange = 100;
+constexpr float kDeadZonePixels = 3;
+constexpr float kRestingInertia = 0.2f;
+constexpr float kPanGain = 20 * Time::kFixedDelta;
+constexpr float kZoomPerWheelNotch = 0.9f;
+
+struct Coefficients {
+    float speed = 1;
+    float inertia = 1;
+};
+
+void CollectCorners(const Node& parent, std::vector<Vec2>& corners) {
+    for (const Node* child : parent.Children()) {
+        if (!child->IsActiveSelf()) continue;
+        corners.emplace_back(child->Position());
+        CollectCorners(*child, corners);
+    }
+}
+
+CustomPolygon BuildPolygon(const Node* limits) {
+    std::vector<Vec2> corners;
+    if (limits) CollectCorners(*limits, corners);
+    if (!limits) corners = {Vec2(kOpenRange), {-kOpenRange, kOpenRange}, Vec2(-kOpenRange), {kOpenRange, -kOpenRange}};
+    for (Vec2& corner : corners) corner *= kBoundariesAccuracy;
+    return CustomPolygon(corners);
+}
+
+// A tween that ends where it stands as soon as `tryApply` refuses its progress.
+CommandPtr GuardedTween(const Object& owner, float duration, Ease ease, std::string name, Fn<bool(float)> tryApply) {
+    const auto self = std::make_shared<std::weak_ptr<TweenCommand>>();
+    const auto apply = owner.Bind([self, tryApply](float progress) {
+        if (tryApply(progress) || progress >= 1) return;
+        if (const auto command = self->lock()) command->Kill();
+    });
+    const auto command =
+        std::make_shared<TweenCommand>(Tweens::Value(0.f, 1.f, duration, apply).SetEase(ease), 0, name);
+    *self = command;
+    return command;
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(CameraController);
+REGISTER_COMPONENT(CustomCameraController);
+
+float CameraController::SpeedCoefficient() {
+    return Runtime::Get<Coefficients>().speed;
+}
+
+float CameraController::InertiaCoefficient() {
+    return Runtime::Get<Coefficients>().inertia;
+}
+
+void CameraController::ChangeSpeedCoefficient(float value) {
+    Runtime::Get<Coefficients>().speed = value;
+}
+
+void CameraController::ChangeInertiaCoefficient(float value) {
+    Runtime::Get<Coefficients>().inertia = value;
+}
+
+void CameraController::Awake() {
+    _camera = &Require<Platform::Camera>("Camera");
+    _customPolygon = BuildPolygon(nullptr);
+}
+
+void CameraController::Init(const Services& services) {
+    _popupManager = services.popups;
+    _locationChangeBaseManager = services.locations;
+    _blocker = services.blocker;
+    _isInHardTutorial = services.isInHardTutorial;
+    services.locations.OnLocationChangeFinished().Subscribe(Bind(&CameraController::OnLocationChanged));
+}
+
+void CameraController::Dispose() {
+    if (_locationChangeBaseManager) _locationChangeBaseManager->OnLocationChangeFinished().UnsubscribeAll(*this);
+}
+
+void CameraController::OnLocationChanged() {
+    _movementInertia = Vec2(0);
+    _camera->SetActive(true);
+    SetCameraByLocation(_locationChangeBaseManager->LocationData().Value()->Location);
+}
+
+void CameraController::SetCameraByLocation(GameLocation) {
+    Renderer::SetWorldLightEnabled(false);
+}
+
+void CameraController::SetData(CommonCameraData cameraData, Callback callback) {
+    _cameraData = std::move(cameraData);
+    _customPolygon = BuildPolygon(_cameraData.LimitItemsContainer.Get());
+    _camera->GetNode().SetLocalPosition(_cameraData.CameraLocalPosition);
+    _camera->GetNode().SetRotation(_cameraData.CameraLocalRotation);
+    GetNode().SetPosition(_cameraData.DefaultPosition);
+    if (_cameraData.IsOptimizeScreenWidthNeeded()) return GetScreenOptimizationCommand(callback)->StartCommand();
+    callback();
+    SetCameraOrthographicSize(_cameraData.TargetOrthographicSize);
+}
+
+CommandPtr CameraController::GetScreenOptimizationCommand(Callback callback) {
+    const bool isTall = CameraCommonUtil::IsTallScreen();
+    const auto& entries = _cameraData.ScreenOptimizationData;
+    const auto entry = std::ranges::find(entries, isTall ? ScreenType::TallScreen : ScreenType::WideScreen,
+                                         &ScreenOptimizationByScreenData::ScreenType);
+    const float size = _cameraData.TargetOrthographicSize;
+    if (entry == entries.end() || !(isTall || CameraCommonUtil::IsWideScreen())) {
+        return Consecutive({Action(Bind([this, size] { SetCameraOrthographicSize(size); })), Action(callback)});
+    }
+    const float correction = entry->OrthographicSizeCoefficient * CameraCommonUtil::GetDifference(isTall);
+    const Vec3 position = _cameraData.DefaultPosition * entry->PositionCoefficient;
+    return Consecutive({
+        GetInstantChangeCameraSizeCommand(size * correction, 100),
+        OneFrame(),
+        Action(Bind([this, position] { GetNode().SetPosition(position); })),
+        Action(callback),
+    });
+}
+
+float CameraController::CameraOrthographicSize() const {
+    return _camera->Size();
+}
+
+void CameraController::SetCameraOrthographicSize(float size) {
+    _camera->SetSize(size);
+}
+
+Vec2 CameraController::Boundaries() const {
+    return Vec2(Screen::Aspect(), 1) * (2 * CameraOrthographicSize());
+}
+
+bool CameraController::IsCameraInside(Vec2 diff) const {
+    const Vec2 half = Boundaries() / 2.f;
+    return std::ranges::all_of(std::array{half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}, [&](Vec2 corner) {
+        return _customPolygon->IsInside((_camera->GetNode().TransformPoint(corner) + diff) * kBoundariesAccuracy);
+    });
+}
+
+bool CameraController::TryChangeCameraPosition(Vec3 value) {
+    const Vec2 current = GetNode().Position();
+    const bool takesX = IsCameraInside({value.x - current.x, 0});
+    const bool takesY = IsCameraInside({0, value.y - current.y});
+    GetNode().SetPosition(Vec2(takesX ? value.x : current.x, takesY ? value.y : current.y));
+    return takesX || takesY;
+}
+
+bool CameraController::TryChangeCameraOrthographicSize(float delta) {
+    const float before = CameraOrthographicSize();
+    SetCameraOrthographicSize(before + delta);
+    if (IsCameraInside()) return true;
+    SetCameraOrthographicSize(before);
+    return false;
+}
+
+CommandPtr CameraController::GetInstantChangeCameraSizeCommand(float targetSize, float accuracy) {
+    return Action(Bind([=, this] {
+        const float difference = targetSize - CameraOrthographicSize();
+        for (int i = 0; i < accuracy; ++i) TryChangeCameraOrthographicSize(difference / accuracy);
+    }));
+}
+
+CommandPtr CameraController::DOMove(Vec3 destination, float duration, Callback callback, float accuracy, Ease ease) {
+    return Lazy(Bind([=, this] {
+        return Consecutive({
+            Action(Bind([this] { _isAutoMoveInProcess = true; })),
+            GetMoveCommand(_cameraData.GetChangedData(destination), duration, accuracy, ease),
+            Action(Bind([this] { _isAutoMoveInProcess = false; })),
+            Action(callback),
+        });
+    }));
+}
+
+CommandPtr CameraController::GetMoveCommand(Vec3 destination, float duration, float accuracy, Ease ease) {
+    const Fn<bool(float)> tryMove = Bind([this, from = GetNode().Position(), destination](float progress) {
+        return TryChangeCameraPosition(Lerp(from, destination, progress));
+    });
+    if (duration > 0) return GuardedTween(*this, duration, ease, "DOMove", tryMove);
+    return Action(Bind([tryMove, steps = std::ceil(accuracy)] {
+        for (int i = 1; i <= steps; ++i) tryMove(i / steps);
+    }));
+}
+
+CommandPtr CameraController::DOZoom(float targetSize, float duration, float accuracy, Callback callback) {
+    if (!_cameraData.IsZoomChangeable) return Action(callback);
+    return Lazy(Bind([=, this] {
+        return Consecutive({
+            Action(Bind([this] { _isAutoZoomInProcess = true; })),
+            GetZoomCommand(targetSize, duration, accuracy),
+            Action(Bind([this] { _isAutoZoomInProcess = false; })),
+            Action(callback),
+        });
+    }));
+}
+
+CommandPtr CameraController::GetZoomCommand(float targetSize, float duration, float accuracy) {
+    if (duration <= 0) return GetInstantChangeCameraSizeCommand(targetSize, accuracy);
+    const auto tryZoom = Bind([this, from = CameraOrthographicSize(), targetSize](float progress) {
+        return TryChangeCameraOrthographicSize(Lerp(from, targetSize, progress) - CameraOrthographicSize());
+    });
+    return GuardedTween(*this, duration, Ease::OutQuad, "DOZoom", tryZoom);
+}
+
+CommandPtr CameraController::DOZoomWithPercent(float zoomPercent, float duration, Callback callback) {
+    return Lazy(Bind([=, this] { return DOZoom(Lerp(ZoomMinSize, ZoomMaxSize, zoomPercent), duration, 1, callback); }));
+}
+
+CommandPtr CameraController::FocusOnDefaultCenter(float duration) {
+    return Lazy(Bind([this, duration] {
+        return Parallel({DOMove(_cameraData.DefaultPosition, duration), ZoomOutToDefaultState(duration)});
+    }));
+}
+
+CommandPtr CameraController::ZoomOutToDefaultState(float duration) {
+    return Lazy(Bind([this, duration] { return DOZoom(_cameraData.TargetOrthographicSize, duration); }));
+}
+
+CommandPtr CameraController::ZoomToPoint(Vec2 pointOfInterest, float size) {
+    return Lazy(Bind([=, this] {
+        return Parallel({DOMove(Vec3(pointOfInterest, _cameraData.DefaultPosition.z), 1), DOZoom(size, 1)});
+    }));
+}
+
+void CameraController::FixedUpdate() {
+    if (!_followTargetData) return CheckNavigation();
+    const Vec3 goal = _cameraData.GetChangedData(_followTargetData->GetTargetPosition());
+    GetNode().SetPosition(Lerp(GetNode().Position(), goal, Time::kFixedDelta));
+}
+
+void CameraController::CheckNavigation() {
+    if (!_blocker || !_popupManager) return;
+    if (_blocker->IsBlocked().Value() || !_camera->GetNode().IsActiveInHierarchy() ||
+        _popupManager->IsAnyPopupShown() || _isInHardTutorial()) {
+        // Or a pinch that ended meanwhile would be taken up again with a jump.
+        _lastZoomDelta = _lastZoomMoveDelta = 0;
+        return;
+    }
+    const auto touches = _touchManager.GetTouches();
+    if (_cameraData.IsZoomChangeable && !_isAutoZoomInProcess) Pinch(touches);
+    if (Vec2(_cameraData.IsAxisChangeable) != Vec2(0) && !_isAutoMoveInProcess) Pan(touches);
+}
+
+void CameraController::Pinch(const std::vector<Touch>& touches) {
+    const auto zoomTo = [this](float size) { SetCameraOrthographicSize(std::clamp(size, ZoomMinSize, ZoomMaxSize)); };
+    if (const float notches = Input::WheelNotches()) {
+        zoomTo(CameraOrthographicSize() * std::pow(kZoomPerWheelNotch, notches));
+    }
+    if (touches.size() < 2) {
+        _lastZoomDelta = _lastZoomMoveDelta = 0;
+        return;
+    }
+    const float distance = glm::distance(touches[0].Position, touches[1].Position);
+    _lastZoomMoveDelta = _lastZoomDelta <= 0.1f ? 0 : _lastZoomDelta - distance;
+    _lastZoomDelta = distance;
+    zoomTo(CameraOrthographicSize() + _lastZoomMoveDelta * Time::kFixedDelta);
+}
+
+void CameraController::Pan(const std::vector<Touch>& touches) {
+    // A lift has no movement of its own, and must not brake the glide that it starts.
+    if (!touches.empty() && touches.front().Phase != TouchPhase::Ended) {
+        const Vec2 moved = touches.front().DeltaPosition;
+        _movementInertia = (moved - glm::clamp(moved, -kDeadZonePixels, kDeadZonePixels)) * InertiaCoefficient();
+    }
+    const Vec3 position = GetNode().Position();
+    Vec3 step(0);
+    if (IsCameraInside()) {
+        step = _cameraData.GetChangedData(Vec3(TakeInertiaStep(), 0), Vec3(0));
+    } else {
+        _movementInertia = Vec2(0);
+        step = (_cameraData.DefaultPosition - position) / 10.f;
+    }
+    if (glm::dot(step, step) >= 1e-10f) GetNode().SetPosition(position + step * kPanGain);
+}
+
+Vec2 CameraController::TakeInertiaStep() {
+    if (std::abs(_lastZoomMoveDelta) > Screen::Width() / 60.f) return Vec2(0);
+    if (std::max(std::abs(_movementInertia.x), std::abs(_movementInertia.y)) <= kRestingInertia) return Vec2(0);
+    // The speed is tuned for a phone's pixels; in a smaller window the world would lag behind the pointer.
+    const float pixelSize = std::max(1.f, Canvas::kHeight / Screen::Height());
+    Vec2 move = -_movementInertia * (Time::kFixedDelta * SpeedCoefficient() * pixelSize);
+    if (!IsCameraInside({move.x, 0})) move.x = _movementInertia.x = 0;
+    if (!IsCameraInside({0, move.y})) move.y = _movementInertia.y = 0;
+    _movementInertia *= 1 - Time::kFixedDelta;
+    return move;
+}
+
+void CustomCameraController::SetCameraByLocation(GameLocation gameLocation) {
+    if (!IsEnumMember(gameLocation)) throw std::out_of_range("gameLocation");
+    Renderer::SetWorldLightEnabled(gameLocation != GameLocation::MergeCoreGame);
+}
+
+void CustomCameraController::CheckNavigation() {
+    if (!_scene || _scene->hasAnyStartedStory() || _scene->isDecorPreviewScene()) return;
+    if (!_scene->isShortEventGameplayOpen()) CameraController::CheckNavigation();
+}
+
+}  // namespace Tidewater

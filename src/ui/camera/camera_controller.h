@@ -1,0 +1,110 @@
+// The rig that carries the game's one camera, template "Ui/CameraRig". One finger pans it, with inertia; two fingers
+// or the wheel zoom it.
+#pragma once
+
+#include "core/util/geometry.h"
+#include "locations/game_location.h"
+#include "platform/scene/component.h"
+#include "ui/camera/camera.h"
+#include "ui/touch/touch_manager.h"
+
+namespace Tidewater {
+
+class IBlocker;
+class IPopupBaseManager;
+
+class CameraController : public Component, public ICameraController {
+public:
+    struct Services {
+        IPopupBaseManager& popups;
+        ILocationChangeBaseManager& locations;
+        IBlocker& blocker;
+        Condition isInHardTutorial;
+    };
+
+    void Init(const Services& services);
+    void Dispose();
+    void SetData(CommonCameraData cameraData, Callback callback = {});
+
+    Platform::Camera& Camera() const override { return *_camera; }
+    float CameraOrthographicSize() const;
+    void SetCameraOrthographicSize(float size);
+    // The view's width and height in world units.
+    Vec2 Boundaries() const;
+    // Whether the view, moved by that much, lies inside the location's area.
+    bool IsCameraInside(Vec2 diff = Vec2(0)) const;
+
+    // Each axis is taken if it keeps the view inside. False when neither is.
+    bool TryChangeCameraPosition(Vec3 value);
+    bool TryChangeCameraOrthographicSize(float delta);
+    CommandPtr GetInstantChangeCameraSizeCommand(float targetSize, float accuracy);
+
+    CommandPtr DOMove(Vec3 destination, float duration, Callback callback = {}, float accuracy = 10,
+                      Ease ease = Ease::Linear) override;
+    CommandPtr DOZoom(float targetSize, float duration, float accuracy = 100, Callback callback = {}) override;
+    CommandPtr DOZoomWithPercent(float zoomPercent, float duration, Callback callback = {}) override;
+    CommandPtr FocusOnDefaultCenter(float duration) override;
+    CommandPtr ZoomToPoint(Vec2 pointOfInterest, float size) override;
+    CommandPtr ZoomOutToDefaultState(float duration) override;
+    void SetFollowTargetData(std::optional<CommonCameraFollowTargetData> data) override { _followTargetData = data; }
+
+    // For the developer panel. Both start at 1, and are never saved.
+    static float SpeedCoefficient();
+    static float InertiaCoefficient();
+    static void ChangeSpeedCoefficient(float value);
+    static void ChangeInertiaCoefficient(float value);
+
+protected:
+    virtual void SetCameraByLocation(GameLocation gameLocation);
+    virtual void CheckNavigation();
+
+private:
+    void Awake() override;
+    void FixedUpdate() override;
+    void OnLocationChanged();
+    CommandPtr GetScreenOptimizationCommand(Callback callback);
+    CommandPtr GetMoveCommand(Vec3 destination, float duration, float accuracy, Ease ease);
+    CommandPtr GetZoomCommand(float targetSize, float duration, float accuracy);
+    void Pinch(const std::vector<Touch>& touches);
+    void Pan(const std::vector<Touch>& touches);
+    Vec2 TakeInertiaStep();
+
+    Platform::Camera* _camera = nullptr;
+    // In hundredths of a unit.
+    std::optional<CustomPolygon> _customPolygon;
+    bool _isAutoMoveInProcess = false;
+    bool _isAutoZoomInProcess = false;
+    TouchManager _touchManager;
+    Ref<IPopupBaseManager> _popupManager;
+    Ref<ILocationChangeBaseManager> _locationChangeBaseManager;
+    Ref<IBlocker> _blocker;
+    Condition _isInHardTutorial;
+    // In pixels: between the two fingers, and how much that shrank in the last step.
+    float _lastZoomDelta = 0;
+    float _lastZoomMoveDelta = 0;
+    // Pixels a step.
+    Vec2 _movementInertia{0};
+    CommonCameraData _cameraData;
+    std::optional<CommonCameraFollowTargetData> _followTargetData;
+};
+
+// Adds the rules of the estate.
+class CustomCameraController final : public CameraController {
+public:
+    // The player can move the camera only from this call on, and only while none of these holds.
+    struct SceneConditions {
+        Condition hasAnyStartedStory;
+        Condition isDecorPreviewScene;
+        Condition isShortEventGameplayOpen;
+    };
+
+    void InitForScene(SceneConditions conditions) { _scene = std::move(conditions); }
+
+private:
+    void SetCameraByLocation(GameLocation gameLocation) override;
+    void CheckNavigation() override;
+
+    std::optional<SceneConditions> _scene;
+};
+
+}  // namespace Tidewater
