@@ -122,7 +122,10 @@ void PopupManager::SetData(GameLocation gameLocation, Node& container) {
         if (popup->ModalPopup()) popup->ModalPopup()->GetNode().SetAsLastSibling();
     }
     UnloadPopups(0);
-    for (const PopupType& type : _popupData->GetPermanentPopupsByLocation(gameLocation)) GetPopup(type, false);
+    for (const PopupType& type : _popupData->GetPermanentPopupsByLocation(gameLocation)) {
+        // The list may name the popup of a feature that is yet to come.
+        if (TemplateExists("Popups/" + type)) GetPopup(type, false);
+    }
 }
 
 Popup& PopupManager::GetPopup(const PopupType& popupType, bool isModal) {

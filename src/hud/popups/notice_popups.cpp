@@ -1,0 +1,80 @@
+#include "hud/popups/notice_popups.h"
+
+#include "core/commands/flow.h"
+#include "platform/runtime/format.h"
+#include "platform/text/translations.h"
+#include "platform/widgets/button.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/sound/sound.h"
+#include "ui/sound/vibration_manager.h"
+
+namespace Tidewater {
+
+REGISTER_POPUP(MessagePopup,
+               [](PopupSample&) { return MessagePopupData{.Message = Translate("MessagePopup_RecoverMessage")}; });
+REGISTER_POPUP(MissingResourcesPopup, [](PopupSample&) { return MissingResourcesPopupData{.ValueDifference = 25}; });
+REGISTER_POPUP(PaymentSuccessPopup);
+REGISTER_POPUP(SellConfirmationPopup, [](PopupSample&) { return SellConfirmationPopupData(); });
+REGISTER_POPUP(SkipTutorialsPopup, [](PopupSample&) { return SkipTutorialsPopupData(); });
+REGISTER_POPUP(NoPlacePopup);
+REGISTER_POPUP(LoaderPopup, [](PopupSample&) { return LoaderPopupData(); });
+
+void MessagePopup::StartUp() {
+    SetText("Message", Data().Message);
+    BindButton("OkButton", Bind(&Popup::Close));
+}
+
+void MessagePopup::OnOpeningComplete() {
+    Popup::OnOpeningComplete();
+    if (Data().VibrationManager) Data().VibrationManager->Vibrate(VibrateType::Medium);
+}
+
+void MissingResourcesPopup::StartUp() {
+    const MissingResourcesPopupData& data = Data();
+    Require<Button>("OpenMarketButton").SetOnClick(Bind([this] {
+        Data().OpenMarketAction();
+        Close();
+    }));
+    BindButton("OkButton", Bind(&Popup::Close));
+    Require("OpenMarketButton").SetActive(!data.IsInMarket);
+    Require("OkButton").SetActive(data.IsInMarket);
+    SetText("Title", Translate(data.IsInMarket ? "MissingResources_Popup_Title2" : "MissingResources_Popup_Title1"));
+
+    // Two labels, because each has its own currency for <sprite=0>.
+    const bool isSoft = data.CurrencyType == CurrencyType::SoftCurrency;
+    Require("SoftCurrencyDescription").SetActive(isSoft);
+    Require("HardCurrencyDescription").SetActive(!isSoft);
+    SetSprite("Picture/Icon", isSoft ? "Icons/Coins" : "Icons/Crystals");
+    SetText(isSoft ? "SoftCurrencyDescription" : "HardCurrencyDescription",
+            data.IsInMarket
+                ? Translate("MissingResources_Popup_Description2")
+                : Format(Translate("MissingResources_Popup_Description1"), data.ValueDifference.GetCoinsText()));
+}
+
+void PaymentSuccessPopup::StartUp() {
+    if (_soundManager) _soundManager->PlaySfx(SfxText::PaymentSuccess);
+    BindButton("OkButton", Bind(&Popup::Close));
+}
+
+void SellConfirmationPopup::StartUp() {
+    BindButton("SellButton", Bind([this] {
+                   Data().SellAction();
+                   Close();
+               }));
+    BindButton("CancelButton", Bind(&Popup::Close));
+}
+
+void SkipTutorialsPopup::StartUp() {
+    BindButton("AcceptButton", Bind([this] {
+                   Data().CompleteAllTutorials();
+                   Close();
+               }));
+    BindButton("RejectButton", Bind(&Popup::Close));
+}
+
+void LoaderPopup::StartUp() {
+    const float seconds = Data().SecondsBeforeClosing;
+    if (seconds > 0) StartFlow(Delayed(Action(_showing.BindToLife([this] { Close(); })), seconds));
+}
+
+}  // namespace Tidewater

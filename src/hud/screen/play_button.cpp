@@ -1,0 +1,17 @@
+#include "hud/screen/play_button.h"
+
+#include "hud/widgets/click.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(PlayButton);
+
+void PlayButton::Init(ISoundManager& soundManager, Callback onPressed) {
+    BindClick(InnerButton(), soundManager, std::move(onPressed));
+}
+
+Button& PlayButton::InnerButton() const {
+    return Require<Button>();
+}
+
+}  // namespace Tidewater
