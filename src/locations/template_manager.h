@@ -1,0 +1,27 @@
+// Finds a location's objects by the name of its template.
+#pragma once
+
+#include "core/prelude.h"
+#include "platform/scene/template.h"
+
+namespace Tidewater {
+
+struct LoadDataHandler {
+    // Template names; the first carries the scene controller.
+    std::vector<std::string> SceneObjects;
+};
+
+class TemplateManager final {
+public:
+    LoadDataHandler LoadDataAsset(const std::string& path) const {
+        if (!TemplateExists(path)) throw std::runtime_error("No template is named " + path);
+        return {{path}};
+    }
+
+    template <class Controller>
+    Controller& InstantiateLocation(const std::string& path, Node& parent) const {
+        return Instantiate<Controller>(LoadDataAsset(path).SceneObjects.front(), &parent);
+    }
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,36 @@
+// The online services that start-up waits for, as it sees them. Each starts with Initialize.
+#pragma once
+
+#include "core/commands/command.h"
+#include "core/common_manager.h"
+#include "core/events/updating_value.h"
+#include "platform/json/json.h"
+
+namespace Tidewater {
+
+class AppsFlyerBaseManager : public CommonManager {
+public:
+    // Where the player came from, once the attribution service has said so.
+    virtual const IUpdatingValue<Json>& ConversionData() const = 0;
+
+protected:
+    using CommonManager::CommonManager;
+};
+
+class ICurrencyConverterManager {
+public:
+    virtual ~ICurrencyConverterManager() = default;
+
+    virtual AsyncTask TryUpdateServerData() = 0;
+};
+
+class IUserDataSynchronizationManager {
+public:
+    virtual ~IUserDataSynchronizationManager() = default;
+
+    // Whether it reads the cloud save at all is decided when the command is built.
+    virtual CommandPtr LoadUserData(Fn<void(bool)> callback = {}, bool isServerCheck = false) = 0;
+    virtual void SetSyncProcessState(bool state) = 0;
+};
+
+}  // namespace Tidewater

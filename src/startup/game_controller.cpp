@@ -1,0 +1,173 @@
+#include "startup/game_controller.h"
+
+#include "core/commands/flow.h"
+#include "core/localization/localization.h"
+#include "core/saves/pending_saves.h"
+#include "locations/location_change_manager.h"
+#include "locations/scene_controller.h"
+#include "monetization/diamond_vault/diamond_vault_manager.h"
+#include "offers/offer_managers.h"
+#include "platform/device/device.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
+#include "platform/scene/scene.h"
+#include "services/retention/retention_data_manager.h"
+#include "services/retention/retention_manager.h"
+#include "startup/composition/managers.h"
+#include "startup/loading/loading_analytics.h"
+#include "startup/service_registry.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr TimeSpan kAbsenceThatEndsASession = TimeSpan::FromSeconds(120);
+
+}  // namespace
+
+REGISTER_COMPONENT(GameController);
+
+GameController::GameController() = default;
+GameController::~GameController() = default;
+
+void GameController::Start() {
+    _registry = &Runtime::Get<GameSceneReferenceHolder>();
+    Runtime::OnPause().Subscribe(Bind(&GameController::OnApplicationPause));
+    StartFlow(Consecutive({
+        _registry->IsInitialize() ? nullptr : GetServicesCommand(),
+        Action(Bind([this] { LoaderControllerAnalyticsUtil::SendSubStep(*_registry, "LoadMainScene", false); })),
+        Lazy(Bind(&GameController::GetInitCommand)),
+    }));
+}
+
+// For a game scene that was opened without the loading scene.
+CommandPtr GameController::GetServicesCommand() {
+    using enum AnalyticsSource;
+    const auto logStep = [this](InitializeStep step) {
+        return Action(Bind([step] { Log::Info(Format("OnInitializeStepComplete: {0}", step)); }));
+    };
+    return _registry->GetInitializeCommand({{{AppsFlyer}, {Firebase}, {Platform}, {DeltaDNA}, {Amplitude}}, Bind(logStep), 10});
+}
+
+CommandPtr GameController::GetInitCommand() {
+    GetNode().KeepAcrossScenes();
+    Time::SetScale(1);
+    Device::KeepScreenAwake(true);
+    try {
+        CreateManagers();
+    } catch (const std::exception& error) {
+        _debugLogUtil.LogError(error.what());
+        return GetCompositionFailureCommand();
+    }
+    _registry->CompositionFailuresInARow = 0;
+    _isComposed = true;
+
+    Managers& m = *_managers;
+    InitCameraAndSound(m);
+    LoaderControllerAnalyticsUtil::SendCompleted(*_registry);
+    m.locations->OnLocationChangeStarted().Subscribe(Bind(&GameController::OnLocationChanged));
+    m.locations->OnLocationChangeCallback().SetOneTimeAction(Bind([this, &m] {
+        OpenAutoPopups();
+        // UNWIRED m.popups->DoWhenLastPopupCloses(Bind([&m] { StartFlow(m.storyline->TryShowUnseenStoryline()); }));
+    }));
+    // UNWIRED m.todoList->Init();
+    InitHud(m);
+    return Consecutive({
+        m.locations->GetLocationChangeCommand(std::make_shared<GameLocationData>(GameLocation::Meta)),
+        Action(Bind(&GameController::OnGameStarted)),
+    });
+}
+
+void GameController::CreateManagers() {
+    _managers = std::make_unique<Managers>(GetNode(), *_registry);
+    Managers& m = *_managers;
+    m.ReportStep("CreateManagers", true);
+    for (const auto create : {BindSceneViews, CreateRecords, CreateBasics, CreateProgress, CreateCast,
+                              CreateEstateAndTasks, CreateStory, CreateExtras}) {
+        create(m);
+    }
+    m.ReportStep("CreateManagers", false);
+}
+
+CommandPtr GameController::GetCompositionFailureCommand() {
+    if (++_registry->CompositionFailuresInARow < 2) return Action(Bind(&GameController::ResetGame));
+    _debugLogUtil.LogError("The game failed to start twice in a row, and gives up.");
+    Runtime::RequestQuit(1);
+    return nullptr;
+}
+
+void GameController::OnGameStarted() {
+    CommonLocalizationManager::Init();
+    _isInitialised = true;
+    OnApplicationPause(false);
+    _managers->isGameStarted = true;
+}
+
+void GameController::OnLocationChanged() {
+    Managers& m = *_managers;
+    Input::SetMultiTouch(m.locations->IsAt(GameLocation::Meta));
+    m.popups->SavePopups();
+    m.purchases->CheckInitialized();
+}
+
+void GameController::OpenAutoPopups() {
+    Managers& m = *_managers;
+    if (m.starterPack->IsOfferActive()) {
+        m.starterPack->ShowStarterPackOfferPopup();
+    } else if (m.specialOffers->HasAnyActiveOffer()) {
+        m.specialOffers->TryShowLastOfferPopup();
+    }
+    if (m.diamondVault->CanBePurchased()) m.diamondVault->TryShowPopup();
+}
+
+void GameController::OnApplicationPause(bool isPaused) {
+    if (!_isInitialised) return;
+    Managers& m = *_managers;
+    if (!m.isGameStarted.Value()) return m.retentionData->IncrementSessionCount();
+    m.locations->ApplicationBackgroundStateChanged(isPaused);
+    if (isPaused) {
+        SaveAccumulatedData();
+        m.analytics->LogAppEvent(DefaultAnalyticsUtil::EventAnalyticsText::ApplicationPause, {},
+                                 {.source = AnalyticsSource::All, .isForce = true});
+        return;
+    }
+    m.purchases->CheckInitialized();
+    // UNWIRED m.energyData->CheckRefillEnergy();
+    if (Clock::Now() - m.retentionData->Data().LastCloseTime.Value() >= kAbsenceThatEndsASession) NewSessionStart();
+    m.retentionData->SetStartDateTime();
+}
+
+void GameController::NewSessionStart() {
+    Managers& m = *_managers;
+    m.retentionData->IncrementSessionCount();
+    m.retention->CheckAndSendLastSessionAnalytics();
+    SceneController* location = m.locations->CurrentSceneController();
+    if (!location) return;
+    location->NewSessionStarted();
+    // UNWIRED m.storyline->DoWhenStorylineBlockComplete(Bind(&GameController::OpenAutoPopups));
+}
+
+void GameController::SaveAccumulatedData() {
+    Managers& m = *_managers;
+    m.retentionData->SaveAccumulatedData();
+    // UNWIRED m.lastUnlockedElements->SaveAccumulatedData();
+
+    // UNWIRED m.boards->SaveAccumulatedData();
+}
+
+void GameController::ResetGame() {
+    Scene::Load("Loading");
+    GetNode().Destroy();
+}
+
+void GameController::OnDestroy() {
+    if (_isComposed) _managers->locations->CloseLocation();
+    if (std::exchange(_isInitialised, false)) DisposeManagers(*_managers);
+    PendingSaves::Flush();
+    // The views, which are destroyed next, may still call them.
+    Runtime::DeleteLater(std::move(_managers));
+    _isComposed = false;
+}
+
+}  // namespace Tidewater

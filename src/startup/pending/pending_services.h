@@ -1,0 +1,36 @@
+// Until the online services are built: each starts at once and does nothing, and analytics has no back end.
+#pragma once
+
+#include "core/commands/flow.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/online_services.h"
+
+namespace Tidewater {
+
+class PendingOnlineService final : public AppsFlyerBaseManager {
+public:
+    PendingOnlineService() : AppsFlyerBaseManager("PendingOnlineService") {}
+    AsyncResult<bool> Initialize() override { return FinishedWith(false); }
+    const IUpdatingValue<Json>& ConversionData() const override { return _never; }
+
+private:
+    UpdatingValue<Json> _never;
+};
+
+class PendingCurrencyConverterManager final : public ICurrencyConverterManager {
+public:
+    AsyncTask TryUpdateServerData() override { return AsyncTask::Finished(); }
+};
+
+class PendingUserDataSynchronizationManager final : public IUserDataSynchronizationManager {
+public:
+    CommandPtr LoadUserData(Fn<void(bool)> callback, bool) override {
+        callback(false);
+        return Action();
+    }
+    void SetSyncProcessState(bool) override {}
+};
+
+inline AnalyticsManager::Sources MakeAnalyticsSources(const std::vector<AnalyticsFilter>&) { return {}; }
+
+}  // namespace Tidewater

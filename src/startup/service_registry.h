@@ -1,0 +1,72 @@
+// The services that both scenes share. There is one registry for the whole run, 
+// Runtime::Get<GameSceneReferenceHolder>(), so a reset of the game finds the services as they were. Its initialise 
+// command makes them and starts them in turn, each under a time-out.
+#pragma once
+
+#include "config/remote/remote_config_manager.h"
+#include "config/sheets/spreadsheet_data_manager.h"
+#include "core/network/internet_connection_manager.h"
+#include "core/settings/game_settings.h"
+#include "monetization/purchases/purchase_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/analytics/check_new_user_analytics.h"
+#include "services/online_services.h"
+
+namespace Tidewater {
+
+NAMED_ENUM(InitializeStep, Start, ManagersInit, LocationDataUpdate, RemoteDataUpdate, AnalyticsInit, Complete)
+
+class GameSceneReferenceHolder final : public Object {
+public:
+    struct InitializeOptions {
+        // The order of the analytics back ends.
+        std::vector<AnalyticsFilter> analyticsFilters;
+        // The chain runs, and waits for, the command given for each step.
+        Fn<CommandPtr(InitializeStep)> onInitializeStepComplete;
+        // In seconds.
+        float oneOperationMaxDuration = 5;
+    };
+
+    // Run a second time, it only reloads the cloud save.
+    CommandPtr GetInitializeCommand(InitializeOptions options);
+    bool IsInitialize() const { return _isInitialize; }
+    bool IsOnInitializeProcess() const { return _isOnInitializeProcess; }
+
+    TimeSpan PassedTimeAfterStart() const;
+    bool IsQaModeActive() const { return RemoteData().IsQaModeActive(); }
+    const IRemoteConfigData& RemoteData() const { return RemoteConfigManager->Data(); }
+
+    // Only the registry sets these. The last three come at the end of the initialisation.
+    CommonGameSettingsData SettingsData;
+    std::unique_ptr<CommonManager> FireBaseManager;
+    std::unique_ptr<RemoteConfigBaseManager> RemoteConfigManager;
+    std::unique_ptr<IUserDataSynchronizationManager> UserDataSynchronizationManager;
+    std::unique_ptr<CommonManager> DeltaDnaManager;
+    std::unique_ptr<CommonManager> AppTrackingTransparencyManager;
+    std::unique_ptr<AppsFlyerBaseManager> AppsFlyerManager;
+    std::unique_ptr<CommonManager> CommonPlatformServicesManager;
+    std::unique_ptr<Tidewater::SpreadsheetDataManager> SpreadsheetDataManager;
+    std::unique_ptr<Tidewater::InternetConnectionManager> InternetConnectionManager;
+    std::unique_ptr<ICurrencyConverterManager> CurrencyConverterManager;
+    std::unique_ptr<Tidewater::AnalyticsManager> AnalyticsManager;
+    std::unique_ptr<Tidewater::CheckNewUserAnalyticsManager> CheckNewUserAnalyticsManager;
+    std::unique_ptr<IPurchaseManager> PurchaseManager;
+
+    // Counted across resets: a game that cannot be put together twice running never will be.
+    int CompositionFailuresInARow = 0;
+
+private:
+    void CreateServices();
+    CommandPtr GetCreationCommand();
+    CommandPtr GetFinishingCommand();
+    CommandPtr GetStepCommand(InitializeStep step);
+    CommandPtr GetServiceStartCommand(CommonManager& service, float timeoutFactor = 1);
+    void InitAnalyticsManager();
+
+    InitializeOptions _options;
+    DateTime _gameStartDateTime;
+    bool _isInitialize = false;
+    bool _isOnInitializeProcess = false;
+};
+
+}  // namespace Tidewater
