@@ -8,13 +8,13 @@ namespace Tidewater {
 
 class CollectableItemAnimationUiFactory;
 class HudManager;
-class IChatManager;
+class ChatManager;
 
 struct CustomSceneServices {
     SceneServices common;
     HudManager& hud;
     CollectableItemAnimationUiFactory& rewardFactory;
-    IChatManager& chat;
+    ChatManager& chat;
 };
 
 class CustomSceneController : public SceneController {
@@ -30,11 +30,11 @@ protected:
     virtual Node& GetRewardFlyingDefaultTransform() const;
 
     HudManager& Hud() const { return *_hudManager; }
-    IChatManager& Chat() const { return *_chatManager; }
+    ChatManager& Chat() const { return *_chatManager; }
 
 private:
     HudManager* _hudManager = nullptr;
-    IChatManager* _chatManager = nullptr;
+    ChatManager* _chatManager = nullptr;
 };
 
 }  // namespace Tidewater

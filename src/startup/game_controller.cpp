@@ -8,6 +8,7 @@
 #include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "offers/offer_managers.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
@@ -17,6 +18,9 @@
 #include "startup/composition/managers.h"
 #include "startup/loading/loading_analytics.h"
 #include "startup/service_registry.h"
+#include "locations/scene_loader.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/blockers/custom_blocker_item.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
@@ -67,12 +71,13 @@ CommandPtr GameController::GetInitCommand() {
     InitCameraAndSound(m);
     LoaderControllerAnalyticsUtil::SendCompleted(*_registry);
     m.locations->OnLocationChangeStarted().Subscribe(Bind(&GameController::OnLocationChanged));
-    m.locations->OnLocationChangeCallback().SetOneTimeAction(Bind([this, &m] {
+    m.locations->OnLocationChangeCallback().SetOneTimeAction(Bind([this] {
         OpenAutoPopups();
-        // UNWIRED m.popups->DoWhenLastPopupCloses(Bind([&m] { StartFlow(m.storyline->TryShowUnseenStoryline()); }));
+        // UNWIRED _managers->popups->DoWhenLastPopupCloses(Bind([this] { StartFlow(_managers->storyline->TryShowUnseenStoryline()); }));
     }));
     // UNWIRED m.todoList->Init();
     InitHud(m);
+    m.loader->Init(*m.sound, *m.blocker);
     return Consecutive({
         m.locations->GetLocationChangeCommand(std::make_shared<GameLocationData>(GameLocation::Meta)),
         Action(Bind(&GameController::OnGameStarted)),

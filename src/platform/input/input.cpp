@@ -36,6 +36,7 @@ public:
     std::map<int, Vec2> fingersDown;
     std::vector<std::variant<WheelTurn, std::string, Key>> otherEvents;
     PointerDispatcher dispatcher;
+    bool isMultiTouch = true;
 
 private:
     void BeginFrame() {
@@ -86,6 +87,7 @@ bool IsPointerOverUi(int finger) {
 
 void FingerDown(int finger, Vec2 position) {
     auto& service = InputService::Get();
+    if (!service.isMultiTouch && !service.fingersDown.empty()) return;
     if (service.fingersDown.emplace(finger, position).second) service.Push(finger, TouchPhase::Began, position);
 }
 
@@ -108,6 +110,10 @@ void CancelFingers() {
     for (const auto& [finger, position] : std::exchange(service.fingersDown, {})) {
         service.Push(finger, TouchPhase::Canceled, position);
     }
+}
+
+void SetMultiTouch(bool enabled) {
+    InputService::Get().isMultiTouch = enabled;
 }
 
 void TurnWheel(Vec2 position, float notches) {

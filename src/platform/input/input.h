@@ -41,6 +41,8 @@ void FingerDown(int finger, Vec2 position);
 void FingerMove(int finger, Vec2 position);
 void FingerUp(int finger, Vec2 position);
 void CancelFingers();
+// While this is off, a finger that goes down beside another is dropped.
+void SetMultiTouch(bool enabled);
 void TurnWheel(Vec2 position, float notches);
 void TypeText(std::string_view utf8);
 void PressKey(Key key);

@@ -1,4 +1,8 @@
 // The views that assets/templates/Scenes/Game.json holds for the whole run.
+#include "locations/scene_loader.h"
+#include "ui/sound/sound_manager.h"
+#include "hud/widgets/player_name_localization_param_manager.h"
+#include "ui/blockers/custom_blocker_item.h"
 #include "startup/composition/managers.h"
 
 namespace Tidewater {
@@ -6,13 +10,14 @@ namespace Tidewater {
 void BindSceneViews(Managers& m) {
     // UNWIRED m.hud = &m.scene.Require<HudManager>("Hud");
 
-    // UNWIRED m.loader = &m.scene.Require<SceneLoader>("Loader");
+    m.loader = &m.scene.Require<SceneLoader>("Loader");
 
-    // UNWIRED m.sound = &m.scene.Require<CustomSoundManager>("Sound");
+    m.sound = &m.scene.Require<SoundManager>("Sound");
 
     // UNWIRED m.camera = &m.scene.Require<CustomCameraController>("Camera");
 
-    // UNWIRED m.playerName = &m.scene.Require<PlayerNameLocalizationParamManager>("PlayerName");
+    m.playerName = &m.scene.Require<PlayerNameLocalizationParamManager>("PlayerName");
+    m.blocker = &m.scene.Require<CustomBlockerItem>("Hud/Blocker");
 
     // UNWIRED m.standardDialog = &m.scene.Require<KeystoneStandardDialogItem>("StandardDialog");
 

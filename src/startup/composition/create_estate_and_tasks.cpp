@@ -20,6 +20,8 @@ void CreateEstateAndTasks(Managers& m) {
 
     // UNWIRED m.todoList = m.Make<TodoListManager>(...);
 
+    m.ReportStep("TodoListManager", false);
+
     // UNWIRED m.damagedDataRecover = m.Make<DamagedDataRecoverManager>(...);
 
     // UNWIRED m.dailyTaskData = m.Make<DailyTaskDataManager>(...);

@@ -3,6 +3,8 @@
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
+#include "ui/buttons/common_buttons_manager.h"
+#include "ui/popups/popup_manager.h"
 #include "startup/pending/pending_tools.h"
 
 namespace Tidewater {
@@ -28,6 +30,9 @@ void CreateExtras(Managers& m) {
 
     // Still to come: UserBioDataCustomDataManager, UserBioDataCustomManager, GifCaptureManager, CustomCrashReporterManager, SkipTutorialsManager, LimitedTimeOfferEventManager.
 
+    m.ReportStep("IPurchaseManager", true);
+    m.ReportStep("IPurchaseManager", false);
+
     m.flashSaleEvent = m.Make<PendingFlashSaleEventManager>();
 
     // Still to come: PermanentEventDataManager.
@@ -44,7 +49,7 @@ void CreateExtras(Managers& m) {
 
     // Still to come: GrowthFundManager.
 
-    // UNWIRED m.commonButtons = m.Make<CommonButtonsManager>(...);
+    m.commonButtons = m.Make<CommonButtonsManager>(*m.popups);
 }
 
 }  // namespace Tidewater

@@ -1,4 +1,13 @@
 // The player's progress, and what the board needs outside its own location.
+#include "config/remote/remote_config_experiments.h"
+#include "startup/service_registry.h"
+#include "services/retention/retention_manager.h"
+#include "core/localization/language_manager.h"
+#include "locations/template_manager.h"
+#include "ui/touch/touch_manager.h"
+#include "services/analytics/gameplay_progress_report.h"
+#include "core/saves/data_manager.h"
+#include "ui/sound/vibration_manager.h"
 #include "startup/composition/managers.h"
 
 namespace Tidewater {
@@ -10,21 +19,23 @@ void CreateProgress(Managers& m) {
 
     // UNWIRED m.remoteConfigIgnoreKeys = m.Make<RemoteConfigCustomIgnoreKeysManager>(...);
 
+    m.ReportStep("TodoListManager", true);
+
     // UNWIRED m.todoListData = m.Make<TodoListDataManager>(...);
 
     // UNWIRED m.progressData = m.Make<ProgressDataManagersContainer>(...);
 
     // UNWIRED m.standardAnalytics = m.Make<StandardAnalyticsManager>(...);
 
-    // UNWIRED m.remoteConfigAnalytics = m.Make<RemoteConfigDataAnalyticsManager>(...);
+    m.remoteConfigAnalytics = m.Make<RemoteConfigDataAnalyticsManager>(*m.analytics, m.Remote());
 
-    // UNWIRED m.retention = m.Make<CustomRetentionManager>(...);
+    m.retention = m.Make<CustomRetentionManager>(*m.analytics, *m.retentionData);
 
-    // UNWIRED m.language = m.Make<LanguageManager>(...);
+    m.language = m.Make<LanguageManager>(*m.deviceSettings);
 
-    // UNWIRED m.templates = m.Make<TemplateManager>(...);
+    m.templates = m.Make<TemplateManager>();
 
-    // UNWIRED m.touch = m.Make<TouchManager>(...);
+    m.touch = m.Make<TouchManager>();
 
     // UNWIRED m.unitsQueue = m.Make<UnitsQueueManager>(...);
 
@@ -38,13 +49,13 @@ void CreateProgress(Managers& m) {
 
     // UNWIRED m.elementCollection = m.Make<ElementCollectionManager>(...);
 
-    // UNWIRED m.progressReportData = m.Make<GameplayProgressReportDataManager>(...);
+    m.progressReportData = m.Make<GameplayProgressReportDataManager>(*m.dataManager);
 
-    // UNWIRED m.progressReport = m.Make<GameplayProgressReportManager>(...);
+    m.progressReport = m.Make<GameplayProgressReportManager>(*m.progressReportData);
 
     // UNWIRED m.progress = m.Make<CustomProgressManager>(...);
 
-    // UNWIRED m.vibration = m.Make<VibrationManager>(...);
+    m.vibration = m.Make<VibrationManager>(*m.deviceSettings);
 
     // UNWIRED m.notEnoughFunds = m.Make<NotEnoughFundsManager>(...);
 

@@ -3,16 +3,22 @@
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/saves/board_data_manager.h"
 #include "config/sheets/server_data_container.h"
+#include "services/retention/retention_data_manager.h"
+#include "core/settings/device_settings.h"
+#include "config/sheets/spreadsheet_data_manager.h"
 #include "startup/composition/managers.h"
 
 namespace Tidewater {
 
 void CreateRecords(Managers& m) {
+    m.serverData = m.Make<ServerDataContainer>();
+    m.serverData->Init(SpreadsheetDataManager::GetGoogleSheetType(m.Remote()));
+
     m.dataManager = m.Make<CustomDataManager>();
 
-    // UNWIRED m.retentionData = m.Make<RetentionDataManager>(...);
+    m.retentionData = m.Make<RetentionDataManager>(*m.dataManager);
 
-    m.boardElements = m.Make<BoardElementsDataManagersContainer>(ServerDataContainer());
+    m.boardElements = m.Make<BoardElementsDataManagersContainer>(*m.serverData);
 
     m.boards = m.Make<BoardDataManagersContainer>(*m.dataManager, *m.boardElements);
 
@@ -20,7 +26,11 @@ void CreateRecords(Managers& m) {
 
     m.elementViews = m.Make<ElementViewAssetsManager>();
 
-    // UNWIRED m.deviceSettings = m.Make<DeviceSettingsDataManager>(...);
+    m.deviceSettings = m.Make<DeviceSettingsDataManager>(*m.dataManager);
+
+    m.ReportStep("FireBaseManager", true);
+    // Still to come: FacebookManager.
+    m.ReportStep("FireBaseManager", false);
 }
 
 }  // namespace Tidewater

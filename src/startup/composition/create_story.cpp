@@ -14,9 +14,13 @@ void CreateStory(Managers& m) {
 
     // UNWIRED m.characterAnimation = m.Make<CharacterSimpleAnimationManager>(...);
 
+    m.ReportStep("StorylineManager", true);
+
     // UNWIRED m.storyline = m.Make<StorylineManager>(...);
 
     // UNWIRED m.manualStorylines = m.Make<ManualStartStorylinesManager>(...);
+
+    m.ReportStep("StorylineManager", false);
 
     // UNWIRED m.gameFlowEnd = m.Make<GameFlowEndManager>(...);
 

@@ -35,7 +35,11 @@ class CustomCameraController;
 class CustomDataManager;
 class CustomProgressManager;
 class CustomRetentionManager;
-class CustomSoundManager;
+class CustomBlockerItem;
+class IRemoteConfigData;
+class ServerDataContainer;
+class SoundManager;
+struct CustomSceneServices;
 class DailyTaskDataManager;
 class DailyTaskManager;
 class DamagedDataRecoverManager;
@@ -116,7 +120,7 @@ class UserLocalBioManager;
 class VibrationManager;
 
 struct Managers final : Object {
-    Managers(Node& scene, GameSceneReferenceHolder& registry) : scene(scene), registry(registry) {}
+    Managers(Node& scene, GameSceneReferenceHolder& registry);
     ~Managers() override;
 
     // Builds a manager or a settings asset, and owns it. They die in reverse order.
@@ -124,9 +128,15 @@ struct Managers final : Object {
     T* Make(Args&&... args) {
         T* made = new T(std::forward<Args>(args)...);
         _owned.push_back({made, [](void* owned) { delete static_cast<T*>(owned); }});
+        if constexpr (std::is_base_of_v<Object, T>) _objects.push_back(made);
         return made;
     }
 
+    // Those of them that are Objects, oldest first.
+    const std::vector<Object*>& Objects() const { return _objects; }
+
+    const IRemoteConfigData& Remote() const;
+    bool IsQaModeActive() const;
     // Sends one loading step to analytics.
     void ReportStep(const std::string& name, bool isStarted) const;
 
@@ -143,7 +153,8 @@ struct Managers final : Object {
     // The scene's views.
     HudManager* hud = nullptr;
     SceneLoader* loader = nullptr;
-    CustomSoundManager* sound = nullptr;
+    CustomBlockerItem* blocker = nullptr;
+    SoundManager* sound = nullptr;
     CustomCameraController* camera = nullptr;
     PlayerNameLocalizationParamManager* playerName = nullptr;
     KeystoneStandardDialogItem* standardDialog = nullptr;
@@ -156,6 +167,7 @@ struct Managers final : Object {
     StorylineHud* storylineHud = nullptr;
 
     // The store, and the records that everything else reads.
+    ServerDataContainer* serverData = nullptr;
     CustomDataManager* dataManager = nullptr;
     RetentionDataManager* retentionData = nullptr;
     BoardElementsDataManagersContainer* boardElements = nullptr;
@@ -262,6 +274,7 @@ private:
         void (*destroy)(void*);
     };
     std::vector<Owned> _owned;
+    std::vector<Object*> _objects;
 };
 
 // In this order.
@@ -275,9 +288,14 @@ void CreateStory(Managers& m);
 void CreateExtras(Managers& m);
 
 // Once all of them stand.
+void InitCameraAndSound(Managers& m);
 void InitHud(Managers& m);
 // The location change's factory.
 SceneController& GetAndInitCurrentLocation(Managers& m, const GameLocationDataPtr& locationData);
+CustomSceneServices GetSceneServices(Managers& m);
+SceneController& LoadAndInitMergeCoreScene(Managers& m, const GameLocationDataPtr& locationData);
+SceneController& LoadAndInitMeta(Managers& m, const GameLocationDataPtr& locationData);
+SceneController& LoadAndInitBuilding(Managers& m, const GameLocationDataPtr& locationData);
 // At a reset and at the end: lets the managers write and let go, in a fixed order.
 void DisposeManagers(Managers& m);
 

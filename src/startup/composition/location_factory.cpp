@@ -1,0 +1,43 @@
+// Makes each location, and tells the task-completion process who takes part in it there.
+#include "hud/custom_scene_controller.h"
+#include "locations/location_change_manager.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/retention/retention_data_manager.h"
+#include "startup/composition/managers.h"
+#include "ui/buttons/common_buttons_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/sound/vibration_manager.h"
+
+namespace Tidewater {
+namespace {
+
+SceneController& Load(Managers& m, const GameLocationDataPtr& locationData) {
+    switch (locationData->Location) {
+        case GameLocation::MergeCoreGame: return LoadAndInitMergeCoreScene(m, locationData);
+        case GameLocation::Meta: return LoadAndInitMeta(m, locationData);
+        case GameLocation::Building: return LoadAndInitBuilding(m, locationData);
+    }
+    throw std::out_of_range("locationData");
+}
+
+}  // namespace
+
+CustomSceneServices GetSceneServices(Managers& m) {
+    return {
+        .common = {*m.sound, *m.vibration, *m.popups, *m.analytics, *m.locations, *m.retentionData, *m.commonButtons, m.tutorialStepController},
+        .hud = *m.hud,
+        .rewardFactory = *m.rewardFactory,
+        .chat = *m.chat,
+    };
+}
+
+SceneController& GetAndInitCurrentLocation(Managers& m, const GameLocationDataPtr& locationData) {
+    SceneController& controller = Load(m, locationData);
+    // Still to come, in this order after the controller: the plain and the short event's activation, the short event,
+    // the plain event, the battle pass, the growth fund and the starter pack.
+    // UNWIRED m.gameFlow->Init({controller});
+    return controller;
+}
+
+}  // namespace Tidewater
