@@ -1,0 +1,128 @@
+#include "platform/render/image.h"
+#include "platform/scene/scene.h"
+#include "platform/text/label.h"
+#include "platform/widgets/dropdown.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/scroll_view.h"
+#include "platform/widgets/slider.h"
+#include "platform/widgets/text_input.h"
+#include "platform/widgets/toggle.h"
+#include "support/touch_test.h"
+
+namespace Tidewater {
+namespace {
+
+using Widgets = TouchTest;
+
+TEST_F(Widgets, AButtonSquashesAndClicksOnlyWhenTheFingerLiftsOnIt) {
+    Node& node = AddBox("Button", canvas, {400, 100});
+    node.SetLocalScale(2);
+    auto& button = node.AddComponent<Button>();
+    int clicks = 0;
+    button.SetOnClick(Bind([&] { ++clicks; }));
+
+    const Vec2 edge = Middle(node) + Vec2(395, 0);
+    Input::FingerDown(0, edge);
+    RunSeconds(0.2);
+    EXPECT_LT(node.LocalScale().x, 1.9f);
+    EXPECT_EQ(clicks, 0);
+    Input::FingerUp(0, edge);
+    RunSeconds(0.3);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(node.LocalScale(), Vec2(2));
+
+    Drag(Middle(node), {0, 500});
+    button.SetInteractable(false);
+    Tap(node);
+    button.SetInteractable(true);
+    AddBox("Cover", canvas, {900, 900}).AddComponent<Image>();
+    Tap(node);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, AListScrollsByDragInertiaAndWheelAndStaysInside) {
+    auto& list = Instantiate<ScrollView>("Widgets/ScrollList", &canvas);
+    int clicks = 0;
+    for (int i = 0; i < 40; ++i) {
+        AddBox("Row", list.Content(), {600, 150}).AddComponent<Button>().SetOnClick(Bind([&] { ++clicks; }));
+    }
+    RunFrames();
+    const auto offset = [&] { return list.Content().AnchoredPosition().y; };
+    const Vec2 firstRow = Middle(*list.Content().Children().front());
+
+    Drag(firstRow, {0, -400});
+    EXPECT_THAT(offset(), testing::AllOf(testing::Lt(-50), testing::Gt(-300))) << "it gives, but less than the finger";
+    RunSeconds(1.5);
+    EXPECT_EQ(offset(), 0);
+    Drag(firstRow, {0, 300}, 0.6);
+    RunSeconds(1);
+    EXPECT_NEAR(offset(), 300, 1);
+    Drag(firstRow, {0, 300});
+    RunSeconds(4);
+    EXPECT_GT(offset(), 900);
+    EXPECT_EQ(clicks, 0);
+
+    Input::TurnWheel(firstRow, -100);
+    RunFrames();
+    EXPECT_NEAR(list.NormalizedPosition().y, 0, 1e-4);
+    EXPECT_EQ(Input::WheelNotches(), 0);
+    const Node& row = *list.Content().Children()[20];
+    list.ScrollTo(row);
+    EXPECT_NEAR(Middle(row).y, Middle(list.GetNode()).y, 0.1);
+    Tap(row);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Widgets, RowsAndGridsFollowTheirActiveChildren) {
+    Node& row = AddBox("Row", canvas, {1000, 200});
+    row.AddComponent<RowLayout>().SetSpacing(Vec2(20));
+    Node &first = AddBox("A", row, {100, 50}), &second = AddBox("B", row, {300, 50});
+    RunFrames();
+    EXPECT_EQ(first.LocalPosition(), Vec3(-160, 0, 0));
+    EXPECT_EQ(second.LocalPosition(), Vec3(60, 0, 0));
+    first.SetActive(false);
+    RunFrames();
+    EXPECT_EQ(second.LocalPosition(), Vec3(0));
+
+    Node& grid = AddBox("Grid", canvas, {350, 400});
+    auto& layout = grid.AddComponent<GridLayout>();
+    for (int i = 0; i < 7; ++i) AddBox("Cell", grid, Vec2(1));
+    RunFrames();
+    EXPECT_EQ(layout.PreferredLength(1), 300);
+    EXPECT_EQ(grid.Children()[6]->LocalPosition(), Vec3(-100, -100, 0));
+}
+
+TEST_F(Widgets, ATextFieldEditsWholeCharactersWhileItHasTheKeyboard) {
+    auto& field = Instantiate<TextInput>("Widgets/TextField", &canvas);
+    std::string ended;
+    field.OnEndEdit.Subscribe(Bind([&](const std::string& text) { ended = text; }));
+    field.SetCharacterLimit(4);
+    Input::TypeText("unheard");
+    Tap(field.GetNode());
+    Input::TypeText("Zo\nëé!!");
+    Input::PressKey(Key::Backspace);
+    Tap({5, 5});
+    EXPECT_EQ(ended, "Zoë");
+    EXPECT_FALSE(Input::WantsText());
+}
+
+TEST_F(Widgets, SliderToggleAndDropdownFollowTheFinger) {
+    auto& slider = Instantiate<Slider>("Widgets/Slider", &canvas);
+    Drag(Middle(slider.GetNode()), {120, 300});
+    EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
+
+    auto& toggle = Instantiate<Toggle>("Widgets/Toggle", &canvas);
+    Tap(toggle.GetNode());
+    EXPECT_TRUE(toggle.Require("On").IsActiveSelf());
+
+    auto& dropdown = Instantiate<Dropdown>("Widgets/Dropdown", &canvas);
+    dropdown.SetOptions({"Ebb", "Slack", "Flood"});
+    Tap(dropdown.GetNode());
+    const Ref<Node> option = Scene::Roots().back()->Require("Flood");
+    Tap(*option);
+    EXPECT_EQ(dropdown.Require<Label>("Text").Text(), "Flood");
+    EXPECT_FALSE(option);
+}
+
+}  // namespace
+}  // namespace Tidewater

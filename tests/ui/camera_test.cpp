@@ -1,0 +1,79 @@
+#include "ui/camera/camera_controller.h"
+#include "ui/ui_test.h"
+
+namespace Tidewater {
+namespace {
+
+class CameraRig : public UiTest {
+protected:
+    CameraRig() {
+        Node& limits = Node::Create("Limits");
+        for (const Vec2 corner : {Vec2(20, 20), Vec2(-20, 20), Vec2(-20, -20), Vec2(20, -20)}) {
+            Node::Create("Corner", &limits).SetPosition(corner);
+        }
+        rig.Init({.popups = popups, .locations = location, .blocker = blocker});
+        rig.InitForScene({.hasAnyStartedStory = Bind([this] { return isStoryRunning; })});
+        rig.SetData({.IsAxisChangeable = {1, 1, 0}, .IsZoomChangeable = true, .LimitItemsContainer = limits});
+    }
+    float X() const { return rig.GetNode().Position().x; }
+
+    CustomCameraController& rig = Instantiate<CustomCameraController>("Ui/CameraRig");
+    const Vec2 center{540, 960};
+    const float rightEnd = 20 - 6.3f * 9 / 16;
+    bool isStoryRunning = false;
+};
+
+TEST_F(CameraRig, PansWithInertiaUpToTheEdge) {
+    Drag(center, {-14, 0});
+    EXPECT_EQ(X(), 0) << "inside the dead zone";
+    Drag(center, {-400, 0}, 0.2);
+    const float dragged = X();
+    EXPECT_NEAR(dragged, 3, 0.1);
+    RunSeconds(1);
+    EXPECT_EQ(X(), dragged);
+    Drag(center, {-500, 0});
+    RunSeconds(5);
+    EXPECT_THAT(X(), testing::AllOf(testing::Gt(rightEnd - 1), testing::Le(rightEnd + 0.01f)));
+}
+
+TEST_F(CameraRig, StandsStillUnderAStoryABlockerAndAPopup) {
+    isStoryRunning = true;
+    Drag(center, {-400, 0}, 0.1);
+    isStoryRunning = false;
+    StartFlow(blocker.GetDelayBlocker("Test", 0.5f));
+    Drag(center, {-400, 0}, 0.1);
+    RunSeconds(0.5);
+    popups.Show<ChoicePopup>();
+    Drag(center, {-400, 0}, 0.1);
+    EXPECT_EQ(X(), 0);
+}
+
+TEST_F(CameraRig, ZoomsByPinchAndWheelWithinItsLimits) {
+    Input::FingerDown(0, center);
+    Input::FingerDown(1, center + Vec2(0, 100));
+    RunFrames(3);
+    Input::FingerMove(1, center + Vec2(0, 150));
+    RunFrames(3);
+    EXPECT_NEAR(rig.CameraOrthographicSize(), 5.3f, 1e-4);
+    Input::FingerMove(1, center + Vec2(0, 800));
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(rig.CameraOrthographicSize(), 5.04f);
+    Input::CancelFingers();
+    Input::TurnWheel(center, -50);
+    RunFrames(3);
+    EXPECT_FLOAT_EQ(rig.CameraOrthographicSize(), 14.175f);
+}
+
+TEST_F(CameraRig, ScriptedMovesStopAtTheEdgeAndComeBack) {
+    const CommandPtr move = StartFlow(rig.DOMove({60, 60, 0}, 2));
+    RunSeconds(0.7);
+    EXPECT_TRUE(move->IsComplete());
+    EXPECT_NEAR(X(), rightEnd, 0.6);
+    StartFlow(Consecutive({rig.FocusOnDefaultCenter(0), rig.DOZoomWithPercent(0.11f, 0.5f)}));
+    RunSeconds(0.6);
+    EXPECT_NEAR(X(), 0, 1e-4);
+    EXPECT_NEAR(rig.CameraOrthographicSize(), 6.045f, 1e-3);
+}
+
+}  // namespace
+}  // namespace Tidewater

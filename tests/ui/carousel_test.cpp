@@ -1,0 +1,81 @@
+#include "support/touch_test.h"
+#include "ui/scrolling/custom_scroll_manager.h"
+#include "ui/scrolling/fixed_item_scroll_view.h"
+#include "ui/scrolling/items_scroll_container.h"
+
+namespace Tidewater {
+namespace {
+
+class Scrolling : public TouchTest {
+protected:
+    void MakeCarousel(float turnSeconds) {
+        carousel = &Instantiate<ItemsScrollContainer>("Ui/Carousel", &canvas);
+        std::vector<Ref<ScrollItem>> panels;
+        for (int i = 0; i < 3; ++i) {
+            panels.emplace_back(AddBox("Panel", canvas, {720, 400}).AddComponent<ScrollItem>());
+            panels[i]->Init(i, Instantiate<ScrollItemButton>("Ui/CarouselDot", &carousel->ButtonsContainer()));
+        }
+        carousel->Init(panels, turnSeconds);
+        RunFrames();
+    }
+    Node& MakePages() {
+        Node& view = AddBox("View", canvas, {800, 400});
+        Node& content = AddBox("Content", view, {2400, 400});
+        for (const float x : {-800, 0, 800}) AddBox("Page", content, {700, 400}, {x, 0});
+        return view;
+    }
+    // The index of the child of "Content" that stands in the middle, or -1.
+    int Shown() const {
+        for (const Node* page : canvas.Require("Content").Children()) {
+            if (page->IsActiveSelf() && std::abs(Middle(*page).x - center.x) < 1) return page->SiblingIndex();
+        }
+        return -1;
+    }
+    int Swipe(float pixels) {
+        Drag(center, {pixels, 0});
+        RunSeconds(1);
+        return Shown();
+    }
+
+    const Vec2 center{540, 960};
+    ItemsScrollContainer* carousel = nullptr;
+};
+
+TEST_F(Scrolling, ACarouselTurnsOnAQuarterPanelAndNeverToAHiddenOne) {
+    MakeCarousel(0);
+    EXPECT_EQ(Swipe(-170), 0);
+    EXPECT_EQ(Swipe(-210), 1);
+    carousel->Items()[2]->CheckOfferPanel(true);
+    EXPECT_EQ(Swipe(-400), 1);
+    EXPECT_EQ(Swipe(400), 0);
+}
+
+TEST_F(Scrolling, ACarouselTurnsOnTheSixthTickAndWraps) {
+    MakeCarousel(5);
+    carousel->Items()[1]->CheckOfferPanel(true);
+    RunSeconds(4.8);
+    EXPECT_EQ(Shown(), 0);
+    RunSeconds(1);
+    EXPECT_EQ(Shown(), 2);
+    RunSeconds(6.2);
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(Scrolling, ASnappingListMovesOnAfterAShortDrag) {
+    MakePages().AddComponent<FixedItemScrollView>().SetHorizontal(true);
+    RunFrames(2);
+    EXPECT_EQ(Swipe(-100), 2);
+    EXPECT_EQ(Swipe(100), 1);
+}
+
+TEST_F(Scrolling, PagesAreSwipedOneAtATime) {
+    auto& pages = MakePages().AddComponent<CustomScrollManager>();
+    pages.Init({});
+    EXPECT_EQ(Swipe(150), 0);
+    EXPECT_EQ(Swipe(-70), 0);
+    EXPECT_EQ(Swipe(-150), 1);
+    EXPECT_EQ(pages.CurrentItemIndex(), 1);
+}
+
+}  // namespace
+}  // namespace Tidewater

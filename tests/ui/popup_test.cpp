@@ -1,0 +1,123 @@
+#include "ui/ui_test.h"
+
+namespace Tidewater {
+namespace {
+
+class Popups : public UiTest {
+protected:
+    ChoicePopup& Ask(std::string title, bool isModal = false) {
+        return popups.Show<ChoicePopup>({.Title = title, .YesAction = Bind([this, title] { answers += title; })},
+                                        isModal);
+    }
+    void Answer(Popup& popup) {
+        RunSeconds(0.6);
+        Tap(popup.Require("YesButton"));
+        RunSeconds(0.6);
+    }
+
+    const Vec2 backdrop{20, 20};
+    std::string answers;
+};
+
+TEST_F(Popups, OpenWithTheirSoundAndCloseOnTheBackdropOnlyAfterTheFade) {
+    Popup& popup = Ask("A");
+    RunSeconds(0.4);
+    Tap(backdrop);
+    EXPECT_FALSE(popup.IsOpen());
+    RunSeconds(0.1);
+    EXPECT_TRUE(popup.IsOpen());
+    Tap(popup.Require("Message"));
+    EXPECT_TRUE(popup.IsOpen());
+    Tap(backdrop);
+    popups.CloseAllActivePopups();
+    RunSeconds(0.35);
+    EXPECT_TRUE(popups.IsAnyPopupShown());
+    RunSeconds(0.2);
+    EXPECT_FALSE(popups.IsAnyPopupShown());
+    EXPECT_THAT(played, testing::ElementsAre("PopupAppear", "PopupDisappear"));
+}
+
+TEST_F(Popups, EachWaitingRequestKeepsItsDataAndASecondCloseSparesTheNext) {
+    Popup& popup = Ask("A");
+    Ask("B");
+    Ask("C");
+    EXPECT_EQ(popups.ShowExclusive<ChoicePopup>(), nullptr);
+    Answer(popup);
+    popup.Close();  // While B is still opening.
+    RunSeconds(0.2);
+    popup.Close();
+    RunSeconds(1);
+    EXPECT_TRUE(popup.IsOpen());
+    Answer(popup);
+    EXPECT_EQ(answers, "AC");
+    EXPECT_FALSE(popups.IsAnyPopupShown());
+}
+
+TEST_F(Popups, AModalOpensOnTopAndHandsTheBackdropBack) {
+    Popup& host = Ask("A");
+    RunSeconds(0.6);
+    Popup& modal = Ask("B", true);
+    ASSERT_NE(&modal, &host);
+    RunSeconds(0.6);
+    EXPECT_FALSE(host.Require("Blocker").IsActiveSelf());
+    Answer(modal);
+    EXPECT_TRUE(host.Require("Blocker").IsActiveSelf());
+    EXPECT_EQ(host.ModalPopup(), nullptr);
+    Answer(host);
+    EXPECT_EQ(answers, "BA");
+}
+
+TEST_F(Popups, EveryShowingIsReportedWithEachPressOnce) {
+    Answer(Ask("A"));
+    analytics.events.clear();
+    Answer(Ask("B"));
+    const auto& events = analytics.events;
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].parameters.Find("PopUpState")->ToString(), "Opened");
+    EXPECT_EQ(events[1].name, "popup opened");
+    EXPECT_EQ(events[2].parameters.Find("SceneName")->ToString(), "Meta");
+    EXPECT_NEAR(std::get<float>(events[2].parameters.Find("PopUpDuration")->value), 1.13, 0.05);
+    EXPECT_EQ(events[3].source, AnalyticsSource::Amplitude);
+    EXPECT_EQ(events[3].parameters.Find("button tapped")->ToString(), "YesButton");
+}
+
+TEST_F(Popups, AnActionLeftByALastCloseActionWaitsForTheNextClosing) {
+    Popup& popup = Ask("A");
+    popups.DoWhenLastPopupCloses(Bind([this] {
+        Ask("B");
+        popups.DoWhenLastPopupCloses(Bind([this] { answers += "!"; }));
+    }));
+    Answer(popup);
+    Answer(popup);
+    EXPECT_EQ(answers, "AB!");
+}
+
+TEST_F(Popups, AFlowGoesOnWhenItsPopupIsDestroyed) {
+    const CommandPtr flow = StartFlow(popups.GetShowCommand<ChoicePopup>());
+    RunSeconds(0.2);
+    EXPECT_TRUE(flow->IsRunning());
+    canvas.DestroyChildren();
+    RunFrames(2);
+    EXPECT_TRUE(flow->IsComplete());
+    Answer(Ask("A"));
+    EXPECT_EQ(answers, "A");
+}
+
+TEST_F(Popups, ClosedOnesAreReleasedAfterAMinuteUnlessPermanent) {
+    struct Rules final : CommonPopupData {
+        std::vector<PopupType> CommonPermanentPopups() const override { return {"ChoicePopup"}; }
+    };
+    PopupManager keeper(sound, analytics, std::make_unique<Rules>());
+    keeper.SetData(GameLocation::Meta, canvas);
+    const Ref<Node> permanent = canvas.Require("ChoicePopup");
+    const Ref<Popup> passing = Ask("A");
+    Answer(*passing);
+    RunSeconds(65);
+    EXPECT_TRUE(passing);
+    RunSeconds(10);
+    EXPECT_FALSE(passing);
+    EXPECT_TRUE(permanent);
+}
+
+}  // namespace
+}  // namespace Tidewater

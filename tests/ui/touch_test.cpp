@@ -1,0 +1,85 @@
+#include "support/touch_test.h"
+#include "platform/render/camera.h"
+#include "platform/render/image.h"
+#include "ui/touch/holdable.h"
+#include "ui/touch/input_manager.h"
+#include "ui/touch/swipeable.h"
+
+namespace Tidewater {
+namespace {
+
+struct Piece final : Draggable {
+    void DropSuccess(Droppable& target) override { drops.push_back(&target); }
+    void DropFailed() override { drops.push_back(nullptr); }
+    std::vector<Droppable*> drops;
+};
+
+// At the camera's default size, a unit is 100 pixels.
+class WorldTouch : public TouchTest {
+protected:
+    template <class T>
+    T& Add(Vec3 position) {
+        Node& node = Node::Create("Thing", &world);
+        node.SetPosition(position);
+        node.AddComponent<Collider>();
+        return node.AddComponent<T>();
+    }
+
+    const Vec2 center{540, 960};
+    Node& world = Node::Create("World");
+    InputManager input{world, world.AddComponent<Camera>()};
+};
+
+TEST_F(WorldTouch, ADraggedPieceKeepsItsGripAndDropsOnTheNearestTarget) {
+    auto& piece = Add<Piece>({0, 0, -1});
+    Add<Droppable>({2, 0, 0});
+    auto& nearer = Add<Droppable>({3, 0, 0});
+    Drag(center + Vec2(-40, 10), {260, 0});
+    EXPECT_NEAR(piece.GetNode().Position().x, 2.6f, 1e-4);
+    EXPECT_FALSE(piece.LastInputData->IsFastClick);
+    Drag(center + Vec2(260, 0), {0, 500});
+    Tap(center + Vec2(260, 500));
+    EXPECT_TRUE(piece.LastInputData->IsFastClick);
+    EXPECT_THAT(piece.drops, testing::ElementsAre(&nearer, nullptr, nullptr));
+}
+
+TEST_F(WorldTouch, ATouchOnTheUiReachesNothingBelow) {
+    auto& piece = Add<Piece>({0, 0, 0});
+    AddBox("Panel", canvas, {50, 50}).AddComponent<Image>();
+    Drag(center, {300, 0});
+    EXPECT_FALSE(piece.LastInputData);
+}
+
+TEST_F(WorldTouch, APieceDestroyedInTheHandIsNoLongerHeld) {
+    auto& doomed = Add<Piece>({0, 0, 0});
+    auto& next = Add<Piece>({3, 0, 0});
+    Input::FingerDown(0, center);
+    RunFrames();
+    doomed.GetNode().Destroy();
+    Input::FingerUp(0, center + Vec2(50));
+    RunFrames(2);
+    Tap(center + Vec2(300, 0));
+    EXPECT_EQ(next.drops.size(), 1u);
+}
+
+TEST_F(WorldTouch, AHoldFiresOnceAfterHalfASecond) {
+    int fired = 0;
+    Add<Holdable>({0, 0, 0}).Init(Bind([&] { ++fired; }), {});
+    Drag(center, {0, 0}, 0.25);
+    RunSeconds(1);
+    EXPECT_EQ(fired, 0);
+    Drag(center, {0, 0}, 2);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(WorldTouch, ASwipeIsASideOrElseAClick) {
+    auto& card = Add<Swipeable>({0, 0, 0});
+    std::string seen;
+    card.OnObjectDrag = Bind([&](std::optional<DragSide> side) { seen += side ? EnumName(*side) : ""; });
+    card.OnObjectClicked = Bind([&] { seen += "Click"; });
+    for (const Vec2 move : {Vec2(49, 0), Vec2(-200, 20), Vec2(30, 90)}) Drag(center, move);
+    EXPECT_EQ(seen, "ClickLeftUp");
+}
+
+}  // namespace
+}  // namespace Tidewater
