@@ -6,7 +6,14 @@
 
 namespace Tidewater {
 
-NAMED_ENUM(CombinedPopupType, FlashSale, LimitedTimeOffer, DailyDeal, Energy, BoxesMarket, HardCurrencyMarket, CoinsMarket)
+NAMED_ENUM(CombinedPopupType, FlashSale, LimitedTimeOffer, DailyDeal, Energy, BoxesMarket, HardCurrencyMarket,
+           CoinsMarket)
+
+// Marks the shop's popup, and any made from it.
+class IMarketPopup {
+public:
+    virtual ~IMarketPopup() = default;
+};
 
 class ICombinedMarketManager {
 public:

@@ -13,6 +13,14 @@ struct CommonProductData {
     CustomProductType ProductType = CustomProductType::Consumable;
 };
 
+// A source of products for the store's catalogue.
+class IPurchaseSupportable {
+public:
+    virtual ~IPurchaseSupportable() = default;
+
+    virtual std::vector<CommonProductData> GetProducts() const = 0;
+};
+
 class IPurchaseManager {
 public:
     virtual ~IPurchaseManager() = default;
