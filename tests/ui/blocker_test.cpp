@@ -1,7 +1,11 @@
 #include "platform/runtime/clock.h"
+#include "platform/runtime/screen.h"
+#include "ui/blockers/hud_visibility_manager.h"
+#include "ui/buttons/button_with_properties.h"
 #include "ui/buttons/common_button.h"
 #include "ui/buttons/common_buttons_manager.h"
 #include "ui/ui_test.h"
+#include "ui/widgets/safe_area.h"
 
 namespace Tidewater {
 namespace {
@@ -53,6 +57,42 @@ TEST_F(Blockers, ASkippedFlowCountsEachHolderOnce) {
     EXPECT_TRUE(blocker.IsBlocked().Value());
     StartFlow(blocker.Decrease("A"));
     EXPECT_FALSE(blocker.IsBlocked().Value());
+}
+
+TEST_F(Blockers, TheHudSlidesPastTheNotchAndComesBackWithItsLastHolder) {
+    Screen::Resize({1080, 1920}, {0, 0, 0, 90});
+    Node& area = Node::Create("SafeArea", &canvas);
+    area.Stretch();
+    area.AddComponent<SafeArea>();
+    Node& panel = AddBox("Panel", area, {600, 200});
+    panel.SetAnchors({0.5f, 1}, {0.5f, 1});
+    panel.SetPivot({0.5f, 1});
+    auto& hud = area.AddComponent<HudVisibilityManager>();
+    hud.AddPanel(HudPanelType::Top, panel);
+    hud.Init(blocker);
+
+    StartFlow(Parallel({hud.Increase("A"), hud.Increase("B")}));
+    RunSeconds(0.25);
+    EXPECT_TRUE(blocker.IsBlocked().Value());
+    StartFlow(hud.Decrease("A"));
+    RunSeconds(0.1);
+    EXPECT_FALSE(blocker.IsBlocked().Value());
+    EXPECT_NEAR(ScreenRect(panel).min.y, 1920, 0.01);
+    StartFlow(hud.Decrease("B"))->TrySkip(kSkipAllLevel);
+    EXPECT_FALSE(blocker.IsBlocked().Value());
+    EXPECT_NEAR(ScreenRect(panel).max.y, 1830, 0.01);
+}
+
+TEST_F(Blockers, ALockOpensBeforeItsContentPopsIn) {
+    Instantiate("Ui/Lock", &middle);
+    const Node& content = AddBox("Lockable", middle, {100, 100});
+    auto& lockable = middle.AddComponent<LockableUiComponent>();
+    StartFlow(lockable.PlayUnlockAnimation(false));
+    RunSeconds(1.2);
+    EXPECT_EQ(content.LocalScale().x, 0);
+    RunSeconds(0.4);
+    EXPECT_EQ(content.LocalScale().x, 1);
+    EXPECT_FALSE(lockable.IsLocked());
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ class SafeArea;
 
 class HudVisibilityManager final : public BlockerItem, public IHudVisibilityManager {
 public:
+    // Before Init, for a panel that the template does not list.
+    void AddPanel(HudPanelType side, Node& panel) { _panels.push_back({side, panel.Name(), &panel}); }
     // Records where the panels rest. The blocker is raised while they move.
     void Init(IBlocker& blocker);
 

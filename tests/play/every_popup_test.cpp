@@ -1,0 +1,50 @@
+// Opens and closes every registered popup in the running game, at three screen shapes. None is excused.
+// With POPUP_PICTURES naming a folder, it also leaves a picture of each there.
+#include "driver/game_test.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
+#include "platform/scene/template.h"
+#include "platform/text/label.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_registry.h"
+
+namespace Tidewater {
+namespace {
+
+using EveryPopup = GameTest;
+
+TEST_F(EveryPopup, WithATemplateIsRegistered) {
+    for (const std::string& name : TemplateNames("Popups/")) {
+        Node& shelf = Node::Create("Shelf");
+        shelf.SetActive(false);
+        if (!Instantiate(name, &shelf).GetComponent<Popup>()) continue;
+        EXPECT_TRUE(RegisteredPopups().contains(Split(name, '/').back())) << name;
+    }
+}
+
+TEST_F(EveryPopup, OpensFitsItsTextsAndCloses) {
+    Managers& game = StartGame();
+    PopupSample sample;
+    for (Object* manager : game.Objects()) sample.Lend(*manager);
+
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
+        Screen::Resize(screen);
+        for (const auto& [type, makeSample] : RegisteredPopups()) {
+            const std::string name = Format("{0}-{1}x{2}", type, screen.x, screen.y);
+            SCOPED_TRACE(name);
+            // As a modal, so that it shows whatever else the game has opened.
+            const Ref<Popup> popup = game.popups->ShowPopup(type, makeSample(sample), true);
+            EXPECT_TRUE(driver.WaitUntil([&] { return popup->IsOpen(); }, 5));
+            driver.RunFrames(2);
+            for (const Label* label : popup->GetNode().GetComponentsInChildren<Label>()) {
+                EXPECT_TRUE(!label->IsActiveAndEnabled() || label->Fits()) << label->GetNode().Path();
+            }
+            if (const char* folder = std::getenv("POPUP_PICTURES")) driver.Shot(Format("{0}/{1}.png", folder, name));
+            popup->Close();
+            EXPECT_TRUE(driver.WaitUntil([&] { return !popup->IsRunning(); }, 5));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tidewater
