@@ -4,6 +4,7 @@
 #include "ui/buttons/button_with_properties.h"
 #include "ui/buttons/common_button.h"
 #include "ui/buttons/common_buttons_manager.h"
+#include "ui/buttons/the_button.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/safe_area.h"
 
@@ -93,6 +94,18 @@ TEST_F(Blockers, ALockOpensBeforeItsContentPopsIn) {
     RunSeconds(0.4);
     EXPECT_EQ(content.LocalScale().x, 1);
     EXPECT_FALSE(lockable.IsLocked());
+}
+
+TEST_F(Blockers, AStateButtonShowsOneLookAndClicksOnce) {
+    const Node& usual = AddBox("Default", top, {100, 100}).AddComponent<Button>().GetNode();
+    const Node& locked = AddBox("Locked", top, {100, 100}).AddComponent<Button>().GetNode();
+    auto& button = top.AddComponent<TheButton>();
+    button.Init(TheButton::State::Locked, sound, Bind([this] { played.push_back("action"); }));
+    EXPECT_TRUE(button.SetState(TheButton::State::Default));
+    EXPECT_FALSE(button.SetState(TheButton::State::Custom));
+    EXPECT_FALSE(locked.IsActiveSelf());
+    Tap(usual);
+    EXPECT_THAT(played, testing::ElementsAre("ButtonClick", "action"));
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
+#include "platform/render/camera.h"
 #include "support/touch_test.h"
 #include "ui/scrolling/custom_scroll_manager.h"
 #include "ui/scrolling/fixed_item_scroll_view.h"
 #include "ui/scrolling/items_scroll_container.h"
+#include "ui/scrolling/pan_drag.h"
 
 namespace Tidewater {
 namespace {
@@ -75,6 +77,16 @@ TEST_F(Scrolling, PagesAreSwipedOneAtATime) {
     EXPECT_EQ(Swipe(-70), 0);
     EXPECT_EQ(Swipe(-150), 1);
     EXPECT_EQ(pages.CurrentItemIndex(), 1);
+}
+
+TEST_F(Scrolling, APannedPictureNeverUncoversItsEdge) {
+    Node::Create("Camera").AddComponent<Camera>();
+    auto& picture = Node::Create("Picture").AddComponent<PanDrag>();
+    picture.ZoomOutToFillScreen();
+    Drag(center, {200, 200});
+    EXPECT_NEAR(glm::length(picture.GetNode().Position() - Vec3(2, 0, 0)), 0, 1e-3);
+    Drag(center, {500, 0});
+    EXPECT_NEAR(picture.GetNode().Position().x, 9.6f - 5.4f, 1e-3);
 }
 
 }  // namespace
