@@ -1,10 +1,13 @@
 #include "startup/game_controller.h"
 
+#include "board/engine/saves/board_data_manager.h"
+#include "board/engine/saves/last_unlocked_elements.h"
 #include "core/commands/flow.h"
 #include "core/localization/localization.h"
 #include "core/saves/pending_saves.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
+#include "locations/scene_loader.h"
 #include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "offers/offer_managers.h"
 #include "platform/device/device.h"
@@ -18,10 +21,9 @@
 #include "startup/composition/managers.h"
 #include "startup/loading/loading_analytics.h"
 #include "startup/service_registry.h"
-#include "locations/scene_loader.h"
-#include "ui/sound/sound_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound/sound_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -51,7 +53,8 @@ CommandPtr GameController::GetServicesCommand() {
     const auto logStep = [this](InitializeStep step) {
         return Action(Bind([step] { Log::Info(Format("OnInitializeStepComplete: {0}", step)); }));
     };
-    return _registry->GetInitializeCommand({{{AppsFlyer}, {Firebase}, {Platform}, {DeltaDNA}, {Amplitude}}, Bind(logStep), 10});
+    return _registry->GetInitializeCommand(
+        {{{AppsFlyer}, {Firebase}, {Platform}, {DeltaDNA}, {Amplitude}}, Bind(logStep), 10});
 }
 
 CommandPtr GameController::GetInitCommand() {
@@ -73,7 +76,8 @@ CommandPtr GameController::GetInitCommand() {
     m.locations->OnLocationChangeStarted().Subscribe(Bind(&GameController::OnLocationChanged));
     m.locations->OnLocationChangeCallback().SetOneTimeAction(Bind([this] {
         OpenAutoPopups();
-        // UNWIRED _managers->popups->DoWhenLastPopupCloses(Bind([this] { StartFlow(_managers->storyline->TryShowUnseenStoryline()); }));
+        // UNWIRED _managers->popups->DoWhenLastPopupCloses(Bind([this] {
+        // StartFlow(_managers->storyline->TryShowUnseenStoryline()); }));
     }));
     // UNWIRED m.todoList->Init();
     InitHud(m);
@@ -156,9 +160,9 @@ void GameController::NewSessionStart() {
 void GameController::SaveAccumulatedData() {
     Managers& m = *_managers;
     m.retentionData->SaveAccumulatedData();
-    // UNWIRED m.lastUnlockedElements->SaveAccumulatedData();
+    m.lastUnlockedElements->SaveAccumulatedData();
 
-    // UNWIRED m.boards->SaveAccumulatedData();
+    m.boards->SaveAccumulatedData();
 }
 
 void GameController::ResetGame() {

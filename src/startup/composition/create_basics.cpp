@@ -1,15 +1,20 @@
 // Popups, money, ads and the location change.
-#include "startup/composition/managers.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/network/connection_popups.h"
-#include "startup/service_registry.h"
-#include "ui/sound/sound_manager.h"
-#include "services/player_name/user_local_bio.h"
-#include "hud/widgets/player_name_localization_param_manager.h"
+#include "board/engine/elements/board_elements_container.h"
+#include "board/engine/saves/board_data_manager.h"
+#include "board/engine/saves/last_unlocked_elements.h"
 #include "core/saves/data_manager.h"
+#include "economy/collection/element_collection_data_manager.h"
+#include "hud/widgets/player_name_localization_param_manager.h"
 #include "locations/location_change_manager.h"
-#include "ui/blockers/custom_blocker_item.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/player_name/user_local_bio.h"
+#include "startup/composition/managers.h"
 #include "startup/pending/pending_monetization.h"
+#include "startup/service_registry.h"
+#include "ui/blockers/custom_blocker_item.h"
+#include "ui/network/connection_popups.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sound/sound_manager.h"
 
 namespace Tidewater {
 
@@ -19,15 +24,18 @@ void CreateBasics(Managers& m) {
 
     // Still to come: FireBaseAuthManager, CustomUserDataSynchronizationCheckManager.
 
-    // UNWIRED m.elementCollectionData = m.Make<ElementCollectionDataManager>(...);
+    m.elementCollectionData = m.Make<ElementCollectionDataManager>(*m.dataManager, *m.analytics, *m.boardElements);
 
     // UNWIRED m.currencies = m.Make<CurrenciesManager>(...);
 
     // UNWIRED m.flowAnimation = m.Make<FlowAnimationManager>(...);
 
-    // UNWIRED m.lastUnlockedElements = m.Make<KeystoneLastUnlockedElementsDataManager>(...);
+    m.lastUnlockedElements = m.Make<KeystoneLastUnlockedElementsDataManager>(
+        *m.dataManager, *m.boards,
+        m.elementCollectionData->Bind(&ElementCollectionDataManager::TryIncreaseLastUnlockedLevel));
 
-    m.userLocalBio = m.Make<UserLocalBioManager>(*m.popups, *m.Make<UserLocalBioDataManager>(*m.dataManager), m.playerName->Bind(&PlayerNameLocalizationParamManager::Init));
+    m.userLocalBio = m.Make<UserLocalBioManager>(*m.popups, *m.Make<UserLocalBioDataManager>(*m.dataManager),
+                                                 m.playerName->Bind(&PlayerNameLocalizationParamManager::Init));
 
     // Still to come: PrivacyPolicyDataManager, MonetizationDataManager, PrivacyPolicyManager.
 
@@ -36,14 +44,16 @@ void CreateBasics(Managers& m) {
     m.ReportStep("MonetizationManager", false);
 
     m.locations = m.Make<LocationChangeManager>(LocationChangeManager::Services{
-.sound = *m.sound,
-.remoteConfig = *m.registry.RemoteConfigManager,
-.getInterstitialCommand = m.Bind([&m](const std::string& adPoint) { return m.monetization->GetInterstitialCommand({}, adPoint, true); }),
-.loader = *m.loader,
-.isGameStarted = m.isGameStarted,
-.getAndInitCurrentLocation = m.Bind([&m](const GameLocationDataPtr& data) { return &GetAndInitCurrentLocation(m, data); }),
-.blocker = *m.blocker,
-});
+        .sound = *m.sound,
+        .remoteConfig = *m.registry.RemoteConfigManager,
+        .getInterstitialCommand = m.Bind(
+            [&m](const std::string& adPoint) { return m.monetization->GetInterstitialCommand({}, adPoint, true); }),
+        .loader = *m.loader,
+        .isGameStarted = m.isGameStarted,
+        .getAndInitCurrentLocation =
+            m.Bind([&m](const GameLocationDataPtr& data) { return &GetAndInitCurrentLocation(m, data); }),
+        .blocker = *m.blocker,
+    });
 }
 
 }  // namespace Tidewater

@@ -1,14 +1,17 @@
 // The player's progress, and what the board needs outside its own location.
+#include "board/engine/elements/board_elements_container.h"
+#include "board/gameplay/queue/units_queue_manager.h"
 #include "config/remote/remote_config_experiments.h"
-#include "startup/service_registry.h"
-#include "services/retention/retention_manager.h"
 #include "core/localization/language_manager.h"
-#include "locations/template_manager.h"
-#include "ui/touch/touch_manager.h"
-#include "services/analytics/gameplay_progress_report.h"
 #include "core/saves/data_manager.h"
-#include "ui/sound/vibration_manager.h"
+#include "locations/template_manager.h"
+#include "services/analytics/gameplay_progress_report.h"
+#include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
+#include "startup/service_registry.h"
+#include "ui/sound/sound_manager.h"
+#include "ui/sound/vibration_manager.h"
+#include "ui/touch/touch_manager.h"
 
 namespace Tidewater {
 
@@ -37,7 +40,7 @@ void CreateProgress(Managers& m) {
 
     m.touch = m.Make<TouchManager>();
 
-    // UNWIRED m.unitsQueue = m.Make<UnitsQueueManager>(...);
+    m.unitsQueue = m.Make<UnitsQueueManager>(*m.dataManager, *m.sound, *m.boardElements);
 
     // UNWIRED m.boardElementUnits = m.Make<BoardElementUnitsManager>(...);
 
