@@ -14,18 +14,20 @@ class IItemViewAssetsManager;
 class IMonetizationManager;
 class IPopupManager;
 class IProgressDataManager;
-class KeystoneTutorialBaseManager;
+class ISoundManager;
+class ITutorialManager;
 class TutorialStepController;
 
 class ElementCollectionManager final : public Object {
 public:
     struct Services {
+        ISoundManager& sound;
         IPopupManager& popups;
         ElementCollectionDataManager& data;
         IItemViewAssetsManager& itemViews;
         ICurrenciesManager& currencies;
         IProgressDataManager& progressData;
-        KeystoneTutorialBaseManager& tutorial;
+        ITutorialManager& tutorial;
         IMonetizationManager& monetization;
         const IUpdatingValue<Ref<TutorialStepController>>& tutorialStepController;
         CharacterStateDataManager& characterState;
@@ -37,6 +39,7 @@ public:
     // From the level shown as 7.
     bool IsFeatureActive() const;
     ElementCollectionDataManager& DataManager() const { return _services.data; }
+    const Services& GetServices() const { return _services; }
     void ShowElementCollectionPopup();
     void OnRewardClaim(UnitType unitType);
 

@@ -8,7 +8,6 @@ namespace Tidewater {
 
 class ICurrenciesManager;
 class IPopupManager;
-class ISoundManager;
 
 class INotEnoughFundsManager {
 public:
@@ -28,8 +27,8 @@ public:
 
     using OpenMarketAction = Fn<void(CombinedPopupType panel, bool isForce, bool isModal)>;
 
-    NotEnoughFundsManager(ISoundManager& sound, IPopupManager& popups, ICurrenciesManager& currencies)
-        : _soundManager(sound), _popupManager(popups), _currenciesManager(currencies) {}
+    NotEnoughFundsManager(IPopupManager& popups, ICurrenciesManager& currencies)
+        : _popupManager(popups), _currenciesManager(currencies) {}
 
     void SetOpenCombinedMarketPopupAction(OpenMarketAction action) {
         _openCombinedMarketPopupAction = std::move(action);
@@ -40,7 +39,6 @@ public:
     void ShowMissingResourcesPopup(CurrencyType currencyType, Currency valueDifference);
 
 private:
-    ISoundManager& _soundManager;
     IPopupManager& _popupManager;
     ICurrenciesManager& _currenciesManager;
     OpenMarketAction _openCombinedMarketPopupAction;

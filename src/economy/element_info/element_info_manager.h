@@ -12,9 +12,8 @@ class BoardDataManagersContainer;
 class BoardElementsDataManagersContainer;
 class ElementViewAssetsManager;
 class IPopupManager;
-class ISoundManager;
 class KeystoneLastUnlockedElementsDataManager;
-class MergeCoreGameSettingsContainer;
+struct MergeCoreGameSettingsContainer;
 
 class IElementInfoManager {
 public:
@@ -28,7 +27,6 @@ public:
 class ElementInfoManager final : public Object, public IElementInfoManager {
 public:
     struct Services {
-        ISoundManager& sound;
         IPopupManager& popups;
         BoardElementsDataManagersContainer& boardElements;
         ElementViewAssetsManager& elementViews;

@@ -16,9 +16,10 @@ class INotEnoughFundsManager;
 class IPopupManager;
 class IRemoteConfigData;
 class ISoundManager;
-class KeystoneTutorialBaseManager;
+class ITutorialManager;
 class TutorialStepController;
 struct EnergyPanelItemData;
+struct FillEnergyPopupData;
 
 class IEnergyManager {
 public:
@@ -47,13 +48,12 @@ public:
         IPopupManager& popups;
         INotEnoughFundsManager& notEnoughFunds;
         IMonetizationManager& monetization;
-        KeystoneTutorialBaseManager& tutorial;
+        ITutorialManager& tutorial;
         IBattlePassManager& battlePass;
         const IRemoteConfigData& remoteConfig;
         const IUpdatingValue<Ref<TutorialStepController>>& tutorialStepController;
         // Zero-based.
         const IUpdatingValue<int>& progressLevel;
-        const IUpdatingValue<Currency>& hardCurrency;
     };
 
     explicit EnergyManager(Services services);
@@ -72,6 +72,7 @@ public:
     void GetFreeEnergy();
 
     void ShowMoreEnergyPopup();
+    FillEnergyPopupData GetFillEnergyPopupData();
     std::shared_ptr<EnergyPanelItemData> GetEnergyPanelData() override;
     std::vector<NotificationData> GetNotificationsData() override;
 

@@ -18,11 +18,12 @@ class IPopupManager;
 class IProgressDataManager;
 class IRemoteConfigData;
 class ISoundManager;
-class KeystoneTutorialBaseManager;
+class ITutorialManager;
 class ProgressDataManagersContainer;
 class TutorialStepController;
 class UnitsQueueManager;
 class UserProgressServerData;
+struct ProgressPopupData;
 
 class CustomProgressManager final : public Object {
 public:
@@ -34,7 +35,7 @@ public:
         UnitsQueueManager& unitsQueue;
         ElementViewAssetsManager& elementViews;
         GameplayProgressReportManager& progressReport;
-        KeystoneTutorialBaseManager& tutorial;
+        ITutorialManager& tutorial;
         const IUpdatingValue<Ref<TutorialStepController>>& tutorialStepController;
         ProgressDataManagersContainer& progressData;
         CollectableItemAnimationUiFactory& rewardFactory;
@@ -65,6 +66,7 @@ public:
     CommandPtr LevelUp(const std::string& gameName = {});
     // Asks for the popup at once. The command completes when it has closed.
     CommandPtr ShowProgressPopup(bool isAutoLevelUpActive = false);
+    ProgressPopupData GetProgressPopupData(bool isAutoLevelUpActive);
 
     void Dispose() { _visualManager.Dispose(); }
 

@@ -1,0 +1,133 @@
+#include "economy/collection/element_collection_popup.h"
+
+#include "core/commands/flow.h"
+#include "economy/collection/element_collection_tabs.h"
+#include "monetization/ads/monetization_manager.h"
+#include "platform/tween/tweens.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/scroll_view.h"
+#include "tutorials/tutorial_manager.h"
+#include "tutorials/tutorial_step_controller.h"
+#include "ui/popups/popup_registry.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr auto kStep = KeystoneTutorialStepName::CollectionBook;
+constexpr float kSlideSeconds = 0.3f;
+constexpr float kForcedSlideSeconds = 0.01f;
+
+}  // namespace
+
+REGISTER_POPUP(ElementCollectionPopup,
+               [](PopupSample& game) { return ElementCollectionPopupData{{}, game.Get<ElementCollectionManager>()}; });
+
+void ElementCollectionPopup::Awake() {
+    _sectionsTab = &Require<ElementCollectionSectionsTab>("SectionsTab");
+    _infoTab = &Require<ElementCollectionInfoTab>("InfoTab");
+}
+
+void ElementCollectionPopup::StartUp() {
+    _sectionsTab->Init(Data().Collection, Bind(&ElementCollectionPopup::OpenInfoSection));
+    _infoTab->Init(Data().Collection, Bind([this] { OpenElementCollectionSectionsSection(false); }));
+    OpenElementCollectionSectionsSection(true);
+}
+
+void ElementCollectionPopup::OnOpeningComplete() {
+    Popup::OnOpeningComplete();
+    TryStartTutorialFirstBlock();
+}
+
+void ElementCollectionPopup::OnClosingStarted() {
+    Popup::OnClosingStarted();
+    if (ITutorialManager& tutorial = Data().Collection.GetServices().tutorial; tutorial.IsStepInProgress(kStep))
+        tutorial.SkipStep(kStep);
+    HideHint();
+    if (const auto slide = std::exchange(_infoSectionCommand, nullptr)) slide->TrySkip(1);
+    TryResetCurrentTutorial();
+}
+
+void ElementCollectionPopup::Shutdown() {
+    Popup::Shutdown();
+    _sectionsTab->Dispose();
+    _infoTab->Dispose();
+    StartFlow(Data().Collection.GetServices().monetization.GetInterstitialCommand({}, "PopupClose", true));
+}
+
+void ElementCollectionPopup::OpenElementCollectionSectionsSection(bool isForce) {
+    Node& sections = _sectionsTab->GetNode();
+    sections.SetAnchoredPosition({-sections.Size().x, 0});
+    _sectionsTab->CheckState();
+    StartFlow(Consecutive({GetSlideCommand(0, isForce ? kForcedSlideSeconds : kSlideSeconds),
+                           isForce ? nullptr : Action(Bind(&ElementCollectionPopup::TryStartTutorialFirstBlock))}));
+}
+
+void ElementCollectionPopup::OpenInfoSection(const ElementCollectionSectionData& section) {
+    const float width = _sectionsTab->GetNode().Size().x;
+    _infoTab->GetNode().SetAnchoredPosition({width, 0});
+    _infoSectionCommand = StartFlow(Consecutive(
+        {GetSlideCommand(-width, kSlideSeconds), Lazy(Bind(&ElementCollectionPopup::TryGetTutorialSecondBlock))}, 1));
+    _infoTab->SetData(section);
+    HideHint();
+}
+
+CommandPtr ElementCollectionPopup::GetSlideCommand(float x, float seconds) {
+    Node& sections = _sectionsTab->GetNode();
+    return Consecutive({
+        Action(Bind([this] { SetUIBlockerVisibility(true); })),
+        Tween(Sequence(*this)
+                  .Append(Tweens::AnchoredMoveX(sections, x, seconds))
+                  .Join(Tweens::AnchoredMoveX(_infoTab->GetNode(), x + sections.Size().x, seconds))),
+        Action(Bind([this] { SetUIBlockerVisibility(false); })),
+    });
+}
+
+bool ElementCollectionPopup::IsInTutorial() const {
+    const auto& services = Data().Collection.GetServices();
+    return services.tutorialStepController.Value() && services.tutorial.IsStepInProgress(kStep);
+}
+
+void ElementCollectionPopup::TryStartTutorialFirstBlock() {
+    if (!IsInTutorial()) return;
+    StartFlow(PointAt(_sectionsTab->GetSectionItem(ElementCollectionSectionType::Garden).InnerButton()));
+    _sectionsTab->Scroll().OnValueChanged.Subscribe(Bind(&ElementCollectionPopup::TryResetCurrentTutorial));
+    if (!_hintBanner) _hintBanner = &Instantiate<TutorialHintBanner>(TutorialHintBanner::kTemplate, &GetNode());
+    _hintBanner->Init(Data().Collection.GetServices().characterState);
+    StartFlow(_hintBanner->ShowHint("CollectionBook_2", "01", TutorialHintBannerPosition::Center));
+}
+
+CommandPtr ElementCollectionPopup::TryGetTutorialSecondBlock() {
+    const ElementCollectionProgressItem* row =
+        IsInTutorial() ? _infoTab->GetElementCollectionProgressItem(UnitType::GardeningGloves) : nullptr;
+    if (!row) return Action();
+    const CommandPtr tap = PointAt(row->RewardButton());
+    // The list's own glide to the reward must not count as the player scrolling away.
+    _infoTab->Scroll().OnValueChanged.Subscribe(Bind([this] {
+        if (_infoTab->Scroll().IsDragging()) TryResetCurrentTutorial();
+    }));
+    return Consecutive({tap, Action(Bind([this, chain = &row->Data()] {
+                            ITutorialManager& tutorial = Data().Collection.GetServices().tutorial;
+                            if (chain->IsRewardClaimed.Value() && tutorial.IsStepInProgress(kStep))
+                                tutorial.CompleteStep(kStep);
+                        }))});
+}
+
+CommandPtr ElementCollectionPopup::PointAt(Button& button) {
+    TryResetCurrentTutorial();
+    _currentTutorialStep = Data().Collection.GetServices().tutorialStepController.Value()->StartButtonTapTutorialStep(
+        {.Button = button, .YShiftRatio = 0, .Angle = 300});
+    return _currentTutorialStep;
+}
+
+void ElementCollectionPopup::TryResetCurrentTutorial() {
+    if (const auto step = std::exchange(_currentTutorialStep, nullptr); step && step->IsRunning())
+        step->CompleteTutorial();
+    _sectionsTab->Scroll().OnValueChanged.UnsubscribeAll(*this);
+    _infoTab->Scroll().OnValueChanged.UnsubscribeAll(*this);
+}
+
+void ElementCollectionPopup::HideHint() {
+    if (_hintBanner) _hintBanner->HideHint();
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,51 @@
+// The collection book. Its two tabs slide into each other, and the first time it leads the player to a reward.
+#pragma once
+
+#include "ui/popups/popup.h"
+
+namespace Platform {
+class Button;
+}
+
+namespace Tidewater {
+
+class ElementCollectionInfoTab;
+class ElementCollectionManager;
+class ElementCollectionSectionsTab;
+class TutorialHintBanner;
+class TutorialStepCommand;
+struct ElementCollectionSectionData;
+
+struct ElementCollectionPopupData : BasePopupData {
+    ElementCollectionManager& Collection;
+};
+
+class ElementCollectionPopup final : public PopupWith<ElementCollectionPopupData> {
+private:
+    void Awake() override;
+    void StartUp() override;
+    void OnOpeningComplete() override;
+    void OnClosingStarted() override;
+    void Shutdown() override;
+
+    void OpenElementCollectionSectionsSection(bool isForce);
+    void OpenInfoSection(const ElementCollectionSectionData& section);
+    // To that place of the sections tab. The info tab lies to its right.
+    CommandPtr GetSlideCommand(float x, float seconds);
+
+    bool IsInTutorial() const;
+    void TryStartTutorialFirstBlock();
+    CommandPtr TryGetTutorialSecondBlock();
+    CommandPtr PointAt(Button& button);
+    void TryResetCurrentTutorial();
+    void HideHint();
+
+    ElementCollectionSectionsTab* _sectionsTab = nullptr;
+    ElementCollectionInfoTab* _infoTab = nullptr;
+    // Made when the tutorial first needs it.
+    TutorialHintBanner* _hintBanner = nullptr;
+    std::shared_ptr<TutorialStepCommand> _currentTutorialStep;
+    CommandPtr _infoSectionCommand;
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,97 @@
+// The two pages of the collection popup: the sections as tiles, and the chains of one section as rows.
+#pragma once
+
+#include "core/commands/command.h"
+#include "core/object_pool.h"
+#include "economy/collection/element_collection_data.h"
+#include "economy/collection/element_collection_manager.h"
+#include "economy/element_info/unit_info_popup_item.h"
+
+namespace Platform {
+class Button;
+class ScrollView;
+}  // namespace Platform
+
+namespace Tidewater {
+
+// A tile. A spare one has no section, and stays locked.
+class ElementCollectionSectionItem final : public Component {
+public:
+    void Init(const ElementCollectionManager::Services& services, const ElementCollectionSectionData* data,
+              Callback onPressed);
+    void CheckState();
+    void Dispose();
+
+    const ElementCollectionSectionData* Data() const { return _data; }
+    Button& InnerButton() const;
+
+private:
+    const ElementCollectionManager::Services* _services = nullptr;
+    const ElementCollectionSectionData* _data = nullptr;
+    UpdatingValue<float> _progress;
+};
+
+// A row: the chain's roadmap, and under it the reward or, once that is claimed, its notes.
+class ElementCollectionProgressItem final : public Component {
+public:
+    void Init(ElementCollectionManager& collection, const ElementCollectionSectionItemData& data);
+
+    const ElementCollectionSectionItemData& Data() const { return *_data; }
+    Button& RewardButton() const;
+
+private:
+    void Awake() override;
+    void CheckRoadMapItems(const ElementCollectionManager::Services& services);
+    void CheckState(bool isMaxLevelUnlocked);
+    void PlayClaimAnimation();
+
+    const ElementCollectionSectionItemData* _data = nullptr;
+    ViewList<UnitInfoPopupItem> _cells;
+};
+
+class ElementCollectionProgressItemFactory final : public ObjectPool<ElementCollectionProgressItem> {
+public:
+    ElementCollectionProgressItemFactory() : ObjectPool("Economy/ElementCollectionProgressItem") {}
+};
+
+// A progress bar over a list.
+class ElementCollectionTab : public Component {
+public:
+    ScrollView& Scroll() const;
+    virtual void Dispose();
+
+protected:
+    void InitTab(ElementCollectionManager& collection);
+    void ScrollToTop() const;
+
+    ElementCollectionManager* _collection = nullptr;
+    UpdatingValue<float> _progress;
+};
+
+class ElementCollectionSectionsTab final : public ElementCollectionTab {
+public:
+    void Init(ElementCollectionManager& collection, Fn<void(const ElementCollectionSectionData&)> openSection);
+    void CheckState();
+    void Dispose() override;
+    ElementCollectionSectionItem& GetSectionItem(ElementCollectionSectionType sectionType) const;
+
+private:
+    void Awake() override;
+
+    ViewList<ElementCollectionSectionItem> _tiles;
+};
+
+class ElementCollectionInfoTab final : public ElementCollectionTab {
+public:
+    void Init(ElementCollectionManager& collection, Callback onBack);
+    void SetData(const ElementCollectionSectionData& section);
+    // Null when the chain has no row on show.
+    ElementCollectionProgressItem* GetElementCollectionProgressItem(UnitType unitType) const;
+
+private:
+    void Awake() override;
+    std::vector<ElementCollectionProgressItem*> VisibleRows() const;
+    CommandPtr MoveListToFirstNotClaimedRewardSection();
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,110 @@
+#include "economy/days/day_progress_container.h"
+
+#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
+#include "core/commands/flow.h"
+#include "economy/days/day_progress_data.h"
+#include "economy/days/day_progress_manager.h"
+#include "economy/days/day_reward_flight.h"
+#include "platform/render/canvas.h"
+#include "platform/render/image.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
+#include "platform/tween/tweens.h"
+#include "tasks/task_reward_animation_item.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(DayProgressContainer);
+
+void DayProgressContainer::Awake() {
+    _bar = &Require("Bar");
+}
+
+void DayProgressContainer::Init(ISoundManager& soundManager, DayProgressManager& dayProgressManager,
+                                CollectableItemAnimationUiFactory& animationFactory) {
+    Dispose();
+    _soundManager = &soundManager;
+    _dayProgressManager = dayProgressManager;
+    _animationFactory = animationFactory;
+    dayProgressManager.DataManager().Data().IsHalfRewardClaimed.Subscribe(Bind(&DayProgressContainer::CheckHalfGift));
+    SetDefaultView();
+}
+
+void DayProgressContainer::Dispose() {
+    if (_dayProgressManager) _dayProgressManager->DataManager().Data().IsHalfRewardClaimed.UnsubscribeAll(*this);
+}
+
+void DayProgressContainer::SetDefaultView() {
+    if (!_dayProgressManager) return;
+    _bar->SetActive(!_dayProgressManager->GetCurrentDayTasksData().empty());
+    _bar->Require<CanvasGroup>().SetAlpha(1);
+    _bar->SetAnchoredPosition({0, 0});
+    _bar->SetLocalRotation(0);
+    Require<Label>("DayText").SetText(
+        Format(Translate("DayProgressPopup_Day"), _dayProgressManager->DataManager().CurrentDayNumber()));
+    FillProgress(_dayProgressManager->GetCurrentDayCompleteProgress());
+    SetLightAnimationState(false);
+    Require("DayEndGift").SetActive(true);
+    CheckHalfGift();
+}
+
+void DayProgressContainer::CheckHalfGift() {
+    const DayProgressDataManager& data = _dayProgressManager->DataManager();
+    const DayProgressItemData* day = data.CurrentDay();
+    Require("HalfGift")
+        .SetActive(day && day->HalfProgressRewardData.HasAnyReward() && !data.Data().IsHalfRewardClaimed.Value());
+}
+
+void DayProgressContainer::FillProgress(float amount) {
+    _currentProgressPercent = Clamp01(amount);
+    Require<Image>("Track/Fill").SetFillAmount(_currentProgressPercent);
+    Require<Label>("Track/Label").SetText(Format("{0:00.00}%", _currentProgressPercent * 100));
+}
+
+CommandPtr DayProgressContainer::GetFillProgressCommand(float duration) {
+    if (!_dayProgressManager) return Action();
+    return Tween(Tweens::To(Fn<float()>(Bind([this] { return _currentProgressPercent; })),
+                            Bind(&DayProgressContainer::FillProgress),
+                            _dayProgressManager->GetCurrentDayCompleteProgress(), duration));
+}
+
+DayProgressContainer::AnimationData DayProgressContainer::GetAnimationData(bool isDayEnd) {
+    Node* gift = &Require(isDayEnd ? "DayEndGift" : "HalfGift");
+    if (!_dayProgressManager) return {Action(), gift};
+    const auto drop = Sequence(*this)
+                          .Append(Tweens::AnchoredMoveY(*_bar, -300, 0.7f).SetEase(Ease::InBack))
+                          .AppendCallback(Bind([this] { _currentProgressPercent = 0; }))
+                          .Append(Tweens::AnchoredMoveY(*_bar, -500, 0.5f).SetEase(Ease::InOutSine))
+                          .Join(Tweens::Fade(_bar->Require<CanvasGroup>(), 0, 0.5f).SetEase(Ease::InOutSine));
+    return {Parallel({Tween(Tweens::ShakeRotation(*_bar, 20, 1, 2).SetEase(Ease::InOutSine)),
+                      Action(Bind([this] { Require("DayEndGift").SetActive(false); })), Tween(drop)}),
+            gift};
+}
+
+CommandPtr DayProgressContainer::GetRewardAnimationCommand(
+    const CoinsAndElementsRewardData& reward, Node& rewardTarget,
+    const std::vector<TaskRewardGiftElementItem*>& dayEndGiftElementItems, float duration) {
+    if (!_animationFactory) return Action();
+    const CommandFactory getFlights =
+        Bind([this, reward, duration, gift = Ref(rewardTarget), items = &dayEndGiftElementItems]() -> CommandPtr {
+            if (!gift) return Action();
+            std::vector<CommandPtr> flights{GetMoneyFlightCommand(*_animationFactory, reward, *gift, duration)};
+            float delay = 0;
+            for (const auto& element : reward.RewardData.ElementItems) {
+                const auto found = std::ranges::find_if(
+                    *items, [&](const auto* item) { return element.Matches(item->UnitType, item->UnitLevel); });
+                // The gift lays out no coin or crystal units. They are paid all the same.
+                if (found != items->end()) {
+                    flights.push_back(_animationFactory->GetAnimationCommand(
+                        element, (*found)->GetNode(), delay, duration,
+                        (*found)->BindToLife([item = *found] { item->SetActive(false); })));
+                }
+                delay += kRewardFlightInterval;
+            }
+            return Parallel(flights);
+        });
+    return Consecutive({Lazy(getFlights), _soundManager->GetPlayCommand(SfxText::DropItemToGP)});
+}
+
+}  // namespace Tidewater

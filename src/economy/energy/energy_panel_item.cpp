@@ -1,0 +1,35 @@
+#include "economy/energy/energy_panel_item.h"
+
+#include "platform/text/label.h"
+#include "ui/buttons/the_button.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(EnergyPanelItem);
+
+void EnergyPanelItem::Init() {
+    const auto& data = Data<EnergyPanelItemData>();
+    // Enabled whatever the balance: a tap that cannot be paid for says what is missing.
+    Require<TheButton>("RefillButton").Init(TheButton::State::Default, data.SoundManager, data.RefillAction);
+    data.Price.Subscribe(Bind(&EnergyPanelItem::SetPriceView));
+    data.RefreshingTimeText.Subscribe(Bind(&EnergyPanelItem::SetTimerView));
+    SetPriceView();
+    SetTimerView();
+}
+
+void EnergyPanelItem::Dispose() {
+    Data<EnergyPanelItemData>().Price.UnsubscribeAll(*this);
+    Data<EnergyPanelItemData>().RefreshingTimeText.UnsubscribeAll(*this);
+}
+
+void EnergyPanelItem::SetPriceView() {
+    Require<TheButton>("RefillButton")
+        .CurrentText()
+        .SetText(Data<EnergyPanelItemData>().Price.Value().GetCoinsText(CoinTextureType::AtTheBeginning));
+}
+
+void EnergyPanelItem::SetTimerView() {
+    Require<Label>("RefreshTimer/Label").SetText(Data<EnergyPanelItemData>().RefreshingTimeText.Value());
+}
+
+}  // namespace Tidewater

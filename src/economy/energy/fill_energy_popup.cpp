@@ -1,0 +1,118 @@
+#include "economy/energy/fill_energy_popup.h"
+
+#include "core/commands/flow.h"
+#include "economy/currencies/not_enough_funds_manager.h"
+#include "monetization/ads/monetization_manager.h"
+#include "monetization/ads/rewarded_ads_button.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
+#include "offers/combined_market_data_manager.h"
+#include "platform/text/translations.h"
+#include "platform/widgets/button.h"
+#include "tutorials/tutorial_manager.h"
+#include "tutorials/tutorial_step_controller.h"
+#include "ui/popups/popup_registry.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr const char* kSource = "FillEnergyPopup";
+// Leaves room for the tutorial's hint.
+constexpr float kTutorialShift = -220;
+
+}  // namespace
+
+REGISTER_POPUP(FillEnergyPopup, [](PopupSample& game) { return game.Get<EnergyManager>().GetFillEnergyPopupData(); });
+
+void FillEnergyPopup::StartUp() {
+    const auto& services = Data().Services;
+    PopupContent().SetAnchoredPosition({0, IsInTutorial() ? kTutorialShift : 0});
+    Require<Button>("RefillButton").SetOnClick(Bind(&FillEnergyPopup::OnRefillPressed));
+    Require<Button>("PremiumPassButton").SetOnClick(Bind([this] {
+        IBattlePassManager& pass = Data().Services.battlePass;
+        pass.ActivationManager().ShowBattlePassActivationPopup(
+            pass.Data().IsPurchased.Value() ? BattlePassActivationState::Great : BattlePassActivationState::Unlock);
+    }));
+    auto& videoButton = Require<RewardedAdsButton>("RewardedAdsButton");
+    videoButton.Init(services.sound, Bind(&FillEnergyPopup::OnVideoPressed));
+
+    const auto refresh = _showing.emplace().Bind([this] { SetButtonsState(); });
+    if (const auto* season = services.battlePass.CurrentBattlePassData()) season->IsPurchased.Subscribe(refresh);
+    // Midnight may pass while it is open.
+    services.marketData.EnergyRefillPrice().Subscribe(refresh);
+    SetButtonsState();
+    SetFreeEnergyView();
+    services.monetization.Subscribe(videoButton);
+}
+
+void FillEnergyPopup::OnOpeningComplete() {
+    if (const auto& controller = Data().Services.tutorialStepController.Value(); controller && IsInTutorial()) {
+        auto* tutorial = &Data().Services.tutorial;
+        StartFlow(Consecutive({
+            controller->StartButtonTapTutorialStep(
+                {.Button = Require<Button>("RefillButton"),
+                 .YShiftRatio = 0.5f,
+                 .Angle = 30,
+                 .IsBlocker = true,
+                 .TutorialHintBannerData = {{"EnergyRefill_2", "01", TutorialHintBannerPosition::Top}}}),
+            Action(tutorial->Bind([tutorial] { tutorial->CompleteStep(KeystoneTutorialStepName::EnergyRefill); })),
+        }));
+    }
+    Popup::OnOpeningComplete();
+}
+
+void FillEnergyPopup::Dispose() {
+    _showing.reset();
+    Data().Services.monetization.Unsubscribe(Require<RewardedAdsButton>("RewardedAdsButton"));
+}
+
+bool FillEnergyPopup::IsInTutorial() const {
+    return Data().Services.tutorial.IsStepInProgress(KeystoneTutorialStepName::EnergyRefill);
+}
+
+bool FillEnergyPopup::IsRefillFree() const {
+    const auto& services = Data().Services;
+    const bool isFirstOfTheDay = services.marketData.EnergyRefillPrice().Value() == EnergyManager::RefillStartPrice;
+    return IsInTutorial() || (isFirstOfTheDay && services.battlePass.Data().IsPurchased.Value());
+}
+
+void FillEnergyPopup::SetButtonsState() {
+    const auto& services = Data().Services;
+    SetText("RefillButton", IsRefillFree() ? Translate("Popup_freeButton")
+                                           : "<sprite=0>" + services.marketData.EnergyRefillPrice().Value().ToString());
+    Require("PremiumPass")
+        .SetActive(services.battlePass.ActivationManager().IsActive() &&
+                   !services.battlePass.Data().IsPurchased.Value());
+}
+
+void FillEnergyPopup::SetFreeEnergyView() {
+    Require("FreeEnergy").SetActive(Data().Energy.IsFreeActive());
+    SetText("FreeEnergyCount", "+" + ToString(Data().Energy.EnergyFreeCount()));
+}
+
+void FillEnergyPopup::OnRefillPressed() {
+    const auto& services = Data().Services;
+    if (!IsRefillFree() && !services.notEnoughFunds.TryBuyCurrency(
+                               CurrencyType::HardCurrency, services.marketData.EnergyRefillPrice().Value(), kSource))
+        return;
+    // The price rises with the refill, and is not to be seen doing so.
+    _showing.reset();
+    Data().Energy.RefillEnergy();
+    CloseWithSound();
+}
+
+void FillEnergyPopup::OnVideoPressed() {
+    ShowLoader();
+    // Bound to the manager: a watched video is paid for even if the popup has gone.
+    EnergyManager* energy = &Data().Energy;
+    const Callback refresh = Bind([this] {
+        HideLoader();
+        SetFreeEnergyView();
+    });
+    StartFlow(Data().Services.monetization.GetRewardedVideoCommand(energy->Bind([energy, refresh](bool isWatched) {
+        if (isWatched) energy->GetFreeEnergy();
+        refresh();
+    }),
+                                                                   kSource));
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,191 @@
+#include "economy/levels/progress_popup.h"
+
+#include "board/engine/art/element_view_assets_manager.h"
+#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
+#include "config/remote/remote_config_data.h"
+#include "core/commands/flow.h"
+#include "economy/levels/popup_reward_item.h"
+#include "economy/levels/user_progress_server_data.h"
+#include "platform/render/image.h"
+#include "platform/scene/properties.h"
+#include "platform/tween/tweens.h"
+#include "tutorials/tutorial_manager.h"
+#include "tutorials/tutorial_step_controller.h"
+#include "ui/buttons/the_button.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr float kFlightSeconds = 0.8f;
+constexpr float kAfterFlightSeconds = 0.6f;
+constexpr float kRewardPopInterval = 0.5f;
+constexpr float kAutoCloseSeconds = 2;
+
+}  // namespace
+
+REGISTER_POPUP(ProgressPopup,
+               [](PopupSample& game) { return game.Get<CustomProgressManager>().GetProgressPopupData(false); });
+
+void ProgressPopup::Load(const Json& properties) {
+    ReadProperty(properties, "forceIncreaseProgressMultiplier", _forceIncreaseProgressMultiplier);
+}
+
+void ProgressPopup::Awake() {
+    _rewardItems = {"Economy/PopupRewardItem", Require("Rewards")};
+}
+
+void ProgressPopup::StartUp() {
+    _blockCount = 0;
+    Require<TheButton>("LevelUpButton").Init(TheButton::State::Disabled, Data().Services.sound, Bind([this] {
+                                                 if (CanLevelUp() &&
+                                                     Require<TheButton>("LevelUpButton").CurrentState() !=
+                                                         TheButton::State::Disabled)
+                                                     StartFlow(OnLevelUpPressed());
+                                             }));
+    Require<Button>("DevIncreaseProgressButton").SetOnClick(Bind([this] {
+        if (!Data().Services.remoteConfig.IsQaModeActive()) return;
+        StartFlow(Data().Progress.ForceFillProgress(Data().Progress.GetDataManager().Data().Max() *
+                                                    _forceIncreaseProgressMultiplier));
+        StartFlow(SetPopupVew(false));
+    }));
+
+    if (!Data().IsAutoLevelUpActive || !CanLevelUp()) {
+        StartFlow(SetPopupVew(false));
+        return;
+    }
+    StartFlow(Blocked({SetPopupVew(false), WaitWhile(Bind([this] { return IsRunning() && !IsOpen(); }), 0.1f),
+                       Lazy(Bind(&ProgressPopup::TryAutoLevelUp))}));
+}
+
+void ProgressPopup::OnOpeningComplete() {
+    Popup::OnOpeningComplete();
+    TryStartTutorial();
+}
+
+bool ProgressPopup::IsCloseButtonActive() const {
+    return Popup::IsCloseButtonActive() && Require("CloseButton").IsActiveSelf();
+}
+
+bool ProgressPopup::CanLevelUp() const {
+    const IProgressDataManager& progress = Data().Progress.GetDataManager();
+    return progress.Data().IsFull() && !progress.IsMaxLevel();
+}
+
+double ProgressPopup::GetMaxProgress() const {
+    const UserProgressServerData& levels = Data().Services.levels;
+    return levels.GetXpByLevel(
+        std::min(Data().Progress.GetDataManager().Data().Level().Value(), levels.MaxLevel() - 1));
+}
+
+// Counted, since the automatic mode blocks around refreshes that block too.
+CommandPtr ProgressPopup::Blocked(const std::vector<CommandPtr>& steps) {
+    const auto change = [this](int step) {
+        return Action(Bind([this, step] { SetUIBlockerVisibility((_blockCount += step) > 0); }));
+    };
+    return Consecutive({change(1), Consecutive(steps), change(-1)});
+}
+
+CommandPtr ProgressPopup::SetPopupVew(bool isWithAnimation) {
+    const auto progressValue = static_cast<float>(Data().Progress.GetDataManager().Data().Current() / GetMaxProgress());
+    Require("CloseButton").SetActive(!CanLevelUp());
+    return Consecutive({
+        Blocked({
+            Action(Bind(&ProgressPopup::SetTexts)),
+            isWithAnimation ? Lazy(Bind(&ProgressPopup::GetRewardsFlightCommand)) : nullptr,
+            Action(Bind(&ProgressPopup::SetRewards)),
+        }),
+        Lazy(Bind([this, isWithAnimation, progressValue] {
+            SetStateForLevelUpButton(CanLevelUp());
+            if (isWithAnimation) return GetLevelUpAnimationCommand(progressValue);
+            Require<Image>("Bar/Fill").SetFillAmount(progressValue);
+            return Action();
+        })),
+    });
+}
+
+void ProgressPopup::SetTexts() {
+    SetText("LevelText", ToString(Data().Progress.VisualManager().Level().Value() + 1));
+    SetText("Bar", Format("{0} / {1}", static_cast<int64_t>(Data().Progress.GetDataManager().Data().Current()),
+                          static_cast<int64_t>(GetMaxProgress())));
+    Require("RewardStar").SetLocalScale(1);
+}
+
+void ProgressPopup::SetRewards() {
+    const IProgressDataManager& progress = Data().Progress.GetDataManager();
+    const bool isTop = progress.IsMaxLevel();
+    Require("RewardsTitle").SetActive(!isTop);
+    Require("TopLevel").SetActive(isTop);
+    _rewardItems.HideAll();
+    _currentRewards.clear();
+    if (!isTop)
+        _currentRewards = Data().Services.levels.GetRewardForLevel(progress.Data().Level().Value()).ElementItems;
+    for (size_t i = 0; i < _currentRewards.size(); ++i)
+        _rewardItems.At(i).Init(Data().Services.elementViews, _currentRewards[i]);
+}
+
+CommandPtr ProgressPopup::GetRewardsFlightCommand() {
+    SetStateForLevelUpButton(false);
+    std::vector<CommandPtr> flights;
+    for (size_t i = 0; i < _currentRewards.size(); ++i) {
+        PopupRewardItem& item = _rewardItems.At(i);
+        item.SetImageVisibility(false);
+        flights.push_back(Data().Services.rewardFactory.GetAnimationCommand(_currentRewards[i], item.Require("Icon"), 0,
+                                                                            kFlightSeconds));
+    }
+    return Consecutive({Parallel(flights), Delay(kAfterFlightSeconds)});
+}
+
+CommandPtr ProgressPopup::GetLevelUpAnimationCommand(float progressValue) {
+    std::vector<CommandPtr> steps;
+    for (size_t i = 0; i < _currentRewards.size(); ++i) {
+        Node& item = _rewardItems.At(i).GetNode();
+        item.SetLocalScale(0);
+        steps.push_back(Delayed(Tween(Tweens::Scale(item, 1, 1).SetEase(Ease::OutBack)),
+                                static_cast<float>(i) * kRewardPopInterval));
+    }
+    Node& star = Require("RewardStar");
+    steps.push_back(Tween(Sequence(*this)
+                              .Append(Tweens::Scale(star, 1.2f, 0.4f).SetEase(Ease::OutBack))
+                              .Append(Tweens::Scale(star, 1, 0.4f))
+                              .Append(Tweens::Fill(Require<Image>("Bar/Fill"), progressValue, 0.8f))));
+    return Parallel(steps);
+}
+
+void ProgressPopup::SetStateForLevelUpButton(bool isEnabled) {
+    Require<TheButton>("LevelUpButton").SetState(isEnabled ? TheButton::State::Default : TheButton::State::Disabled);
+    Require("LevelUpAnimation").SetActive(isEnabled);
+}
+
+CommandPtr ProgressPopup::OnLevelUpPressed() {
+    return Parallel({
+        Data().Progress.LevelUp(),
+        Data().Services.sound.GetPlayCommand(SfxText::LevelUp),
+        Lazy(Bind([this] { return SetPopupVew(true); })),
+    });
+}
+
+CommandPtr ProgressPopup::TryAutoLevelUp() {
+    if (!IsOpen()) return Action();
+    if (CanLevelUp()) return Consecutive({OnLevelUpPressed(), OneFrame(), Lazy(Bind(&ProgressPopup::TryAutoLevelUp))});
+    return Consecutive({Delay(kAutoCloseSeconds), Action(Bind(&Popup::Close))});
+}
+
+void ProgressPopup::TryStartTutorial() {
+    constexpr auto kStep = KeystoneTutorialStepName::LevelUp;
+    auto* tutorial = &Data().Services.tutorial;
+    const auto& controller = Data().Services.tutorialStepController.Value();
+    if (!controller || !tutorial->CanStartStep(kStep) || Data().IsAutoLevelUpActive || !CanLevelUp()) return;
+    tutorial->StartStep(kStep);
+    const auto& button = Require<TheButton>("LevelUpButton");
+    StartFlow(Consecutive({
+        controller->StartButtonTapTutorialStep({.Button = button.GetByType(button.CurrentState()),
+                                                .YShiftRatio = 0,
+                                                .Angle = 60,
+                                                .StartFromCenter = true}),
+        Action(tutorial->Bind([tutorial] { tutorial->CompleteStep(kStep); })),
+    }));
+}
+
+}  // namespace Tidewater
