@@ -62,13 +62,14 @@ Sprite DecorReferenceDataItem::GetVariationItemViewByIndex(int index) const {
     return Sprite::Named(EntryIn(AlternativeDecorsData, index).VariationItemView);
 }
 
-DecorReferenceDataContainer DecorReferenceDataContainer::Load() {
-    return LoadSettings<DecorReferenceDataContainer>("DecorReferenceDataContainer");
+DecorReferenceDataContainer::DecorReferenceDataContainer() {
+    ReadJsonField(LoadSettings<Json>("DecorReferenceDataContainer"), "DecorReferenceDataItems",
+                  _decorReferenceDataItems);
 }
 
 DecorReferenceDataItem DecorReferenceDataContainer::GetData(const std::string& decorId) const {
-    const auto found = std::ranges::find(DecorReferenceDataItems, decorId, &DecorReferenceDataItem::ID);
-    return found == DecorReferenceDataItems.end() ? DecorReferenceDataItem::FromFolders(decorId) : *found;
+    const auto found = std::ranges::find(_decorReferenceDataItems, decorId, &DecorReferenceDataItem::ID);
+    return found == _decorReferenceDataItems.end() ? DecorReferenceDataItem::FromFolders(decorId) : *found;
 }
 
 }  // namespace Tidewater

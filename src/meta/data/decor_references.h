@@ -47,15 +47,15 @@ struct DecorReferenceDataItem {
 BOOST_DESCRIBE_STRUCT(DecorReferenceDataItem, (),
                       (ID, MaterialsData, ModelsData, SpritesData, SelectionsData, AlternativeDecorsData))
 
-class DecorReferenceDataContainer final {
+class DecorReferenceDataContainer final : public Object {
 public:
-    // The shipped asset.
-    static DecorReferenceDataContainer Load();
+    // Reads the shipped asset.
+    DecorReferenceDataContainer();
 
     DecorReferenceDataItem GetData(const std::string& decorId) const;
 
-    std::vector<DecorReferenceDataItem> DecorReferenceDataItems;
+private:
+    std::vector<DecorReferenceDataItem> _decorReferenceDataItems;
 };
-BOOST_DESCRIBE_STRUCT(DecorReferenceDataContainer, (), (DecorReferenceDataItems))
 
 }  // namespace Tidewater

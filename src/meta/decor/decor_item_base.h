@@ -5,6 +5,7 @@
 #include "core/commands/command.h"
 #include "meta/data/decor_references.h"
 #include "meta/data/decor_state.h"
+#include "meta/data/estate_layout.h"
 #include "platform/scene/component.h"
 
 namespace Tidewater {
@@ -15,9 +16,7 @@ class DecorNavigationHandler;
 class DecorParticleHolderItem;
 class ISoundManager;
 class MetaSceneDataManager;
-class TodoListDataManager;
-
-NAMED_ENUM(DecorAnimationType, Scale = 0, Fade, None)
+class ITodoListDataManager;
 
 // What the layout says of an item.
 struct DecorItemSettings {
@@ -32,7 +31,7 @@ struct DecorItemSettings {
 struct DecorItemServices {
     ISoundManager& sound;
     const IUpdatingValue<bool>& hasAnyStartedStory;
-    const TodoListDataManager& todoListData;
+    const ITodoListDataManager& todoListData;
     const MetaSceneDataManager& metaSceneData;
     const DecorReferenceDataContainer& references;
     DecorHudFactory& hudFactory;

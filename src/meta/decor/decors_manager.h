@@ -19,7 +19,7 @@ class IBlocker;
 class ICameraController;
 class IPopupManager;
 class ISoundManager;
-class KeystoneTutorialBaseManager;
+class ITutorialManager;
 class MetaSceneBridge;
 class MetaSceneDataManager;
 class MetaSceneDecorItemBase;
@@ -49,7 +49,7 @@ public:
         ICameraController& camera;
         MetaSceneBridge& bridge;
         MetaSceneDataManager& metaSceneData;
-        KeystoneTutorialBaseManager& tutorial;
+        ITutorialManager& tutorial;
         CharacterStateDataManager& characterState;
         IHudManager& hud;
         IBlocker& blocker;

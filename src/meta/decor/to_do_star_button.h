@@ -7,6 +7,7 @@
 #include "meta/data/decor_state.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 
 namespace Platform {
 class Button;
@@ -16,7 +17,7 @@ class Image;
 namespace Tidewater {
 
 class ISoundManager;
-class TodoListDataManager;
+class ITodoListDataManager;
 
 NAMED_ENUM(StarBackgroundTypes, Main = 0, Side, Disabled)
 
@@ -25,7 +26,7 @@ void PlayDecorButtonClickAnimation(Node& button);
 
 class ToDoStarButton final : public Component {
 public:
-    void Init(ISoundManager& sound, DecorPackPtr pack, const TodoListDataManager& todoListData, Callback onPressed,
+    void Init(ISoundManager& sound, DecorPackPtr pack, const ITodoListDataManager& todoListData, Callback onPressed,
               const Sprite& taskIconSprite, bool isMainTask);
 
     const DecorPackPtr& DecorInformationPack() const { return _pack; }
@@ -52,9 +53,10 @@ private:
     Node* _notificationIcon = nullptr;
     Image* _iconImage = nullptr;
     Image* _backgroundImage = nullptr;
+    TweenHandle _disappearance;
 
     ISoundManager* _sound = nullptr;
-    const TodoListDataManager* _todoListData = nullptr;
+    const ITodoListDataManager* _todoListData = nullptr;
     DecorPackPtr _pack;
     bool _isQuestInProcess = false;
     bool _isTaskValidForClaim = false;

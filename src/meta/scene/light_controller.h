@@ -10,7 +10,7 @@ class Animator;
 
 namespace Tidewater {
 
-class CameraController;
+class ICameraController;
 
 // The light over the whole world. It is full again when the garden goes.
 class MetaGlobalLight final : public Component {
@@ -27,7 +27,7 @@ private:
 class LightController final : public Component {
 public:
     // `mainWindowLight` has the clips "Show" and "Hide".
-    void Init(CameraController& camera, Animator& mainWindowLight);
+    void Init(ICameraController& camera, Animator& mainWindowLight);
 
     // To day when `isActive`. Night ends close up on the one lit window.
     CommandPtr GetDayChangeCommand(bool isActive);
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    CameraController* _cameraController = nullptr;
+    ICameraController* _cameraController = nullptr;
     Animator* _mainWindowLightAnimation = nullptr;
 };
 

@@ -10,17 +10,15 @@ namespace Tidewater {
 class ILocationChangeManager;
 class IPopupManager;
 class IRemoteConfigData;
-class ISoundManager;
 class MetaSceneDataManager;
-class TodoListDataManager;
+class ITodoListDataManager;
 
 class MetaSceneZonesManager final : public Object, public INotificationsSupportable {
 public:
     struct Services {
         MetaSceneDataManager& metaSceneData;
-        ISoundManager& sound;
         IPopupManager& popups;
-        TodoListDataManager& todoListData;
+        ITodoListDataManager& todoListData;
         ILocationChangeManager& locations;
         const IRemoteConfigData& remoteConfig;
     };
@@ -36,8 +34,8 @@ public:
     bool IsMetaZoneUnlocked(MetaSceneZoneName zone) const {
         return IsMetaZoneCompleted(zone) || IsMetaZoneOnProcess(zone);
     }
-    bool IsMetaZoneCompleted(MetaSceneZoneName zone) const;
-    bool IsMetaZoneOnProcess(MetaSceneZoneName zone) const;
+    bool IsMetaZoneCompleted(MetaSceneZoneName zone) const { return HasDecorIn(zone, true); }
+    bool IsMetaZoneOnProcess(MetaSceneZoneName zone) const { return HasDecorIn(zone, false); }
 
     void ShowRoomSelectorPopup();
     RoomSelectorItemData GetRoomSelectorItemData(MetaSceneZoneName zone) const;
@@ -47,7 +45,7 @@ public:
     static NotificationData GetAreaUnlockedNotificationData(std::string zoneName, DateTime fireTime);
 
 private:
-    bool HasDecorIn(MetaSceneZoneName zone, const std::vector<std::string>& taskIds, bool mustBeAvailable) const;
+    bool HasDecorIn(MetaSceneZoneName zone, bool ofCompletedTasks) const;
     void EnterRoom(MetaSceneZoneName room);
 
     Services _services;

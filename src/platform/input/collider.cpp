@@ -226,7 +226,7 @@ Rect Collider::WorldBounds() {
 }
 
 bool Collider::Contains(Vec2 worldPoint) {
-    return WorldBounds().Contains(worldPoint) && IsInside(_outline, worldPoint);
+    return WorldBounds().Contains(worldPoint) && IsInside(_outline, worldPoint) && (!_hitTest || _hitTest(worldPoint));
 }
 
 bool Collider::Overlaps(const Collider& other) const {

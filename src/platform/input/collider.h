@@ -36,6 +36,9 @@ public:
     Vec2 Offset() const { return _offset; }
     void SetOffset(Vec2 offset);
 
+    // Narrows what a touch hits to the world points that the test accepts, such as those that a picture covers.
+    void SetHitTest(Fn<bool(Vec2)> test) { _hitTest = std::move(test); }
+
     Rect WorldBounds();
     bool Contains(Vec2 worldPoint);
 
@@ -56,6 +59,7 @@ private:
     Vec2 _size{1};
     Vec2 _offset{0};
     std::vector<Vec2> _points;  // Empty for a box.
+    Fn<bool(Vec2)> _hitTest;
 
     Affine _transform;
     std::vector<Vec2> _outline;  // In the world; empty when out of date.

@@ -1,0 +1,89 @@
+// Where everything stands in the garden and in each room. docs/estate.md explains the fields.
+#pragma once
+
+#include "meta/data/meta_enums.h"
+#include "platform/scene/properties.h"
+#include "story/characters/characters_name.h"
+
+namespace Tidewater {
+
+NAMED_ENUM(DecorAnimationType, Scale = 0, Fade, None)
+NAMED_ENUM(BuildingElementType, Wall = 0, Windows, Roof)
+NAMED_ENUM(DecorKind, Sprite, Facade, Alternative)
+
+struct LayoutBox {
+    Rect ToRect() const { return Rect::Around(Center, Size); }
+
+    Vec2 Center{0};
+    Vec2 Size{0};
+};
+BOOST_DESCRIBE_STRUCT(LayoutBox, (), (Center, Size))
+
+struct DecorLayout {
+    std::string Id;
+    DecorKind Kind = DecorKind::Sprite;
+    Vec2 Position{0};
+    Vec2 Pivot{0.5f, 0};
+    int Order = 0;
+    DecorAnimationType AnimationType = DecorAnimationType::Scale;
+    std::string TaskIcon;
+    std::optional<Vec2> Target;
+    std::optional<Vec2> CameraTarget;
+    std::optional<LayoutBox> Footprint;
+    BuildingElementType Part = BuildingElementType::Wall;
+    LayoutBox HoldArea;
+};
+BOOST_DESCRIBE_STRUCT(DecorLayout, (),
+                      (Id, Kind, Position, Pivot, Order, AnimationType, TaskIcon, Target, CameraTarget, Footprint, Part,
+                       HoldArea))
+
+struct SectorLayout {
+    MetaSceneZoneName Zone = MetaSceneZoneName::Garden1;
+    std::vector<DecorLayout> Decors;
+};
+BOOST_DESCRIBE_STRUCT(SectorLayout, (), (Zone, Decors))
+
+struct PointLayout {
+    std::string Id;
+    Vec2 Position{0};
+};
+BOOST_DESCRIBE_STRUCT(PointLayout, (), (Id, Position))
+
+struct CharacterLayout {
+    CharactersName Name = CharactersName::None;
+    Vec2 Position{0};
+};
+BOOST_DESCRIBE_STRUCT(CharacterLayout, (), (Name, Position))
+
+struct FixedDecorLayout {
+    std::string Id;
+    Vec2 Position{0};
+    std::string Sprite;
+    Vec2 Pivot{0.5f, 0};
+};
+BOOST_DESCRIBE_STRUCT(FixedDecorLayout, (), (Id, Position, Sprite, Pivot))
+
+struct PlaceLayout {
+    static PlaceLayout OfGarden();
+    static PlaceLayout OfRoom(MetaSceneZoneName room);
+    // Gives a point of the ground the depth at which whatever stands there is drawn.
+    static Vec3 Standing(Vec2 foot) { return {foot, foot.y / 100}; }
+
+    // Throws for an unknown id.
+    Vec2 Point(const std::string& id) const;
+
+    std::string Scenery;
+    std::vector<Vec2> CameraOutline;
+    std::vector<SectorLayout> Sectors;
+    std::vector<PointLayout> Points;
+    LayoutBox WalkArea;
+    std::vector<LayoutBox> Obstacles;
+    std::vector<CharacterLayout> Characters;
+    std::vector<FixedDecorLayout> FixedDecors;
+    float FigureScale = 1;
+};
+BOOST_DESCRIBE_STRUCT(PlaceLayout, (),
+                      (Scenery, CameraOutline, Sectors, Points, WalkArea, Obstacles, Characters, FixedDecors,
+                       FigureScale))
+
+}  // namespace Tidewater

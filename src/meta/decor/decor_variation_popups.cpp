@@ -1,0 +1,181 @@
+#include "meta/decor/decor_variation_popups.h"
+
+#include "meta/data/decor_references.h"
+#include "meta/data/meta_scene_data_manager.h"
+#include "meta/decor/alternative_decor_managers.h"
+#include "meta/decor/decor_suggestion_item.h"
+#include "platform/render/image.h"
+#include "platform/scene/template.h"
+#include "platform/widgets/button.h"
+#include "tasks/todo/todo_list_server_data.h"
+#include "tutorials/tutorial_manager.h"
+#include "ui/buttons/the_button.h"
+#include "ui/camera/camera.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(DecorVariationItem);
+REGISTER_COMPONENT(AlternativeDecorVariationItem);
+
+REGISTER_POPUP(ChangeDecorVariationPopup, [](PopupSample& game) {
+    auto& decors = game.Get<MetaSceneDataManager>();
+    decors.SetVariationWithRelated("Bench", MetaSceneZoneItemVariation::First);
+    return ChangeDecorVariationPopupData{
+        .TutorialBaseManager = game.Get<ITutorialManager>(),
+        .CameraController = game.Get<ICameraController>(),
+        .MetaSceneDataManager = decors,
+        .References = game.Get<DecorReferenceDataContainer>(),
+        .DecorInformationPack = decors.GetDecorInformationPack("Bench"),
+    };
+});
+
+REGISTER_POPUP(DecorVariationSelectionPopup, [](PopupSample& game) {
+    auto& decors = game.Get<MetaSceneDataManager>();
+    return DecorVariationSelectionPopupData{
+        .MetaSceneDataManager = decors,
+        .References = game.Get<DecorReferenceDataContainer>(),
+        .DecorInformationPack = decors.GetDecorInformationPack("NameBoard"),
+    };
+});
+
+REGISTER_POPUP(ChangeAlternativeDecorVariationPopup, [](PopupSample& game) {
+    auto& decors = game.Get<MetaSceneDataManager>();
+    return ChangeAlternativeDecorVariationPopupData{
+        .MetaSceneDataManager = decors,
+        .AlternativeDecorInfoManager = game.Get<AlternativeDecorInfoManager>(),
+        .DecorInformationPack = decors.GetDecorInformationPack("BP5"),
+    };
+});
+
+void DecorVariationItem::Init(ISoundManager* sound, int look, const Sprite& picture, Fn<void(int)> onPressed) {
+    _look = look;
+    Require<Image>("Picture").SetSprite(picture);
+    SetChooseView(false);
+    Require<Button>().SetOnClick(Bind([this, sound, onPressed] {
+        if (sound) sound->PlaySfx(SfxText::ButtonClick);
+        onPressed(_look);
+    }));
+}
+
+void AlternativeDecorVariationItem::Init(ISoundManager* sound, const AlternativeDecorInfoManager& info,
+                                         const std::string& decorId, int index, Fn<void(int)> onPressed) {
+    DecorVariationItem::Init(sound, index, info.GetViewByVariationIndex(decorId, index), std::move(onPressed));
+    GetNode().SetName(Format("Variation{0}", index));
+    auto& theme = Require<Image>("ThemeIcon");
+    theme.SetActive(index > AlternativeDecorZoneItemData::kOwnLook);
+    if (theme.IsActiveSelf()) theme.SetSprite(info.GetBattlePassThemeSprite(index));
+}
+
+void DecorLookPopup::PlayOpenSound() {
+    if (_soundManager) _soundManager->PlaySfx(SfxText::DecorChoose);
+}
+
+void DecorLookPopup::OfferVariations(const DecorReferenceDataContainer& references, const std::string& decorId,
+                                     Fn<void(int)> onPressed) {
+    const DecorReferenceDataItem art = references.GetData(decorId);
+    for (const MetaSceneZoneItemVariation variation : MetaSceneZoneItemVariationUtil::ValidVariations()) {
+        Require<DecorVariationItem>("Variation" + EnumText(variation))
+            .Init(_soundManager, static_cast<int>(variation), art.GetDecorSelection(variation), onPressed);
+    }
+}
+
+void DecorLookPopup::SetCurrentChoseItemView(int look) {
+    for (DecorVariationItem* item : GetNode().GetComponentsInChildren<DecorVariationItem>())
+        item->SetChooseView(item->Look() == look);
+}
+
+void DecorLookPopup::BindChoiceButtons(Callback restore, Callback saveChange) {
+    Require<Button>("CloseButton").SetOnClick(Bind([this, restore] {
+        restore();
+        CloseWithSound();
+    }));
+    BindButton("ConfirmButton", Bind([this, saveChange] {
+                   saveChange();
+                   CloseWithSound();
+               }));
+}
+
+void ChangeDecorVariationPopup::StartUp() {
+    const DecorInformationPack& pack = *Data().DecorInformationPack;
+    const MetaSceneZoneItemVariation atOpening = pack.MetaSceneZoneItemData->ItemVariation.Value();
+    BindChoiceButtons(Bind([this, atOpening] { ChangeVariation(atOpening); }), Data().SaveChangeAction);
+    Require("CloseButton")
+        .SetActive(Data().TutorialBaseManager.IsStepComplete(KeystoneTutorialStepName::ChooseVariation));
+
+    const Vec2 edge(0.5f, Data().IsAtTop ? 1 : 0);
+    PopupContent().SetAnchors(edge, edge);
+    PopupContent().SetPivot(edge);
+    PopupContent().SetAnchoredPosition(Vec2(0));
+
+    OfferVariations(Data().References, pack.DecorID(), Bind(&ChangeDecorVariationPopup::OnVariationPressed));
+    SetCurrentChoseItemView(static_cast<int>(atOpening));
+    Require<DecorSuggestionItem>("Suggestion").Init(pack.MetaSceneDecorServerData.DecorSuggestionsData, atOpening);
+    // UNWIRED VariationPopupTutorialItem: Init(Data().TutorialBaseManager, Data().CameraController)
+}
+
+void ChangeDecorVariationPopup::OnOpeningComplete() {
+    Popup::OnOpeningComplete();
+    // UNWIRED VariationPopupTutorialItem: TryStartChooseVariationTutorial
+}
+
+void ChangeDecorVariationPopup::Dispose() {
+    // UNWIRED VariationPopupTutorialItem: TryStartCompleteTutorial
+}
+
+void ChangeDecorVariationPopup::OnVariationPressed(int look) {
+    ChangeVariation(static_cast<MetaSceneZoneItemVariation>(look));
+    // UNWIRED VariationPopupTutorialItem: TryStartConfirmTutorial
+}
+
+void ChangeDecorVariationPopup::ChangeVariation(MetaSceneZoneItemVariation variation) {
+    Data().MetaSceneDataManager.SetVariationWithRelated(Data().DecorInformationPack->DecorID(), variation);
+    SetCurrentChoseItemView(static_cast<int>(variation));
+    Require<DecorSuggestionItem>("Suggestion").ChangeSuggestionView(variation, true);
+}
+
+void DecorVariationSelectionPopup::StartUp() {
+    Require<TheButton>("ConfirmButton").Init(TheButton::State::Disabled, *_soundManager, Bind(&Popup::Close));
+    OfferVariations(Data().References, Data().DecorInformationPack->DecorID(),
+                    Bind(&DecorVariationSelectionPopup::ChangeVariation));
+}
+
+void DecorVariationSelectionPopup::ChangeVariation(int look) {
+    const auto variation = static_cast<MetaSceneZoneItemVariation>(look);
+    const DecorInformationPack& pack = *Data().DecorInformationPack;
+    Require<TheButton>("ConfirmButton").SetState(TheButton::State::Default);
+    pack.MetaSceneZoneItemData->ItemVariation = variation;
+    SetCurrentChoseItemView(look);
+    for (const std::string& id : Data().MetaSceneDataManager.GetToDoTaskDataByQuestId(pack.QuestID).VariationDecorIds) {
+        if (const DecorPackPtr other = Data().MetaSceneDataManager.FindOrReport(id))
+            other->MetaSceneZoneItemData->ItemVariation = variation;
+    }
+}
+
+void ChangeAlternativeDecorVariationPopup::StartUp() {
+    const DecorInformationPack& pack = *Data().DecorInformationPack;
+    const int atOpening = pack.AsAlternative()->AlternativeItemVariation.Value();
+    BindChoiceButtons(Bind([this, atOpening] { ChangeVariation(atOpening); }), Data().SaveChangeAction);
+
+    Node& list = Require("Variations");
+    for (const int index : pack.AsAlternative()->CollectedVariationIndexes) {
+        Instantiate<AlternativeDecorVariationItem>("MetaScene/Ui/SeasonLook", &list)
+            .Init(_soundManager, Data().AlternativeDecorInfoManager, pack.DecorID(), index,
+                  Bind(&ChangeAlternativeDecorVariationPopup::ChangeVariation));
+    }
+    list.SetAnchoredPosition(Vec2(0));
+    SetCurrentChoseItemView(Data().PredictIndex == AlternativeDecorZoneItemData::kOwnLook ? atOpening
+                                                                                          : Data().PredictIndex);
+}
+
+void ChangeAlternativeDecorVariationPopup::ChangeVariation(int index) {
+    const DecorInformationPack& pack = *Data().DecorInformationPack;
+    pack.AsAlternative()->AlternativeItemVariation = index;
+    SetCurrentChoseItemView(index);
+    for (const DecorPackPtr& related : Data().MetaSceneDataManager.GetRelatedDecorsInformationPack(pack.DecorID())) {
+        if (auto* state = related->AsAlternative()) state->AlternativeItemVariation = index;
+    }
+}
+
+}  // namespace Tidewater

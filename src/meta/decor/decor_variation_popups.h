@@ -1,0 +1,97 @@
+// The popups in which the player chooses a decor's look. Each changes the saved state as the player tries a look, so
+// that the decor shows it at once. None closes by a tap beside it.
+#pragma once
+
+#include "meta/data/decor_state.h"
+#include "platform/render/sprite.h"
+#include "ui/popups/popup.h"
+
+namespace Tidewater {
+
+class AlternativeDecorInfoManager;
+class DecorReferenceDataContainer;
+class ICameraController;
+class ITutorialManager;
+class MetaSceneDataManager;
+
+// One look to choose from: a button with a "Picture" and a "Chosen" mark.
+class DecorVariationItem : public Component {
+public:
+    void Init(ISoundManager* sound, int look, const Sprite& picture, Fn<void(int)> onPressed);
+    // A variation's number, or a season's index.
+    int Look() const { return _look; }
+    void SetChooseView(bool state) { Require("Chosen").SetActive(state); }
+
+private:
+    int _look = 0;
+};
+
+// It also shows which season its look came from.
+class AlternativeDecorVariationItem final : public DecorVariationItem {
+public:
+    void Init(ISoundManager* sound, const AlternativeDecorInfoManager& info, const std::string& decorId, int index,
+              Fn<void(int)> onPressed);
+};
+
+class DecorLookPopup : public Popup {
+public:
+    bool IsCloseButtonActive() const override { return false; }
+
+protected:
+    void PlayOpenSound() override;
+    // Fills the three items under "Variations".
+    void OfferVariations(const DecorReferenceDataContainer& references, const std::string& decorId,
+                         Fn<void(int)> onPressed);
+    void SetCurrentChoseItemView(int look);
+    // "CloseButton" goes back to the look that the decor had, and "ConfirmButton" keeps the new one.
+    void BindChoiceButtons(Callback restore, Callback saveChange);
+};
+
+struct ChangeDecorVariationPopupData : BasePopupData {
+    ITutorialManager& TutorialBaseManager;
+    ICameraController& CameraController;
+    Tidewater::MetaSceneDataManager& MetaSceneDataManager;
+    const DecorReferenceDataContainer& References;
+    DecorPackPtr DecorInformationPack;
+    Callback SaveChangeAction;
+    // For a decor that the popup would cover in its usual place.
+    bool IsAtTop = false;
+};
+
+class ChangeDecorVariationPopup final : public PopupWith<ChangeDecorVariationPopupData, DecorLookPopup> {
+    void StartUp() override;
+    void OnOpeningComplete() override;
+    void Dispose() override;
+    void OnVariationPressed(int look);
+    void ChangeVariation(MetaSceneZoneItemVariation variation);
+};
+
+struct DecorVariationSelectionPopupData : BasePopupData {
+    Tidewater::MetaSceneDataManager& MetaSceneDataManager;
+    const DecorReferenceDataContainer& References;
+    DecorPackPtr DecorInformationPack;
+};
+
+// A story's choice: there is no way back, and it holds for every decor that the task names.
+class DecorVariationSelectionPopup final : public PopupWith<DecorVariationSelectionPopupData, DecorLookPopup> {
+    void StartUp() override;
+    void ChangeVariation(int look);
+};
+
+struct ChangeAlternativeDecorVariationPopupData : BasePopupData {
+    Tidewater::MetaSceneDataManager& MetaSceneDataManager;
+    const Tidewater::AlternativeDecorInfoManager& AlternativeDecorInfoManager;
+    DecorPackPtr DecorInformationPack;
+    Callback SaveChangeAction;
+    // The look to mark. The decor's own stands for whichever is saved.
+    int PredictIndex = AlternativeDecorZoneItemData::kOwnLook;
+};
+
+class ChangeAlternativeDecorVariationPopup final
+    : public PopupWith<ChangeAlternativeDecorVariationPopupData, DecorLookPopup> {
+    void StartUp() override;
+    void Dispose() override { Require("Variations").DestroyChildren(); }
+    void ChangeVariation(int index);
+};
+
+}  // namespace Tidewater

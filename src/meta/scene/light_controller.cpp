@@ -1,0 +1,54 @@
+#include "meta/scene/light_controller.h"
+
+#include "core/commands/flow.h"
+#include "platform/animation/animator.h"
+#include "platform/render/renderer.h"
+#include "platform/tween/tweens.h"
+#include "ui/camera/camera.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr float kFadeSeconds = 5;
+constexpr float kCloseUpSize = 3;
+
+}  // namespace
+
+CommandPtr MetaGlobalLight::GetCommand(bool state, float duration) {
+    const float from = GetStateResult(!state);
+    return Consecutive({
+        Action(Bind([this, from] { SetBrightness(from); })),
+        Tween(Tweens::Value(from, GetStateResult(state), duration, Bind(&MetaGlobalLight::SetBrightness))
+                  .SetEase(Ease::InOutSine)),
+    });
+}
+
+void MetaGlobalLight::SetBrightness(float value) {
+    Renderer::SetWorldLight({value, value, value, 1});
+}
+
+void LightController::Init(ICameraController& camera, Animator& mainWindowLight) {
+    _cameraController = &camera;
+    _mainWindowLightAnimation = &mainWindowLight;
+}
+
+CommandPtr LightController::GetDayChangeCommand(bool isActive) {
+    const Vec3 window = _mainWindowLightAnimation->GetNode().Position();
+    const CommandPtr switchWindow = Action(Bind([this, isActive] {
+        _mainWindowLightAnimation->SetActive(true);
+        _mainWindowLightAnimation->SetEnabled(true);
+        _mainWindowLightAnimation->SetTrigger(isActive ? "Hide" : "Show");
+    }));
+    if (isActive) return Parallel({ChangeGlobalLight(true, kFadeSeconds), switchWindow});
+
+    return Consecutive({
+        Parallel({ChangeGlobalLight(false, kFadeSeconds),
+                  Consecutive({_cameraController->DOMove(window, 0.5f), Delay(2.5f), switchWindow})}),
+        _cameraController->ZoomToPoint(window, kCloseUpSize),
+    });
+}
+
+REGISTER_COMPONENT(MetaGlobalLight);
+REGISTER_COMPONENT(LightController);
+
+}  // namespace Tidewater

@@ -1,0 +1,23 @@
+#include "story/characters/navigation_items.h"
+
+#include <stdexcept>
+
+namespace Tidewater {
+
+Vec3 CustomNavigationItemsContainer::GetCustomNavigationItemPosition(const std::string& id) const {
+    const auto item = std::ranges::find(_navigationItems, id, &CustomNavigationItem::Id);
+    if (item == _navigationItems.end()) throw std::out_of_range("There is no navigation point " + id);
+    return (*item)->TargetPosition();
+}
+
+DecorNavigationItem* DecorNavigationHandler::GetNavigationItem(CharactersName name, DecorNavigationPoint point) const {
+    for (DecorNavigationItem* item : _decorNavigationItems) {
+        if (item->CharacterName == name && item->Point == point) return item;
+    }
+    return nullptr;
+}
+
+REGISTER_COMPONENT(CustomNavigationItemsContainer);
+REGISTER_COMPONENT(DecorNavigationHandler);
+
+}  // namespace Tidewater
