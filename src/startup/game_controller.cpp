@@ -5,6 +5,7 @@
 #include "core/commands/flow.h"
 #include "core/localization/localization.h"
 #include "core/saves/pending_saves.h"
+#include "economy/energy/energy_data_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
 #include "locations/scene_loader.h"
@@ -142,7 +143,7 @@ void GameController::OnApplicationPause(bool isPaused) {
         return;
     }
     m.purchases->CheckInitialized();
-    // UNWIRED m.energyData->CheckRefillEnergy();
+    m.energyData->CheckRefillEnergy();
     if (Clock::Now() - m.retentionData->Data().LastCloseTime.Value() >= kAbsenceThatEndsASession) NewSessionStart();
     m.retentionData->SetStartDateTime();
 }

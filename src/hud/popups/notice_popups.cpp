@@ -36,8 +36,9 @@ void MissingResourcesPopup::StartUp() {
         Close();
     }));
     BindButton("OkButton", Bind(&Popup::Close));
-    Require("OpenMarketButton").SetActive(!data.IsInMarket);
-    Require("OkButton").SetActive(data.IsInMarket);
+    const bool leadsToMarket = !data.IsInMarket && data.OpenMarketAction;
+    Require("OpenMarketButton").SetActive(leadsToMarket);
+    Require("OkButton").SetActive(!leadsToMarket);
     SetText("Title", Translate(data.IsInMarket ? "MissingResources_Popup_Title2" : "MissingResources_Popup_Title1"));
 
     // Two labels, because each has its own currency for <sprite=0>.

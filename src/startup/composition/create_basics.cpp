@@ -4,6 +4,7 @@
 #include "board/engine/saves/last_unlocked_elements.h"
 #include "core/saves/data_manager.h"
 #include "economy/collection/element_collection_data_manager.h"
+#include "economy/currencies/currencies_manager.h"
 #include "hud/widgets/player_name_localization_param_manager.h"
 #include "locations/location_change_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -26,7 +27,7 @@ void CreateBasics(Managers& m) {
 
     m.elementCollectionData = m.Make<ElementCollectionDataManager>(*m.dataManager, *m.analytics, *m.boardElements);
 
-    // UNWIRED m.currencies = m.Make<CurrenciesManager>(...);
+    m.currencies = m.Make<CurrenciesManager>(*m.dataManager, m.analytics);
 
     // UNWIRED m.flowAnimation = m.Make<FlowAnimationManager>(...);
 

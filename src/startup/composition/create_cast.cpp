@@ -1,8 +1,14 @@
 // Chats and characters, and the features that they present.
+#include "economy/currencies/not_enough_funds_manager.h"
+#include "economy/energy/energy_manager.h"
+#include "economy/levels/progress_data_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 
@@ -23,9 +29,21 @@ void CreateCast(Managers& m) {
 
     m.plainEvent = m.Make<PendingPlainEventManager>();
 
-    // UNWIRED m.energyData = m.Make<EnergyDataManager>(...);
+    m.energyData = m.Make<EnergyDataManager>(*m.dataManager);
 
-    // UNWIRED m.energy = m.Make<EnergyManager>(...);
+    m.energy = m.Make<EnergyManager>(EnergyManager::Services{
+        .data = *m.energyData,
+        .sound = *m.sound,
+        .marketData = *m.combinedMarketData,
+        .popups = *m.popups,
+        .notEnoughFunds = *m.notEnoughFunds,
+        .monetization = *m.monetization,
+        .tutorial = *m.tutorial,
+        .battlePass = *m.battlePass,
+        .remoteConfig = m.Remote(),
+        .tutorialStepController = m.tutorialStepController,
+        .progressLevel = m.progressData->GetDataManager().Data().Level(),
+    });
 
     // Still to come: MarketBoxesManager.
 

@@ -1,14 +1,24 @@
 // The player's progress, and what the board needs outside its own location.
 #include "board/engine/elements/board_elements_container.h"
+#include "board/engine/elements/merge_core_game_settings.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/remote/remote_config_experiments.h"
+#include "config/sheets/server_data_container.h"
 #include "core/localization/language_manager.h"
 #include "core/saves/data_manager.h"
+#include "economy/currencies/currencies_manager.h"
+#include "economy/currencies/not_enough_funds_manager.h"
+#include "economy/days/day_progress_data.h"
+#include "economy/element_info/element_info_manager.h"
+#include "economy/levels/user_progress_server_data.h"
 #include "locations/template_manager.h"
+#include "offers/combined_market_data_manager.h"
 #include "services/analytics/gameplay_progress_report.h"
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/sound/sound_manager.h"
 #include "ui/sound/vibration_manager.h"
 #include "ui/touch/touch_manager.h"
@@ -18,7 +28,8 @@ namespace Tidewater {
 void CreateProgress(Managers& m) {
     // UNWIRED m.metaSceneData = m.Make<MetaSceneDataManager>(...);
 
-    // UNWIRED m.dayProgressData = m.Make<DayProgressDataManager>(...);
+    m.dayProgressData =
+        m.Make<DayProgressDataManager>(*m.dataManager, m.serverData->GetData<DayProgressDataContainer>());
 
     // UNWIRED m.remoteConfigIgnoreKeys = m.Make<RemoteConfigCustomIgnoreKeysManager>(...);
 
@@ -26,7 +37,9 @@ void CreateProgress(Managers& m) {
 
     // UNWIRED m.todoListData = m.Make<TodoListDataManager>(...);
 
-    // UNWIRED m.progressData = m.Make<ProgressDataManagersContainer>(...);
+    m.progressData = m.Make<ProgressDataManagersContainer>(*m.dataManager, m.Bind([&m](const std::string& gameName) {
+        return &m.serverData->GetData<UserProgressServerData>(gameName);
+    }));
 
     // UNWIRED m.standardAnalytics = m.Make<StandardAnalyticsManager>(...);
 
@@ -44,9 +57,9 @@ void CreateProgress(Managers& m) {
 
     // UNWIRED m.boardElementUnits = m.Make<BoardElementUnitsManager>(...);
 
-    // UNWIRED m.tutorialData = m.Make<TutorialDataManager>(...);
+    m.tutorialData = m.Make<TutorialDataManager>(*m.dataManager);
 
-    // UNWIRED m.tutorial = m.Make<KeystoneTutorialBaseManager>(...);
+    m.tutorial = m.Make<KeystoneTutorialBaseManager>(*m.analytics, *m.tutorialData);
 
     // UNWIRED m.characterStateData = m.Make<CharacterStateDataManager>(...);
 
@@ -60,17 +73,25 @@ void CreateProgress(Managers& m) {
 
     m.vibration = m.Make<VibrationManager>(*m.deviceSettings);
 
-    // UNWIRED m.notEnoughFunds = m.Make<NotEnoughFundsManager>(...);
+    m.notEnoughFunds = m.Make<NotEnoughFundsManager>(*m.popups, *m.currencies);
 
     // Still to come: NativeReviewManager.
 
-    // UNWIRED m.elementInfo = m.Make<ElementInfoManager>(...);
+    m.elementInfo = m.Make<ElementInfoManager>(ElementInfoManager::Services{
+        .popups = *m.popups,
+        .boardElements = *m.boardElements,
+        .elementViews = *m.elementViews,
+        .boards = *m.boards,
+        .lastUnlockedElements = *m.lastUnlockedElements,
+        .gameSettings = *m.Make<MergeCoreGameSettingsContainer>(MergeCoreGameSettingsContainer::Load()),
+        // UNWIRED .openDailyTasks = m.Bind([&m] { m.tasks->ShowTasksPopup(TaskTabType::DailyTask); }),
+    });
 
     // UNWIRED m.currencyMarketData = m.Make<CurrencyMarketDataManager>(...);
 
     // UNWIRED m.currencyMarket = m.Make<CurrencyMarketManager>(...);
 
-    // UNWIRED m.combinedMarketData = m.Make<CombinedMarketDataManager>(...);
+    m.combinedMarketData = m.Make<CombinedMarketDataManager>(*m.dataManager);
 }
 
 }  // namespace Tidewater

@@ -3,9 +3,10 @@
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/saves/board_data_manager.h"
 #include "config/sheets/server_data_container.h"
-#include "services/retention/retention_data_manager.h"
-#include "core/settings/device_settings.h"
 #include "config/sheets/spreadsheet_data_manager.h"
+#include "core/settings/device_settings.h"
+#include "economy/inventory/inventory_data_manager.h"
+#include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"
 
 namespace Tidewater {
@@ -22,7 +23,7 @@ void CreateRecords(Managers& m) {
 
     m.boards = m.Make<BoardDataManagersContainer>(*m.dataManager, *m.boardElements);
 
-    // UNWIRED m.inventoryData = m.Make<InventoryDataManager>(...);
+    m.inventoryData = m.Make<InventoryDataManager>(*m.dataManager);
 
     m.elementViews = m.Make<ElementViewAssetsManager>();
 

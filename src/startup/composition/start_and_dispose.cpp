@@ -1,4 +1,7 @@
 // What follows the last manager's construction, and what comes before the first one's end.
+#include "economy/currencies/currencies_manager.h"
+#include "economy/energy/energy_data_manager.h"
+#include "offers/combined_market_data_manager.h"
 #include "startup/composition/managers.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/sound_manager.h"
@@ -17,11 +20,11 @@ void DisposeManagers(Managers& m) {
 
     // UNWIRED m.hud->Dispose();
 
-    // UNWIRED m.combinedMarketData->Dispose();
+    m.combinedMarketData->Dispose();
 
-    // UNWIRED m.energyData->Dispose();
+    m.energyData->Dispose();
 
-    // UNWIRED m.currencies->Dispose();
+    m.currencies->Dispose();
 }
 
 }  // namespace Tidewater

@@ -1,0 +1,90 @@
+// Keeps and reports the progress of the tutorials. Completed steps are saved; a running one is not, and so starts
+// again after a restart.
+#pragma once
+
+#include <set>
+
+#include "core/commands/command.h"
+#include "core/saves/data_recovery.h"
+#include "core/saves/record_manager.h"
+#include "tutorials/tutorial_manager.h"
+
+namespace Tidewater {
+
+class IAnalyticsManager;
+
+namespace TutorialAnalyticsUtil {
+
+NAMED_ENUM(EventAnalyticsText, Tutorial ENUM_TEXT("Tutorial"), Started ENUM_TEXT("tutorial started"),
+           Completed ENUM_TEXT("tutorial completed"))
+
+inline const auto& AllEvents() {
+    return EnumValues<EventAnalyticsText>();
+}
+
+}  // namespace TutorialAnalyticsUtil
+
+struct TutorialData {
+    // Member names, in the order of completion. One may stand twice.
+    std::vector<std::string> CompletedSteps;
+};
+BOOST_DESCRIBE_STRUCT(TutorialData, (), (CompletedSteps))
+
+class TutorialDataManager final : public BaseDataManager<TutorialData> {
+public:
+    explicit TutorialDataManager(IDataManager& store);
+
+    void AddCompletedTutorialStep(KeystoneTutorialStepName step);
+};
+
+class KeystoneTutorialBaseManager final : public ITutorialManager,
+                                          public IDataChangeCondition,
+                                          public IDataRecoverable {
+public:
+    KeystoneTutorialBaseManager(IAnalyticsManager& analytics, TutorialDataManager& dataManager);
+
+    void StartStep(Step step, SubStep subStep = {}) override;
+    void PauseStep(Step step) override;
+    void CompleteStep(Step step, SubStep subStep = {}, bool isStepInProgress = false) override;
+    CommandPtr CompleteStepCommand(Step step, SubStep subStep = {}, bool isStepInProgress = false);
+    void SkipStep(Step step) override;
+
+    bool IsStepComplete(Step step) const override;
+    bool IsStepInProgress(Step step) const override { return _stepsInProgress.contains(step); }
+    bool IsAnyStepInProgress() const override { return !_stepsInProgress.empty(); }
+    bool IsAnyStepInProgressExcept(Step step) const { return _stepsInProgress.size() > _stepsInProgress.count(step); }
+    bool IsStepFromListInProgress(const std::vector<Step>& steps) const;
+    bool IsStepAvailable(Step step) const { return CanStartStep(step) || IsStepInProgress(step); }
+
+    static const std::vector<Step>& HardTutorialsList();
+    bool IsInHardTutorial() const { return IsStepFromListInProgress(HardTutorialsList()); }
+    // Neither of the hard tutorials follows on a task.
+    bool CanStartHardTutorialAfterTaskComplete(const std::string&) const { return false; }
+
+    // False between a guided drop and the claim of the task that it was for.
+    const IUpdatingValue<bool>& IsGeneratingAvailable() const { return _isGeneratingAvailable; }
+    const ISafeAction<Step>& OnTutorialStepComplete() const override { return _onTutorialStepComplete; }
+    const ISafeAction<>& OnTutorialProgressStateChanged() const override { return _onTutorialProgressStateChanged; }
+
+    // For a save that has lost its tutorials: completes those of the opening.
+    bool IsConditionValid() const override { return !IsStepComplete(Step::FirstMerge); }
+    void RecoverData() override;
+
+private:
+    enum class Report { Started, SubStepCompleted, Completed, Skipped };
+
+    void EndStep(Step step);
+    void CheckGenerating();
+    void SendAnalytics(Step step, SubStep subStep, Report report);
+
+    IAnalyticsManager& _analytics;
+    TutorialDataManager& _dataManager;
+    std::set<Step> _stepsInProgress;
+    std::set<KeystoneTutorialSubStepName> _subStepsInProgress;
+    DateTime _startTime;
+    UpdatingValue<bool> _isGeneratingAvailable{true};
+    SafeAction<Step> _onTutorialStepComplete;
+    SafeAction<> _onTutorialProgressStateChanged;
+};
+
+}  // namespace Tidewater
