@@ -1,0 +1,13 @@
+// The names under which the player knows the cast.
+#pragma once
+
+#include "story/characters/characters_name.h"
+
+namespace Tidewater::CharactersNameUtil {
+
+const std::vector<CharactersName>& AllTypes();
+std::string GetLocalizedName(CharactersName charactersName);
+// From a member's name or number; throws at anything else.
+CharactersName GetNameFromString(std::string_view charactersName);
+
+}  // namespace Tidewater::CharactersNameUtil

@@ -1,0 +1,83 @@
+// Plays a chat of the sheet in the panel of the location on show. In the garden it also stages it: the camera goes to
+// the speaker, those who take part turn to each other, and a caller lifts the phone.
+#pragma once
+
+#include "core/logger.h"
+#include "platform/runtime/math.h"
+#include "story/actions/payloads.h"
+
+namespace Tidewater {
+
+class AICharacter2DControl;
+class CharactersContainer;
+class ChatButtonAnimationFactory;
+class ChatContainerItem;
+class ChatDataManager;
+class ChatServerDataContainer;
+class IAnalyticsManager;
+class ICameraController;
+class ISoundManager;
+class ToDoListServerData;
+struct ChatData;
+
+class IChatManager {
+public:
+    virtual ~IChatManager() = default;
+
+    // Each location lends its panel, and the garden its people.
+    virtual void SetChatItem(ChatContainerItem& chatContainerItem,
+                             ChatButtonAnimationFactory& buttonAnimationFactory) = 0;
+    virtual void DisposeChatItem() = 0;
+    virtual void SetCharactersContainer(CharactersContainer& charactersContainer) = 0;
+    virtual void RemoveCharactersContainer() = 0;
+    // Completes when the chat has closed, or its location has gone. The chat is reported as started at once.
+    virtual CommandPtr GetChatCommand(const IdRemoteCommandData& data) = 0;
+};
+
+class ChatManager final : public Object, public IChatManager, public IRemoteCommandSupportable {
+public:
+    struct Services {
+        ISoundManager& sound;
+        IAnalyticsManager& analytics;
+        ChatDataManager& data;
+        ICameraController& camera;
+        Fn<CharactersName()> getMainCharacter;
+        const ChatServerDataContainer& sheet;
+        const ToDoListServerData& tasks;
+        // On the screen: where an accepted task flies to.
+        Fn<Vec2()> getPlayButtonPosition;
+    };
+
+    explicit ChatManager(Services services);
+
+    void SetChatItem(ChatContainerItem& chatContainerItem, ChatButtonAnimationFactory& buttonAnimationFactory) override;
+    void DisposeChatItem() override { _chatContainerItem = nullptr; }
+    void SetCharactersContainer(CharactersContainer& charactersContainer) override;
+    void RemoveCharactersContainer() override { _charactersContainer = nullptr; }
+    CommandPtr GetChatCommand(const IdRemoteCommandData& data) override;
+
+    RemoteCommandType GetRemoteCommandType() const override { return RemoteCommandType::Chat; }
+    CommandPtr GetRemoteCommand(const std::string& json) override;
+
+private:
+    CommandPtr GetOrdinaryChatCommand(const ChatData& chat);
+    CommandPtr GetPhoneCallCommand(const ChatData& chat);
+    CommandPtr GetChatStartingCommand(const ChatData& chat);
+    // Null unless the character stands in the garden.
+    AICharacter2DControl* FindActiveCharacter(CharactersName name) const;
+
+    bool OnChatBlockButtonPressed(const std::string& data);
+    bool FollowAnswer(const std::string& data);
+    void OnChatComplete(const std::string& id, int seenBlocksCount);
+    void SendAnalytics(const std::string& id, bool isCompleted);
+
+    Services _services;
+    Ref<ChatContainerItem> _chatContainerItem;
+    Ref<CharactersContainer> _charactersContainer;
+    // The one on the phone, during a call.
+    Ref<AICharacter2DControl> _caller;
+    DateTime _dialogStartDateTime;
+    ConsoleOutDebugLogUtil _debugLogUtil{"ChatManager"};
+};
+
+}  // namespace Tidewater
