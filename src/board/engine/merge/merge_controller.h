@@ -46,13 +46,15 @@ protected:
     virtual void OnMergeFailed(Frame& a, Frame& b);
     virtual void OnMaxLevelMerge(Mergeable& donorUnit, Frame& droppableFrame);
     virtual bool CheckUnitsAdditionalImpact(Mergeable& resident, Mergeable& dragged) { return false; }
-    void OnUnitFrameChangeComplete(Frame& frame);
+    // The unit of `home` takes the cell, whose resident goes to `refuge`: that may be `home`.
+    void ExchangeUnits(Frame& cell, Frame& home, Frame& refuge);
 
     Services _services;
 
 private:
     void DropOnUnit(Frame& cell, Mergeable& resident, Mergeable& dragged);
     void DropOnOwnCell(Mergeable& dragged);
+    void OnUnitFrameChangeComplete(Frame& frame);
     Mergeable* GetSimilarUnit(const Mergeable& sourceUnit) const;
     void CompleteMerge(Ref<Mergeable> source, Ref<Mergeable> donor);
 

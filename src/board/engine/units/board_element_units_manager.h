@@ -8,15 +8,13 @@ namespace Tidewater {
 class IBoardDataManager;
 class IFramesManager;
 class IUnitsQueueBaseManager;
+class InventoryDataManager;
 class Mergeable;
 
 class BoardElementUnitsManager final : public Object {
 public:
-    // Removes the first stored item of that type and zero-based level, if there is one.
-    using RemoveFromInventory = Fn<void(UnitType, int level)>;
-
     BoardElementUnitsManager(IBoardDataManager& boardDataManager, IUnitsQueueBaseManager& unitsQueue,
-                             RemoveFromInventory removeFromInventory);
+                             InventoryDataManager& inventoryDataManager);
 
     IBoardDataManager& BoardDataManager() const { return _boardDataManager; }
     IUnitsQueueBaseManager& UnitsQueueBaseManager() const { return _unitsQueue; }
@@ -30,10 +28,11 @@ public:
 
 private:
     bool TryRemoveFromBoard(const ElementItemCountingServerData& element);
+    void RemoveFromInventory(const ElementItemCountingServerData& element);
 
     IBoardDataManager& _boardDataManager;
     IUnitsQueueBaseManager& _unitsQueue;
-    RemoveFromInventory _removeFromInventory;
+    InventoryDataManager& _inventoryDataManager;
     Ref<IFramesManager> _framesManager;
     Fn<void(Mergeable&)> _returnUnitAction;
 };

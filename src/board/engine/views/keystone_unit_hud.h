@@ -26,6 +26,7 @@ public:
     void SetTimerVisibility(bool timerImageState, bool timerTextState);
     void SetTimerImageFillAmount(float value, TimeSpan span);
     float GetTimerImageFillAmount() const;
+    bool IsRingShown() const { return _timerObject->IsActiveSelf(); }
     // The badge shrinks away, `activateTimer` runs, and the ring grows in its place.
     void StartUnlockAnimation(Callback activateTimer);
 
