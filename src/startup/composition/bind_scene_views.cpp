@@ -1,8 +1,9 @@
 // The views that assets/templates/Scenes/Game.json holds for the whole run.
 #include "locations/scene_loader.h"
-#include "ui/sound/sound_manager.h"
+#include "ui/sound/custom_sound_manager.h"
 #include "hud/widgets/player_name_localization_param_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
+#include "ui/camera/camera_controller.h"
 #include "startup/composition/managers.h"
 
 namespace Tidewater {
@@ -12,9 +13,9 @@ void BindSceneViews(Managers& m) {
 
     m.loader = &m.scene.Require<SceneLoader>("Loader");
 
-    m.sound = &m.scene.Require<SoundManager>("Sound");
+    m.sound = &m.scene.Require<CustomSoundManager>("Sound");
 
-    // UNWIRED m.camera = &m.scene.Require<CustomCameraController>("Camera");
+    m.camera = &m.scene.Require<CustomCameraController>("Camera");
 
     m.playerName = &m.scene.Require<PlayerNameLocalizationParamManager>("PlayerName");
     m.blocker = &m.scene.Require<CustomBlockerItem>("Hud/Blocker");

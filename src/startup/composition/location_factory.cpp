@@ -6,7 +6,7 @@
 #include "startup/composition/managers.h"
 #include "ui/buttons/common_buttons_manager.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/sound/sound_manager.h"
+#include "ui/sound/custom_sound_manager.h"
 #include "ui/sound/vibration_manager.h"
 
 namespace Tidewater {

@@ -38,7 +38,7 @@ class CustomRetentionManager;
 class CustomBlockerItem;
 class IRemoteConfigData;
 class ServerDataContainer;
-class SoundManager;
+class CustomSoundManager;
 struct CustomSceneServices;
 class DailyTaskDataManager;
 class DailyTaskManager;
@@ -154,7 +154,7 @@ struct Managers final : Object {
     HudManager* hud = nullptr;
     SceneLoader* loader = nullptr;
     CustomBlockerItem* blocker = nullptr;
-    SoundManager* sound = nullptr;
+    CustomSoundManager* sound = nullptr;
     CustomCameraController* camera = nullptr;
     PlayerNameLocalizationParamManager* playerName = nullptr;
     KeystoneStandardDialogItem* standardDialog = nullptr;

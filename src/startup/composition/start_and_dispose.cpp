@@ -4,14 +4,21 @@
 #include "offers/combined_market_data_manager.h"
 #include "startup/composition/managers.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/sound/sound_manager.h"
+#include "ui/camera/camera_controller.h"
+#include "locations/location_change_manager.h"
+#include "ui/blockers/custom_blocker_item.h"
+#include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 
 void InitCameraAndSound(Managers& m) {
-    // UNWIRED m.camera->Init(...);
-
-    m.sound->Init(*m.deviceSettings);
+    m.camera->Init({
+.popups = *m.popups,
+.locations = *m.locations,
+.blocker = *m.blocker,
+// UNWIRED .isInHardTutorial = m.Bind([&m] { return m.tutorial->IsInHardTutorial(); }),
+});
+    m.sound->Init(*m.deviceSettings, *m.locations);
 }
 
 // Listeners and timers end with their owners, so only those are here that write a record or hold on to the scene.
@@ -25,6 +32,9 @@ void DisposeManagers(Managers& m) {
     m.energyData->Dispose();
 
     m.currencies->Dispose();
+    // UNWIRED m.currencies->Dispose();
+
+    m.camera->Dispose();
 }
 
 }  // namespace Tidewater
