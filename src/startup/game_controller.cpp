@@ -22,11 +22,9 @@
 #include "startup/composition/managers.h"
 #include "startup/loading/loading_analytics.h"
 #include "startup/service_registry.h"
-#include "locations/scene_loader.h"
-#include "ui/sound/custom_sound_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/sound/sound_manager.h"
+#include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 namespace {

@@ -2,13 +2,6 @@
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/saves/board_data_manager.h"
 #include "board/engine/saves/last_unlocked_elements.h"
-#include "startup/composition/managers.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/network/connection_popups.h"
-#include "startup/service_registry.h"
-#include "ui/sound/custom_sound_manager.h"
-#include "services/player_name/user_local_bio.h"
-#include "hud/widgets/player_name_localization_param_manager.h"
 #include "core/saves/data_manager.h"
 #include "economy/collection/element_collection_data_manager.h"
 #include "economy/currencies/currencies_manager.h"
@@ -22,7 +15,7 @@
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/network/connection_popups.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/sound/sound_manager.h"
+#include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 

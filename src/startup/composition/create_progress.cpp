@@ -19,7 +19,7 @@
 #include "startup/service_registry.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
-#include "ui/sound/sound_manager.h"
+#include "ui/sound/custom_sound_manager.h"
 #include "ui/sound/vibration_manager.h"
 #include "ui/touch/touch_manager.h"
 

@@ -6,6 +6,7 @@
 #include "core/events/updating_value.h"
 #include "locations/game_location.h"
 #include "platform/scene/node.h"
+#include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 
@@ -38,7 +39,6 @@ class CustomRetentionManager;
 class CustomBlockerItem;
 class IRemoteConfigData;
 class ServerDataContainer;
-class CustomSoundManager;
 struct CustomSceneServices;
 class DailyTaskDataManager;
 class DailyTaskManager;
