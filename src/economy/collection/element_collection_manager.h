@@ -30,7 +30,8 @@ public:
         ITutorialManager& tutorial;
         IMonetizationManager& monetization;
         const IUpdatingValue<Ref<TutorialStepController>>& tutorialStepController;
-        CharacterStateDataManager& characterState;
+        // Says who speaks the tutorial's hint. Without it none is shown.
+        const CharacterStateDataManager* characterState;
         const IBoardElementsDataManagersContainer& boardElements;
     };
 

@@ -91,8 +91,10 @@ void ElementCollectionPopup::TryStartTutorialFirstBlock() {
     if (!IsInTutorial()) return;
     StartFlow(PointAt(_sectionsTab->GetSectionItem(ElementCollectionSectionType::Garden).InnerButton()));
     _sectionsTab->Scroll().OnValueChanged.Subscribe(Bind(&ElementCollectionPopup::TryResetCurrentTutorial));
+    const CharacterStateDataManager* characterState = Data().Collection.GetServices().characterState;
+    if (!characterState) return;
     if (!_hintBanner) _hintBanner = &Instantiate<TutorialHintBanner>(TutorialHintBanner::kTemplate, &GetNode());
-    _hintBanner->Init(Data().Collection.GetServices().characterState);
+    _hintBanner->Init(*characterState);
     StartFlow(_hintBanner->ShowHint("CollectionBook_2", "01", TutorialHintBannerPosition::Center));
 }
 

@@ -1,4 +1,5 @@
 // The player's progress, and what the board needs outside its own location.
+#include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/gameplay/queue/units_queue_manager.h"
@@ -6,6 +7,7 @@
 #include "config/sheets/server_data_container.h"
 #include "core/localization/language_manager.h"
 #include "core/saves/data_manager.h"
+#include "economy/collection/element_collection_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/days/day_progress_data.h"
@@ -63,7 +65,19 @@ void CreateProgress(Managers& m) {
 
     // UNWIRED m.characterStateData = m.Make<CharacterStateDataManager>(...);
 
-    // UNWIRED m.elementCollection = m.Make<ElementCollectionManager>(...);
+    m.elementCollection = m.Make<ElementCollectionManager>(ElementCollectionManager::Services{
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .data = *m.elementCollectionData,
+        .itemViews = *m.elementViews,
+        .currencies = *m.currencies,
+        .progressData = m.progressData->GetDataManager(),
+        .tutorial = *m.tutorial,
+        .monetization = *m.monetization,
+        .tutorialStepController = m.tutorialStepController,
+        .characterState = m.characterStateData,
+        .boardElements = *m.boardElements,
+    });
 
     m.progressReportData = m.Make<GameplayProgressReportDataManager>(*m.dataManager);
 
