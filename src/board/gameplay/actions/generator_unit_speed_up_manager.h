@@ -1,0 +1,40 @@
+// Finishes a generator's recharge at once, for crystals.
+#pragma once
+
+#include "board/engine/units/generator_submodule.h"
+#include "core/commands/command.h"
+#include "economy/currencies/currency.h"
+
+namespace Tidewater {
+
+class GameplayProgressReportDataManager;
+class INotEnoughFundsManager;
+
+class IGeneratorUnitSpeedUpManager {
+public:
+    virtual ~IGeneratorUnitSpeedUpManager() = default;
+    virtual bool IsFeatureActive() const = 0;
+    // Whether the price was paid.
+    virtual bool TrySpeedUpRecharge(KeystoneUnit& unit, Currency price, DropType dropType, DropTimerType dropTimerType) = 0;
+};
+
+class GeneratorUnitSpeedUpManager final : public Object, public IGeneratorUnitSpeedUpManager {
+public:
+    struct Services {
+        INotEnoughFundsManager& notEnoughFunds;
+        GameplayProgressReportDataManager& progressReport;
+        Condition isMarketUnlocked;
+        Fn<void(DropType, KeystoneUnit&)> onUnitSpeedUp;
+        Callback uiCheckViewAction;
+    };
+
+    explicit GeneratorUnitSpeedUpManager(Services services) : _services(std::move(services)) {}
+
+    bool IsFeatureActive() const override { return _services.isMarketUnlocked(); }
+    bool TrySpeedUpRecharge(KeystoneUnit& unit, Currency price, DropType dropType, DropTimerType dropTimerType) override;
+
+private:
+    Services _services;
+};
+
+}  // namespace Tidewater
