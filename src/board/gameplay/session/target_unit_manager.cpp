@@ -21,7 +21,7 @@ void TargetUnitManager::ChangeDraggable(Draggable* draggable) {
     KeystoneUnit* selected = _selectedUnit.Value().Get();
     if (!selected) return;
     selected->ViewItem().SetAsTarget(true);
-    const bool isReleased = selected->LastInputData && selected->LastInputData->Phase == TouchPhase::Ended;
+    const bool isReleased = selected->LastInputData && selected->LastInputData->Touch.Phase == TouchPhase::Ended;
     if (isReleased && std::exchange(_isTouchAnimationDue, false)) selected->Animations().PlayTouchAnimation();
 }
 
