@@ -22,6 +22,9 @@ struct TaskServerBaseData {
 };
 
 struct TaskLocalData {
+    void Complete() { IsCompleted = true; }
+    std::string ToString() const;
+
     std::string ID;
     DateTime StartDateTimeTicks = Clock::Now();
     bool IsCompleted = false;
@@ -35,11 +38,16 @@ struct TasksBaseData {
         return found == TasksData.end() ? nullptr : &*found;
     }
     bool IsTaskNotStarted(std::string_view id) const { return !GetLocalTaskData(id); }
+    bool IsTaskLocked(std::string_view id) const { return IsTaskNotStarted(id); }
     bool IsTaskOnProcess(std::string_view id) const { return !IsTaskNotStarted(id) && !IsTaskCompleted(id); }
     bool IsTaskCompleted(std::string_view id) const {
         const TaskLocalData* task = GetLocalTaskData(id);
         return task && task->IsCompleted;
     }
+    std::vector<std::string> GetCompletedIds() const;
+    std::vector<std::string> GetOnProcessIds() const;
+    // Gives a record to each task that is known only from StartedIds.
+    void MigrateLegacyIds();
 
     // In the order in which they became active.
     std::vector<TaskLocalData> TasksData;
@@ -50,5 +58,11 @@ struct TasksBaseData {
     std::vector<std::string> ActiveIds;
 };
 BOOST_DESCRIBE_STRUCT(TasksBaseData, (), (TasksData, StartedIds, CompletedIds, ActiveIds))
+
+struct CompletedTaskData {
+    std::string ID;
+    // Completed without its presentation, so no story plays.
+    bool IsForceCompleted = false;
+};
 
 }  // namespace Tidewater

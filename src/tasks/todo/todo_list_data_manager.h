@@ -2,9 +2,19 @@
 #pragma once
 
 #include "core/events/safe_action.h"
+#include "core/saves/record_manager.h"
 #include "tasks/tasks_base_data.h"
 
 namespace Tidewater {
+
+class MetaSceneDataManager;
+
+using ToDoListDataSaveFormat = TasksBaseData;
+
+struct ToDoListData : TasksBaseData {
+    ToDoListData() = default;
+    explicit ToDoListData(const ToDoListDataSaveFormat& saved) : TasksBaseData(saved) { MigrateLegacyIds(); }
+};
 
 class ITodoListDataManager {
 public:
@@ -12,6 +22,27 @@ public:
 
     virtual const TasksBaseData& Data() const = 0;
     virtual const ISafeAction<>& OnAnyTaskCompleted() const = 0;
+};
+
+class TodoListDataManager final : public BaseDataManager<ToDoListData, ToDoListDataSaveFormat>,
+                                  public ITodoListDataManager {
+public:
+    TodoListDataManager(IDataManager& store, MetaSceneDataManager& metaSceneDataManager);
+
+    const TasksBaseData& Data() const override { return BaseDataManager::Data(); }
+    const ISafeAction<>& OnAnyTaskCompleted() const override { return _onAnyTaskCompleted; }
+    const ISafeAction<>& OnAnyTaskStarted() const { return _onAnyTaskStarted; }
+
+    void AddStartedId(const std::string& questID);
+    // Also makes the task's decors available.
+    void AddCompletedId(const std::string& taskId);
+    void ChangeActiveTasks(std::vector<std::string> activeIDs);
+    void ResetLocalData() { ResetData(); }
+
+private:
+    MetaSceneDataManager& _metaSceneDataManager;
+    SafeAction<> _onAnyTaskCompleted;
+    SafeAction<> _onAnyTaskStarted;
 };
 
 }  // namespace Tidewater

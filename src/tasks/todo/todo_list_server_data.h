@@ -2,6 +2,7 @@
 #pragma once
 
 #include "config/sheets/sheet_data.h"
+#include "meta/data/decors_visibility.h"
 #include "tasks/tasks_base_data.h"
 
 namespace Tidewater {
@@ -17,6 +18,8 @@ struct ToDoListTaskData : TaskServerBaseData {
     // The decors that the task is about, and those whose look the player chooses after it.
     std::vector<std::string> AvailabilityDecorIds;
     std::vector<std::string> VariationDecorIds;
+    // What appears and vanishes when the task is completed.
+    std::optional<DecorsVisibilityServerData> DecorsVisibilityData;
     // A side task.
     bool IsNotBelongDay = false;
     // Under "ToDoList/".
@@ -24,9 +27,13 @@ struct ToDoListTaskData : TaskServerBaseData {
     int OneBasedTargetLevel = 0;
 };
 
+// Rows of the sheet, which outlives every manager.
+using ToDoTaskList = std::vector<const ToDoListTaskData*>;
+
 class ToDoListServerData final : public SheetData {
 public:
     const std::vector<ToDoListTaskData>& TodoListData() const { return _todoListData; }
+    void SetData(std::vector<ToDoListTaskData> rows) { _todoListData = std::move(rows); }
     // Null when no row has the id.
     const ToDoListTaskData* GetDataById(std::string_view id) const;
     // The number of rows when none has the id.

@@ -1,0 +1,15 @@
+#include "tasks/task_type_base_manager.h"
+
+#include "board/engine/units/board_element_units_manager.h"
+
+namespace Tidewater {
+
+void TaskTypeBaseManager::RemoveTaskUnitItems(const ElementItemCountingDataArray& elements) {
+    _boardElementUnitsManager.RemoveTaskUnitItems(elements);
+}
+
+void TaskTypeBaseManager::RemoveTaskUnitItems(const ElementItemCountingServerData& element) {
+    RemoveTaskUnitItems(ElementItemCountingDataArray(std::vector{element}));
+}
+
+}  // namespace Tidewater

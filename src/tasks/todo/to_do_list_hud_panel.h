@@ -1,0 +1,41 @@
+// The strip of active tasks over the main board, template "Tasks/ToDoListHudPanel". It first shows what it showed on
+// the last visit, and then catches up with the list in front of the player.
+#pragma once
+
+#include "tasks/todo/to_do_list_items.h"
+
+namespace Tidewater {
+
+class ToDoListHudPanel final : public Component {
+public:
+    // `targetTaskID` is the task that the board was entered for, if any.
+    void Init(const ToDoItemServices& services, std::string targetTaskID);
+    void Dispose();
+    // After every change of the board's units. It is dropped while another refresh runs.
+    void UpdateItemsView();
+
+    // In the order they were made.
+    const std::vector<ToDoListBaseItem*>& ToDoListBaseItems() const { return _items.Items(); }
+    Node& ToDoListTaskContainer() const { return *_tasksContent->Parent()->Parent(); }
+
+private:
+    void Awake() override;
+    ITodoListManager& TodoList() const { return _context->services.todoList; }
+    void SaveActiveIds();
+    CommandPtr CheckToDoItems(ToDoTaskList tasks, bool isForce);
+    CommandPtr GetRefreshCommand(const ToDoTaskList& tasks, bool isForce);
+    CommandPtr GetCheckRemoveTaskItemsCommand(const ToDoTaskList& tasks);
+    CommandPtr GetPauseCommand(float seconds);
+    CommandPtr SortItems(bool isForce);
+    CommandPtr ChangeItemsContainer();
+    bool IsFirstShown(const ToDoListBaseItem& item) const;
+
+    Node* _tasksContent = nullptr;
+    ToDoItemList _items;
+    std::optional<ToDoItemContext> _context;
+    std::string _targetTaskID;
+    bool _isItemsOnSetState = false;
+    bool _isInitialized = false;
+};
+
+}  // namespace Tidewater
