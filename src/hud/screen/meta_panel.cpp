@@ -1,0 +1,124 @@
+#include "hud/screen/meta_panel.h"
+
+#include "core/commands/flow.h"
+#include "events/permanent_event_manager.h"
+#include "hud/screen/play_button.h"
+#include "hud/widgets/click.h"
+#include "meta/decor/alternative_decor_managers.h"
+#include "meta/decor/decors_manager.h"
+#include "meta/meta_location_data.h"
+#include "meta/scene/decor_scene_state.h"
+#include "meta/scene/meta_scene_zones_manager.h"
+#include "tools/support_manager.h"
+#include "ui/blockers/blocker.h"
+
+namespace Tidewater {
+
+namespace {
+constexpr const char* kBattlePassDecorId = "BP5";
+constexpr const char* kPreviewSource = "OnDecorPreviewStateChanged";
+}  // namespace
+
+REGISTER_COMPONENT(MetaPanel);
+
+void MetaPanel::Awake() {
+    _gameplayButton = &Require<PlayButton>("PlayButton");
+    _roomEnterButton = &Require<Button>("RoomEnterButton");
+    _backToGardenButton = &Require<Button>("BackToGardenButton");
+    _settingsButton = &Require<Button>("SettingsButton");
+    _permanentEventsButton = &Require<Button>("PermanentEventsButton");
+    _previewDisableButton = &Require<Button>("PreviewDisableButton");
+    _battlePassDecorSceneOpenButton = &Require<Button>("DecorSceneOpenButton");
+    _battlePassDecorSceneCloseButton = &Require<Button>("DecorSceneCloseButton");
+    // UNWIRED _dayProgressContainer
+}
+
+Button& MetaPanel::GameplayButton() const { return _gameplayButton->InnerButton(); }
+
+Node& MetaPanel::PlayButtonTransform() const { return _gameplayButton->GetNode(); }
+
+void MetaPanel::Init(const Services& services, IHudVisibilityManager& hudVisibilityManager, GameLocation gameLocation) {
+    Release();
+    _services.emplace(services);
+    _hudVisibilityManager = &hudVisibilityManager;
+    _gameLocation = gameLocation;
+
+    BindButtons();
+    _settingsButton->SetActive(services.support.HasSettings());
+    _previewDisableButton->SetActive(false);
+    SetSceneChangeButtonsVisibility();
+    // UNWIRED _dayProgressContainer->Init(...)
+    SetPermanentEventsButtonVisibility();
+    CheckBattlePassDecorButton();
+
+    services.decorSceneState.PreviewStateChangeAction().Subscribe(Bind(&MetaPanel::OnDecorPreviewStateChanged));
+    // UNWIRED the tutorials' progress: SetSceneChangeButtonsVisibility
+    // UNWIRED the to-do data's OnAnyTaskStarted: SetPermanentEventsButtonVisibility
+    services.decors.OnAlternativeVariationPopupStateChange().Subscribe(Bind(&MetaPanel::SetDecorSceneCloseButtonState));
+    services.alternativeDecorScene.IsDecorSceneAvailable().Subscribe(Bind(&MetaPanel::CheckBattlePassDecorButton));
+    SetActive(true);
+    _isInitialized = true;
+}
+
+void MetaPanel::BindButtons() {
+    ISoundManager& sound = _services->sound;
+    const auto goTo = [this](GameLocation location) {
+        return Bind([this, location] { _services->locations.LocationChangeAction(std::make_shared<GameLocationData>(location)); });
+    };
+    _gameplayButton->Init(sound, goTo(GameLocation::MergeCoreGame));
+    BindClick(*_backToGardenButton, sound, goTo(GameLocation::Meta));
+    BindClick(*_roomEnterButton, sound, Bind([this] {
+        const auto room = _services->zones.GetCurrentRoomName();
+        _services->locations.LocationChangeAction(std::make_shared<BuildingLocationData>(GameLocation::Building, room));
+    }));
+    BindClick(*_settingsButton, sound, Bind([this] { _services->support.OpenSettingsPopup(); }));
+    _previewDisableButton->SetOnClick(Bind([this] { _services->decors.HideDecorPreview(); }));
+    _permanentEventsButton->SetOnClick(Bind([this] { _services->permanentEvent.ShowEventsPopup(); }));
+    _battlePassDecorSceneOpenButton->SetOnClick(Bind([this] {
+        StartFlow(_services->alternativeDecorScene.ShowDecorScene(false, kBattlePassDecorId));
+        _battlePassDecorSceneCloseButton->SetActive(true);
+    }));
+    _battlePassDecorSceneCloseButton->SetOnClick(Bind([this] {
+        StartFlow(_services->alternativeDecorScene.CloseDecorScene());
+        _battlePassDecorSceneCloseButton->SetActive(false);
+    }));
+}
+
+void MetaPanel::Dispose() {
+    SetActive(false);
+    Release();
+}
+
+void MetaPanel::Release() {
+    if (!std::exchange(_isInitialized, false)) return;
+    // UNWIRED release the tutorials, the to-do data and the day bar
+    _services->decorSceneState.PreviewStateChangeAction().UnsubscribeAll(*this);
+    _services->decors.OnAlternativeVariationPopupStateChange().UnsubscribeAll(*this);
+    _services->alternativeDecorScene.IsDecorSceneAvailable().UnsubscribeAll(*this);
+}
+
+void MetaPanel::SetSceneChangeButtonsVisibility() {
+    // UNWIRED _roomEnterButton->SetActive(_gameLocation == GameLocation::Meta && _services->todoList.IsRoomUnlocked());
+    _backToGardenButton->SetActive(_gameLocation == GameLocation::Building);
+}
+
+void MetaPanel::SetPermanentEventsButtonVisibility() {
+    _permanentEventsButton->SetActive(_services->permanentEvent.HasAnyAvailableEvent());
+}
+
+void MetaPanel::CheckBattlePassDecorButton() {
+    _battlePassDecorSceneOpenButton->SetActive(_gameLocation == GameLocation::Meta &&
+                                               _services->alternativeDecorScene.IsDecorSceneAvailable().Value());
+}
+
+void MetaPanel::SetDecorSceneCloseButtonState(bool isPopupOpen) { _battlePassDecorSceneCloseButton->SetActive(!isPopupOpen); }
+
+void MetaPanel::OnDecorPreviewStateChanged(bool state) {
+    StartFlow(Consecutive({
+        state ? _hudVisibilityManager->Increase(kPreviewSource) : _hudVisibilityManager->Decrease(kPreviewSource),
+        // UNWIRED the stars' ChangeStarsView(!state, 0)
+        Action(Bind([this, state] { _previewDisableButton->SetActive(state); })),
+    }));
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,25 @@
+#include "hud/widgets/default_currency_button.h"
+
+#include "economy/currencies/currencies_manager.h"
+#include "offers/combined_market_manager.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(DefaultCurrencyButton);
+
+void DefaultCurrencyButton::Init(const ICurrenciesManager& currenciesManager, const ICombinedMarketManager& combinedMarketManager,
+                                 CurrencyType currencyType, Callback onButtonPressed) {
+    _currenciesManager = &currenciesManager;
+    _combinedMarketManager = &combinedMarketManager;
+    combinedMarketManager.IsFeatureActive().Subscribe(Bind(&DefaultCurrencyButton::CheckButtonActivity));
+    CheckButtonActivity();
+    CurrencyButton::Init(currenciesManager.Balance(currencyType), currencyType, std::move(onButtonPressed));
+}
+
+Currency DefaultCurrencyButton::DataValue() const { return _currenciesManager->Balance(GetCurrencyType()).Value(); }
+
+void DefaultCurrencyButton::CheckButtonActivity() {
+    _plusSceneObject->SetActive(_combinedMarketManager->IsFeatureActive().Value());
+}
+
+}  // namespace Tidewater
