@@ -1,0 +1,46 @@
+// What lies over the board to help the player: the hint banner and the pointing hand. Template "Hud/KeystoneHud".
+#pragma once
+
+#include "core/commands/command.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace Tidewater {
+
+class TutorialHintBanner;
+struct CharactersStateData;
+
+enum class TutorialHintBannerPosition;
+
+class HintHud final : public Component {
+public:
+    // Hides the banner, and reports that.
+    void Init(const CharactersStateData& charactersStateData, Fn<void(bool)> onShowHintBanner);
+    void Dispose() { HideHand(); }
+
+    // An empty key shows nothing.
+    void ShowHintBanner(const std::string& localizationKey, const std::string& emotionKey, TutorialHintBannerPosition position);
+    void HideHintBanner();
+    CommandPtr HideHintBannerWithAnimation();
+    TutorialHintBanner& HintBanner() const;
+
+    // Points at a place of the world for that long, and then calls back, unless it was hidden or shown again first.
+    void ShowHand(Vec2 targetPosition, float duration, Callback callback = {}, float angle = 0);
+    void HideHand();
+
+private:
+    void Awake() override { _hand = &Require("HintHand"); }
+
+    Node* _hand = nullptr;
+    TweenHandle _handSequence;
+};
+
+class KeystoneHud final : public Component {
+public:
+    // The action is told false while a hint banner is shown, and true when it has gone.
+    void Init(const CharactersStateData& charactersStateData, Fn<void(bool)> setInfoBannerStateAction);
+    void Dispose() { HintHud().Dispose(); }
+    Tidewater::HintHud& HintHud() const { return Require<Tidewater::HintHud>("HintHud"); }
+};
+
+}  // namespace Tidewater

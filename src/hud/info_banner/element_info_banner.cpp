@@ -1,0 +1,121 @@
+#include "hud/info_banner/element_info_banner.h"
+
+#include <stdexcept>
+
+#include "board/engine/elements/merge_core_game_settings.h"
+#include "board/engine/units/keystone_unit.h"
+#include "config/remote/remote_config_data.h"
+#include "core/view/layout_box.h"
+#include "hud/info_banner/info_texts_handler.h"
+#include "platform/scene/properties.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
+
+namespace Tidewater {
+
+namespace {
+constexpr float kTextMargin = 25;
+}  // namespace
+
+REGISTER_COMPONENT(InfoPanelDevButtons);
+REGISTER_COMPONENT(ElementInfoBanner);
+
+void InfoPanelDevButtons::Init(Callback tryStartAutoPlay) {
+    auto& button = Require<Button>("AutoMergeButton");
+    for (Signal<>* touch : {&button.OnDown, &button.OnUp}) {
+        touch->Clear();
+        touch->Subscribe(tryStartAutoPlay);
+    }
+}
+
+void InfoPanelDevButtons::UpdateData(KeystoneUnit* currentUnit, Fn<void(KeystoneUnit&)> action) {
+    auto& button = Require<Button>("InfoDevButton");
+    button.SetActive(currentUnit != nullptr);
+    button.SetOnClick(Bind([unit = Ref(currentUnit), action] {
+        if (unit) action(*unit);
+    }));
+}
+
+void ElementInfoBanner::Load(const Json& properties) { ReadProperty(properties, "reverse", _isReverse); }
+
+void ElementInfoBanner::Awake() {
+    _infoButton = &Require<Button>("InfoButton");
+    _infoTextsHandler = &Require<InfoTextsHandler>();
+    _infoBannerPanels = GetNode().GetComponentsInChildren<InfoBannerPanel>();
+    _infoPanelDevButtons = &Require<InfoPanelDevButtons>("DevButtons");
+}
+
+void ElementInfoBanner::Init(Services services) {
+    _services.emplace(std::move(services));
+    for (InfoBannerPanel* panel : _infoBannerPanels) panel->Init(*_services);
+    static_cast<LockInfoBannerPanel&>(GetInfoPanel(InfoBannerPanelType::Lock)).OpenButton().OnRefused = Bind([this] {
+        _infoTextsHandler->SetTexts({}, Translate("InfoPanel_LockIsOnUnlockClickInUnlockProcessDescription"));
+    });
+    _infoTextsHandler->Init(*_services);
+    if (_services->isDevButtonsVisible) _services->isDevButtonsVisible->Subscribe(Bind(&ElementInfoBanner::SetDevButtonsVisibility));
+    _infoPanelDevButtons->Init(_services->tryStartAutoPlay);
+}
+
+void ElementInfoBanner::Dispose() {
+    if (!_services) return;
+    for (InfoBannerPanel* panel : _infoBannerPanels) panel->Dispose();
+    if (_services->isDevButtonsVisible) _services->isDevButtonsVisible->UnsubscribeAll(*this);
+}
+
+InfoBannerPanel& ElementInfoBanner::GetInfoPanel(InfoBannerPanelType infoBannerPanelType) const {
+    const auto found = std::ranges::find(_infoBannerPanels, infoBannerPanelType, &InfoBannerPanel::Type);
+    if (found == _infoBannerPanels.end()) throw std::out_of_range("infoBannerPanelType");
+    return **found;
+}
+
+void ElementInfoBanner::UpdateData(KeystoneUnit* currentUnit, const MergeableStorableData* removedUnit, bool isUnlockAvailable) {
+    SetActive(isUnlockAvailable);
+    const InfoBannerPanelData data(currentUnit, removedUnit, isUnlockAvailable);
+    InfoBannerPanel& chosen = GetInfoPanel(ChoosePanel(data));
+    for (InfoBannerPanel* panel : _infoBannerPanels) {
+        if (panel != &chosen) panel->DisableButtons();
+    }
+    chosen.UpdateData(data);
+
+    _infoButton->SetActive(currentUnit && !data.IsUnitInBlockedState && !removedUnit);
+    _infoButton->SetOnClick(Bind([this, unit = Ref(currentUnit)] {
+        if (unit) _services->openInfoAction(unit->Data().UnitType, unit->Data().Level);
+    }));
+    SetDevButtonsVisibility();
+    _infoPanelDevButtons->UpdateData(currentUnit, _services->openDevInfoAction);
+    _infoTextsHandler->UpdateTexts(data, chosen.Type());
+    SetDescriptionTextPosition(chosen);
+    // With no title above it, the invitation stands in the middle.
+    Node& description = _infoTextsHandler->DescriptionText().GetNode();
+    const float middle = Require("Panels").AnchoredPosition().y;
+    description.SetAnchoredPosition({description.AnchoredPosition().x, data.HasAnyElement() ? middle : 0});
+}
+
+InfoBannerPanelType ElementInfoBanner::ChoosePanel(const InfoBannerPanelData& data) const {
+    if (data.HasRemovedUnit()) return InfoBannerPanelType::Undo;
+    if (!data.CurrentUnit) return InfoBannerPanelType::Default;
+    const MergeableStorableData& unit = data.CurrentUnit->Data();
+    if (unit.UnitType == UnitType::TimeChargeBooster) return InfoBannerPanelType::TimeChargeBooster;
+    if (data.IsUnitInBlockedState) return InfoBannerPanelType::LayerAndBubble;
+    if (!unit.LockLocalData.IsUnlocked) return InfoBannerPanelType::Lock;
+    if (data.CurrentUnit->Element().IsPreyAvailable()) return InfoBannerPanelType::Prey;
+    if (_services->settings.IsStackableUnitType(unit.UnitType)) return InfoBannerPanelType::Stackable;
+    return InfoBannerPanelType::Default;
+}
+
+void ElementInfoBanner::SetDevButtonsVisibility() {
+    _infoPanelDevButtons->SetActive(_services->remoteConfig.IsQaModeActive() && _services->isDevButtonsVisible &&
+                                    _services->isDevButtonsVisible->Value());
+}
+
+// The description takes whatever width the panel leaves.
+void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel) {
+    RebuildLayout(panel.GetNode());
+    const float taken = kTextMargin + panel.GetNode().Size().x;
+    Node& description = _infoTextsHandler->DescriptionText().GetNode();
+    SetOffset(description, {.left = _isReverse ? kTextMargin : taken, .right = _isReverse ? taken : kTextMargin});
+}
+
+}  // namespace Tidewater
