@@ -2,6 +2,8 @@
 
 #include "core/commands/flow.h"
 #include "platform/render/camera.h"
+#include "platform/scene/template.h"
+#include "tutorials/tutorial_hint_banner.h"
 #include "platform/render/canvas.h"
 
 namespace Tidewater {
@@ -9,14 +11,23 @@ namespace Tidewater {
 REGISTER_COMPONENT(HintHud);
 REGISTER_COMPONENT(KeystoneHud);
 
-void KeystoneHud::Init(const CharactersStateData& charactersStateData, Fn<void(bool)> setInfoBannerStateAction) {
+void KeystoneHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> setInfoBannerStateAction) {
     HintHud().Init(charactersStateData, Bind([setInfoBannerStateAction](bool isShown) { setInfoBannerStateAction(!isShown); }));
 }
 
-void HintHud::Init(const CharactersStateData& charactersStateData, Fn<void(bool)> onShowHintBanner) {
-    // UNWIRED HintBanner().Init(charactersStateData, onShowHintBanner), HideHintBanner(), and the banner's four methods
-    onShowHintBanner(false);
+void HintHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner) {
+    if (!_hintBanner) _hintBanner = &Instantiate<TutorialHintBanner>(TutorialHintBanner::kTemplate, &GetNode());
+    _hintBanner->Init(charactersStateData, std::move(onShowHintBanner));
+    HideHintBanner();
 }
+
+void HintHud::ShowHintBanner(const std::string& localizationKey, const std::string& emotionKey, TutorialHintBannerPosition position) {
+    if (!localizationKey.empty()) StartFlow(_hintBanner->ShowHint(localizationKey, emotionKey, position));
+}
+
+void HintHud::HideHintBanner() { _hintBanner->HideHint(); }
+
+CommandPtr HintHud::HideHintBannerWithAnimation() { return _hintBanner->HideHintWithAnimation(); }
 
 void HintHud::ShowHand(Vec2 targetPosition, float duration, Callback callback, float angle) {
     HideHand();

@@ -8,21 +8,21 @@
 namespace Tidewater {
 
 class TutorialHintBanner;
-struct CharactersStateData;
+class CharacterStateDataManager;
 
 enum class TutorialHintBannerPosition;
 
 class HintHud final : public Component {
 public:
     // Hides the banner, and reports that.
-    void Init(const CharactersStateData& charactersStateData, Fn<void(bool)> onShowHintBanner);
+    void Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner);
     void Dispose() { HideHand(); }
 
     // An empty key shows nothing.
     void ShowHintBanner(const std::string& localizationKey, const std::string& emotionKey, TutorialHintBannerPosition position);
     void HideHintBanner();
     CommandPtr HideHintBannerWithAnimation();
-    TutorialHintBanner& HintBanner() const;
+    TutorialHintBanner& HintBanner() const { return *_hintBanner; }
 
     // Points at a place of the world for that long, and then calls back, unless it was hidden or shown again first.
     void ShowHand(Vec2 targetPosition, float duration, Callback callback = {}, float angle = 0);
@@ -31,6 +31,7 @@ public:
 private:
     void Awake() override { _hand = &Require("HintHand"); }
 
+    TutorialHintBanner* _hintBanner = nullptr;
     Node* _hand = nullptr;
     TweenHandle _handSequence;
 };
@@ -38,7 +39,7 @@ private:
 class KeystoneHud final : public Component {
 public:
     // The action is told false while a hint banner is shown, and true when it has gone.
-    void Init(const CharactersStateData& charactersStateData, Fn<void(bool)> setInfoBannerStateAction);
+    void Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> setInfoBannerStateAction);
     void Dispose() { HintHud().Dispose(); }
     Tidewater::HintHud& HintHud() const { return Require<Tidewater::HintHud>("HintHud"); }
 };

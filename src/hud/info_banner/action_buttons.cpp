@@ -5,7 +5,9 @@
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/units/keystone_unit.h"
 #include "board/engine/units/unit_submodules_container.h"
-#include "board/gameplay/actions/unit_actions.h"
+#include "board/gameplay/actions/generator_unit_speed_up_manager.h"
+#include "board/gameplay/actions/unit_sell_manager.h"
+#include "board/gameplay/boosters/booster_data_util.h"
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
 #include "monetization/ads/monetization_manager.h"
@@ -14,6 +16,7 @@
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
+#include "tutorials/tutorial_manager.h"
 #include "ui/sound/sound.h"
 #include "ui/widgets/require_part.h"
 
@@ -27,10 +30,6 @@ LockSubmodule& LockOf(const KeystoneUnit& unit) { return unit.UnitSubmodulesCont
 
 bool IsOutOfCharges(const KeystoneUnit& unit, DropType dropType) {
     return unit.Element().GetDropsData(dropType).IsGenerator() && !unit.Data().GetMergeableDropData(dropType).HasDropCount();
-}
-
-bool IsBooster(UnitType type) {
-    return type == UnitType::SplitBooster || type == UnitType::TimeSkipBooster || type == UnitType::TimeChargeBooster;
 }
 
 }  // namespace
@@ -114,9 +113,9 @@ void SellButton::SetData(const InfoBannerPanelData& data) {
         return HideButton();
     }
     const MergeableStorableData& unit = data.CurrentUnit->Data();
-    if (_services->settings.IsUnitUnsaleable(unit.UnitType) || IsBooster(unit.UnitType)) return HideButton();
+    if (_services->settings.IsUnitUnsaleable(unit.UnitType) || BoosterDataUtil::IsBoosterUnit(unit.UnitType)) return HideButton();
     _keystoneUnit = data.CurrentUnit;
-    ShowPrice(IUnitSellManager::GetSellPrice(unit.Level));
+    ShowPrice(UnitSellManager::GetSellPrice(unit.Level));
     SetActive(true);
 }
 
@@ -160,7 +159,7 @@ void BubbleAndLayerUnlockButton::OnPressed() {
 void BubbleDiscountRvButton::SetData(KeystoneUnit& unit, Fn<void(KeystoneUnit&)> costUpdateAction) {
     _keystoneUnit = unit;
     _costUpdateAction = std::move(costUpdateAction);
-    SetActive(IsVideoAvailable() && unit.Data().IsInBubble() && !_services->isBubbleTutorialInProgress());
+    SetActive(IsVideoAvailable() && unit.Data().IsInBubble() && !_services->tutorial.IsStepInProgress(KeystoneTutorialStepName::Bubble2));
 }
 
 void BubbleDiscountRvButton::OnPressed() {

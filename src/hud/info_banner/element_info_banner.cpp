@@ -115,7 +115,7 @@ void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel)
     RebuildLayout(panel.GetNode());
     const float taken = kTextMargin + panel.GetNode().Size().x;
     Node& description = _infoTextsHandler->DescriptionText().GetNode();
-    SetOffset(description, {.left = _isReverse ? kTextMargin : taken, .right = _isReverse ? taken : kTextMargin});
+    CustomLayoutBoxExtensions::SetOffset(description, {.left = _isReverse ? kTextMargin : taken, .right = _isReverse ? taken : kTextMargin});
 }
 
 }  // namespace Tidewater

@@ -13,6 +13,7 @@ class IItemViewAssetsManager;
 class IMonetizationManager;
 class IRemoteConfigData;
 class ISoundManager;
+class ITutorialManager;
 class IUnitSellManager;
 class KeystoneUnit;
 struct MergeCoreGameSettingsData;
@@ -29,9 +30,7 @@ struct InfoBannerServices {
     const IItemViewAssetsManager& itemViews;
     const BoardElementsData& boardElements;
     const IRemoteConfigData& remoteConfig;
-    // Whether the tutorial steps SpeedUp and Bubble2 are in progress.
-    Fn<bool()> isSpeedUpTutorialInProgress;
-    Fn<bool()> isBubbleTutorialInProgress;
+    const ITutorialManager& tutorial;
 
     Fn<void(UnitType, int level)> openInfoAction;
     Fn<void(KeystoneUnit&, Currency price)> removeLayerAction;

@@ -7,6 +7,7 @@
 #include "hud/widgets/unit_counting_item.h"
 #include "platform/runtime/format.h"
 #include "platform/text/label.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace Tidewater {
 
@@ -52,7 +53,7 @@ void DefaultInfoBannerPanel::Show(const InfoBannerPanelData& data) {
     // A unit that generates in both ways is sped up one way at a time.
     const bool isEmptyCellOnOffer = !tapSpeedUp.IsActiveSelf();
     Require<RechargeSpeedUpButton>("EmptyCellSpeedUpButton").SetData(unit, isEmptyCellOnOffer);
-    SpeedUpTutorialButton().SetData(unit, _services->isSpeedUpTutorialInProgress());
+    SpeedUpTutorialButton().SetData(unit, _services->tutorial.IsStepInProgress(KeystoneTutorialStepName::SpeedUp));
     Require<RechargeRvButton>("RechargeRvButton").SetData(unit, true);
     Require<RechargeRvButton>("EmptyCellRechargeRvButton").SetData(unit, isEmptyCellOnOffer);
 }

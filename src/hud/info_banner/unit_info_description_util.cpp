@@ -2,7 +2,7 @@
 
 #include "board/engine/elements/board_element_data.h"
 #include "board/engine/elements/board_elements_container.h"
-#include "board/gameplay/collectables/collect_amounts.h"
+#include "board/gameplay/collectables/collectable_rewards.h"
 #include "platform/runtime/format.h"
 #include "platform/text/translations.h"
 
@@ -15,13 +15,13 @@ std::string UnitInfoDescriptionUtil::SetDescriptionText(UnitType currentType, in
     };
     switch (currentType) {
         case UnitType::Star:
-            return collectable("Star", CollectAmounts::GetExpByLevel(currentLevel));
+            return collectable("Star", CollectableRewards::GetExpByLevel(currentLevel));
         case UnitType::Energy:
-            return collectable("Energy", CollectAmounts::GetEnergyByLevel(currentLevel));
+            return collectable("Energy", CollectableRewards::GetEnergyByLevel(currentLevel));
         case UnitType::BronzeCoins:
-            return collectable("BronzeCoins", CollectAmounts::GetCurrencyByLevel(currentLevel, CurrencyType::SoftCurrency));
+            return collectable("BronzeCoins", CollectableRewards::GetCurrencyByLevel(currentLevel, CurrencyType::SoftCurrency));
         case UnitType::Diamonds:
-            return collectable("Diamonds", CollectAmounts::GetCurrencyByLevel(currentLevel, CurrencyType::HardCurrency));
+            return collectable("Diamonds", CollectableRewards::GetCurrencyByLevel(currentLevel, CurrencyType::HardCurrency));
         case UnitType::BlueChest:
         case UnitType::BrownChest:
             return Translate("InfoPanel_LockLockedDescription");

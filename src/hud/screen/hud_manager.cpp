@@ -44,11 +44,11 @@ void HudManager::Awake() {
     _topPanel = &Require("TopPanel");
     _hardCurrencyButton = &Require<DefaultCurrencyButton>("HardCurrencyButton");
     _softCurrencyButton = &Require<DefaultCurrencyButton>("SoftCurrencyButton");
-    _progressBarItem = _topPanel->GetComponentInChildren<Tidewater::ProgressBarItem>();
+    _progressBarItem = &Require<Tidewater::ProgressBarItem>("ProgressBarItem");
     _energyHudItem = &Require<Tidewater::EnergyHudItem>("Energy");
     _elementCollectionButton = &Require<ButtonWithProperties>("ElementCollectionButton");
     _metaPanel = &Require<Tidewater::MetaPanel>("MetaPanel");
-    _roomPanel = &Require("RoomPanel");
+    _roomPanel = &Require<RoomPanel>("RoomPanel");
     _screenFadeItem = &Require<Tidewater::ScreenFadeItem>("ScreenFade");
     _connectionLostIconObject = &Require("ConnectionLostIcon");
 }
@@ -108,7 +108,7 @@ void HudManager::InitMetaPanel(Tidewater::GameLocation currentGameLocation) {
 }
 
 void HudManager::InitRoomPanel() {
-    _roomPanel->Require<RoomPanel>().Init(_services.value().meta.zones.Bind(&MetaSceneZonesManager::ShowRoomSelectorPopup));
+    _roomPanel->Init(_services.value().meta.zones.Bind(&MetaSceneZonesManager::ShowRoomSelectorPopup));
 }
 
 void HudManager::SetGameLocation(Tidewater::GameLocation gameLocation) {

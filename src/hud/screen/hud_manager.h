@@ -96,7 +96,7 @@ private:
     ButtonWithProperties* _elementCollectionButton = nullptr;
     Node* _topPanel = nullptr;
     Tidewater::MetaPanel* _metaPanel = nullptr;
-    Node* _roomPanel = nullptr;
+    RoomPanel* _roomPanel = nullptr;
     Tidewater::ScreenFadeItem* _screenFadeItem = nullptr;
     Node* _connectionLostIconObject = nullptr;
 

@@ -1,6 +1,7 @@
 #include "hud/screen/meta_panel.h"
 
 #include "core/commands/flow.h"
+#include "economy/days/day_progress_container.h"
 #include "events/permanent_event_manager.h"
 #include "hud/screen/play_button.h"
 #include "hud/widgets/click.h"
@@ -10,6 +11,7 @@
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "tools/support_manager.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/blocker.h"
 
 namespace Tidewater {
@@ -30,7 +32,7 @@ void MetaPanel::Awake() {
     _previewDisableButton = &Require<Button>("PreviewDisableButton");
     _battlePassDecorSceneOpenButton = &Require<Button>("DecorSceneOpenButton");
     _battlePassDecorSceneCloseButton = &Require<Button>("DecorSceneCloseButton");
-    // UNWIRED _dayProgressContainer
+    _dayProgressContainer = &Require<Tidewater::DayProgressContainer>("DayProgressContainer");
 }
 
 Button& MetaPanel::GameplayButton() const { return _gameplayButton->InnerButton(); }
@@ -47,12 +49,12 @@ void MetaPanel::Init(const Services& services, IHudVisibilityManager& hudVisibil
     _settingsButton->SetActive(services.support.HasSettings());
     _previewDisableButton->SetActive(false);
     SetSceneChangeButtonsVisibility();
-    // UNWIRED _dayProgressContainer->Init(...)
+    _dayProgressContainer->Init(services.sound, services.dayProgress, services.rewardFactory);
     SetPermanentEventsButtonVisibility();
     CheckBattlePassDecorButton();
 
     services.decorSceneState.PreviewStateChangeAction().Subscribe(Bind(&MetaPanel::OnDecorPreviewStateChanged));
-    // UNWIRED the tutorials' progress: SetSceneChangeButtonsVisibility
+    services.tutorial.OnTutorialProgressStateChanged().Subscribe(Bind(&MetaPanel::SetSceneChangeButtonsVisibility));
     // UNWIRED the to-do data's OnAnyTaskStarted: SetPermanentEventsButtonVisibility
     services.decors.OnAlternativeVariationPopupStateChange().Subscribe(Bind(&MetaPanel::SetDecorSceneCloseButtonState));
     services.alternativeDecorScene.IsDecorSceneAvailable().Subscribe(Bind(&MetaPanel::CheckBattlePassDecorButton));
@@ -91,7 +93,9 @@ void MetaPanel::Dispose() {
 
 void MetaPanel::Release() {
     if (!std::exchange(_isInitialized, false)) return;
-    // UNWIRED release the tutorials, the to-do data and the day bar
+    _dayProgressContainer->Dispose();
+    _services->tutorial.OnTutorialProgressStateChanged().UnsubscribeAll(*this);
+    // UNWIRED release the to-do data
     _services->decorSceneState.PreviewStateChangeAction().UnsubscribeAll(*this);
     _services->decors.OnAlternativeVariationPopupStateChange().UnsubscribeAll(*this);
     _services->alternativeDecorScene.IsDecorSceneAvailable().UnsubscribeAll(*this);

@@ -1,0 +1,128 @@
+#include "hud/board/keystone_world_hud.h"
+
+#include "board/engine/elements/merge_core_game_settings.h"
+#include "board/engine/units/keystone_unit.h"
+#include "board/gameplay/experiments_manager.h"
+#include "economy/inventory/inventory_button.h"
+#include "economy/inventory/inventory_manager.h"
+#include "hud/board/unit_queue_button.h"
+#include "hud/info_banner/element_info_banner.h"
+#include "hud/widgets/click.h"
+#include "hud/widgets/narrow_screen_scaler.h"
+#include "offers/combined_market_manager.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
+#include "platform/widgets/layout.h"
+#include "ui/buttons/button_with_properties.h"
+
+namespace Tidewater {
+
+namespace {
+// Until it is done, there is nothing to go home to.
+constexpr const char* kBackButtonTaskId = "5";
+}  // namespace
+
+REGISTER_COMPONENT(KeystoneWorldHud);
+
+void KeystoneWorldHud::FollowCamera() {
+    const Affine screenToWorld = Camera::MainView().Inverse();
+    const Vec2 pixels(Screen::Size());
+    const Vec2 size = pixels / Canvas::ScaleFactor();
+    const Vec2 centre = screenToWorld.Apply(pixels / 2.f);
+    const float scale = screenToWorld.y.y * Canvas::ScaleFactor() / (GetNode().Parent() ? GetNode().Parent()->WorldScale().y : 1);
+
+    Node& node = GetNode();
+    if (node.SizeDelta() == size && node.LocalScale().y == scale && Vec2(node.Position()) == centre) return;
+    node.SetSizeDelta(size);
+    node.SetLocalScale(scale);
+    node.SetPosition(centre);
+    Require<NarrowScreenScaler>("Scaled").Fit();
+}
+
+bool KeystoneWorldHud::IsMainBoard() const { return !_services || _services->settings.IsDefaultGame(); }
+
+ElementInfoBanner& KeystoneWorldHud::ElementInfoBanner() const {
+    return Require<Tidewater::ElementInfoBanner>(IsMainBoard() ? "ElementInfoBannerBottom" : "ElementInfoBannerTop");
+}
+
+UnitQueueButton& KeystoneWorldHud::UnitQueueButton() const {
+    return Require<Tidewater::UnitQueueButton>(IsMainBoard() ? "UnitQueueButtonTop" : "UnitQueueButtonBottom");
+}
+
+InventoryButton& KeystoneWorldHud::InventoryButton() const { return Require<Tidewater::InventoryButton>("InventoryButton"); }
+
+Button& KeystoneWorldHud::BackButton() const { return Require<Button>("BackButton"); }
+
+ButtonWithProperties& KeystoneWorldHud::MarketButton() const { return Require<ButtonWithProperties>("MarketButton"); }
+
+void KeystoneWorldHud::Init(Services services) {
+    _services.emplace(std::move(services));
+    FollowCamera();
+    InitInventoryButton();
+    BindClick(BackButton(), _services->sound, _services->onBackPressed);
+    InitMarketButton();
+    for (const char* name : {"UnitQueueButtonTop", "UnitQueueButtonBottom", "ElementInfoBannerTop", "ElementInfoBannerBottom"}) {
+        Require(name).SetActive(false);
+    }
+    InitTasks();
+    _services->flashSaleData.IsPopupOpenedAfterReset().Subscribe(Bind(&KeystoneWorldHud::SetMarketNotificationState));
+    SetMarketNotificationState();
+    _services->experiments.IsFTUEExperimentActive().Subscribe(Bind(&KeystoneWorldHud::SetBackButtonVisibility));
+    SetBackButtonVisibility();
+}
+
+void KeystoneWorldHud::Dispose() {
+    if (!_services) return;
+    UnitQueueButton().Dispose();
+    // UNWIRED dispose the to-do panel and the daily tasks' listeners
+    _services->experiments.IsFTUEExperimentActive().UnsubscribeAll(*this);
+    _services->flashSaleData.IsPopupOpenedAfterReset().UnsubscribeAll(*this);
+}
+
+void KeystoneWorldHud::InitInventoryButton() {
+    const auto store = [this](Draggable& dropped) {
+        auto* unit = dynamic_cast<KeystoneUnit*>(&dropped);
+        if (!unit || !InventoryButton().CanMoveToInventory()) return;
+        if (!_services->inventory.TryAddUnit(*unit)) return unit->ResetPos(true);
+        InventoryButton().PlayDropInAnimation();
+        _services->returnUnit(*unit);
+    };
+    InventoryButton().Init({
+        .isUnitDragged = _services->isUnitDragged,
+        .setMergeEnableState = _services->setMergeEnableState,
+        .onInventoryPressed = _services->onInventoryPressed,
+        .dropAction = Bind(store),
+        .isInventoryFeatureActive = Bind([this] { return _services->isInventoryFeatureActive() && IsMainBoard(); }),
+    });
+}
+
+void KeystoneWorldHud::InitMarketButton() {
+    MarketButton().SetActive(_services->combinedMarket.IsFeatureActive().Value());
+    BindClick(MarketButton().InnerButton(), _services->sound, Bind([this] {
+        if (!IsMainBoard()) return _services->showEventMarket();
+        _services->combinedMarket.ShowCombinedMarketPopup({}, true, true);
+        SetMarketNotificationState();
+    }));
+}
+
+void KeystoneWorldHud::InitTasks() {
+    // UNWIRED the to-do panel and the daily button
+}
+
+void KeystoneWorldHud::SetInfoBannerVisibility(bool state) { ElementInfoBanner().SetActive(state); }
+
+void KeystoneWorldHud::UpdateTaskElementsView() {
+    // UNWIRED the daily badge and the to-do panel's items
+}
+
+void KeystoneWorldHud::SetMarketNotificationState() {
+    MarketButton().NotificationUiComponent().SetNotificationState(!_services->flashSaleData.IsPopupOpenedAfterReset().Value());
+}
+
+void KeystoneWorldHud::SetBackButtonVisibility() {
+    // UNWIRED && _services->todoList.IsTaskCompleted(kBackButtonTaskId)
+    BackButton().SetActive(!_services->experiments.IsFTUEExperimentActive().Value());
+}
+
+}  // namespace Tidewater
