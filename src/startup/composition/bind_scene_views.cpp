@@ -1,6 +1,7 @@
 // The views that assets/templates/Scenes/Game.json holds for the whole run.
 #include "locations/scene_loader.h"
 #include "ui/sound/custom_sound_manager.h"
+#include "hud/screen/hud_manager.h"
 #include "hud/widgets/player_name_localization_param_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/camera/camera_controller.h"
@@ -9,7 +10,7 @@
 namespace Tidewater {
 
 void BindSceneViews(Managers& m) {
-    // UNWIRED m.hud = &m.scene.Require<HudManager>("Hud");
+    m.hud = &m.scene.Require<HudManager>("Hud");
 
     m.loader = &m.scene.Require<SceneLoader>("Loader");
 

@@ -5,6 +5,8 @@
 #include "core/saves/data_manager.h"
 #include "economy/collection/element_collection_data_manager.h"
 #include "economy/currencies/currencies_manager.h"
+#include "hud/popups/custom_popup_data.h"
+#include "hud/screen/hud_manager.h"
 #include "hud/widgets/player_name_localization_param_manager.h"
 #include "locations/location_change_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -20,7 +22,7 @@
 namespace Tidewater {
 
 void CreateBasics(Managers& m) {
-    m.popups = m.Make<PopupManager>(*m.sound, *m.analytics);
+    m.popups = m.Make<PopupManager>(*m.sound, *m.analytics, std::make_unique<CustomPopupData>());
     m.registry.InternetConnectionManager->Init(NoInternetPopup::ShowInPlay(*m.popups));
 
     // Still to come: FireBaseAuthManager, CustomUserDataSynchronizationCheckManager.
@@ -29,7 +31,7 @@ void CreateBasics(Managers& m) {
 
     m.currencies = m.Make<CurrenciesManager>(*m.dataManager, m.analytics);
 
-    // UNWIRED m.flowAnimation = m.Make<FlowAnimationManager>(...);
+    m.flowAnimation = m.Make<FlowAnimationManager>(m.hud->FlowAnimationCanvas());
 
     m.lastUnlockedElements = m.Make<KeystoneLastUnlockedElementsDataManager>(
         *m.dataManager, *m.boards,

@@ -2,6 +2,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "offers/combined_market_data_manager.h"
+#include "hud/screen/hud_manager.h"
 #include "startup/composition/managers.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/camera/camera_controller.h"
@@ -25,7 +26,7 @@ void InitCameraAndSound(Managers& m) {
 void DisposeManagers(Managers& m) {
     m.sound->Dispose();
 
-    // UNWIRED m.hud->Dispose();
+    m.hud->Dispose();
 
     m.combinedMarketData->Dispose();
 
