@@ -20,7 +20,7 @@ namespace Tidewater {
 
 namespace {
 // Until it is done, there is nothing to go home to.
-constexpr const char* kBackButtonTaskId = "5";
+[[maybe_unused]] constexpr const char* kBackButtonTaskId = "5";
 }  // namespace
 
 REGISTER_COMPONENT(KeystoneWorldHud);
