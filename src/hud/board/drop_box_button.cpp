@@ -1,5 +1,6 @@
 #include "hud/board/drop_box_button.h"
 
+#include "board/engine/packages/box_animations.h"
 #include "core/commands/flow.h"
 #include "core/view/fades.h"
 #include "platform/render/image.h"
@@ -20,14 +21,7 @@ constexpr int kHoldParticlesStep = 10;
 constexpr int kMostHoldParticles = 100;
 }  // namespace
 
-REGISTER_COMPONENT(BoxTapParticlePool);
 REGISTER_COMPONENT(DropBoxButton);
-
-void BoxTapParticlePool::PlayBoxParticleAnimation() {
-    const auto effects = GetNode().GetComponentsInChildren<ParticleSystem>();
-    effects.at(_numOfTap)->Restart();
-    _numOfTap = (_numOfTap + 1) % effects.size();
-}
 
 void DropBoxButton::Awake() {
     _button = &Require<Platform::Button>("Button");

@@ -16,17 +16,8 @@ class ParticleSystem;
 
 namespace Tidewater {
 
+class BoxTapParticlePool;
 class ISoundManager;
-
-// Plays the effects under it in turn, so that quick taps do not cut one another short.
-class BoxTapParticlePool final : public Component {
-public:
-    void Init() { _numOfTap = 0; }
-    void PlayBoxParticleAnimation();
-
-private:
-    size_t _numOfTap = 0;
-};
 
 class DropBoxButton : public Component {
 public:
