@@ -1,8 +1,4 @@
-<<<<<<< HEAD
-// Which unit types are boosters, and which are the shards that merge into them.
-=======
 // Which unit types are boosters.
->>>>>>> dcc3250 (wip)
 #pragma once
 
 #include "board/engine/unit_type.h"
@@ -14,19 +10,17 @@ inline bool IsBoosterUnit(UnitType type) {
 }
 
 inline bool IsBoosterUnitShard(UnitType type) {
-<<<<<<< HEAD
     return type == UnitType::SplitBoosterShard || type == UnitType::TimeSkipBoosterShard ||
            type == UnitType::TimeChargeBoosterShard;
 }
 
-=======
-    return type == UnitType::SplitBoosterShard || type == UnitType::TimeSkipBoosterShard || type == UnitType::TimeChargeBoosterShard;
+inline bool IsCard(UnitType type) {
+    return type == UnitType::GreenCardBooster || type == UnitType::PurpleCardBooster;
 }
 
-inline bool IsCard(UnitType type) { return type == UnitType::GreenCardBooster || type == UnitType::PurpleCardBooster; }
-
 // Used by dropping it on another unit.
-inline bool IsMergeableUnit(UnitType type) { return type == UnitType::SplitBooster || IsCard(type); }
+inline bool IsMergeableUnit(UnitType type) {
+    return type == UnitType::SplitBooster || IsCard(type);
+}
 
->>>>>>> dcc3250 (wip)
 }  // namespace Tidewater::BoosterDataUtil
