@@ -251,7 +251,7 @@ TEST_F(Merging, ATaskTakesFreeUnitsFromTheBoardAndTheRestFromTheInventory) {
 
     KeystoneUnit& stays = Place(covered);
     Place(kMiddle, Wood, 1);
-    units.SetBoardData(frames, Bind(&Merging::Remove));
+    units.SetBoardData(frames, Bind([this](Mergeable& unit) { Remove(unit); }));
     units.RemoveTaskUnitItems(twoPlanks);
     EXPECT_THAT(frames.GetAllUnits<KeystoneUnit>(), ElementsAre(&stays));
     EXPECT_EQ(inventory.GetUnitsCount({Wood, 1, 1}), 1);
