@@ -309,6 +309,8 @@ void GeneratorSubmodule::CheckDropGeneratorTimer(DropType dropType) {
             if (state.RechargeIteration <= 1) state.RechargeIterationResetTime = Clock::Now();
             Schedule::NextFrame(_timeChargeBoosterSubmodule.Bind(&TimeChargeBoosterSubmodule::CheckNearbyBoosters));
         }
+        // A new stacked generator recharges from the start, and would otherwise look rested at every tick.
+        if (state.RechargeIterationResetTime == DateTime()) state.RechargeIterationResetTime = state.RechargeDateTime;
         if (state.TotalDropCount() < Drops(dropType).MaxDropCount()) {
             timer->CheckTimer(false);
             if (!state.HasDropCount()) _hooks.updateUnitView();
