@@ -1,4 +1,5 @@
 // The estate, and the tasks that restore it.
+#include "board/engine/views/haptic_feedback.h"
 #include "startup/composition/managers.h"
 
 namespace Tidewater {
@@ -16,7 +17,7 @@ void CreateEstateAndTasks(Managers& m) {
 
     // UNWIRED m.dayProgress = m.Make<DayProgressManager>(...);
 
-    // UNWIRED m.hapticFeedback = m.Make<HapticFeedbackManager>(...);
+    m.hapticFeedback = m.Make<HapticFeedbackManager>();
 
     // UNWIRED m.todoList = m.Make<TodoListManager>(...);
 

@@ -2,6 +2,8 @@
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/elements/merge_core_game_settings.h"
+#include "board/engine/saves/board_data_manager.h"
+#include "board/engine/units/board_element_units_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/remote/remote_config_experiments.h"
 #include "config/sheets/server_data_container.h"
@@ -12,6 +14,7 @@
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/days/day_progress_data.h"
 #include "economy/element_info/element_info_manager.h"
+#include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/user_progress_server_data.h"
 #include "locations/template_manager.h"
 #include "offers/combined_market_data_manager.h"
@@ -57,7 +60,8 @@ void CreateProgress(Managers& m) {
 
     m.unitsQueue = m.Make<UnitsQueueManager>(*m.dataManager, *m.sound, *m.boardElements);
 
-    // UNWIRED m.boardElementUnits = m.Make<BoardElementUnitsManager>(...);
+    m.boardElementUnits =
+        m.Make<BoardElementUnitsManager>(m.boards->GetDataManagerLocal(), *m.unitsQueue, *m.inventoryData);
 
     m.tutorialData = m.Make<TutorialDataManager>(*m.dataManager);
 

@@ -22,6 +22,8 @@ const char* SkinOf(PackageSource source) {
 }  // namespace
 
 REGISTER_COMPONENT(BoxSimpleAnimation);
+REGISTER_COMPONENT(BoxTapParticle);
+REGISTER_COMPONENT(BoxTapParticlePool);
 REGISTER_COMPONENT(GainCoinAnimation);
 REGISTER_COMPONENT(UnitsMergeAnimation);
 
@@ -59,6 +61,16 @@ float BoxSimpleAnimation::OpenAnimation(PackageSource state, Callback action, fl
     _puppetAnimation->Play(_openAnimationName, false, _action);
     if (state == PackageSource::Gift || state == PackageSource::GiftFromMarket) _particlesConfetti->Restart();
     return _puppetAnimation->Duration(_openAnimationName);
+}
+
+void BoxTapParticle::PlayParticles() {
+    for (ParticleSystem* particles : GetNode().GetComponentsInChildren<ParticleSystem>()) particles->Restart();
+}
+
+void BoxTapParticlePool::PlayBoxParticleAnimation() {
+    const auto entries = GetNode().GetComponentsInChildren<BoxTapParticle>();
+    entries.at(_numOfTap)->PlayParticles();
+    _numOfTap = (_numOfTap + 1) % entries.size();
 }
 
 void GainCoinAnimation::SetCoinText(std::string coinCountText) {

@@ -1,5 +1,5 @@
-// Self-running effects of the board: a closed box that idles and opens, a coin that hops now and then, and an effect
-// that hides itself.
+// Self-running effects of the board: a closed box that idles and opens, the particles of a tap on a box, a coin that
+// hops now and then, and an effect that hides itself.
 #pragma once
 
 #include "core/prelude.h"
@@ -34,6 +34,22 @@ private:
     std::string _openAnimationName = "open_classic";
     WaitHandle _idleAnimationLogic;
     Callback _action;
+};
+
+// Restarts every particle system under its node.
+class BoxTapParticle final : public Component {
+public:
+    void PlayParticles();
+};
+
+// Takes turns among the BoxTapParticles under its node, so that a quick tap does not cut the last one's short.
+class BoxTapParticlePool final : public Component {
+public:
+    void Init() { _numOfTap = 0; }
+    void PlayBoxParticleAnimation();
+
+private:
+    size_t _numOfTap = 0;
 };
 
 class GainCoinAnimation final : public Component {
