@@ -60,7 +60,8 @@ void FillEnergyPopup::OnOpeningComplete() {
     Popup::OnOpeningComplete();
 }
 
-void FillEnergyPopup::Dispose() {
+void FillEnergyPopup::Shutdown() {
+    Popup::Shutdown();
     _showing.reset();
     Data().Services.monetization.Unsubscribe(Require<RewardedAdsButton>("RewardedAdsButton"));
 }

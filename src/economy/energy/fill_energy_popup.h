@@ -15,7 +15,7 @@ class FillEnergyPopup final : public PopupWith<FillEnergyPopupData> {
 private:
     void StartUp() override;
     void OnOpeningComplete() override;
-    void Dispose() override;
+    void Shutdown() override;
 
     bool IsInTutorial() const;
     bool IsRefillFree() const;

@@ -124,7 +124,9 @@ void InventoryPopup::StartUp() {
     SetPopupItems();
 }
 
-void InventoryPopup::Dispose() {
+// Not in Dispose, which also runs as the game ends, when the managers may be gone.
+void InventoryPopup::Shutdown() {
+    Popup::Shutdown();
     StartFlow(Data().MonetizationManager.GetInterstitialCommand({}, "PopupClose", true));
     Require<InventoryExtraSlotsPanel>("ExtraSlotsPanel").Dispose();
 }

@@ -29,7 +29,7 @@ class InventoryPopup final : public PopupWith<InventoryPopupData> {
 private:
     void Awake() override;
     void StartUp() override;
-    void Dispose() override;
+    void Shutdown() override;
     void SetPopupItems();
     void SetPopupItem(InventorySlotItem& cell, const MergeableStorableDataList& units, size_t index);
     void OnReturnElementPressed(const MergeableStorableDataPtr& unit, Node& cell);

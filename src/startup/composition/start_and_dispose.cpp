@@ -3,6 +3,7 @@
 #include "economy/energy/energy_data_manager.h"
 #include "offers/combined_market_data_manager.h"
 #include "hud/screen/hud_manager.h"
+#include "economy/currencies/currencies_manager.h"
 #include "startup/composition/managers.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/camera/camera_controller.h"
@@ -33,7 +34,7 @@ void DisposeManagers(Managers& m) {
     m.energyData->Dispose();
 
     m.currencies->Dispose();
-    // UNWIRED m.currencies->Dispose();
+    m.currencies->Dispose();
 
     m.camera->Dispose();
 }

@@ -1,0 +1,141 @@
+#include "board/engine/elements/merge_core_game_settings.h"
+#include "board/engine/saves/board_data_manager.h"
+#include "board/engine/saves/last_unlocked_elements.h"
+#include "economy/collection/element_collection_data_manager.h"
+#include "economy/collection/element_collection_manager.h"
+#include "economy/economy_test.h"
+#include "economy/element_info/element_info_manager.h"
+#include "economy/element_info/unit_info_popup_item.h"
+#include "economy/levels/progress_data_manager.h"
+
+namespace Tidewater {
+namespace {
+
+using enum UnitType;
+using testing::ElementsAre;
+
+class Collection : public EconomyTest {
+protected:
+    // A letter for each cell on show: "x" locked, "o" known, "O" selected; "/" where no arrow follows.
+    std::string Roadmap() const {
+        std::string map;
+        for (const auto* cell : Top()->GetNode().GetComponentsInChildren<UnitInfoPopupItem>()) {
+            if (!cell->IsActiveAndEnabled()) continue;
+            map += cell->Require("Lock").IsActiveSelf() ? 'x' : cell->Require("Selected").IsActiveSelf() ? 'O' : 'o';
+            if (!cell->Require("Arrow").IsActiveSelf()) map += '/';
+        }
+        return map;
+    }
+
+    int dailyTasksOpened = 0;
+    MergeCoreGameSettingsContainer gameSettings = MergeCoreGameSettingsContainer::Load();
+    BoardDataManagersContainer boards{store, elements};
+    ProgressDataManager progress{store, "DefaultGame", nullptr};
+    ElementCollectionDataManager data{store, analytics, elements};
+    KeystoneLastUnlockedElementsDataManager found{store, boards, data.Bind(&ElementCollectionDataManager::TryIncreaseLastUnlockedLevel)};
+    ElementCollectionManager collection{{sound, popups, data, elementViews, currencies, progress, tutorial, ads, noTutorialController, {}, elements}};
+    ElementInfoManager info{{popups, elements, elementViews, boards, found, gameSettings, Bind([this] { ++dailyTasksOpened; })}};
+};
+
+TEST_F(Collection, AToppedChainLightsTheBadgeAndPaysOnce) {
+    for (int level : {5, 6}) {
+        progress.LocalData().LevelLocal = level;
+        EXPECT_EQ(collection.IsFeatureActive(), level == 6);
+    }
+    const int top = elements.GetMaxLevel(GardeningGloves);
+    found.TryIncreaseLastUnlockedLevel(GardeningGloves, top - 1);
+    EXPECT_FALSE(data.HasNotification().Value());
+    for (int level : {top, 0, top}) found.TryIncreaseLastUnlockedLevel(GardeningGloves, level);
+    EXPECT_TRUE(data.HasNotification().Value());
+
+    collection.ShowElementCollectionPopup();
+    EXPECT_EQ(Top()->Require("SectionsTab/List").Children().size(), 8u);
+    EXPECT_TRUE(Shows("ElementCollectionSectionItem Garden/Notification"));
+    Press("ElementCollectionSectionItem Garden");
+    const char* row = "ElementCollectionProgressItem GardeningGloves";
+    Press(Format("{0}/RewardButton", row));
+    Press(Format("{0}/RewardButton", row));
+    EXPECT_TRUE(Shows(Format("{0}/Notes", row)));
+    EXPECT_EQ(Crystals(), 100 + data.GetRewardCount(GardeningGloves));
+    EXPECT_FALSE(data.HasNotification().Value());
+    EXPECT_THAT(Reported("Collection"), ElementsAre("Standard: CollectionItemType=GardeningGloves CollectionItemRewardStatus=Available",
+                                                    "Standard: CollectionItemType=GardeningGloves CollectionItemRewardStatus=Claimed"));
+    Press("BackButton");
+    EXPECT_FALSE(Shows("ElementCollectionSectionItem Garden/Notification"));
+}
+
+TEST_F(Collection, RewardsFollowTheLengthAndKindOfTheChain) {
+    constexpr int kRare[] = {1, 2, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 16, 17, 18};
+    constexpr int kGenerator[] = {1, 2, 3, 4, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+    constexpr int kOther[] = {1, 2, 2, 3, 4, 5, 6, 6, 7, 8, 9, 10, 10, 11, 12};
+    int chains = 0;
+    for (const auto& section : data.Data().ElementsSectionData) {
+        for (const auto& chain : section.Elements) {
+            const UnitType type = chain.UnitType;
+            const int* rewards = UnitTypeUtil::IsRare(type) ? kRare : elements.HasAnyGeneratorLevel(type) ? kGenerator : kOther;
+            EXPECT_EQ(data.GetRewardCount(type), rewards[elements.GetMaxLevel(type)]) << EnumName(type);
+            ++chains;
+        }
+    }
+    EXPECT_EQ(chains, 46);
+}
+
+TEST_F(Collection, ADamagedBookLosesOnlyWhatCannotBeNamed) {
+    const ElementCollectionDataManager loaded(StoreWith("ElementCollectionDataManager", R"({"ElementsCollectionSectionData":[
+        {"SectionType":"Attic"}, {"Elements":[]}, {"SectionType":"Special"},
+        {"SectionType":"Kitchen","Elements":[{"UnitType":"Yacht"},{"UnitType":"Moth","LastUnlockedLevel":1,"IsRewardClaimed":true}]}]})"), analytics, elements);
+    const auto& sections = loaded.Data().ElementsSectionData;
+    ASSERT_EQ(sections.size(), 6u);
+    EXPECT_EQ(sections[0].Elements.size(), 14u);
+    EXPECT_EQ(sections[1].ElementViewData.UnitType, ToyCar);
+    EXPECT_EQ(sections[1].Elements.size(), 8u);
+    EXPECT_TRUE(sections[1].Elements[0].IsRewardClaimed.Value());
+    EXPECT_EQ(loaded.GetSectionCollectedCount(), 2);
+}
+
+TEST_F(Collection, TheRoadmapShowsWhatIsKnownAndLeadsToItsSources) {
+    found.TryIncreaseLastUnlockedLevel(TheBeginning, 2);
+    info.ShowCorrectInfoPopup(TheBeginning, 5);
+    EXPECT_EQ(Roadmap(), "ooox/xOxx/xxxx/x/");
+    Press("Cells/UnitInfoPopupItem");
+    EXPECT_EQ(Roadmap(), "Ooox/xoxx/xxxx/x/");
+    EXPECT_EQ(TextOf("UnitName"), info.GetBoardElementName(TheBeginning, 0));
+    Press("CloseButton");
+
+    const UnitType source = elements.GetItemSources(GardeningTools, 0, true, true).at(0).Type;
+    found.TryIncreaseLastUnlockedLevel(source, elements.GetMaxLevel(source));
+    info.ShowCorrectInfoPopup(GardeningTools, 0);
+    Press("Sources/InfoButton");
+    RunSeconds(1);
+    EXPECT_TRUE(Top()->IsOpen());
+    EXPECT_NE(TextOf("Title"), IBoardElementsDataManagersContainer::GetElementMainType(GardeningTools));
+}
+
+TEST_F(Collection, ADailyBoxReplacesOtherPopupsAndLeadsToTheDailyTasks) {
+    collection.ShowElementCollectionPopup();
+    RunSeconds(1);
+    info.ShowCorrectInfoPopup(DTBLamp, 0);
+    RunSeconds(1);
+    ASSERT_EQ(TopPopup(), "WhatContainPopup");
+    Press("DailyTaskButton");
+    EXPECT_EQ(dailyTasksOpened, 1);
+    EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(Collection, EveryUnitsInformationFitsItsPopup) {
+    for (UnitType type : UnitTypeUtil::All()) {
+        for (int level = 0; elements.IsDefined(type, level); ++level) {
+            info.ShowCorrectInfoPopup(type, level);
+            RunFrames(30);
+            EXPECT_LT(Top()->PopupContent().Size().y, 1750) << EnumName(type);
+            for (const Label* label : Top()->GetNode().GetComponentsInChildren<Label>())
+                EXPECT_TRUE(!label->IsActiveAndEnabled() || label->Fits()) << label->Text();
+            Top()->Close();
+            RunFrames(30);
+        }
+    }
+    EXPECT_EQ(Logged("ElementNames/"), 0) << "a text is missing";
+}
+
+}  // namespace
+}  // namespace Tidewater

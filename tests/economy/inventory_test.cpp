@@ -1,0 +1,120 @@
+#include "board/engine/cells/frames_manager.h"
+#include "economy/economy_test.h"
+#include "economy/element_info/element_info_manager.h"
+#include "economy/inventory/inventory_button.h"
+#include "economy/inventory/inventory_manager.h"
+#include "platform/input/collider.h"
+
+namespace Tidewater {
+namespace {
+
+using testing::ElementsAre;
+
+class Inventory : public EconomyTest, public IElementInfoManager {
+protected:
+    struct Cells final : IFramesManager {
+        const std::vector<Frame*>& Frames() const override { return free; }
+        std::vector<Frame*> free;
+    };
+
+    Inventory() { todo.Complete("92"); }
+
+    void ShowCorrectInfoPopup(UnitType, int) override {}
+    ElementViewAssetsManager& ItemViewAssetsManager() override { return elementViews; }
+    std::string GetBoardElementName(UnitType, int) const override { return {}; }
+
+    bool Store(UnitType type, int level = 0, void (*prepare)(MergeableStorableData&) = nullptr) {
+        const BoardElementData& definition = elements.GetBoardElementData(type, level);
+        const auto unit = std::make_shared<MergeableStorableData>(type, level, 7, definition);
+        if (prepare) prepare(*unit);
+        return inventory.TryAddUnit(unit, definition);
+    }
+
+    Cells cells;
+    MergeableStorableDataList returned;
+    InventoryDataManager data{store};
+    InventoryManager inventory{{sound, popups, data, elementViews, cells, *this, todo, funds, ads, pass, remote.Data(), queue, rewardFactory,
+                                Bind([this](MergeableStorableDataPtr unit) -> KeystoneUnit* {
+                                    returned.push_back(unit);
+                                    return nullptr;
+                                })}};
+};
+
+TEST_F(Inventory, RefusesWhatIsBusyAndWhatItHasNoRoomFor) {
+    EXPECT_FALSE(Store(UnitType::Tools, 0, [](auto& unit) { unit.BubbleLocalData.IsInBubbleState = true; }));
+    EXPECT_FALSE(Store(UnitType::TimeChargeBooster, 0, [](auto& unit) { unit.BoosterLocalData.IsBoosterActive = true; }));
+    EXPECT_FALSE(Store(UnitType::BrownChest, 0, [](auto& unit) { unit.LockLocalData.IsInUnlockProcess = true; }));
+    EXPECT_FALSE(Store(UnitType::BrownChest, 0, [](auto& unit) { unit.LockLocalData.IsUnlocked = true; }));
+    EXPECT_TRUE(Store(UnitType::BrownChest));
+    for (int level = 0; level < 5; ++level) EXPECT_EQ(Store(UnitType::Tools, level), level < 4);
+    EXPECT_TRUE(data.HasEnoughUnit(UnitType::Tools, -1, 4));
+    EXPECT_FALSE(data.HasEnoughUnit(UnitType::Tools, 1, 2));
+    EXPECT_FALSE(data.HasEnoughUnit(UnitType::BrownChest, 0, 1)) << "it is still locked";
+
+    data.AddSlot();
+    todo.data = {};
+    EXPECT_FALSE(Store(UnitType::Tools));
+}
+
+TEST_F(Inventory, ABoughtPassLendsFiveSlotsThatEmptyIntoTheQueue) {
+    for (int i = 0; i < 5; ++i) Store(UnitType::Wood);
+    pass.isActive = true;
+    EXPECT_FALSE(Store(UnitType::Tools));
+    inventory.ShowInventoryPopup();
+    EXPECT_TRUE(Shows("ExtraSlot1/LockButton"));
+    pass.Buy();
+    EXPECT_FALSE(Shows("ExtraSlot1/LockButton"));
+    for (int level = 0; level < 6; ++level) EXPECT_EQ(Store(UnitType::Tools, level), level < 5);
+    EXPECT_FALSE(data.HasEnoughUnit(UnitType::Tools, -1, 1));
+
+    pass.isActive = false;
+    pass.onComplete.Invoke();
+    EXPECT_THAT(Queued(), ElementsAre("Tools 0", "Tools 1", "Tools 2", "Tools 3", "Tools 4"));
+    EXPECT_TRUE(data.Data().ExtraStoredItems.empty());
+}
+
+TEST_F(Inventory, ThePopupReturnsUnitsToAFreeCellAndSellsSlots) {
+    Store(UnitType::Tools, 2);
+    inventory.ShowInventoryPopup();
+    Press("Slots/ItemButton");
+    EXPECT_TRUE(returned.empty());
+
+    cells.free = {&Instantiate<Frame>("Board/Frame")};
+    Press("Slots/ItemButton");
+    ASSERT_EQ(returned.size(), 1u);
+    EXPECT_EQ(returned[0]->FrameId.Value(), cells.free[0]->UniqueId());
+    EXPECT_TRUE(data.Data().StoredItems.empty());
+    EXPECT_FALSE(Shows("Slots/ItemButton"));
+
+    Press("AddSlot");
+    EXPECT_EQ(TextOf("AddSlot"), "<sprite=0>100");
+    Press("AddSlot");
+    EXPECT_EQ(TopPopup(), "MissingResourcesPopup");
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_EQ(InventoryDataManager(store).Data().SlotsCount.Value(), 6);
+}
+
+TEST_F(Inventory, TheButtonTakesAUnitThatIsDraggedOverIt) {
+    auto& button = Instantiate<InventoryButton>("Economy/InventoryButton", &canvas);
+    button.GetNode().SetAnchoredPosition({-400, -800});
+    bool canMerge = true;
+    int drops = 0;
+    button.Init({.isUnitDragged = Unowned([] { return true; }),
+                 .setMergeEnableState = Bind([&](bool isEnabled) { canMerge = isEnabled; }),
+                 .dropAction = Bind([&] { drops += button.CanMoveToInventory(); }),
+                 .isInventoryFeatureActive = Unowned([] { return true; })});
+    Node& unit = Node::Create("Unit");
+    auto& draggable = unit.AddComponent<Draggable>();
+    unit.AddComponent<Collider>();
+    SetScreenPosition(unit, Middle(button.GetNode()));
+    RunFrames(2);
+    EXPECT_FALSE(canMerge);
+
+    draggable.GetNearestIDroppable(true)->Drop(draggable);
+    EXPECT_EQ(drops, 1);
+    EXPECT_TRUE(canMerge);
+    EXPECT_FALSE(button.CanMoveToInventory());
+}
+
+}  // namespace
+}  // namespace Tidewater

@@ -1,0 +1,123 @@
+#include "economy/economy_test.h"
+#include "economy/levels/custom_progress_manager.h"
+#include "economy/levels/progress_bar_item.h"
+#include "economy/levels/user_progress_server_data.h"
+
+namespace Tidewater {
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+// Four levels of 100, each of which pays two energy units of its own level.
+struct LevelTable {
+    LevelTable() {
+        SheetTable table{{{"XP for level"}, {"Star percentage"}, {"Rewards"}}};
+        for (const char* level : {"1", "2", "3", "4"}) {
+            table.Columns[0].Cells.push_back("100");
+            table.Columns[1].Cells.push_back("100");
+            table.Columns[2].Cells.push_back(std::string(R"({"ElementItems":[{"UnitType":"Energy","UnitCount":2,"UnitLevel":)") + level + "}]}");
+        }
+        rows.SetTable(table);
+    }
+    UserProgressServerData rows;
+};
+
+class Levels : public EconomyTest {
+protected:
+    const UserProgressData& Record(const std::string& game = {}) { return progress.GetDataManager(game).Data(); }
+    CommandPtr Earn(double xp, bool isTask = true, const std::string& game = {}) {
+        return StartFlow(progress.IncrementProgressWithAutoLevelUp(ProgressType::Star, xp, 0.25f, isTask, game));
+    }
+
+    LevelTable table;
+    ProgressDataManagersContainer records{store, Bind([this](const std::string&) { return &table.rows; })};
+    CustomProgressManager progress{{sound, popups, currencies, analytics, queue, elementViews, report, tutorial, noTutorialController, records, rewardFactory, table.rows, blocker, remote.Data()}};
+};
+
+TEST_F(Levels, ATaskThatFillsTheBarLevelsUpByItself) {
+    auto& ring = Instantiate<ProgressBarItem>("Economy/ProgressBarItem", &canvas);
+    ring.Init(progress.VisualManager(), {});
+    Earn(95);
+    RunSeconds(2);
+    const CommandPtr flow = Earn(20);
+    RunSeconds(3.1);
+    EXPECT_TRUE(ring.IsFullAnimationActive());
+    EXPECT_TRUE(blocker.IsBlocked().Value());
+    EXPECT_EQ(TopPopup(), "");
+    RunSeconds(0.4);
+    EXPECT_EQ(TopPopup(), "ProgressPopup");
+    EXPECT_FALSE(blocker.IsBlocked().Value());
+
+    RunSeconds(10);
+    EXPECT_TRUE(flow->IsComplete());
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(Record().Current(), 15);
+    EXPECT_EQ(ring.Require<Label>("Label").Text(), "2");
+    EXPECT_FALSE(ring.IsFullAnimationActive());
+    EXPECT_THAT(Queued(), ElementsAre("Energy 0", "Energy 0"));
+    EXPECT_THAT(Reported("user level completed"), ElementsAre(StartsWith("Amplitude: level=2 duration=")));
+    EXPECT_THAT(Reported("user level started"), ElementsAre("Amplitude: level=3 SoftCurrencyBalance=100 HardCurrencyBalance=100"));
+    EXPECT_THAT(Reported("UserLevel_2"), ElementsAre("Firebase:", "AppsFlyer:"));
+}
+
+TEST_F(Levels, AStarLeavesTheLevelUpToThePlayerAndASecondOpensNoOtherPopup) {
+    Earn(103, false);
+    RunSeconds(5);
+    Earn(4, false);
+    RunSeconds(5);
+    EXPECT_EQ(TextOf("Bar"), "100 / 100");
+    EXPECT_FALSE(Shows("CloseButton"));
+    Press("LevelUpButton");
+    RunSeconds(4);
+    Press("LevelUpButton");
+    EXPECT_EQ(TextOf("LevelText"), "2");
+    EXPECT_EQ(TextOf("Bar"), "7 / 100");
+    Press("CloseButton");
+    EXPECT_EQ(TopPopup(), "");
+}
+
+TEST_F(Levels, TheTopLevelIsPaidOnceAndThenOnlyCollects) {
+    const CommandPtr flow = Earn(1000);
+    RunSeconds(30);
+    EXPECT_TRUE(flow->IsComplete());
+    EXPECT_EQ(Record().Level().Value(), 4);
+    Earn(500);
+    StartFlow(progress.LevelUp());
+    RunSeconds(5);
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_EQ(Record().Current() + Record().Archive(), 1100);
+
+    progress.ShowProgressPopup();
+    Press("LevelUpButton");
+    EXPECT_EQ(TextOf("Bar"), "100 / 100");
+    EXPECT_TRUE(Shows("CloseButton"));
+    EXPECT_EQ(Queued().size(), 8u);
+    EXPECT_EQ(Reported("UserProgress").size(), 4u);
+}
+
+TEST_F(Levels, AnEventBoardRisesSilentlyAsFarAsItCan) {
+    Earn(300, false, "Event1");
+    RunSeconds(8);
+    EXPECT_EQ(Record("Event1").Level().Value(), 3);
+    EXPECT_EQ(Record().Level().Value(), 0);
+    EXPECT_EQ(TopPopup(), "");
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_TRUE(Reported("UserProgress").empty());
+}
+
+TEST_F(Levels, OldAndDamagedRecordsKeepTheirLevel) {
+    for (auto [json, current] : {std::pair{R"({"ProgressLevel":2,"ProgressItemsData":[{"ProgressType":"0","CurrentProgress":15}]})", 15},
+                                 {R"({"Level":2,"ProgressItemsData":[{"ProgressType":"Moon","Current":15}]})", 0},
+                                 {R"({"Level":2})", 0}}) {
+        StoreWith("ProgressDataManager_DefaultGame", "");
+        const ProgressDataManager loaded(StoreWith("CustomProgressDataManager", json), "DefaultGame", &table.rows);
+        EXPECT_EQ(loaded.Data().Level().Value(), 2) << json;
+        EXPECT_EQ(loaded.Data().Current(), current) << json;
+        EXPECT_EQ(loaded.Data().Max(), 100) << json;
+        EXPECT_THAT(loaded.GetDataAsJson(), testing::HasSubstr(R"("Level":2,"ProgressLevel":0)"));
+    }
+}
+
+}  // namespace
+}  // namespace Tidewater
