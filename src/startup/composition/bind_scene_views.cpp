@@ -1,11 +1,12 @@
 // The views that assets/templates/Scenes/Game.json holds for the whole run.
-#include "locations/scene_loader.h"
-#include "ui/sound/custom_sound_manager.h"
+#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "hud/screen/hud_manager.h"
 #include "hud/widgets/player_name_localization_param_manager.h"
+#include "locations/scene_loader.h"
+#include "startup/composition/managers.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/camera/camera_controller.h"
-#include "startup/composition/managers.h"
+#include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 
@@ -27,7 +28,7 @@ void BindSceneViews(Managers& m) {
 
     // UNWIRED m.balloonDialog = &m.scene.Require<BalloonDialogItem>("BalloonDialog");
 
-    // UNWIRED m.rewardFactory = &m.scene.Require<CollectableItemAnimationUiFactory>("RewardFactory");
+    m.rewardFactory = &m.scene.Require<CollectableItemAnimationUiFactory>("RewardFactory");
 
     // UNWIRED m.oneDayLater = &m.scene.Require<OneDayLaterItem>("OneDayLater");
 

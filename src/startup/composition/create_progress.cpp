@@ -15,6 +15,7 @@
 #include "economy/days/day_progress_data.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/inventory/inventory_data_manager.h"
+#include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/user_progress_server_data.h"
 #include "locations/template_manager.h"
 #include "offers/combined_market_data_manager.h"
@@ -23,6 +24,7 @@
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/blockers/custom_blocker_item.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 #include "ui/sound/vibration_manager.h"
@@ -87,7 +89,22 @@ void CreateProgress(Managers& m) {
 
     m.progressReport = m.Make<GameplayProgressReportManager>(*m.progressReportData);
 
-    // UNWIRED m.progress = m.Make<CustomProgressManager>(...);
+    m.progress = m.Make<CustomProgressManager>(CustomProgressManager::Services{
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .currencies = *m.currencies,
+        .analytics = *m.analytics,
+        .unitsQueue = *m.unitsQueue,
+        .elementViews = *m.elementViews,
+        .progressReport = *m.progressReport,
+        .tutorial = *m.tutorial,
+        .tutorialStepController = m.tutorialStepController,
+        .progressData = *m.progressData,
+        .rewardFactory = *m.rewardFactory,
+        .levels = m.serverData->GetData<UserProgressServerData>(kDefaultGameName),
+        .blocker = *m.blocker,
+        .remoteConfig = m.Remote(),
+    });
 
     m.vibration = m.Make<VibrationManager>(*m.deviceSettings);
 

@@ -2,6 +2,7 @@
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/saves/board_data_manager.h"
+#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "config/sheets/server_data_container.h"
 #include "config/sheets/spreadsheet_data_manager.h"
 #include "core/settings/device_settings.h"
@@ -26,6 +27,7 @@ void CreateRecords(Managers& m) {
     m.inventoryData = m.Make<InventoryDataManager>(*m.dataManager);
 
     m.elementViews = m.Make<ElementViewAssetsManager>();
+    m.rewardFactory->Init(m.elementViews->Bind(&ElementViewAssetsManager::GetSprite));
 
     m.deviceSettings = m.Make<DeviceSettingsDataManager>(*m.dataManager);
 
