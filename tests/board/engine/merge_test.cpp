@@ -62,6 +62,20 @@ TEST_F(Merging, EqualUnitsBecomeOneAndDropsBounceForAMoment) {
     EXPECT_TRUE(IsHome(source, kLeft));
 }
 
+TEST_F(Merging, APartnerThatWasOnlyBrushedIsNotLeftWaiting) {
+    const KeystoneUnit& brushed = Place(kMiddle, Wood);
+    const KeystoneUnit& source = Place(kRight, Wood);
+    Place(kFar, Wood);
+    afterRemove = Bind([this] { Place(kFar, Tools); });
+    Hold(kFar, Where(kMiddle));
+    Input::FingerMove(0, camera.WorldToScreen(Where(kMiddle) + Vec2(0.8f, 0)));
+    RunFrames(2);
+    EXPECT_TRUE(brushed.ReadyToMerge);
+    Release();
+    EXPECT_EQ(source.Data().Level, 1);
+    EXPECT_FALSE(brushed.ReadyToMerge);
+}
+
 TEST_F(Merging, ADifferentUnitIsPushedAlongTheSpiralOrSwappedOnAFullBoard) {
     KeystoneUnit& resident = Place(kMiddle, Wood);
     KeystoneUnit& dragged = Place(kUp, Tools);

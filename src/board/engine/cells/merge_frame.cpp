@@ -90,10 +90,13 @@ void MergeFrame::OnOut(Draggable& draggable) {
     Frame::OnOut(draggable);
     PlayOutAnimation();
     _enteredMergeable = nullptr;
-    _isAvailableForMerge = _canAdditionalMerge = false;
+    _canAdditionalMerge = false;
+    // The two may match no longer: a donor that merged next door can be another unit by now.
+    const bool werePartners = std::exchange(_isAvailableForMerge, false);
     auto* dragged = dynamic_cast<Mergeable*>(&draggable);
     auto* resident = UnitAs<Mergeable>();
-    if (dragged && resident && UnitsCompareUtil::IsUnitsMatch(*dragged, *resident) && !resident->OnPositionSetProcess) {
+    if (!dragged || !resident || resident->OnPositionSetProcess) return;
+    if (werePartners || UnitsCompareUtil::IsUnitsMatch(*dragged, *resident)) {
         dragged->ReadyToMerge = resident->ReadyToMerge = false;
     }
 }

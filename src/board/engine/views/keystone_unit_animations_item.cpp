@@ -194,6 +194,12 @@ void KeystoneUnitAnimationsItem::PlayGeneratingAnimation() {
                         .SetLoops(2)));
 }
 
+void KeystoneUnitAnimationsItem::PlayBreakingAnimation() {
+    // A web gives only dust.
+    _breakingAnimationObject->Require("Splinters").SetActive(_data->IsInBox.Value());
+    ShowForAWhile(*_breakingAnimationObject);
+}
+
 CommandPtr KeystoneUnitAnimationsItem::PlayRemoveAnimation() {
     HidePortal();
     StopHintAnimation();

@@ -80,7 +80,7 @@ public:
     void OnMergeCompleted();
     CommandPtr PlayDroppingAnimation(Vec3 sourcePosition);
     void PlayGeneratingAnimation();
-    void PlayBreakingAnimation() { ShowForAWhile(*_breakingAnimationObject); }
+    void PlayBreakingAnimation();
     void PlaySpeedUpAnimation() { ShowForAWhile(*_speedUpSceneObject); }
     CommandPtr PlayRemoveAnimation();
     void PlayUndoAnimation();
