@@ -108,6 +108,9 @@ protected:
         RunFrames();
         Input::FingerDown(0, camera.WorldToScreen(Where(cell)));
         RunFrames();
+        MoveFinger(to);
+    }
+    void MoveFinger(Vec2 to) {
         Input::FingerMove(0, _finger = camera.WorldToScreen(to));
         RunFrames(2);
     }

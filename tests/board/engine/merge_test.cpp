@@ -68,8 +68,7 @@ TEST_F(Merging, APartnerThatWasOnlyBrushedIsNotLeftWaiting) {
     Place(kFar, Wood);
     afterRemove = Bind([this] { Place(kFar, Tools); });
     Hold(kFar, Where(kMiddle));
-    Input::FingerMove(0, camera.WorldToScreen(Where(kMiddle) + Vec2(0.8f, 0)));
-    RunFrames(2);
+    MoveFinger(Where(kMiddle) + Vec2(0.8f, 0));
     EXPECT_TRUE(brushed.ReadyToMerge);
     Release();
     EXPECT_EQ(source.Data().Level, 1);
@@ -274,8 +273,9 @@ TEST_F(Merging, ATaskTakesFreeUnitsFromTheBoardAndTheRestFromTheInventory) {
 
 TEST_F(Merging, AClosedBoxOpensIntoItsUnitButAGiftWaitsToBeOpened) {
     Place(kFar, Wood);
-    auto& packages = InstantiateText(R"({"components": {"PackageFactory": {"templates": {"PackageBox": "Board/PackageBox"}}}})")
-                         .Require<PackageFactory>();
+    auto& packages =
+        InstantiateText(R"({"components": {"PackageFactory": {"templates": {"PackageBox": "Board/PackageBox"}}}})")
+            .Require<PackageFactory>();
     for (const auto [cell, source] : {std::pair(kLeft, PackageSource::Default), {kRight, PackageSource::Gift}}) {
         auto& box = packages.Get<PackageBox>();
         const Ref<PackageBox> thisLife(box);

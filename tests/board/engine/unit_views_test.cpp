@@ -77,7 +77,7 @@ TEST_F(UnitViews, TheMarketButtonBuysOnlyWhatTheBalanceCovers) {
     button.SetData(Wood, 1);
     for (const auto [coins, boughtAfter] : {std::pair(49, 0), {50, 1}}) {
         balance.Set(coins);
-        RunFrames();
+        RunSeconds(1);
         const Vec2 point = ScreenRect(button.Require("Default")).Center();
         Input::FingerDown(0, point);
         Input::FingerUp(0, point);
