@@ -3,6 +3,7 @@
 #include "platform/animation/figure.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
+#include "story/chat/chat_visual_data.h"
 
 namespace Tidewater {
 
@@ -25,10 +26,10 @@ void DecorSuggestionItem::Init(const std::optional<DecorSuggestionsData>& data, 
 }
 
 void DecorSuggestionItem::ShowCharacter() {
-    const std::string portrait = "Characters/" + EnumName(_data.CharacterName) + "/Portrait";
-    _character->SetActive(Figure::Exists(portrait));
-    if (!_character->IsActiveSelf()) return;
-    _character->SetFigure(portrait);
+    const ChatVisualData* visual = CharactersBlockVisualDataUtil::FindChatVisualData(_data.CharacterName);
+    _character->SetActive(visual != nullptr);
+    if (!visual) return;
+    _character->SetFigure(visual->DialogPuppetAsset);
     _character->Play("suggestion_start");
     _character->Queue(CurrentClip(), true);
 }

@@ -5,10 +5,10 @@
 #include "core/commands/command.h"
 #include "meta/data/decor_state.h"
 #include "meta/data/decors_visibility.h"
+#include "story/characters/character_emoji_type.h"
 
 namespace Tidewater {
 
-class AICharacter2DControl;
 class AlternativeDecorInfoManager;
 class CharacterStateDataManager;
 class CharactersContainer;
@@ -94,9 +94,13 @@ private:
 
     CommandPtr PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive);
     CommandPtr GetReactionsCommand(const DecorPackPtr& pack, bool isEmojiActive);
+    void ShowThinker(const DecorInformationPack& pack);
     void TryGetCleaningEmoji(const DecorInformationPack& pack);
     void HideEmojis(const DecorInformationPack& pack);
-    AICharacter2DControl* FindCharacter(CharactersName name) const;
+    // These three pass over a character who is not there. The second gives the animation's length.
+    void ShowEmoji(CharactersName name, CharacterEmojiType emoji);
+    float PlayDecorAnimation(const DecorCharactersData& reaction);
+    void HideEmoji(CharactersName name);
 
     Services _services;
     Ref<CharactersContainer> _charactersContainer;

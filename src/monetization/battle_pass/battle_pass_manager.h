@@ -68,6 +68,8 @@ public:
     virtual const BattlePassData& Data() const = 0;
     // Null when no season runs.
     virtual const BattlePassItemData* CurrentBattlePassData() const = 0;
+    // The name of the icon of the season that awards that look of a decor.
+    virtual std::string GetThemeByVariationIndex(int index) const = 0;
     // Opens the popup that presents the season, and completes when it closes.
     virtual CommandPtr GetShowcaseCommand(BattlePassAvailableState state) = 0;
 };

@@ -3,6 +3,10 @@
 #include "hud/screen/hud_manager.h"
 #include "hud/widgets/player_name_localization_param_manager.h"
 #include "locations/scene_loader.h"
+#include "hud/screen/hud_manager.h"
+#include "hud/widgets/player_name_localization_param_manager.h"
+#include "locations/scene_loader.h"
+#include "meta/scene/one_day_later_item.h"
 #include "startup/composition/managers.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/camera/camera_controller.h"
@@ -30,7 +34,7 @@ void BindSceneViews(Managers& m) {
 
     m.rewardFactory = &m.scene.Require<CollectableItemAnimationUiFactory>("RewardFactory");
 
-    // UNWIRED m.oneDayLater = &m.scene.Require<OneDayLaterItem>("OneDayLater");
+    m.oneDayLater = &m.scene.Require<OneDayLaterItem>("OneDayLater");
 
     // UNWIRED m.taskRewardAnimation = &m.scene.Require<TaskRewardAnimationItem>("TaskRewardAnimation");
 

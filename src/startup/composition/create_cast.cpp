@@ -2,6 +2,8 @@
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "meta/data/decor_references.h"
+#include "meta/decor/alternative_decor_managers.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_monetization.h"
@@ -17,7 +19,10 @@ void CreateCast(Managers& m) {
 
     // UNWIRED m.chat = m.Make<ChatManager>(...);
 
-    // UNWIRED m.alternativeDecorInfo = m.Make<AlternativeDecorInfoManager>(...);
+    m.decorReferences = m.Make<DecorReferenceDataContainer>();
+    m.alternativeDecorInfo = m.Make<AlternativeDecorInfoManager>(*m.decorReferences, m.Bind([&m](int index) {
+        return Sprite::Named(m.battlePass->GetThemeByVariationIndex(index));
+    }));
 
     // UNWIRED m.storylineData = m.Make<StorylineDataManager>(...);
 

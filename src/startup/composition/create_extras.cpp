@@ -1,11 +1,14 @@
 // Offers, events and tools, most of which are yet to be built.
+#include "hud/screen/hud_manager.h"
+#include "meta/decor/alternative_decor_managers.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
+#include "startup/pending/pending_tools.h"
+#include "story/chat/chat_manager.h"
 #include "ui/buttons/common_buttons_manager.h"
 #include "ui/popups/popup_manager.h"
-#include "startup/pending/pending_tools.h"
 
 namespace Tidewater {
 
@@ -22,13 +25,15 @@ void CreateExtras(Managers& m) {
 
     m.shortEvent = m.Make<PendingShortEventManager>();
 
-    // Still to come: BoardDataNotificationsManager, NotificationsDataManager, NotificationsManager, ReferralsDataManager, ReferralsManager, DaySkipManager, DeveloperModeManager.
+    // Still to come: BoardDataNotificationsManager, NotificationsDataManager, NotificationsManager,
+    // ReferralsDataManager, ReferralsManager, DaySkipManager, DeveloperModeManager.
 
     m.notificationRequest = m.Make<PendingNotificationRequestManager>();
 
     m.support = m.Make<PendingSupportManager>();
 
-    // Still to come: UserBioDataCustomDataManager, UserBioDataCustomManager, GifCaptureManager, CustomCrashReporterManager, SkipTutorialsManager, LimitedTimeOfferEventManager.
+    // Still to come: UserBioDataCustomDataManager, UserBioDataCustomManager, GifCaptureManager,
+    // CustomCrashReporterManager, SkipTutorialsManager, LimitedTimeOfferEventManager.
 
     m.ReportStep("IPurchaseManager", true);
     m.ReportStep("IPurchaseManager", false);
@@ -45,7 +50,17 @@ void CreateExtras(Managers& m) {
 
     // Still to come: OffersStatisticDataManager, UserPropertiesCustomManager.
 
-    // UNWIRED m.alternativeDecorScene = m.Make<AlternativeDecorSceneManager>(...);
+    m.alternativeDecorScene = m.Make<AlternativeDecorSceneManager>(AlternativeDecorSceneManager::Services{
+        .hudVisibility = m.hud->HudVisibilityManager(),
+        .todoList = *m.todoList,
+        .metaSceneData = *m.metaSceneData,
+        .bridge = *m.metaSceneBridge,
+        .decors = *m.decors,
+        .info = *m.alternativeDecorInfo,
+        .chat = *m.chat,
+        .battlePass = *m.battlePass,
+        .sceneState = *m.decorSceneState,
+    });
 
     // Still to come: GrowthFundManager.
 

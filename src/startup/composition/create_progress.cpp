@@ -18,11 +18,14 @@
 #include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/user_progress_server_data.h"
 #include "locations/template_manager.h"
+#include "meta/data/decor_sheet.h"
+#include "meta/data/meta_scene_data_manager.h"
 #include "offers/combined_market_data_manager.h"
 #include "services/analytics/gameplay_progress_report.h"
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
+#include "tasks/todo/todo_list_server_data.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/popups/popup_manager.h"
@@ -33,7 +36,9 @@
 namespace Tidewater {
 
 void CreateProgress(Managers& m) {
-    // UNWIRED m.metaSceneData = m.Make<MetaSceneDataManager>(...);
+    m.metaSceneData =
+        m.Make<MetaSceneDataManager>(*m.dataManager, m.serverData->GetData<MetaSceneDecorServerDataContainer>(),
+                                     m.serverData->GetData<ToDoListServerData>());
 
     m.dayProgressData =
         m.Make<DayProgressDataManager>(*m.dataManager, m.serverData->GetData<DayProgressDataContainer>());

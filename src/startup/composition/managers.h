@@ -47,6 +47,7 @@ class DayEndFlowManager;
 class DayEndManager;
 class DayProgressDataManager;
 class DayProgressManager;
+class DecorReferenceDataContainer;
 class DecorSceneStateManger;
 class DecorsManager;
 class DeviceSettingsDataManager;
@@ -217,6 +218,7 @@ struct Managers final : Object {
     // Chats and characters, and the features that they present.
     ChatDataManager* chatData = nullptr;
     ChatManager* chat = nullptr;
+    DecorReferenceDataContainer* decorReferences = nullptr;
     AlternativeDecorInfoManager* alternativeDecorInfo = nullptr;
     StorylineDataManager* storylineData = nullptr;
     CharacterVisibilityManager* characterVisibility = nullptr;

@@ -1,18 +1,22 @@
 // Until purchases, ads and passes are built: no video, no store, no season and no vault.
 #pragma once
 
+#include "core/commands/flow.h"
 #include "monetization/ads/monetization_manager.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "monetization/purchases/purchase_manager.h"
-#include "core/commands/flow.h"
 
 namespace Tidewater {
 
 class PendingMonetizationManager : public Object, public IMonetizationManager {
 public:
-    CommandPtr GetRewardedVideoCommand(Fn<void(bool)> callback, std::string, bool) override { return Decline(callback); }
-    CommandPtr GetInterstitialCommand(Fn<void(bool)> callback, std::string, bool, bool) override { return Decline(callback); }
+    CommandPtr GetRewardedVideoCommand(Fn<void(bool)> callback, std::string, bool) override {
+        return Decline(callback);
+    }
+    CommandPtr GetInterstitialCommand(Fn<void(bool)> callback, std::string, bool, bool) override {
+        return Decline(callback);
+    }
     bool CheckIsAdsAvailable(PlacementType) const override { return false; }
     void Subscribe(RewardedAdsButton&) override {}
     void Unsubscribe(RewardedAdsButton&) override {}
@@ -42,6 +46,7 @@ public:
     IBattlePassProgressManager& ProgressManager() override { return *this; }
     const BattlePassData& Data() const override { return _data; }
     const BattlePassItemData* CurrentBattlePassData() const override { return nullptr; }
+    std::string GetThemeByVariationIndex(int) const override { return {}; }
     CommandPtr GetShowcaseCommand(BattlePassAvailableState) override { return Action(); }
 
     bool IsActive() const override { return false; }

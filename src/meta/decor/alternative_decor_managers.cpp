@@ -1,0 +1,104 @@
+#include "meta/decor/alternative_decor_managers.h"
+
+#include "core/commands/flow.h"
+#include "meta/data/decor_references.h"
+#include "meta/data/meta_scene_data_manager.h"
+#include "meta/decor/alternative_decor_selection_button.h"
+#include "meta/decor/decors_manager.h"
+#include "meta/scene/decor_scene_state.h"
+#include "meta/scene/meta_scene_bridge.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
+#include "story/chat/chat_manager.h"
+#include "tasks/todo/todo_list_manager.h"
+#include "ui/blockers/blocker.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr const char* kHudRequest = "ShowDecorScene";
+
+}  // namespace
+
+Sprite AlternativeDecorInfoManager::GetViewByVariationIndex(const std::string& decorId, int index) const {
+    return _references.GetData(decorId).GetVariationItemViewByIndex(index);
+}
+
+AlternativeDecorSceneManager::AlternativeDecorSceneManager(Services services) : _services(services) {
+    _services.battlePass.ProgressManager().OnBattlePassDecorClaim().Subscribe(
+        Bind(&AlternativeDecorSceneManager::RefreshAvailability));
+    RefreshAvailability();
+}
+
+void AlternativeDecorSceneManager::RefreshAvailability() {
+    _isDecorSceneAvailable = _services.metaSceneData.HasAnyCollectedAlternativeDecor();
+}
+
+CommandPtr AlternativeDecorSceneManager::ShowDecorScene(bool isForce, const std::string& decorId) {
+    return Consecutive({
+        SetAlternativeDecorButtonsState(!isForce),
+        _services.bridge.FocusOnDecor(_services.metaSceneData.GetDecorInformationPack(decorId), true),
+        _services.hudVisibility.Increase(kHudRequest),
+        Action(Bind([this] { _services.sceneState.SetAlternativeSceneState(true); })),
+        _services.todoList.ChangeToDoStarsVisibility(false),
+    });
+}
+
+CommandPtr AlternativeDecorSceneManager::CloseDecorScene() {
+    return Consecutive({
+        SetAlternativeDecorButtonsState(false),
+        _services.hudVisibility.Decrease(kHudRequest),
+        Action(Bind([this] {
+            _services.sceneState.SetAlternativeSceneState(false);
+            _isSceneOpened = false;
+        })),
+        _services.todoList.ChangeToDoStarsVisibility(true),
+    });
+}
+
+CommandPtr AlternativeDecorSceneManager::GetDecorSceneWithVariationCommand(const std::string& decorId,
+                                                                           int variationIndex) {
+    const DecorPackPtr pack = _services.metaSceneData.GetDecorInformationPack(decorId);
+    if (!pack->AsAlternative()) throw std::invalid_argument("DecorId: " + decorId + " has no season looks");
+    return Consecutive({
+        Action(Bind([pack, variationIndex] { pack->AsAlternative()->AlternativeItemVariation = variationIndex; })),
+        Lazy(Bind([this, decorId]() -> CommandPtr {
+            if (std::exchange(_isSceneOpened, true)) return nullptr;
+            return Consecutive({ShowDecorScene(true, decorId), Delay(0.5f),
+                                Lazy(Bind([this, decorId] { return GetThemeChatCommand(decorId); }))});
+        })),
+        Lazy(Bind([this, pack, variationIndex]() -> CommandPtr {
+            if (!_services.bridge.GetMetaSceneDecorBaseItem(pack->DecorID())) return nullptr;
+            return _services.decors.OpenAlternativeDecorVariationPopup(*pack->MetaSceneZoneItemData, _services.info,
+                                                                       variationIndex);
+        })),
+    });
+}
+
+CommandPtr AlternativeDecorSceneManager::GetThemeChatCommand(const std::string& decorId) {
+    const BattlePassItemData* season = _services.battlePass.CurrentBattlePassData();
+    if (!season || !season->IsActive.Value()) return nullptr;
+    return _services.chat.GetChatCommand({.Id = decorId + "_" + season->ID});
+}
+
+void AlternativeDecorSceneManager::AddAlternativeDecorButtons(
+    const std::vector<AlternativeDecorSelectionButton*>& buttons) {
+    _alternativeDecorButtons.insert(_alternativeDecorButtons.end(), buttons.begin(), buttons.end());
+    SetButtonsState(false);
+}
+
+CommandPtr AlternativeDecorSceneManager::SetAlternativeDecorButtonsState(bool state) {
+    return Action(Bind([this, state] { SetButtonsState(state); }));
+}
+
+void AlternativeDecorSceneManager::RemoveAlternativeDecorButtons() {
+    SetButtonsState(false);
+    _alternativeDecorButtons.clear();
+}
+
+void AlternativeDecorSceneManager::SetButtonsState(bool state) {
+    for (const auto& button : _alternativeDecorButtons) {
+        if (button) button->SetState(state);
+    }
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,87 @@
+// The part of DecorsManager that directs the people in the garden.
+#include "core/commands/flow.h"
+#include "meta/decor/decors_manager.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+namespace {
+
+// The decor changes this long before the reaction ends, and the cleaner's emoji comes this long before the change.
+constexpr float kChangeLeadSeconds = 1;
+constexpr float kEmojiLeadSeconds = 3;
+
+bool IsCleaning(const DecorCharactersData& reaction) {
+    return reaction.DecorInteractionAnimation == CharacterDecorInteractionAnimation::Cleaning;
+}
+
+}  // namespace
+
+void DecorsManager::SetMetaData(CharactersContainer& characters) {
+    // UNWIRED _charactersContainer = characters;
+}
+
+CommandPtr DecorsManager::PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive) {
+    return Parallel({Lazy(Bind([this, pack, isForce, isEmojiActive]() -> CommandPtr {
+                        const bool isWanted = isForce || !pack->MetaSceneZoneItemData->ItemVariation.IdPreviousSame();
+                        return isWanted && !pack->MetaSceneDecorServerData.CharactersData.empty()
+                                   ? GetReactionsCommand(pack, isEmojiActive)
+                                   : nullptr;
+                    }))},
+                    1);
+}
+
+CommandPtr DecorsManager::GetReactionsCommand(const DecorPackPtr& pack, bool isEmojiActive) {
+    const std::vector<DecorCharactersData>& reactions = pack->MetaSceneDecorServerData.CharactersData;
+    const auto cleaner = std::ranges::find_if(reactions, IsCleaning);
+    const DecorCharactersData& lead = cleaner == reactions.end() ? reactions.front() : *cleaner;
+
+    float wait = 0;
+    for (const DecorCharactersData& reaction : reactions) {
+        const float seconds = PlayDecorAnimation(reaction);
+        if (reaction.DecorInteractionAnimation == CharacterDecorInteractionAnimation::Clapping)
+            ShowEmoji(reaction.CharactersName, CharacterEmojiType::Heart);
+        if (&reaction == &lead && lead.DecorInteractionAnimation != CharacterDecorInteractionAnimation::Idle)
+            wait = std::max(seconds - kChangeLeadSeconds, 0.f);
+    }
+    if (!isEmojiActive) return Delay(wait);
+    return Parallel({Delay(wait), Delayed(Action(Bind([this, pack] { TryGetCleaningEmoji(*pack); })),
+                                          std::max(wait - kEmojiLeadSeconds, 0.f))});
+}
+
+void DecorsManager::TryGetCleaningEmoji(const DecorInformationPack& pack) {
+    const std::vector<DecorCharactersData>& reactions = pack.MetaSceneDecorServerData.CharactersData;
+    if (std::ranges::none_of(reactions, IsCleaning)) return;
+    _services.sound.PlaySfx(SfxText::BroomCleaning);
+    for (const DecorCharactersData& reaction : reactions) {
+        if (IsCleaning(reaction)) ShowEmoji(reaction.CharactersName, CharacterEmojiType::Like);
+    }
+}
+
+void DecorsManager::ShowThinker(const DecorInformationPack& pack) {
+    const std::vector<DecorCharactersData>& reactions = pack.MetaSceneDecorServerData.CharactersData;
+    if (reactions.empty()) return;
+    CharactersName main = CharactersName::None;
+    // UNWIRED main = _services.characterState.GetMainCharacterName();
+    const bool isMainListed = std::ranges::count(reactions, main, &DecorCharactersData::CharactersName) > 0;
+    ShowEmoji(isMainListed ? main : reactions.front().CharactersName, CharacterEmojiType::Think);
+}
+
+void DecorsManager::HideEmojis(const DecorInformationPack& pack) {
+    for (const DecorCharactersData& reaction : pack.MetaSceneDecorServerData.CharactersData)
+        HideEmoji(reaction.CharactersName);
+}
+
+void DecorsManager::ShowEmoji(CharactersName name, CharacterEmojiType emoji) {
+    // UNWIRED the character's MetaEmojiItem: Init(emoji)
+}
+
+void DecorsManager::HideEmoji(CharactersName name) {
+    // UNWIRED the character's MetaEmojiItem: Dispose()
+}
+
+float DecorsManager::PlayDecorAnimation(const DecorCharactersData& reaction) {
+    // UNWIRED the character's PlayDecorAnimation(reaction.DecorInteractionAnimation); return that animation's duration
+    return 0;
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,202 @@
+#include "meta/decor/decors_manager.h"
+
+#include "core/commands/flow.h"
+#include "meta/data/meta_scene_data_manager.h"
+#include "meta/decor/decor_item_base.h"
+#include "meta/decor/decor_variation_popups.h"
+#include "meta/scene/decor_scene_state.h"
+#include "meta/scene/meta_scene_bridge.h"
+#include "platform/render/canvas.h"
+#include "ui/blockers/blocker.h"
+#include "ui/popups/popups.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+namespace {
+
+// In canvas units from the bottom of the screen: the look popup would hide a decor whose foot is lower.
+constexpr float kLowestUncoveredFoot = 720;
+
+bool HasNoLook(const MetaSceneZoneItemData& decor) {
+    return decor.ItemVariation.Value() == MetaSceneZoneItemVariation::Default;
+}
+
+}  // namespace
+
+CommandPtr DecorsManager::GetCheckVariationCommand(const MetaSceneZoneItemData& decor, CheckVariationOptions options) {
+    const DecorPackPtr pack = _services.metaSceneData.GetDecorInformationPack(decor.Id);
+    if (options.isImmediately) {
+        return Consecutive(
+            {Action(Bind([this, pack, options] { SetDecorDefaultVariation(*pack, true, options.visibility); }))}, 1);
+    }
+    const bool isVariationPopupNeeded =
+        pack->MetaSceneDecorServerData.HasVariation && (HasNoLook(decor) || !options.isForce);
+    return Consecutive(
+        {
+            isVariationPopupNeeded ? OpenChangeDecorVariationPopup(pack, options.hasStoryline)
+                                   : GetPlacingCommand(pack, options.visibility),
+            Action(Bind([this, pack] { HideEmojis(*pack); })),
+        },
+        1);
+}
+
+CommandPtr DecorsManager::GetPlacingCommand(const DecorPackPtr& pack,
+                                            const std::optional<DecorsVisibilityServerData>& visibility) {
+    return Consecutive({
+        PlayCharactersAnimations(pack, true, true),
+        Action(Bind([this, pack, visibility] {
+            SetDecorDefaultVariation(*pack, false, visibility);
+            if (auto* item = _services.bridge.GetMetaSceneDecorBaseItem(pack->DecorID())) item->PlayDecorParticles();
+        })),
+        Lazy(Bind([this, pack]() -> CommandPtr {
+            const auto* item = _services.bridge.GetMetaSceneDecorBaseItem(pack->DecorID());
+            return item ? Delay((item->GetAnimationDuration(true) + item->GetAnimationDuration(false)) * 1.1f, 1)
+                        : nullptr;
+        })),
+        Action(Bind([this, pack] { _onVariationChoseCompleted.Invoke(pack->DecorID()); })),
+    });
+}
+
+void DecorsManager::SetDecorDefaultVariation(const DecorInformationPack& pack, bool isImmediately,
+                                             const std::optional<DecorsVisibilityServerData>& visibility) {
+    SetDecorsVisibilities(visibility);
+    const MetaSceneDecorServerData& row = pack.MetaSceneDecorServerData;
+    if (!row.CharactersData.empty() && !_charactersContainer) return;
+
+    if (AlternativeDecorZoneItemData* seasonal = pack.AsAlternative()) {
+        seasonal->AlternativeItemVariation = AlternativeDecorZoneItemData::kOwnLook;
+    } else if (HasNoLook(*pack.MetaSceneZoneItemData)) {
+        _services.metaSceneData.SetVariationWithRelated(row.ID, row.OnActiveVariation);
+    }
+    if (!isImmediately) _services.sound.PlaySfx(SfxText::TaskComplete, 0.5f);
+    _services.metaSceneData.SaveMetaSceneZoneItemChanges();
+}
+
+void DecorsManager::ForceChangeDecorVariation(const DecorInformationPack& pack) {
+    _services.metaSceneData.SetVariationWithRelated(pack.DecorID(), pack.MetaSceneDecorServerData.OnActiveVariation);
+    _services.metaSceneData.SaveMetaSceneZoneItemChanges();
+}
+
+CommandPtr DecorsManager::GetDecorsVisibilitiesChangeSimpleCommand(std::string json) {
+    return Action(Bind([this, json = std::move(json)] {
+        if (!json.empty()) SetDecorsVisibilities(FromJsonText<std::optional<DecorsVisibilityServerData>>(json));
+    }));
+}
+
+void DecorsManager::SetDecorsVisibilities(const std::optional<DecorsVisibilityServerData>& visibility) {
+    if (!visibility) return;
+    for (const DecorVisibilityData& group : visibility->Visibilities) {
+        for (const std::string& id : group.Ids) {
+            const DecorPackPtr pack = _services.metaSceneData.FindOrReport(id);
+            if (!pack) continue;
+            MetaSceneZoneItemData& decor = *pack->MetaSceneZoneItemData;
+            decor.IsVisible = group.IsVisible;
+            if (const DecorPackPtr leader = _services.metaSceneData.GetRelatingDecorInformationPack(id)) {
+                decor.ItemVariation = leader->MetaSceneZoneItemData->ItemVariation.Value();
+            }
+            if (group.IsVisible && !decor.IsAvailable.Value() && !HasNoLook(decor)) decor.IsAvailable = true;
+        }
+    }
+    _services.metaSceneData.SaveMetaSceneZoneItemChanges();
+}
+
+CommandPtr DecorsManager::OpenChangeDecorVariationPopup(const DecorPackPtr& pack, bool hasStoryline) {
+    constexpr const char* kSource = "OpenChangeDecorVariationPopup";
+    return Consecutive({
+        Action(Bind([this, pack] { PrepareChoice(*pack); })),
+        Lazy(Bind([this, pack] {
+            const auto* item = _services.bridge.GetMetaSceneDecorBaseItem(pack->DecorID());
+            return _services.popups.GetShowCommand<ChangeDecorVariationPopup>({
+                .TutorialBaseManager = _services.tutorial,
+                .CameraController = _services.camera,
+                .MetaSceneDataManager = _services.metaSceneData,
+                .References = _services.references,
+                .DecorInformationPack = pack,
+                .SaveChangeAction = _services.metaSceneData.Bind(&MetaSceneDataManager::SaveMetaSceneZoneItemChanges),
+                .IsAtTop = item && ScreenPosition(item->GetNode()).y < kLowestUncoveredFoot * Canvas::ScaleFactor(),
+            });
+        })),
+        Action(Bind([this, pack] { FinishChoice(*pack); })),
+        hasStoryline ? _services.blocker.Increase(kSource) : nullptr,
+        PlayCharactersAnimations(pack, false, false),
+        hasStoryline ? _services.blocker.Decrease(kSource) : nullptr,
+    });
+}
+
+void DecorsManager::PrepareChoice(const DecorInformationPack& pack) {
+    if (HasNoLook(*pack.MetaSceneZoneItemData)) {
+        ForceChangeDecorVariation(pack);
+        _buildNavMesh();
+    }
+    ShowThinker(pack);
+    SetHudPanelsVisible(false);
+}
+
+void DecorsManager::FinishChoice(const DecorInformationPack& pack) {
+    if (auto* item = _services.bridge.GetMetaSceneDecorBaseItem(pack.DecorID())) item->PlayDecorParticles();
+    SetHudPanelsVisible(true);
+    _buildNavMesh();
+    _onVariationChoseCompleted.Invoke(pack.DecorID());
+    HideEmojis(pack);
+}
+
+void DecorsManager::SetHudPanelsVisible(bool state) {
+    using enum HudPanelType;
+    _services.hud.HudVisibilityManager().ChangePanelsVisibilityByType({Bottom, Left, Right, Top}, state);
+}
+
+CommandPtr DecorsManager::GetDecorVariationSelectionPopupCommand(const std::string& json) {
+    return Lazy(Bind([this, decorId = FromJsonText<DecorVariationActionData>(json).DecorId] {
+        const DecorPackPtr pack = _services.metaSceneData.GetDecorInformationPack(decorId);
+        return Consecutive({
+            _services.popups.GetShowCommand<DecorVariationSelectionPopup>(
+                {.MetaSceneDataManager = _services.metaSceneData,
+                 .References = _services.references,
+                 .DecorInformationPack = pack}),
+            Action(Bind([this] {
+                _services.metaSceneData.SaveMetaSceneZoneItemChanges();
+                _buildNavMesh();
+            })),
+            PlayCharactersAnimations(pack, false, false),
+        });
+    }));
+}
+
+CommandPtr DecorsManager::OpenAlternativeDecorVariationPopup(const MetaSceneZoneItemData& decor,
+                                                             AlternativeDecorInfoManager& info, int predictIndex) {
+    return Consecutive({
+        Action(Bind([this] { _onAlternativeVariationPopupStateChange.Invoke(true); })),
+        _services.popups.GetShowCommand<ChangeAlternativeDecorVariationPopup>({
+            .MetaSceneDataManager = _services.metaSceneData,
+            .AlternativeDecorInfoManager = info,
+            .DecorInformationPack = _services.metaSceneData.GetDecorInformationPack(decor.Id),
+            .SaveChangeAction = _services.metaSceneData.Bind(&MetaSceneDataManager::SaveMetaSceneZoneItemChanges),
+            .PredictIndex = predictIndex,
+        }),
+        Action(Bind([this] { _onAlternativeVariationPopupStateChange.Invoke(false); })),
+    });
+}
+
+void DecorsManager::ShowDecorPreview(const std::string& decorId, int variationIndex) {
+    const DecorPackPtr pack = _services.metaSceneData.GetDecorInformationPack(decorId);
+    StartFlow(Consecutive({
+        _services.blocker.Increase("ShowDecorPreview"),
+        _services.bridge.FocusOnDecor(pack, false),
+        Action(Bind([this, decorId, variationIndex] {
+            MetaSceneDecorItemBase* item = _services.bridge.GetMetaSceneDecorBaseItem(decorId);
+            if (!item) return;
+            _services.sceneState.SetDecorPreviewSceneState(true);
+            item->ShowDecorPreview(true, variationIndex);
+            _lastPreviewedDecor = item;
+        })),
+        _services.blocker.Decrease("ShowDecorPreview"),
+    }));
+}
+
+void DecorsManager::HideDecorPreview() {
+    if (!_services.sceneState.IsDecorPreviewScene()) return;
+    _services.sceneState.SetDecorPreviewSceneState(false);
+    if (const auto item = std::exchange(_lastPreviewedDecor, nullptr)) item->ShowDecorPreview(false, 1);
+}
+
+}  // namespace Tidewater

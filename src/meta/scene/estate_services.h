@@ -1,0 +1,42 @@
+// What the garden and the rooms are both given, and the steps that they take alike.
+#pragma once
+
+#include "meta/decor/decor_item_base.h"
+
+namespace Tidewater {
+
+class CustomCameraController;
+class DecorSceneStateManger;
+class DecorsManager;
+class IBlocker;
+class IShortEventManager;
+class IStorylineManager;
+class MetaSceneBridge;
+class TodoListManager;
+
+struct EstateServices {
+    DecorItemServices ForDecorItems(DecorHudFactory& hudFactory) const;
+    bool IsTaskAvailable(const DecorInformationPack& pack) const;
+    bool IsTaskOfLockedRoom(const DecorInformationPack& pack) const;
+    // Brings the stars up to date, now or when the running story ends, if `place` still stands then.
+    void RefreshStarsAfterStory(const Object& place) const;
+    // The answer to a press on a decor. The camera goes to `target`; a restored decor then offers its looks, and any
+    // other shows its task meanwhile.
+    CommandPtr GetDecorPressCommand(const DecorStatePtr& decor, Vec3 target) const;
+    // A camera move during which input is blocked.
+    CommandPtr GetBlockedMoveCommand(const std::string& source, Vec3 target) const;
+
+    ISoundManager& sound;
+    CustomCameraController& camera;
+    IBlocker& blocker;
+    MetaSceneDataManager& metaSceneData;
+    const DecorReferenceDataContainer& references;
+    DecorsManager& decors;
+    MetaSceneBridge& bridge;
+    DecorSceneStateManger& sceneState;
+    TodoListManager& todoList;
+    IStorylineManager& storyline;
+    IShortEventManager& shortEvent;
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,128 @@
+#include "meta/scene/meta_controller.h"
+
+#include "core/commands/flow.h"
+#include "core/game_flow/game_flow_end_manager.h"
+#include "core/saves/data_recovery.h"
+#include "events/short_event_manager.h"
+#include "hud/screen/hud_manager.h"
+#include "meta/decor/decors_manager.h"
+#include "meta/scene/decor_scene_state.h"
+#include "offers/offer_managers.h"
+#include "story/actions/storyline_manager.h"
+#include "tutorials/tutorial_manager.h"
+#include "ui/camera/camera_controller.h"
+#include "ui/popups/popups.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+namespace {
+
+// The opening looks towards the gate, where the taxi stops.
+constexpr Vec3 kOpeningView{-11, 0, 0};
+constexpr Vec3 kHouseView{-6.8f, 1, 0};
+constexpr float kViewSize = 9.68f;
+
+}  // namespace
+
+void MetaController::Init(GameLocationDataPtr locationData, const Services& services) {
+    _services.emplace(services);
+    CustomSceneController::Init(locationData, services.scene);
+    World().Build();
+    SetUpCamera();
+    _inputManager.emplace(GetNode(), Estate().camera.Camera());
+    Estate().shortEvent.ShortEventGameplayManager().SetSceneData(*_inputManager, locationData);
+    // UNWIRED make the KeystoneMetaTutorialStepController, and SetTutorialStepController
+
+    Hud().InitMetaPanel(GameLocation::Meta);
+    World().Init(services.world, Bind(&MetaController::PlayerMoveToDecor));
+    // UNWIRED services.balloonDialog.Init(sound, camera, each character's speech transform, Fixed)
+
+    // UNWIRED Estate().decors.SetMetaData(characters)
+
+    // UNWIRED services.charactersBehaviour: SetMetaSceneData(characters), TryMoveCharactersInIntroPosition
+
+    // UNWIRED Chat().SetCharactersContainer(characters)
+
+    services.damagedDataRecover.TryShowRecoverPopup();
+    Estate().bridge.SetMetaSceneData(World().GetAllMetaSceneDecorBaseItems(), Bind(&MetaController::PlayerMoveToDecor));
+    Common().locations.OnLocationChangeCallback().Subscribe(Bind(&MetaController::OnLocationChangeComplete));
+    services.starterPack.TryStartOffer();
+    _debugLogUtil.Log(Format("Duration from start: {0}", services.passedTimeAfterStart().TotalSeconds()));
+}
+
+void MetaController::SetUpCamera() {
+    Estate().camera.InitForScene({
+        .hasAnyStartedStory =
+            Estate().camera.Bind([story = &Estate().storyline] { return story->HasAnyStartedStory().Value(); }),
+        .isDecorPreviewScene = Estate().sceneState.Bind(&DecorSceneStateManger::IsDecorPreviewScene),
+        .isShortEventGameplayOpen = Estate().camera.Bind(
+            [event = &Estate().shortEvent] { return event->ShortEventGameplayManager().IsGameplayOpen().Value(); }),
+    });
+    Estate().camera.SetData({
+        .IsAxisChangeable = {1, 1, 0},
+        .IsZoomChangeable = true,
+        .DefaultPosition =
+            _services->tutorial.IsStepComplete(KeystoneTutorialStepName::Intro) ? kHouseView : kOpeningView,
+        .CameraLocalPosition = {0, 0, -10},
+        .TargetOrthographicSize = kViewSize,
+        .LimitItemsContainer = World().CameraLimitItemsContainer(),
+    });
+}
+
+void MetaController::Dispose() {
+    CustomSceneController::Dispose();
+    World().Dispose();
+    Estate().bridge.RemoveSceneData();
+    // UNWIRED the tutorial step controller: Dispose
+
+    Estate().decors.RemoveMetaData();
+    // UNWIRED Chat().RemoveCharactersContainer()
+
+    // UNWIRED _services->charactersBehaviour.RemoveMetaSceneData()
+
+    // UNWIRED _services->balloonDialog.Dispose()
+}
+
+void MetaController::OnLocationChangeComplete() {
+    const Callback queueWelcome =
+        Bind([this] { _services->gameFlowEnd.DoWhenGameFlowComplete(Lazy(Bind(&MetaController::GetWelcomeCommand))); });
+    StartFlow(Consecutive(
+        {OneFrame(), Action(Bind([this, queueWelcome] { Common().popups.DoWhenLastPopupCloses(queueWelcome); }))}));
+}
+
+CommandPtr MetaController::GetWelcomeCommand() {
+    // UNWIRED _services->charactersBehaviour.TryPlayHelloAnimation()
+
+    // UNWIRED return the tutorial step controller's GetTutorials()
+    return nullptr;
+}
+
+CommandPtr MetaController::GetTaskCompletePostProcess() {
+    // UNWIRED hold the tutorial step controller's GetTaskCompletePostProcess()
+    return Consecutive();
+}
+
+void MetaController::PlayerMoveToDecor(MetaSceneDecorItemBase& item, Callback onComplete, bool isImmediate) {
+    std::vector<CharactersName> names;
+    for (const DecorCharactersData& entry : item.DecorInformationPack()->MetaSceneDecorServerData.CharactersData)
+        names.push_back(entry.CharactersName);
+
+    // The footsteps belong to the camera, which outlives the garden: they must stop even if the player leaves.
+    const Object& owner = Estate().camera;
+    ISoundManager* sound = &Estate().sound;
+    StartFlow(Consecutive({
+        Action(owner.Bind([sound] {
+            sound->StopSfx(SfxText::PlayerMove);
+            sound->PlaySfx(SfxText::PlayerMove, 1, true);
+        })),
+        Estate().blocker.Increase("PlayerMoveToDecor"),
+        // UNWIRED _services->world.characterMovement.NavigateCharactersToDecorPosition(names,
+        // item.DecorNavigationHandler(), false, isImmediate, onComplete),
+        Action(owner.Bind([sound] { sound->StopSfx(SfxText::PlayerMove); })),
+        Estate().blocker.Decrease("PlayerMoveToDecor"),
+    }));
+}
+
+REGISTER_COMPONENT(MetaController);
+
+}  // namespace Tidewater

@@ -1,0 +1,49 @@
+// The garden as a location: the template "MetaControllers".
+#pragma once
+
+#include "hud/custom_scene_controller.h"
+#include "meta/scene/world_controller.h"
+#include "ui/touch/input_manager.h"
+
+namespace Tidewater {
+
+class BalloonDialogItem;
+class CharactersBehaviourManager;
+class DamagedDataRecoverManager;
+class IGameFlowEndManager;
+class IStarterPackManager;
+class ITutorialManager;
+
+class MetaController final : public CustomSceneController {
+public:
+    struct Services {
+        CustomSceneServices scene;
+        WorldController::Services world;
+        ITutorialManager& tutorial;
+        IGameFlowEndManager& gameFlowEnd;
+        DamagedDataRecoverManager& damagedDataRecover;
+        CharactersBehaviourManager& charactersBehaviour;
+        BalloonDialogItem& balloonDialog;
+        IStarterPackManager& starterPack;
+        Fn<TimeSpan()> passedTimeAfterStart;
+    };
+
+    void Init(GameLocationDataPtr locationData, const Services& services);
+    GameLocation Location() const override { return GameLocation::Meta; }
+    CommandPtr GetTaskCompletePostProcess() override;
+
+    void PlayerMoveToDecor(MetaSceneDecorItemBase& item, Callback onComplete, bool isImmediate);
+
+private:
+    void Dispose() override;
+    void SetUpCamera();
+    void OnLocationChangeComplete();
+    CommandPtr GetWelcomeCommand();
+    WorldController& World() const { return Require<WorldController>("World"); }
+    const EstateServices& Estate() const { return _services->world.estate; }
+
+    std::optional<Services> _services;
+    std::optional<InputManager> _inputManager;
+};
+
+}  // namespace Tidewater

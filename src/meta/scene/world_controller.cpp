@@ -1,0 +1,106 @@
+#include "meta/scene/world_controller.h"
+
+#include "meta/building/building_view.h"
+#include "meta/decor/decor_builder.h"
+#include "meta/decor/decor_hud.h"
+#include "meta/decor/decors_manager.h"
+#include "meta/decor/fixed_decors.h"
+#include "meta/scene/garden_controller.h"
+#include "meta/scene/light_controller.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/template.h"
+#include "story/characters/navigation_items.h"
+#include "ui/camera/camera_controller.h"
+
+namespace Tidewater {
+namespace {
+
+// Fine enough to keep the gate open.
+constexpr float kWalkCellSize = 0.25f;
+
+}  // namespace
+
+void WorldController::Awake() {
+    _gardenController = &Require<GardenController>("Garden");
+}
+
+void WorldController::Build() {
+    _layout = PlaceLayout::OfGarden();
+    _walkGraph.emplace(_layout.WalkArea.ToRect(), kWalkCellSize);
+    const Node& scenery = Instantiate(_layout.Scenery, &GetNode());
+    BuildCameraLimits(_layout, CameraLimitItemsContainer());
+    BuildFixedDecors(_layout, Require("FixedDecors"));
+    _gardenController->Build(_layout, scenery.Require<BuildingViewUtil>("Facade"));
+    for (const PointLayout& point : _layout.Points) {
+        Node& node = Node::Create("Point " + point.Id, &Require("NavigationPoints"));
+        node.SetPosition(point.Position);
+        node.AddComponent<CustomNavigationItem>(point.Id);
+    }
+}
+
+void WorldController::Init(const Services& services, PlayerMoveAction playerMove) {
+    const EstateServices& estate = services.estate;
+    auto& navigationPoints = Require<CustomNavigationItemsContainer>("NavigationPoints");
+    auto& light = Require<LightController>("Light");
+    auto& fixedDecors = Require<FixedDecorsController>("FixedDecors");
+    auto& decorHuds = Require<DecorHudFactory>("DecorHudFactory");
+    auto& alternativeDecorHuds = Require<DecorHudFactory>("AlternativeDecorHudFactory");
+
+    navigationPoints.Init();
+    // UNWIRED CharactersContainer (node "Characters"; _layout.Characters, *_walkGraph): Init(services.storylineData)
+
+    // UNWIRED services.characterVisibility.SetMetaSceneData(characters, navigationPoints)
+
+    light.Init(estate.camera, Require<Animator>("Facade/WindowLight"));
+    fixedDecors.Init(estate.metaSceneData);
+    // UNWIRED services.dayEnd.SetMetaSceneData(light)
+
+    // UNWIRED services.animationScenes.SetMetaSceneData(node "Animations", characters, navigationPoints, fixedDecors)
+
+    // UNWIRED services.characterMovement.SetMetaSceneData(characters, navigationPoints, services.storylineHud)
+    // UNWIRED services.characterAnimation.SetMetaSceneData(characters)
+
+    decorHuds.Init();
+    alternativeDecorHuds.Init();
+    _gardenController->Init({estate, services.alternativeDecorScene, services.alternativeDecorInfo, decorHuds,
+                             alternativeDecorHuds, std::move(playerMove)});
+    BuildNavMesh();
+    estate.decors.Set2DMetaData(Bind(&WorldController::BuildNavMesh));
+    _services.emplace(services);
+}
+
+void WorldController::Dispose() {
+    if (!IsInitialize()) return;
+    const Services services = *_services;
+    _services.reset();
+    // UNWIRED CharactersContainer: Dispose
+
+    _gardenController->Dispose();
+    services.estate.decors.Remove2DMetaData();
+    // UNWIRED services.dayEnd.RemoveMetaSceneData()
+
+    // UNWIRED RemoveMetaSceneData of services.characterMovement, characterVisibility and characterAnimation
+
+    // UNWIRED services.animationScenes.RemoveMetaSceneData()
+}
+
+std::vector<MetaSceneDecorItemBase*> WorldController::GetAllMetaSceneDecorBaseItems() const {
+    return _gardenController->GetAllMetaSceneGardenDecorItems();
+}
+
+void WorldController::BuildNavMesh() {
+    std::vector<Rect> obstacles;
+    for (const LayoutBox& box : _layout.Obstacles) obstacles.push_back(box.ToRect());
+    for (const SectorLayout& sector : _layout.Sectors) {
+        for (const DecorLayout& decor : sector.Decors) {
+            if (decor.Footprint) obstacles.push_back(decor.Footprint->ToRect());
+        }
+    }
+    _walkGraph->Scan([&obstacles](Vec2 point) {
+        return std::ranges::any_of(obstacles, [point](const Rect& box) { return box.Contains(point); });
+    });
+}
+
+REGISTER_COMPONENT(WorldController);
+
+}  // namespace Tidewater

@@ -1,0 +1,57 @@
+// Everything that stands in the garden. It builds the place from its layout, and lends the parts to the managers
+// that direct them for as long as the garden is on show.
+#pragma once
+
+#include "meta/scene/estate_services.h"
+#include "meta/scene/meta_scene_bridge.h"
+#include "platform/navigation/grid_graph.h"
+
+namespace Tidewater {
+
+class AlternativeDecorInfoManager;
+class AlternativeDecorSceneManager;
+class CharacterMovementManager;
+class CharacterSimpleAnimationManager;
+class CharacterVisibilityManager;
+class CharactersContainer;
+class CustomAnimationScenesManager;
+class DayEndManager;
+class GardenController;
+class StorylineDataManager;
+class StorylineHud;
+
+class WorldController final : public Component {
+public:
+    struct Services {
+        EstateServices estate;
+        AlternativeDecorSceneManager& alternativeDecorScene;
+        AlternativeDecorInfoManager& alternativeDecorInfo;
+        CharacterMovementManager& characterMovement;
+        CharacterVisibilityManager& characterVisibility;
+        CharacterSimpleAnimationManager& characterAnimation;
+        CustomAnimationScenesManager& animationScenes;
+        StorylineDataManager& storylineData;
+        StorylineHud& storylineHud;
+        DayEndManager& dayEnd;
+    };
+
+    // Makes the nodes. It comes before all else, since the camera needs its limits first.
+    void Build();
+    void Init(const Services& services, PlayerMoveAction playerMove);
+    void Dispose();
+    bool IsInitialize() const { return _services.has_value(); }
+
+    Node& CameraLimitItemsContainer() const { return Require("CameraLimits"); }
+    std::vector<MetaSceneDecorItemBase*> GetAllMetaSceneDecorBaseItems() const;
+    void BuildNavMesh();
+
+private:
+    void Awake() override;
+
+    PlaceLayout _layout;
+    std::optional<GridGraph> _walkGraph;
+    GardenController* _gardenController = nullptr;
+    std::optional<Services> _services;
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,79 @@
+// Makes the garden and the building.
+#include "core/game_flow/game_flow_end_manager.h"
+#include "locations/template_manager.h"
+#include "meta/building/building_controller.h"
+#include "meta/scene/meta_controller.h"
+#include "offers/combined_market_manager.h"
+#include "startup/composition/managers.h"
+#include "startup/service_registry.h"
+#include "story/actions/storyline_manager.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/blockers/custom_blocker_item.h"
+#include "ui/sound/custom_sound_manager.h"
+
+namespace Tidewater {
+namespace {
+
+EstateServices GetEstateServices(Managers& m) {
+    return {
+        .sound = *m.sound,
+        .camera = *m.camera,
+        .blocker = *m.blocker,
+        .metaSceneData = *m.metaSceneData,
+        .references = *m.decorReferences,
+        .decors = *m.decors,
+        .bridge = *m.metaSceneBridge,
+        .sceneState = *m.decorSceneState,
+        .todoList = *m.todoList,
+        .storyline = *m.storyline,
+        .shortEvent = *m.shortEvent,
+    };
+}
+
+}  // namespace
+
+SceneController& LoadAndInitMeta(Managers& m, const GameLocationDataPtr& locationData) {
+    auto& controller = m.templates->InstantiateLocation<MetaController>("MetaControllers", m.scene);
+    m.combinedMarket->SetValidPanels();
+    const WorldController::Services world{
+        .estate = GetEstateServices(m),
+        .alternativeDecorScene = *m.alternativeDecorScene,
+        .alternativeDecorInfo = *m.alternativeDecorInfo,
+        .characterMovement = *m.characterMovement,
+        .characterVisibility = *m.characterVisibility,
+        .characterAnimation = *m.characterAnimation,
+        .animationScenes = *m.animationScenes,
+        .storylineData = *m.storylineData,
+        .storylineHud = *m.storylineHud,
+        .dayEnd = *m.dayEnd,
+    };
+    const MetaController::Services services{
+        .scene = GetSceneServices(m),
+        .world = world,
+        .tutorial = *m.tutorial,
+        .gameFlowEnd = *m.gameFlowEnd,
+        .damagedDataRecover = *m.damagedDataRecover,
+        .charactersBehaviour = *m.charactersBehaviour,
+        .balloonDialog = *m.balloonDialog,
+        .starterPack = *m.starterPack,
+        .passedTimeAfterStart = m.Bind([&m] { return m.registry.PassedTimeAfterStart(); }),
+    };
+    controller.Init(locationData, services);
+    return controller;
+}
+
+SceneController& LoadAndInitBuilding(Managers& m, const GameLocationDataPtr& locationData) {
+    auto& controller = m.templates->InstantiateLocation<BuildingController>("BuildingControllers", m.scene);
+    m.combinedMarket->SetValidPanels();
+    const BuildingController::Services services{
+        .scene = GetSceneServices(m),
+        .estate = GetEstateServices(m),
+        .zones = *m.zones,
+        .animationScenes = *m.animationScenes,
+        .loader = *m.loader,
+    };
+    controller.Init(locationData, services);
+    return controller;
+}
+
+}  // namespace Tidewater

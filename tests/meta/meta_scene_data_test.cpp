@@ -1,0 +1,108 @@
+// The decor sheet, and how the estate's saved record is reconciled with it.
+#include "config/sheets/server_data_container.h"
+#include "meta/data/decor_sheet.h"
+#include "meta/data/meta_scene_data_manager.h"
+#include "support/runtime_test.h"
+#include "tasks/todo/todo_list_server_data.h"
+
+namespace Tidewater {
+namespace {
+
+using enum MetaSceneZoneItemVariation;
+using testing::ElementsAre;
+
+class MetaSceneSave : public RuntimeTest {
+protected:
+    MetaSceneSave() { Rows({Row("Bench")}); }
+
+    // The ids are ones that the shipped tasks name.
+    static std::string Row(const std::string& id, const std::string& zone = "Garden1",
+                           const std::string& related = "{}", const std::string& type = "Decor") {
+        return id + "," + zone + "," + related + "," + type + ",Maybe,Second,{},null,\n";
+    }
+    void Rows(const std::vector<std::string>& rows) {
+        std::string csv =
+            "ID,Zone Name,Related Decor IDs,Type,Has Variation,OnActive Variation,Characters Data,Suggestions Data,\n";
+        for (const std::string& row : rows) csv += row;
+        sheet.SetTable(SheetTable::Parse(csv));
+    }
+    MetaSceneDataManager& Open() {
+        manager.reset();
+        return manager.emplace(store, sheet, ServerDataContainer().GetData<ToDoListServerData>());
+    }
+    MetaSceneZoneItemData& State(const std::string& id) {
+        return *manager->GetDecorInformationPack(id)->MetaSceneZoneItemData;
+    }
+
+    DataManager store;
+    MetaSceneDecorServerDataContainer sheet;
+    std::optional<MetaSceneDataManager> manager;
+};
+
+TEST_F(MetaSceneSave, ANewGameHasEveryZoneInTheOrderOfTheSave) {
+    const Json saved = Json::Parse(Open().GetDataAsJson());
+    std::vector<int> zones;
+    for (const Json& zone : saved.At("MetaSceneZonesData").Items()) zones.push_back(zone.At("ZoneName").AsInt());
+    EXPECT_THAT(zones, ElementsAre(1, 2, 3, 4, 5, 6, 7, 0, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18));
+    EXPECT_EQ(saved.At("MetaSceneZonesData").Items()[0].At("MetaSceneZoneItemsData").Dump(),
+              R"([{"Id":"Bench","itemVariation":0,"IsAvailable":false,"IsVisible":"True","Type":0}])");
+}
+
+TEST_F(MetaSceneSave, AnOldSaveKeepsWhatItHasAndGainsWhatItLacks) {
+    store.SetDataValue("MetaSceneDataJson", R"({"MetaSceneZonesData":[{"ZoneName":1,"MetaSceneZoneItemsData":[
+        {"Id":"Bench","itemVariation":3,"IsAvailable":true}, {"Id":"Path","IsVisible":"false"}, {"Id":"Gone"}]}]})",
+                       true);
+    Rows({Row("Bench"), Row("Path"), Row("Hedge"), Row("BP5", "Garden1", "{}", "AlternativeDecor")});
+    Open().SaveData(true, true);
+    const MetaSceneZoneData& garden = *Open().GetZoneData(MetaSceneZoneName::Garden1);
+
+    EXPECT_EQ(State("Bench").ItemVariation.Value(), Third);
+    EXPECT_TRUE(State("Bench").IsVisible.Value());
+    EXPECT_FALSE(State("Path").IsVisible.Value());
+    EXPECT_FALSE(State("Hedge").IsAvailable.Value());
+    EXPECT_TRUE(garden.FindItem("Gone"));
+    EXPECT_EQ(garden.MetaSceneZoneAlternativeItemsData.size(), 1);
+}
+
+TEST_F(MetaSceneSave, ASheetThatCannotBeUsedEndsTheConstruction) {
+    for (const auto& rows :
+         {std::vector{Row("NoTaskNamesIt")}, {Row("Bench"), Row("Bench")}, {Row("Bench", "Garden1", "null")}}) {
+        Rows(rows);
+        EXPECT_ANY_THROW(Open()) << rows.back();
+    }
+}
+
+TEST_F(MetaSceneSave, ABadCellKeepsTheRowsAsTheyWere) {
+    EXPECT_ANY_THROW(Rows({Row("Path"), Row("Hedge", "garden1")}));
+    ASSERT_EQ(sheet.MetaSceneServerDataItems().size(), 1);
+    EXPECT_TRUE(sheet.MetaSceneServerDataItems()[0].HasVariation);
+}
+
+TEST_F(MetaSceneSave, ARowOfAnUnknownZoneGetsNoPack) {
+    Rows({Row("Bench", "99"), Row("Path", "1")});
+    EXPECT_FALSE(Open().FindDecorInformationPack("Bench"));
+    EXPECT_TRUE(manager->FindDecorInformationPack("Path"));
+    ExpectError("MetaSceneZoneItemData for ID: Bench was not founded!");
+}
+
+TEST_F(MetaSceneSave, AnUndeclaredRelatedDecorIsPassedOver) {
+    Rows({Row("Bench", "Garden1", R"("{""elementitems"":[""Lost"",""Gate""]}")"), Row("Gate", "Garden3")});
+    Open().SetVariationWithRelated("Bench", Second);
+    EXPECT_EQ(State("Gate").ItemVariation.Value(), Second);
+    ExpectError("DecorId: Lost is not declared!");
+}
+
+TEST_F(MetaSceneSave, ASeasonLookIsCollectedOnceAndMakesItsDecorAvailable) {
+    Rows({Row("BP5", "Garden5", "{}", "AlternativeDecor")});
+    EXPECT_FALSE(Open().HasAnyCollectedAlternativeDecor());
+    for (const int index : {3, 3, 1}) manager->AddAlternativeDecorVariationIndex("BP5", index);
+    manager->AddAlternativeDecorVariationIndex("Unknown", 2);
+    RunSeconds(0.5);
+
+    EXPECT_THAT(Open().GetCollectedAlternativeDecorIndexes("BP5"), ElementsAre(1, 3));
+    EXPECT_TRUE(manager->HasAnyCollectedAlternativeDecor());
+    EXPECT_TRUE(State("BP5").IsAvailable.Value());
+}
+
+}  // namespace
+}  // namespace Tidewater
