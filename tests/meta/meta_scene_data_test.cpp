@@ -11,14 +11,16 @@ namespace {
 using enum MetaSceneZoneItemVariation;
 using testing::ElementsAre;
 
+constexpr const char* kEmpty = R"("{}")";
+
 class MetaSceneSave : public RuntimeTest {
 protected:
     MetaSceneSave() { Rows({Row("Bench")}); }
 
     // The ids are ones that the shipped tasks name.
     static std::string Row(const std::string& id, const std::string& zone = "Garden1",
-                           const std::string& related = "{}", const std::string& type = "Decor") {
-        return id + "," + zone + "," + related + "," + type + ",Maybe,Second,{},null,\n";
+                           const std::string& related = kEmpty, const std::string& type = "Decor") {
+        return id + "," + zone + "," + related + "," + type + ",Maybe,Second," + kEmpty + ",null,\n";
     }
     void Rows(const std::vector<std::string>& rows) {
         std::string csv =
@@ -52,7 +54,7 @@ TEST_F(MetaSceneSave, AnOldSaveKeepsWhatItHasAndGainsWhatItLacks) {
     store.SetDataValue("MetaSceneDataJson", R"({"MetaSceneZonesData":[{"ZoneName":1,"MetaSceneZoneItemsData":[
         {"Id":"Bench","itemVariation":3,"IsAvailable":true}, {"Id":"Path","IsVisible":"false"}, {"Id":"Gone"}]}]})",
                        true);
-    Rows({Row("Bench"), Row("Path"), Row("Hedge"), Row("BP5", "Garden1", "{}", "AlternativeDecor")});
+    Rows({Row("Bench"), Row("Path"), Row("Hedge"), Row("BP5", "Garden1", kEmpty, "AlternativeDecor")});
     Open().SaveData(true, true);
     const MetaSceneZoneData& garden = *Open().GetZoneData(MetaSceneZoneName::Garden1);
 
@@ -93,7 +95,7 @@ TEST_F(MetaSceneSave, AnUndeclaredRelatedDecorIsPassedOver) {
 }
 
 TEST_F(MetaSceneSave, ASeasonLookIsCollectedOnceAndMakesItsDecorAvailable) {
-    Rows({Row("BP5", "Garden5", "{}", "AlternativeDecor")});
+    Rows({Row("BP5", "Garden5", kEmpty, "AlternativeDecor")});
     EXPECT_FALSE(Open().HasAnyCollectedAlternativeDecor());
     for (const int index : {3, 3, 1}) manager->AddAlternativeDecorVariationIndex("BP5", index);
     manager->AddAlternativeDecorVariationIndex("Unknown", 2);

@@ -3,6 +3,15 @@
 #include "core/util/text_parsing.h"
 
 namespace Tidewater {
+namespace {
+
+// The table keeps no empty cells, so "null" stands for one.
+template <class T>
+std::optional<T> ObjectIn(const SheetRow& row, std::string_view column) {
+    return row.Text(column) == "null" ? std::nullopt : std::optional(row.Get<T>(column));
+}
+
+}  // namespace
 
 void MetaSceneDecorServerDataContainer::OnLoadComplete(const SheetTable& table) {
     Rows rows;
@@ -11,13 +20,12 @@ void MetaSceneDecorServerDataContainer::OnLoadComplete(const SheetTable& table) 
         rows.push_back({
             .ID = row.Text("ID"),
             .ZoneName = row.Get<MetaSceneZoneName>("Zone Name"),
-            .RelatedDecorIDs =
-                row.Get<std::optional<ElementItemCountingStringDataArraySaveFormat>>("Related Decor IDs"),
+            .RelatedDecorIDs = ObjectIn<ElementItemCountingStringDataArraySaveFormat>(row, "Related Decor IDs"),
             .Type = row.Get<MetaSceneServerDataItemType>("Type"),
             .HasVariation = StringToBoolParserUtil::ParseFromYesOrNo(row.Text("Has Variation")),
             .OnActiveVariation = row.Get<MetaSceneZoneItemVariation>("OnActive Variation"),
-            .CharactersData = row.Get<std::optional<DecorCharactersContainerData>>("Characters Data"),
-            .DecorSuggestionsData = row.Get<std::optional<DecorSuggestionsData>>("Suggestions Data"),
+            .CharactersData = ObjectIn<DecorCharactersContainerData>(row, "Characters Data"),
+            .DecorSuggestionsData = ObjectIn<DecorSuggestionsData>(row, "Suggestions Data"),
         });
     }
     SetData(std::move(rows));
