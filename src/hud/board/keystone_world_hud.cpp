@@ -14,13 +14,19 @@
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
 #include "platform/widgets/layout.h"
+#include "tasks/daily/daily_task_button.h"
+#include "tasks/daily/daily_task_data_manager.h"
+#include "tasks/daily/daily_task_manager.h"
+#include "tasks/tasks_manager.h"
+#include "tasks/todo/to_do_list_hud_panel.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "ui/buttons/button_with_properties.h"
 
 namespace Tidewater {
 
 namespace {
 // Until it is done, there is nothing to go home to.
-[[maybe_unused]] constexpr const char* kBackButtonTaskId = "5";
+constexpr const char* kBackButtonTaskId = "5";
 }  // namespace
 
 REGISTER_COMPONENT(KeystoneWorldHud);
@@ -52,6 +58,10 @@ UnitQueueButton& KeystoneWorldHud::UnitQueueButton() const {
 
 InventoryButton& KeystoneWorldHud::InventoryButton() const { return Require<Tidewater::InventoryButton>("InventoryButton"); }
 
+ToDoListHudPanel& KeystoneWorldHud::TodoListPanel() const { return Require<ToDoListHudPanel>("ToDoListHudPanel"); }
+
+DailyTaskButton& KeystoneWorldHud::DailyTaskButton() const { return Require<Tidewater::DailyTaskButton>("DailyTaskButton"); }
+
 Button& KeystoneWorldHud::BackButton() const { return Require<Button>("BackButton"); }
 
 ButtonWithProperties& KeystoneWorldHud::MarketButton() const { return Require<ButtonWithProperties>("MarketButton"); }
@@ -75,7 +85,13 @@ void KeystoneWorldHud::Init(Services services) {
 void KeystoneWorldHud::Dispose() {
     if (!_services) return;
     UnitQueueButton().Dispose();
-    // UNWIRED dispose the to-do panel and the daily tasks' listeners
+    if (IsMainBoard()) {
+        TodoListPanel().Dispose();
+        const DailyTaskManager& dailyTasks = _services->dailyTasks;
+        dailyTasks.IsFeatureActive().UnsubscribeAll(*this);
+        dailyTasks.DataManager().OnTasksRegenerated().UnsubscribeAll(*this);
+        dailyTasks.DataManager().OnAnyTaskCompleted().UnsubscribeAll(*this);
+    }
     _services->experiments.IsFTUEExperimentActive().UnsubscribeAll(*this);
     _services->flashSaleData.IsPopupOpenedAfterReset().UnsubscribeAll(*this);
 }
@@ -107,13 +123,44 @@ void KeystoneWorldHud::InitMarketButton() {
 }
 
 void KeystoneWorldHud::InitTasks() {
-    // UNWIRED the to-do panel and the daily button
+    if (!IsMainBoard()) {
+        TodoListPanel().SetActive(false);
+        DailyTaskButton().Dispose();
+        return;
+    }
+    const Services& s = *_services;
+    DailyTaskButton().Init(WithClick(*this, s.sound, Bind([this] {
+        if (!_services->dailyTasks.IsFeatureActive().Value()) return;
+        _services->tasks.ShowTasksPopup(TaskTabType::ToDoTask, true);
+        UpdateDailyTaskNotification();
+    })));
+    TodoListPanel().Init(TODO_SERVICES, s.targetTaskID);
+
+    s.dailyTasks.IsFeatureActive().Subscribe(Bind([this] { UpdateDailyTaskVisibility(true); }));
+    s.dailyTasks.DataManager().OnTasksRegenerated().Subscribe(Bind(&KeystoneWorldHud::UpdateTaskElementsView));
+    s.dailyTasks.DataManager().OnAnyTaskCompleted().Subscribe(Bind(&KeystoneWorldHud::UpdateTaskElementsView));
+    UpdateDailyTaskVisibility(false);
+    UpdateDailyTaskNotification();
+}
+
+void KeystoneWorldHud::UpdateDailyTaskVisibility(bool hasAnimation) {
+    const DailyTaskManager& dailyTasks = _services->dailyTasks;
+    DailyTaskButton().SetView(dailyTasks.IsFeatureActive().Value(), hasAnimation, dailyTasks.UnlockProgressLevel());
+}
+
+void KeystoneWorldHud::UpdateDailyTaskNotification() {
+    NotificationUiComponent& badge = DailyTaskButton().NotificationUiComponent();
+    const bool isOn = _services->dailyTasks.HasAnyValidForClaim();
+    if (isOn && !badge.GetNotificationState()) _services->sound.PlaySfx(SfxText::ToDoNotification);
+    badge.SetNotificationState(isOn);
 }
 
 void KeystoneWorldHud::SetInfoBannerVisibility(bool state) { ElementInfoBanner().SetActive(state); }
 
 void KeystoneWorldHud::UpdateTaskElementsView() {
-    // UNWIRED the daily badge and the to-do panel's items
+    if (!_services || !IsMainBoard()) return;
+    UpdateDailyTaskNotification();
+    TodoListPanel().UpdateItemsView();
 }
 
 void KeystoneWorldHud::SetMarketNotificationState() {
@@ -121,8 +168,7 @@ void KeystoneWorldHud::SetMarketNotificationState() {
 }
 
 void KeystoneWorldHud::SetBackButtonVisibility() {
-    // UNWIRED && _services->todoList.IsTaskCompleted(kBackButtonTaskId)
-    BackButton().SetActive(!_services->experiments.IsFTUEExperimentActive().Value());
+    BackButton().SetActive(!_services->experiments.IsFTUEExperimentActive().Value() && _services->todoList.IsTaskCompleted(kBackButtonTaskId));
 }
 
 }  // namespace Tidewater

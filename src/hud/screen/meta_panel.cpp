@@ -10,6 +10,8 @@
 #include "meta/meta_location_data.h"
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_zones_manager.h"
+#include "tasks/todo/todo_list_data_manager.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "tools/support_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/blocker.h"
@@ -55,7 +57,7 @@ void MetaPanel::Init(const Services& services, IHudVisibilityManager& hudVisibil
 
     services.decorSceneState.PreviewStateChangeAction().Subscribe(Bind(&MetaPanel::OnDecorPreviewStateChanged));
     services.tutorial.OnTutorialProgressStateChanged().Subscribe(Bind(&MetaPanel::SetSceneChangeButtonsVisibility));
-    // UNWIRED the to-do data's OnAnyTaskStarted: SetPermanentEventsButtonVisibility
+    services.todoList.DataManager().OnAnyTaskStarted().Subscribe(Bind(&MetaPanel::SetPermanentEventsButtonVisibility));
     services.decors.OnAlternativeVariationPopupStateChange().Subscribe(Bind(&MetaPanel::SetDecorSceneCloseButtonState));
     services.alternativeDecorScene.IsDecorSceneAvailable().Subscribe(Bind(&MetaPanel::CheckBattlePassDecorButton));
     SetActive(true);
@@ -95,14 +97,14 @@ void MetaPanel::Release() {
     if (!std::exchange(_isInitialized, false)) return;
     _dayProgressContainer->Dispose();
     _services->tutorial.OnTutorialProgressStateChanged().UnsubscribeAll(*this);
-    // UNWIRED release the to-do data
+    _services->todoList.DataManager().OnAnyTaskStarted().UnsubscribeAll(*this);
     _services->decorSceneState.PreviewStateChangeAction().UnsubscribeAll(*this);
     _services->decors.OnAlternativeVariationPopupStateChange().UnsubscribeAll(*this);
     _services->alternativeDecorScene.IsDecorSceneAvailable().UnsubscribeAll(*this);
 }
 
 void MetaPanel::SetSceneChangeButtonsVisibility() {
-    // UNWIRED _roomEnterButton->SetActive(_gameLocation == GameLocation::Meta && _services->todoList.IsRoomUnlocked());
+    _roomEnterButton->SetActive(_gameLocation == GameLocation::Meta && _services->todoList.IsRoomUnlocked());
     _backToGardenButton->SetActive(_gameLocation == GameLocation::Building);
 }
 
@@ -120,7 +122,7 @@ void MetaPanel::SetDecorSceneCloseButtonState(bool isPopupOpen) { _battlePassDec
 void MetaPanel::OnDecorPreviewStateChanged(bool state) {
     StartFlow(Consecutive({
         state ? _hudVisibilityManager->Increase(kPreviewSource) : _hudVisibilityManager->Decrease(kPreviewSource),
-        // UNWIRED the stars' ChangeStarsView(!state, 0)
+        _services->todoList.ToDoStarItemsManager().ChangeStarsView(!state, 0),
         Action(Bind([this, state] { _previewDisableButton->SetActive(state); })),
     }));
 }
