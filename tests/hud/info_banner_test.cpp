@@ -72,7 +72,7 @@ protected:
         Define(UnitType::Tools, 1).PreyData.PreyItems.ElementItems = {{{{UnitType::Wood, 1, 2, 1}}}};
         banner.Init({
             .settings = settings, .sound = sounds, .monetization = videos, .unitSell = till, .unitSpeedUp = till,
-            .itemViews = art, .boardElements = elements, .remoteConfig = remote, .tutorial = tutorial,
+            .itemViews = art, .boardElements = elements, .remoteConfig = remote.Data(), .tutorial = tutorial,
             .removeLayerAction = Bind([this](KeystoneUnit&, Currency price) { till.paid = price; }),
             .bubbleBlowAction = Bind([this](KeystoneUnit&, Currency price) { till.paid = price; }),
             .getBubbleCost = Bind([](const MergeableStorableData& unit) { return 10 - 5 * unit.BubbleLocalData.BoostedCostCount; }),
@@ -214,6 +214,7 @@ TEST_F(InfoBanner, ALockIsOpenedAndThenHurriedForCrystalsOrOneVideo) {
 
     EXPECT_EQ(Text("SpeedUpLockRVButton/Value"), "-10m");
     Press("SpeedUpLockRVButton");
+    RunSeconds(1.1);
     EXPECT_EQ(Price("SpeedUpLockButton"), "6");
     EXPECT_FALSE(Shows(banner, "SpeedUpLockRVButton"));
     Pass(79 * 60);

@@ -134,7 +134,7 @@ void KeystoneWorldHud::InitTasks() {
         _services->tasks.ShowTasksPopup(TaskTabType::ToDoTask, true);
         UpdateDailyTaskNotification();
     })));
-    TodoListPanel().Init(TODO_SERVICES, s.targetTaskID);
+    TodoListPanel().Init({s.sound, s.todoList, s.itemViews, s.elementInfo, s.experiments.IsFTUEExperimentActive()}, s.targetTaskID);
 
     s.dailyTasks.IsFeatureActive().Subscribe(Bind([this] { UpdateDailyTaskVisibility(true); }));
     s.dailyTasks.DataManager().OnTasksRegenerated().Subscribe(Bind(&KeystoneWorldHud::UpdateTaskElementsView));

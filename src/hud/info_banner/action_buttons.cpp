@@ -46,7 +46,9 @@ REGISTER_COMPONENT(RechargeRvButton);
 
 Currency GetRechargeSpeedUpPrice(TimeSpan remaining, float rechargeMinutes, int fullCost) {
     if (rechargeMinutes <= 0) return fullCost;
-    return Currency::FromDouble(std::ceil(static_cast<float>(remaining.TotalMinutes()) / rechargeMinutes * fullCost));
+    // A recharge's countdown runs a second over, which must not cost more than the whole recharge.
+    const float share = std::min(static_cast<float>(remaining.TotalMinutes()) / rechargeMinutes, 1.f);
+    return Currency::FromDouble(std::ceil(share * fullCost));
 }
 
 Currency GetLockSpeedUpPrice(TimeSpan remaining, float lockMinutes, int fullCost) {
