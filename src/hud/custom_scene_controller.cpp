@@ -1,6 +1,13 @@
 #include "hud/custom_scene_controller.h"
 
+#include "board/engine/unit_type.h"
+#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
+#include "economy/levels/progress_bar_item.h"
+#include "hud/screen/hud_manager.h"
+#include "hud/widgets/default_currency_button.h"
 #include "platform/render/canvas.h"
+#include "ui/widgets/flow_animation_receiver.h"
+#include "ui/widgets/ui_elements_container.h"
 
 namespace Tidewater {
 
@@ -8,9 +15,12 @@ void CustomSceneController::Init(GameLocationDataPtr locationData, const CustomS
     SceneController::Init(std::move(locationData), services.common);
     _hudManager = &services.hud;
     _chatManager = &services.chat;
-    // UNWIRED services.rewardFactory.SetData(GetRewardFlyingTransform, UiElements().PopupContainer(), the HUD's diamond vault icon)
+    services.rewardFactory.SetData(Bind([this](UnitType unitType) { return &GetRewardFlyingTransform(unitType); }),
+                                   UiElements().PopupContainer(),
+                                   &_hudManager->MetaPanel().DiamondVaultIconButtonTransform());
 
-    // UNWIRED _chatManager->SetChatItem(the chat panel and the button animation factory under UiElements().ChatContainer())
+    // UNWIRED _chatManager->SetChatItem(the chat panel and the button animation factory under
+    // UiElements().ChatContainer())
 }
 
 void CustomSceneController::Dispose() {
@@ -19,8 +29,12 @@ void CustomSceneController::Dispose() {
 }
 
 Node& CustomSceneController::GetRewardFlyingTransform(UnitType unitType) const {
-    // UNWIRED BronzeCoins and Diamonds: the flow receivers of the HUD's currency buttons; Star: its progress bar
-    return GetRewardFlyingDefaultTransform();
+    switch (unitType) {
+        case UnitType::BronzeCoins: return _hudManager->SoftCurrencyButton().FlowAnimationReceiver().TargetIcon();
+        case UnitType::Diamonds: return _hudManager->HardCurrencyButton().FlowAnimationReceiver().TargetIcon();
+        case UnitType::Star: return _hudManager->ProgressBarItem().GetNode();
+        default: return GetRewardFlyingDefaultTransform();
+    }
 }
 
 Vec2 CustomSceneController::GetRewardFlyingPosition(UnitType unitType) const {
@@ -28,8 +42,7 @@ Vec2 CustomSceneController::GetRewardFlyingPosition(UnitType unitType) const {
 }
 
 Node& CustomSceneController::GetRewardFlyingDefaultTransform() const {
-    // UNWIRED the gameplay button of the HUD's meta panel
-    return GetNode();
+    return _hudManager->MetaPanel().PlayButtonTransform();
 }
 
 }  // namespace Tidewater
