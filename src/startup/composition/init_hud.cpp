@@ -15,7 +15,6 @@ namespace Tidewater {
 
 void InitHud(Managers& m) {
     if (m.hud->IsInitialized()) return;
-    if (!m.progress || !m.elementCollection) return;  // UNWIRED until those two are built
     const auto openShop = [&m](CurrencyType type) {
         return m.Bind([&m, type] { m.notEnoughFunds->OpenCurrencyPopup(type, false, true); });
     };
@@ -27,20 +26,21 @@ void InitHud(Managers& m) {
         .combinedMarket = *m.combinedMarket,
         .elementCollection = *m.elementCollection,
         .internetConnection = *m.registry.InternetConnectionManager,
-        .meta = {
-            .sound = *m.sound,
-            .support = *m.support,
-            .todoList = *m.todoList,
-            .tutorial = *m.tutorial,
-            .zones = *m.zones,
-            .locations = *m.locations,
-            .dayProgress = *m.dayProgress,
-            .decors = *m.decors,
-            .decorSceneState = *m.decorSceneState,
-            .alternativeDecorScene = *m.alternativeDecorScene,
-            .permanentEvent = *m.permanentEvent,
-            .rewardFactory = *m.rewardFactory,
-        },
+        .meta =
+            {
+                .sound = *m.sound,
+                .support = *m.support,
+                .todoList = *m.todoList,
+                .tutorial = *m.tutorial,
+                .zones = *m.zones,
+                .locations = *m.locations,
+                .dayProgress = *m.dayProgress,
+                .decors = *m.decors,
+                .decorSceneState = *m.decorSceneState,
+                .alternativeDecorScene = *m.alternativeDecorScene,
+                .permanentEvent = *m.permanentEvent,
+                .rewardFactory = *m.rewardFactory,
+            },
         .onHardCurrencyPressed = openShop(CurrencyType::HardCurrency),
         .onSoftCurrencyPressed = openShop(CurrencyType::SoftCurrency),
         .onUserProgressPressed = m.Bind([&m] { StartFlow(m.progress->ShowProgressPopup(false)); }),
