@@ -4,10 +4,17 @@
 #include "core/commands/command.h"
 #include "platform/runtime/enum.h"
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace Platform {
+class Figure;
+class Label;
+}  // namespace Platform
 
 namespace Tidewater {
 
 class CharacterStateDataManager;
+class TweenCommand;
 
 NAMED_ENUM(TutorialHintBannerPosition, Top, Bottom, Center, Custom)
 
@@ -19,16 +26,51 @@ struct TutorialHintBannerData {
     TutorialHintBannerPosition Position = TutorialHintBannerPosition::Top;
 };
 
-class TutorialHintBanner final : public Component {
+class BasicTutorialHintBanner : public Component {
+public:
+    // The callback hears of every showing and hiding.
+    void Init(Fn<void(bool)> onShowHintBanner = {});
+    // A banner that is already shown only changes its text.
+    virtual CommandPtr ShowHint(const std::string& localizationKey, const std::string& hintKey,
+                                TutorialHintBannerPosition position);
+    void HideHint();
+    virtual CommandPtr HideHintWithAnimation();
+
+protected:
+    void Awake() override;
+
+private:
+    void Place(TutorialHintBannerPosition position);
+    CommandPtr Play(TweenHandle tween, const char* name);
+
+    Label* _hintText = nullptr;
+    Color _hintTextColor;
+    float _topDistance = -272.5f;
+    float _bottomDistance = 272.5f;
+    Fn<void(bool)> _onShowHintBanner;
+    std::shared_ptr<TweenCommand> _sequence;
+    // Tells a hiding that has been overtaken by a showing.
+    int _showings = 0;
+};
+
+class TutorialHintBanner final : public BasicTutorialHintBanner {
 public:
     static constexpr const char* kTemplate = "Tutorials/HintBanner";
 
-    // The callback hears of every showing and hiding.
     void Init(const CharacterStateDataManager& charactersState, Fn<void(bool)> onShowHintBanner = {});
     CommandPtr ShowHint(const std::string& localizationKey, const std::string& hintKey,
-                        TutorialHintBannerPosition position);
-    void HideHint();
-    CommandPtr HideHintWithAnimation();
+                        TutorialHintBannerPosition position) override;
+    CommandPtr HideHintWithAnimation() override;
+    void SetHintEmotion(const std::string& hintKey);
+
+private:
+    void Awake() override;
+    void SetUpCharacter();
+
+    Figure* _characterSkeleton = nullptr;
+    TweenHandle _characterSlide;
+    const CharacterStateDataManager* _charactersState = nullptr;
+    bool _isFirstShow = true;
 };
 
 }  // namespace Tidewater

@@ -1,8 +1,9 @@
 // Shows the tutorial steps of one location: the pointing hand, the dark layer and the hint.
 #pragma once
 
+#include "core/events/updating_value.h"
 #include "tutorials/tutorial_hint_banner.h"
-#include "tutorials/tutorial_step_name.h"
+#include "tutorials/tutorial_manager.h"
 
 namespace Platform {
 class Button;
@@ -11,13 +12,35 @@ class Image;
 
 namespace Tidewater {
 
-// Completes when the player has done what it points at.
+class HudManager;
+class KeystoneTutorialBaseManager;
+class TutorialContainer;
+class TutorialHandController;
+class UiElementsContainer;
+
+// Completes when the player has done what it points at, or when its scene is gone.
 class TutorialStepCommand : public Command {
 public:
-    // Ends it early.
-    virtual void CompleteTutorial() = 0;
+    explicit TutorialStepCommand(TutorialHandController& hand);
+
+    // Also how it is ended early.
+    virtual void CompleteTutorial();
     // Stops listening, without completing.
-    virtual void Dispose() = 0;
+    void Dispose() { _listening.Retire(); }
+
+protected:
+    virtual void StartTutorial() = 0;
+    // Owns the step's listeners.
+    const Object& Listening() const { return _listening; }
+    // Resets it, and brings it to the front.
+    TutorialHandController& ShowHand(float scale = 1);
+    void HideHand();
+
+private:
+    void Started() final;
+
+    Ref<TutorialHandController> _hand;
+    Object _listening;
 };
 
 struct ButtonTapTutorialData {
@@ -39,12 +62,61 @@ struct ButtonTapTutorialData {
     std::optional<Tidewater::TutorialHintBannerData> TutorialHintBannerData;
 };
 
+using TutorialStepPtr = std::shared_ptr<TutorialStepCommand>;
+
+// Dispose ends it as an Object too, so whatever is left of its flows does nothing.
 class TutorialStepController : public Object {
 public:
+    using Step = ITutorialManager::Step;
+    using SubStep = ITutorialManager::SubStep;
+
+    TutorialStepController(KeystoneTutorialBaseManager& tutorial, HudManager& hud, UiElementsContainer& uiElements)
+        : _tutorial(tutorial), _hud(hud), _uiElements(uiElements) {}
+    virtual void Dispose();
+    bool IsInitialized() const { return IsAlive(); }
+
+    void StartStep(Step step, SubStep subStep = {});
+    void CompleteStep(Step step, SubStep subStep = {}, bool isSubStep = false);
+    void PauseStep(Step step);
+    void SkipCurrentTutorialStep();
+    void CompleteAllTutorials();
+    // The step that this controller started last, unless it has ended it.
+    const std::optional<Step>& CurrentTutorialStepName() const { return _currentTutorialStepName; }
+    const IUpdatingValue<TutorialStepPtr>& CurrentTutorialStep() const { return _currentTutorialStep; }
+
+    // The same as steps of a flow.
+    CommandPtr GetStartStepCommand(Step step);
+    CommandPtr GetCompleteStepCommand(Step step);
+    // So that it can be skipped or paused.
+    TutorialStepPtr MakeCurrent(TutorialStepPtr step);
+
     // Makes the step, and does not start it.
-    std::shared_ptr<TutorialStepCommand> StartButtonTapTutorialStep(ButtonTapTutorialData data, bool canSkip = false);
+    TutorialStepPtr StartButtonTapTutorialStep(ButtonTapTutorialData data, bool canSkip = false);
+    CommandPtr GetToDoListTutorialCommand(Ref<Platform::Button> button);
+    void TryStartLevelUpTutorial(bool isProgressFull, Step step, bool isHard);
     // Whether it started. Only the board has that tutorial.
     virtual bool TryStartEnergyRefillTutorial() { return false; }
+    // Counted: each false needs its true.
+    void SetTutorialParentVisibility(bool isVisible);
+
+    KeystoneTutorialBaseManager& Tutorial() const { return _tutorial; }
+    HudManager& Hud() const { return _hud; }
+    TutorialContainer& Container(bool isUnderPopups) const;
+
+private:
+    void EndCurrentCommand();
+
+    KeystoneTutorialBaseManager& _tutorial;
+    HudManager& _hud;
+    UiElementsContainer& _uiElements;
+    UpdatingValue<TutorialStepPtr> _currentTutorialStep;
+    std::optional<Step> _currentTutorialStepName;
+    int _hideRequests = 0;
 };
+
+// Unless the step is complete, starts it and runs the tutorial's command. It does not complete the step.
+CommandPtr TutorialStarterCommand(CommandFactory getTutorialCommand, KeystoneTutorialStepName step, ITutorialManager& tutorial);
+// Waits until the step is complete.
+CommandPtr TutorialStepCompleteCommand(ITutorialManager& tutorial, KeystoneTutorialStepName step);
 
 }  // namespace Tidewater

@@ -1,0 +1,51 @@
+// The tutorials of the garden and of the building.
+#pragma once
+
+#include "tutorials/keystone_step_controller.h"
+
+namespace Tidewater {
+
+class ElementCollectionManager;
+class IExperimentsManager;
+class IPermanentEventManager;
+
+struct MetaTutorialServices {
+    TutorialServices shared;
+    const ElementCollectionManager& elementCollection;
+    IPermanentEventManager& permanentEvent;
+    const IExperimentsManager& experiments;
+};
+
+class KeystoneMetaTutorialStepController final : public KeystoneTutorialStepController {
+public:
+    KeystoneMetaTutorialStepController(const MetaTutorialServices& services, UiElementsContainer& uiElements)
+        : KeystoneTutorialStepController(services.shared, uiElements), _services(services) {}
+
+    // For when the garden has opened, and for after each task.
+    CommandPtr GetTutorials();
+    CommandPtr GetTaskCompletePostProcess();
+
+private:
+    CommandPtr GetIntroTutorialCommand();
+    CommandPtr StartRegularTutorials();
+    CommandPtr StartExperimentTutorials();
+    CommandPtr GetStartingTasksCompleteTutorialCommand(Step step, bool isImmediate);
+    CommandPtr TryStartGoToGameplayTutorials();
+    CommandPtr TryStartRoomEnterTutorial();
+    CommandPtr GetRoomButtonTapTutorialCommand();
+    CommandPtr TryStartCollectionBook();
+    CommandPtr TryStartPermanentEvent();
+    CommandPtr TryEnterPermanentEvent();
+    bool IsEnteredForDecor() const;
+
+    MetaTutorialServices _services;
+};
+
+class KeystoneBuildingTutorialStepController final : public KeystoneTutorialStepController {
+public:
+    using KeystoneTutorialStepController::KeystoneTutorialStepController;
+
+    void TryStartRoomTaskTutorials();
+};
+
+}  // namespace Tidewater

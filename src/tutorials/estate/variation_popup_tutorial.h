@@ -1,0 +1,33 @@
+// Teaches the first choice of a look, inside the decor's popup; template "Tutorials/VariationTutorial".
+#pragma once
+
+#include "core/prelude.h"
+#include "platform/scene/component.h"
+
+namespace Tidewater {
+
+class ITutorialBlocker;
+class ITutorialManager;
+
+class VariationPopupTutorialItem final : public Component {
+public:
+    // The dark layer leaves `variations` lit, and the last arrow points at `confirmButton`.
+    void Init(ITutorialManager& tutorial, const Node& variations, const Node& confirmButton);
+    void DisableTutorials();
+    // As the popup has opened, at a press of a look, and as it has closed.
+    void TryStartChooseVariationTutorial();
+    void TryStartConfirmTutorial();
+    void TryStartCompleteTutorial();
+
+private:
+    void Awake() override;
+
+    ITutorialManager* _tutorial = nullptr;
+    ITutorialBlocker* _blocker = nullptr;
+    Node* _variationArrowsContainer = nullptr;
+    Node* _confirmArrowContainer = nullptr;
+    const Node* _variationItemsContainer = nullptr;
+    const Node* _confirmButton = nullptr;
+};
+
+}  // namespace Tidewater

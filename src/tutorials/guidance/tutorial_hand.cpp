@@ -1,0 +1,94 @@
+#include "tutorials/guidance/tutorial_hand.h"
+
+#include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
+#include "platform/tween/tweens.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(TutorialHandController);
+
+void TutorialHandController::Awake() {
+    _hand = &Require("Finger");
+    _handImages = _hand->Children();
+}
+
+void TutorialHandController::LateUpdate() {
+    if (!_targetToFollow) return;
+    const Vec2 position = ScreenRect(*_targetToFollow).Center();
+    SetScreenPosition(GetNode(), position);
+    _gesture = {position, position};
+}
+
+void TutorialHandController::ResetHand() {
+    _appearingTween.Kill();
+    _handTween.Kill();
+    _hand->SetLocalPosition(Vec2(0));
+    _hand->SetLocalRotation(0);
+    _hand->SetLocalScale(1);
+    _hand->SetActive(false);
+    ShowHandImage(*_handImages.front());
+    _targetToFollow = nullptr;
+    _gesture.reset();
+}
+
+void TutorialHandController::ShowHandImage(const Node& image) {
+    for (Node* frame : _handImages) frame->SetActive(frame == &image);
+}
+
+void TutorialHandController::StartTap(Vec2 position, float yShiftRatio, float angle, bool startFromCenter) {
+    ResetHand();
+    _gesture = {position, position};
+    SetScreenPosition(GetNode(), position);
+    _hand->SetActive(true);
+    _hand->SetLocalRotation(angle);
+    _hand->SetLocalPosition(Vec2(0, -Shift(yShiftRatio)));
+    _appearingTween = GetHandAppearingAnimation(startFromCenter).OnComplete(Bind([this] {
+        _handTween = CreateHandTapTween().AppendInterval(1.05f).SetLoops(kEndlessLoops);
+    }));
+}
+
+void TutorialHandController::PointTo(Vec2 from, Vec2 to, float duration, float yShiftRatio) {
+    ResetHand();
+    _gesture = {from, to};
+    const Vec2 shift(0, Shift(yShiftRatio));
+    SetScreenPosition(GetNode(), from);
+    _hand->SetLocalPosition(-shift);
+    _hand->SetActive(true);
+    _hand->SetLocalRotation(from.x >= to.x ? 10 : -10);
+    _appearingTween = GetHandAppearingAnimation(false);
+
+    const Sequence drag(*this);
+    drag.AppendCallback(Bind([this, shift] { _hand->SetLocalPosition(-shift); }));
+    AppendFrames(drag, true, _handImages.size());
+    drag.Append(Tweens::LocalMove(*_hand, ScreenToLocal(GetNode(), to) - shift, duration));
+    AppendFrames(drag, false, _handImages.size());
+    _handTween = drag.AppendInterval(0.2f).SetLoops(kEndlessLoops);
+}
+
+void TutorialHandController::AppendFrames(const Sequence& sequence, bool isPress, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const Node* frame = _handImages[isPress ? i : _handImages.size() - 1 - i];
+        sequence.AppendCallback(Bind([this, frame] { ShowHandImage(*frame); })).AppendInterval(0.02f);
+    }
+}
+
+Sequence TutorialHandController::CreateHandTapTween() {
+    const size_t all = _handImages.size();
+    const Sequence tap(*this);
+    AppendFrames(tap, true, all);
+    AppendFrames(tap.AppendInterval(0.1f), false, all / 2);
+    AppendFrames(tap.AppendInterval(0.05f), true, all);
+    AppendFrames(tap.AppendInterval(0.1f), false, all);
+    return tap;
+}
+
+Sequence TutorialHandController::GetHandAppearingAnimation(bool startFromCenter) {
+    _hand->SetLocalScale(0);
+    const Sequence appearing = Sequence(*this).Append(Tweens::Scale(*_hand, 1, 0.5f).SetEase(Ease::OutBack));
+    if (!startFromCenter) return appearing;
+    SetScreenPosition(*_hand, Vec2(Screen::Size()) / 2.f);
+    return appearing.Join(Tweens::LocalMove(*_hand, Vec2(0), 0.75f));
+}
+
+}  // namespace Tidewater

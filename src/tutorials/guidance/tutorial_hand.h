@@ -1,0 +1,50 @@
+// The animated finger that shows where to tap or what to drag; template "Tutorials/Hand". Its own node is the 
+// anchor, and its child "Finger" moves. Points are screen pixels.
+#pragma once
+
+#include "core/prelude.h"
+#include "platform/scene/component.h"
+#include "platform/tween/tween.h"
+
+namespace Tidewater {
+
+class TutorialHandController final : public Component {
+public:
+    // For a tap, both points are the same.
+    struct Gesture {
+        Vec2 from;
+        Vec2 to;
+    };
+
+    void ResetHand();
+    void ShowHandImage(const Node& image);
+    // Keeps the anchor on the target, wherever that is, until the next reset.
+    void SetUpFollowTarget(const Node& target) { _targetToFollow = target; }
+    // The shifts are shares of half the finger's height.
+    void StartTap(Vec2 position, float yShiftRatio, float angle, bool startFromCenter);
+    void PointTo(Vec2 from, Vec2 to, float duration, float yShiftRatio);
+
+    Vec2 HandPosition() const { return _hand->Position(); }
+    // What it is showing now.
+    const std::optional<Gesture>& CurrentGesture() const { return _gesture; }
+
+private:
+    void Awake() override;
+    void LateUpdate() override;
+    void OnDestroy() override { ResetHand(); }
+
+    float Shift(float ratio) const { return ratio * _hand->Size().y / 2; }
+    void AppendFrames(const Sequence& sequence, bool isPress, size_t count);
+    Sequence CreateHandTapTween();
+    Sequence GetHandAppearingAnimation(bool startFromCenter);
+
+    Node* _hand = nullptr;
+    // From the raised finger to the pressed one.
+    std::vector<Node*> _handImages;
+    TweenHandle _appearingTween;
+    TweenHandle _handTween;
+    Ref<const Node> _targetToFollow;
+    std::optional<Gesture> _gesture;
+};
+
+}  // namespace Tidewater

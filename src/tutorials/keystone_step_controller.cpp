@@ -1,0 +1,52 @@
+#include "tutorials/keystone_step_controller.h"
+
+#include "core/commands/flow.h"
+#include "hud/screen/hud_manager.h"
+#include "meta/decor/to_do_star_button.h"
+#include "platform/widgets/button.h"
+#include "tasks/todo/todo_list_manager.h"
+#include "tutorials/guidance/tutorial_blocker.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/widgets/ui_elements_container.h"
+
+namespace Tidewater {
+
+KeystoneTutorialStepController::KeystoneTutorialStepController(const TutorialServices& services, UiElementsContainer& uiElements)
+    : TutorialStepController(services.tutorial, services.hud, uiElements), _services(services) {
+    for (const bool isUnderPopups : {true, false}) {
+        Container(isUnderPopups).TutorialBlocker<TutorialBlocker>().Init(services.charactersState);
+    }
+}
+
+void KeystoneTutorialStepController::Dispose() {
+    const auto step = CurrentTutorialStepName();
+    if (step && Tutorial().IsStepInProgress(*step)) Tutorial().PauseStep(*step);
+    TutorialStepController::Dispose();
+}
+
+CommandPtr KeystoneTutorialStepController::GetGoToGameplayCommand(bool isHardTutorial) {
+    return Lazy(Bind([this, isHardTutorial] {
+        return StartButtonTapTutorialStep({.Button = Hud().MetaPanel().GameplayButton(), .IsUnderPopups = true, .YShiftRatio = 0,
+                                           .Angle = 60, .IsBlocker = isHardTutorial, .StartFromCenter = true});
+    }));
+}
+
+CommandPtr KeystoneTutorialStepController::GetOpenTaskCommand(Ref<ToDoStarButton> starItem) {
+    return Lazy(Bind([this, starItem] {
+        return StartButtonTapTutorialStep({.Button = starItem ? &starItem->StarButton() : nullptr, .IsUnderPopups = true,
+                                           .YShiftRatio = 0, .IsWorldSpace = true});
+    }));
+}
+
+CommandPtr KeystoneTutorialStepController::GetTaskCompleteTutorialCommand(Step step, bool withComplete) {
+    ToDoStarButton* star = _services.todoList.ToDoStarItemsManager().TryGetAvailableStarButton();
+    if (!star) return Action();
+    return Consecutive({
+        GetStartStepCommand(step),
+        Hud().Blocker().GetDelayBlocker("GetTaskCompleteTutorialCommand", 0.7f),
+        GetOpenTaskCommand(star),
+        withComplete ? GetCompleteStepCommand(step) : nullptr,
+    });
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,40 @@
+// What the tutorials of the garden, the building and the board share. A scene controller makes one, registers it 
+// with SetTutorialStepController, and disposes it with itself.
+#pragma once
+
+#include "tutorials/tutorial_step_controller.h"
+
+namespace Tidewater {
+
+class ILocationChangeBaseManager;
+class IPopupManager;
+class ToDoStarButton;
+class TodoListManager;
+
+struct TutorialServices {
+    KeystoneTutorialBaseManager& tutorial;
+    TodoListManager& todoList;
+    IPopupManager& popups;
+    HudManager& hud;
+    const CharacterStateDataManager& charactersState;
+    const ILocationChangeBaseManager& locations;
+};
+
+class KeystoneTutorialStepController : public TutorialStepController {
+public:
+    KeystoneTutorialStepController(const TutorialServices& services, UiElementsContainer& uiElements);
+    // A step that is still running can start again later.
+    void Dispose() override;
+
+    CommandPtr GetGoToGameplayCommand(bool isHardTutorial);
+    CommandPtr GetOpenTaskCommand(Ref<ToDoStarButton> starItem);
+    // Starts the step and points at a star that can be claimed; nothing when there is none.
+    CommandPtr GetTaskCompleteTutorialCommand(Step step, bool withComplete);
+
+    const TutorialServices& Shared() const { return _services; }
+
+private:
+    TutorialServices _services;
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,131 @@
+#include "tutorials/tutorial_hint_banner.h"
+
+#include "core/commands/flow.h"
+#include "core/commands/tween_command.h"
+#include "platform/animation/figure.h"
+#include "platform/text/label.h"
+#include "platform/tween/tweens.h"
+#include "platform/widgets/button.h"
+#include "story/chat/chat_visual_data.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(BasicTutorialHintBanner);
+REGISTER_COMPONENT(TutorialHintBanner);
+
+void BasicTutorialHintBanner::Awake() {
+    _hintText = &Require<Label>("HintText");
+    _hintTextColor = _hintText->GetColor();
+    Require<Button>("HideHintButton").SetOnClick(Bind(&BasicTutorialHintBanner::HideHint));
+}
+
+void BasicTutorialHintBanner::Init(Fn<void(bool)> onShowHintBanner) {
+    _onShowHintBanner = std::move(onShowHintBanner);
+    _hintText->SetText({});
+}
+
+CommandPtr BasicTutorialHintBanner::ShowHint(const std::string& localizationKey, const std::string&,
+                                             TutorialHintBannerPosition position) {
+    ++_showings;
+    Place(position);
+    if (!IsActiveSelf()) GetNode().SetLocalScale(0);
+    SetActive(true);
+    const Sequence change =
+        Sequence(*this)
+            .Append(Tweens::Fade(*_hintText, 0, 0.2f).SetEase(Ease::Linear))
+            .AppendCallback(Bind([this, localizationKey] { _hintText->SetKey("TutorialHints/" + localizationKey); }))
+            .Append(Tweens::Tint(*_hintText, _hintTextColor, 0.2f));
+    // Also when it was caught growing or shrinking.
+    if (GetNode().LocalScale() != Vec2(1)) change.Join(Tweens::Scale(GetNode(), 1, 0.3f));
+    const CommandPtr command = Play(change, "ShowHint");
+    _onShowHintBanner(true);
+    return command;
+}
+
+void BasicTutorialHintBanner::HideHint() {
+    SetActive(false);
+    _onShowHintBanner(false);
+}
+
+CommandPtr BasicTutorialHintBanner::HideHintWithAnimation() {
+    return Consecutive({
+        Play(Tweens::Scale(GetNode(), 0, 0.3f).SetEase(Ease::InBack), "HideHintWithAnimation"),
+        Action(Bind([this, showings = _showings] {
+            if (showings == _showings) HideHint();
+        })),
+    });
+}
+
+void BasicTutorialHintBanner::Place(TutorialHintBannerPosition position) {
+    const auto anchorAt = [this](float height, float distance) {
+        GetNode().SetAnchors({0.5f, height}, {0.5f, height});
+        GetNode().SetAnchoredPosition({0, distance});
+    };
+    switch (position) {
+        case TutorialHintBannerPosition::Top: return anchorAt(1, _topDistance);
+        case TutorialHintBannerPosition::Bottom: return anchorAt(0, _bottomDistance);
+        case TutorialHintBannerPosition::Center: return anchorAt(0.5f, 0);
+        case TutorialHintBannerPosition::Custom: return;
+    }
+    throw std::out_of_range("tutorialHintBannerPosition");
+}
+
+CommandPtr BasicTutorialHintBanner::Play(TweenHandle tween, const char* name) {
+    if (const auto previous = std::exchange(_sequence, nullptr)) previous->Kill();
+    return _sequence = std::make_shared<TweenCommand>(std::move(tween), 0, name);
+}
+
+void TutorialHintBanner::Awake() {
+    BasicTutorialHintBanner::Awake();
+    _characterSkeleton = &Require<Figure>("Character");
+}
+
+void TutorialHintBanner::Init(const CharacterStateDataManager& charactersState, Fn<void(bool)> onShowHintBanner) {
+    BasicTutorialHintBanner::Init(std::move(onShowHintBanner));
+    _charactersState = &charactersState;
+    _isFirstShow = true;
+}
+
+CommandPtr TutorialHintBanner::ShowHint(const std::string& localizationKey, const std::string& hintKey,
+                                        TutorialHintBannerPosition position) {
+    const auto show = [=, this] {
+        SetUpCharacter();
+        if (!_isFirstShow) SetHintEmotion(hintKey);
+        return BasicTutorialHintBanner::ShowHint(localizationKey, hintKey, position);
+    };
+    const auto enter = [this, hintKey] {
+        if (_isFirstShow) SetHintEmotion(hintKey);
+        _isFirstShow = false;
+    };
+    return Consecutive({Lazy(Bind(show)), Action(Bind(enter))});
+}
+
+CommandPtr TutorialHintBanner::HideHintWithAnimation() {
+    return Lazy(Bind([this] {
+        Node& character = _characterSkeleton->GetNode();
+        _characterSlide.Kill();
+        _characterSlide = Tweens::AnchoredMoveY(character, -character.Parent()->Size().y, 0.3f);
+        return BasicTutorialHintBanner::HideHintWithAnimation();
+    }));
+}
+
+void TutorialHintBanner::SetUpCharacter() {
+    // UNWIRED the speaker is _charactersState->Data()'s main character
+    const ChatVisualData* visuals = _charactersState ? FindChatVisualData(CharactersName::Zezez) : nullptr;
+    const std::string figure = visuals ? visuals->DialogPuppetAsset : "";
+    if (_characterSkeleton->FigureName() != figure) _characterSkeleton->SetFigure(figure);
+    _characterSlide.Kill();
+    _characterSkeleton->GetNode().SetAnchoredPosition(Vec2(0));
+    _characterSkeleton->SetActive(!_isFirstShow);
+}
+
+void TutorialHintBanner::SetHintEmotion(const std::string& hintKey) {
+    if (_characterSkeleton->FigureName().empty()) return;
+    _characterSkeleton->SetActive(true);
+    const std::string idle = "Hint_" + hintKey + "_Idle";
+    if (!_isFirstShow) return _characterSkeleton->Play(idle, true);
+    _characterSkeleton->Play("Hint_Start");
+    _characterSkeleton->Queue(idle, true);
+}
+
+}  // namespace Tidewater
