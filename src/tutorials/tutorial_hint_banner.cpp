@@ -111,7 +111,8 @@ CommandPtr TutorialHintBanner::HideHintWithAnimation() {
 
 void TutorialHintBanner::SetUpCharacter() {
     // UNWIRED the speaker is _charactersState->Data()'s main character
-    const ChatVisualData* visuals = _charactersState ? FindChatVisualData(CharactersName::Zezez) : nullptr;
+    const ChatVisualData* visuals =
+        _charactersState ? CharactersBlockVisualDataUtil::FindChatVisualData(CharactersName::Zezez) : nullptr;
     const std::string figure = visuals ? visuals->DialogPuppetAsset : "";
     if (_characterSkeleton->FigureName() != figure) _characterSkeleton->SetFigure(figure);
     _characterSlide.Kill();

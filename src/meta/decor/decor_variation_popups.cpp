@@ -8,6 +8,7 @@
 #include "platform/scene/template.h"
 #include "platform/widgets/button.h"
 #include "tasks/todo/todo_list_server_data.h"
+#include "tutorials/estate/variation_popup_tutorial.h"
 #include "tutorials/tutorial_manager.h"
 #include "ui/buttons/the_button.h"
 #include "ui/camera/camera.h"
@@ -112,21 +113,22 @@ void ChangeDecorVariationPopup::StartUp() {
     OfferVariations(Data().References, pack.DecorID(), Bind(&ChangeDecorVariationPopup::OnVariationPressed));
     SetCurrentChoseItemView(static_cast<int>(atOpening));
     Require<DecorSuggestionItem>("Suggestion").Init(pack.MetaSceneDecorServerData.DecorSuggestionsData, atOpening);
-    // UNWIRED VariationPopupTutorialItem: Init(Data().TutorialBaseManager, Data().CameraController)
+    Require<VariationPopupTutorialItem>("Tutorial")
+        .Init(Data().TutorialBaseManager, Require("Variations"), Require("ConfirmButton"));
 }
 
 void ChangeDecorVariationPopup::OnOpeningComplete() {
     Popup::OnOpeningComplete();
-    // UNWIRED VariationPopupTutorialItem: TryStartChooseVariationTutorial
+    Require<VariationPopupTutorialItem>("Tutorial").TryStartChooseVariationTutorial();
 }
 
 void ChangeDecorVariationPopup::Dispose() {
-    // UNWIRED VariationPopupTutorialItem: TryStartCompleteTutorial
+    Require<VariationPopupTutorialItem>("Tutorial").TryStartCompleteTutorial();
 }
 
 void ChangeDecorVariationPopup::OnVariationPressed(int look) {
     ChangeVariation(static_cast<MetaSceneZoneItemVariation>(look));
-    // UNWIRED VariationPopupTutorialItem: TryStartConfirmTutorial
+    Require<VariationPopupTutorialItem>("Tutorial").TryStartConfirmTutorial();
 }
 
 void ChangeDecorVariationPopup::ChangeVariation(MetaSceneZoneItemVariation variation) {

@@ -65,7 +65,8 @@ void Controller::StartMainGameplayTutorials() {
     StartFlow(Parallel({
         Hud().Blocker().GetDelayBlocker("StartGameplayTutorials", 2, true),
         Consecutive({
-            _services.experiments.IsFTUEExperimentActive().Value() ? GetExperimentFTUETutorials() : GetStandardFTUETutorials(),
+            _services.experiments.IsFTUEExperimentActive().Value() ? GetExperimentFTUETutorials()
+                                                                   : GetStandardFTUETutorials(),
             TryGetSellTutorial(),
             _gameplayExecutor->GetBubbleTutorialCommand(),
             _gameplayExecutor->TryStartUnlockingTutorial(),
@@ -81,8 +82,9 @@ CommandPtr Controller::GetStandardFTUETutorials() {
     for (const Stage& stage : Stage::All()) {
         if (!Tutorial().IsStepComplete(stage.claim)) {
             if (previousExit) CompleteStep(*previousExit);
-            return Consecutive({GetGuidedStepsCommand(stage),
-                                Tutorial().CanStartStep(stage.exit) ? GetExitTutorial(stage.exit, stage.exitHint) : nullptr});
+            return Consecutive({GetGuidedStepsCommand(stage), Tutorial().CanStartStep(stage.exit)
+                                                                  ? GetExitTutorial(stage.exit, stage.exitHint)
+                                                                  : nullptr});
         }
         previousExit = stage.exit;
     }
@@ -95,14 +97,17 @@ CommandPtr Controller::GetExperimentFTUETutorials() {
     const ConsecutivePtr chain = Consecutive();
     for (const Stage& stage : Stage::All()) {
         chain->AddCommand(GetGuidedStepsCommand(stage));
-        if (Tutorial().CanStartStep(stage.claim)) chain->AddCommand(GetTaskImmediatelyCompleteTutorial(stage.claim, stage.exitHint));
+        if (Tutorial().CanStartStep(stage.claim))
+            chain->AddCommand(GetTaskImmediatelyCompleteTutorial(stage.claim, stage.exitHint));
     }
     return chain;
 }
 
 CommandPtr Controller::GetGuidedStepsCommand(const Stage& stage) {
     return Consecutive({
-        stage.drop == FirstDrop ? GetMaskedStepCommand(FirstMerge, _mergeExecutor->TryStartStartingMergeTutorial(FirstMerge)) : nullptr,
+        stage.drop == FirstDrop
+            ? GetMaskedStepCommand(FirstMerge, _mergeExecutor->TryStartStartingMergeTutorial(FirstMerge))
+            : nullptr,
         GetMaskedStepCommand(stage.drop, _dropExecutor->GetDropTutorialCommand(stage.drop)),
         GetMaskedStepCommand(stage.merge, _mergeExecutor->TryStartStartingMergeTutorial(stage.merge)),
         GetBoardMaskHideCommand(),
@@ -120,7 +125,8 @@ CommandPtr Controller::GetBoardMaskShowCommand() {
         _currentBlocker = &Container(false).TutorialBlocker<TutorialBlocker>();
         _currentHintBanner = _currentBlocker->HintBanner();
         _currentBlocker->ChangeBlockerImageRaycastState(false);
-        return Consecutive({GetHoldBlockerCommand("GetBoardMaskShowCommand"), _currentBlocker->Show(_services.boardMask)});
+        return Consecutive(
+            {GetHoldBlockerCommand("GetBoardMaskShowCommand"), _currentBlocker->Show(_services.boardMask)});
     }));
 }
 
@@ -141,8 +147,12 @@ CommandPtr Controller::GetExitTutorial(Step step, std::string bannerKey) {
         const auto& items = _services.worldHud.TodoListPanel().ToDoListBaseItems();
         const auto first = std::ranges::find_if(items, &ToDoListBaseItem::IsInitialized);
         if (first == items.end()) return nullptr;
-        return StartButtonTapTutorialStep({.Button = (*first)->InteractionButton(), .IsUnderPopups = true, .YShiftRatio = -0.2f,
-                                           .Angle = 70, .IsWorldSpace = true, .StartFromCenter = true});
+        return StartButtonTapTutorialStep({.Button = (*first)->InteractionButton(),
+                                           .IsUnderPopups = true,
+                                           .YShiftRatio = -0.2f,
+                                           .Angle = 70,
+                                           .IsWorldSpace = true,
+                                           .StartFromCenter = true});
     };
     return Lazy(Bind([=, this] {
         ShowBoardBanner(bannerKey, "02");
@@ -156,8 +166,9 @@ CommandPtr Controller::GetTaskImmediatelyCompleteTutorial(Step step, std::string
     return Lazy(Bind([=, this]() -> CommandPtr {
         ShowBoardBanner(bannerKey, "02");
         const auto& items = _services.worldHud.TodoListPanel().ToDoListBaseItems();
-        const auto ready = std::ranges::find_if(
-            items, [](const ToDoListBaseItem* item) { return item->IsInitialized() && item->IsCompleteStateActive().Value(); });
+        const auto ready = std::ranges::find_if(items, [](const ToDoListBaseItem* item) {
+            return item->IsInitialized() && item->IsCompleteStateActive().Value();
+        });
         if (ready == items.end()) return nullptr;
         StartStep(step);
         return Consecutive({
@@ -169,14 +180,16 @@ CommandPtr Controller::GetTaskImmediatelyCompleteTutorial(Step step, std::string
 }
 
 void Controller::SetHudView() {
-    const bool isShown = !Tutorial().IsStepFromListInProgress({FirstMerge, FirstDrop, SecondMerge, SecondDrop, ThirdMerge, ThirdDrop, FourthMerge});
+    const bool isShown = !Tutorial().IsStepFromListInProgress(
+        {FirstMerge, FirstDrop, SecondMerge, SecondDrop, ThirdMerge, ThirdDrop, FourthMerge});
     Hud().HudVisibilityManager().ChangePanelsVisibilityByType({HudPanelType::Bottom, HudPanelType::Top}, isShown);
     // Without the mask, it is the board's own banner that gives the hints.
     _services.boardHud.SetActive(isShown || !IsNewTutorialsEnabled());
 }
 
 bool Controller::IsNewTutorialsEnabled() const {
-    return _services.remoteConfig.GetData(RemoteConfigDataCustomKey::TutorialsAbScenario).GetAbScenario() == AbTestScenario::A;
+    return _services.remoteConfig.GetData(RemoteConfigDataCustomKey::TutorialsAbScenario).GetAbScenario() ==
+           AbTestScenario::A;
 }
 
 std::vector<UnitRef> Controller::FindUnits(const std::function<bool(const MergeableStorableData&)>& condition) const {
@@ -196,11 +209,13 @@ bool Controller::IsMatching(const MergeableStorableData& unit, UnitType unitType
     return unit.Matches(unitType, level) && !unit.IsInBox.Value() && !(hasLayerCheck && unit.HasLayer.Value());
 }
 
-void Controller::ShowHintBanner(const std::string& key, const std::string& emotion, TutorialHintBannerPosition position) {
+void Controller::ShowHintBanner(const std::string& key, const std::string& emotion,
+                                TutorialHintBannerPosition position) {
     if (const auto& banner = _currentHintBanner.Value()) StartFlow(banner->ShowHint(key, emotion, position));
 }
 
-void Controller::ShowBoardBanner(const std::string& key, const std::string& emotion, TutorialHintBannerPosition position) {
+void Controller::ShowBoardBanner(const std::string& key, const std::string& emotion,
+                                 TutorialHintBannerPosition position) {
     _services.boardHud.HintHud().ShowHintBanner(key, emotion, position);
 }
 
@@ -222,39 +237,45 @@ CommandPtr Controller::GetReleaseBlockerCommand(std::string source) {
     }));
 }
 
-CommandPtr Controller::StartUnitDropTutorialStep(UnitRef generator, int dropCount, std::vector<std::string> hintEmotions) {
+CommandPtr Controller::StartUnitDropTutorialStep(UnitRef generator, int dropCount,
+                                                 std::vector<std::string> hintEmotions) {
     return Lazy(Bind([=, this] {
         return MakeCurrent(std::make_shared<UnitDropTutorialStep>(
-            UnitDropTutorialStepData{_services.tracker, _currentHintBanner, generator, dropCount, hintEmotions}, Container(true).Hand()));
+            UnitDropTutorialStepData{_services.tracker, _currentHintBanner, generator, dropCount, hintEmotions},
+            Container(true).Hand()));
     }));
 }
 
 CommandPtr Controller::StartUnitMergeTutorialStep(std::vector<UnitRef> units, bool isOverPopup) {
     return Lazy(Bind([=, this] {
-        return MakeCurrent(std::make_shared<UnitMergeTutorialStep>(_services.tracker, units, Container(!isOverPopup).Hand()));
+        return MakeCurrent(
+            std::make_shared<UnitMergeTutorialStep>(_services.tracker, units, Container(!isOverPopup).Hand()));
     }));
 }
 
 CommandPtr Controller::StartUnitPreyTutorialStep(UnitRef eater, UnitRef food, bool isOverPopup) {
     return Lazy(Bind([=, this] {
-        return MakeCurrent(std::make_shared<UnitPreyTutorialStep>(_services.tracker, eater, food, Container(!isOverPopup).Hand()));
+        return MakeCurrent(
+            std::make_shared<UnitPreyTutorialStep>(_services.tracker, eater, food, Container(!isOverPopup).Hand()));
     }));
 }
 
 CommandPtr Controller::StartUnitTapTutorialStep(UnitRef unit, bool hasMask) {
     return Lazy(Bind([=, this] {
         return MakeCurrent(std::make_shared<UnitTapTutorialStep>(
-            UnitTapTutorialStepData{_services.tracker, Container(true).TutorialBlocker(), unit, hasMask}, Container(true).Hand()));
+            UnitTapTutorialStepData{_services.tracker, Container(true).TutorialBlocker(), unit, hasMask},
+            Container(true).Hand()));
     }));
 }
 
-KeystoneFtueGeneratorManager::KeystoneFtueGeneratorManager(const ITutorialManager& tutorial, const UnitGenerator& unitGenerator)
+KeystoneFtueGeneratorManager::KeystoneFtueGeneratorManager(const ITutorialManager& tutorial,
+                                                           const UnitGenerator& unitGenerator)
     : _tutorial(tutorial) {
     unitGenerator.OnUnitGenerated().Subscribe(Bind(&KeystoneFtueGeneratorManager::OnUnitGenerated));
 }
 
 void KeystoneFtueGeneratorManager::OnUnitGenerated(Mergeable& unit) {
-    if (!IsUnitTypeMatch(unit, UnitType::BrownChest) || _tutorial.IsStepComplete(OpenChest1)) return;
+    if (!UnitsCompareUtil::IsUnitTypeMatch(unit, UnitType::BrownChest) || _tutorial.IsStepComplete(OpenChest1)) return;
     auto& chest = dynamic_cast<KeystoneUnit&>(unit);
     chest.SetDurationMultiplier(-0.2f);
     chest.UpdateUnitView();

@@ -49,7 +49,8 @@ CommandPtr GameplayExecutor::TryStartPlainBoxTutorial() {
 }
 
 CommandPtr GameplayExecutor::IfCanStart(KeystoneTutorialStepName step, Build build) {
-    return Lazy(_controller.Bind([=, this] { return _controller.Tutorial().CanStartStep(step) ? (this->*build)(step) : nullptr; }));
+    return Lazy(_controller.Bind(
+        [=, this] { return _controller.Tutorial().CanStartStep(step) ? (this->*build)(step) : nullptr; }));
 }
 
 CommandPtr GameplayExecutor::PointAt(ButtonTapTutorialData data) {
@@ -67,8 +68,11 @@ CommandPtr GameplayExecutor::GetBubbleTapCommand(KeystoneTutorialStepName step) 
         if (!bubble || !bubble->Data().IsInBubble()) return nullptr;
         _controller.CompleteStep(Bubble1);
         _controller.StartStep(Bubble2);
-        return PointAt({.Button = PanelOf<LayerAndBubbleInfoBannerPanel>(_controller, InfoBannerPanelType::LayerAndBubble).Button(),
-                        .YShiftRatio = 0, .IsWorldSpace = true});
+        return PointAt(
+            {.Button =
+                 PanelOf<LayerAndBubbleInfoBannerPanel>(_controller, InfoBannerPanelType::LayerAndBubble).Button(),
+             .YShiftRatio = 0,
+             .IsWorldSpace = true});
     };
     return Consecutive({
         _controller.Hud().Blocker().GetDelayBlocker("GetBubbleTutorialCommand", 0.5f, true),
@@ -84,24 +88,31 @@ CommandPtr GameplayExecutor::GetDropFromQueueTutorialCommand(KeystoneTutorialSte
     _controller.StartStep(step);
     return Consecutive({
         OneFrame(),
-        PointAt({.Button = _controller.Board().worldHud.UnitQueueButton().InnerButton(), .YShiftRatio = 0, .Angle = 120, .IsWorldSpace = true}),
+        PointAt({.Button = _controller.Board().worldHud.UnitQueueButton().InnerButton(),
+                 .YShiftRatio = 0,
+                 .Angle = 120,
+                 .IsWorldSpace = true}),
         _controller.GetCompleteStepCommand(step),
     });
 }
 
 CommandPtr GameplayExecutor::GetUnlockingTutorialCommand(KeystoneTutorialStepName step) {
-    const UnitRef chest = _controller.FindUnit([](const MergeableStorableData& unit) { return !unit.LockLocalData.IsUnlocked; });
+    const UnitRef chest =
+        _controller.FindUnit([](const MergeableStorableData& unit) { return !unit.LockLocalData.IsUnlocked; });
     if (!chest) return nullptr;
     _controller.StartStep(step);
     const auto pointAtOpen = [this, chest]() -> CommandPtr {
         _controller.StartStep(OpenChest2);
         // Its panel offers nothing to press for a chest that is already opening.
         if (!chest || chest->Data().LockLocalData.IsInUnlockProcess) return nullptr;
-        return PointAt({.Button = PanelOf<LockInfoBannerPanel>(_controller, InfoBannerPanelType::Lock).Button(), .YShiftRatio = 0, .IsWorldSpace = true});
+        return PointAt({.Button = PanelOf<LockInfoBannerPanel>(_controller, InfoBannerPanelType::Lock).Button(),
+                        .YShiftRatio = 0,
+                        .IsWorldSpace = true});
     };
     return Consecutive({
         _controller.Hud().Blocker().GetDelayBlocker("GetUnlockingTutorialCommand", 0.7f, true),
-        Action(_controller.Bind([this] { _controller.ShowBoardBanner("OpenChest1", "01", TutorialHintBannerPosition::Top); })),
+        Action(_controller.Bind(
+            [this] { _controller.ShowBoardBanner("OpenChest1", "01", TutorialHintBannerPosition::Top); })),
         _controller.StartUnitTapTutorialStep(chest, false),
         _controller.GetCompleteStepCommand(step),
         Lazy(_controller.Bind(pointAtOpen)),
@@ -111,7 +122,8 @@ CommandPtr GameplayExecutor::GetUnlockingTutorialCommand(KeystoneTutorialStepNam
 }
 
 CommandPtr GameplayExecutor::GetPlainBoxDropTutorialCommand(KeystoneTutorialStepName step) {
-    const UnitRef box = _controller.FindUnit([](const MergeableStorableData& unit) { return unit.UnitType == UnitType::PlainBox; });
+    const UnitRef box =
+        _controller.FindUnit([](const MergeableStorableData& unit) { return unit.UnitType == UnitType::PlainBox; });
     if (!box) return nullptr;
     _controller.StartStep(step);
     return Consecutive({
@@ -123,17 +135,25 @@ CommandPtr GameplayExecutor::GetPlainBoxDropTutorialCommand(KeystoneTutorialStep
 
 void GameplayExecutor::TryStartSpeedUpTutorial(KeystoneUnit& unit) {
     const auto& board = _controller.Board();
-    const bool isEmptyToolbox = IsUnitTypeMatch(unit, UnitType::GardeningToolbox) && !unit.IsOnDragState().Value() &&
-                                unit.Element().IsGenerator() && !unit.Data().DoubleClickMergeableDropData.HasDropCount();
-    if (!isEmptyToolbox || !_controller.Tutorial().CanStartStep(SpeedUp) || !_controller.IsNewTutorialsEnabled()) return;
-    if (!board.shared.todoList.IsTaskCompleted(board.remoteConfig.GetData(RemoteConfigDataCustomKey::SpeedUpTutorialTaskId).Value)) return;
+    const bool isEmptyToolbox = UnitsCompareUtil::IsUnitTypeMatch(unit, UnitType::GardeningToolbox) &&
+                                !unit.IsOnDragState().Value() && unit.Element().IsGenerator() &&
+                                !unit.Data().DoubleClickMergeableDropData.HasDropCount();
+    if (!isEmptyToolbox || !_controller.Tutorial().CanStartStep(SpeedUp) || !_controller.IsNewTutorialsEnabled())
+        return;
+    if (!board.shared.todoList.IsTaskCompleted(
+            board.remoteConfig.GetData(RemoteConfigDataCustomKey::SpeedUpTutorialTaskId).Value))
+        return;
 
     _controller.StartStep(SpeedUp);
     board.unitsInteractable.DisableUnitsInteractableState(&unit);
     unit.IsInteractable() = true;
     const auto pointAtSpeedUp = [this] {
-        return PointAt({.Button = PanelOf<DefaultInfoBannerPanel>(_controller, InfoBannerPanelType::Default).SpeedUpTutorialButton().Button(),
-                        .YShiftRatio = 0.5f, .IsWorldSpace = true, .IsBlocker = true,
+        return PointAt({.Button = PanelOf<DefaultInfoBannerPanel>(_controller, InfoBannerPanelType::Default)
+                                      .SpeedUpTutorialButton()
+                                      .Button(),
+                        .YShiftRatio = 0.5f,
+                        .IsWorldSpace = true,
+                        .IsBlocker = true,
                         .TutorialHintBannerData = {{"Recharge", "01", TutorialHintBannerPosition::Center}}});
     };
     StartFlow(Consecutive({
@@ -152,7 +172,10 @@ void GameplayExecutor::TryStartSpeedUpTutorial(KeystoneUnit& unit) {
 void GameplayExecutor::StartEnergyRefillTutorial() {
     const EnergyHudItem& energy = _controller.Hud().EnergyHudItem();
     _controller.StartStep(EnergyRefill);
-    StartFlow(PointAt({.Button = energy.Button(), .YShiftRatio = 0.5f, .IsBlocker = true, .BlockerHoleTemplate = energy.TutorialHole(),
+    StartFlow(PointAt({.Button = energy.Button(),
+                       .YShiftRatio = 0.5f,
+                       .IsBlocker = true,
+                       .BlockerHoleTemplate = energy.TutorialHole(),
                        .TutorialHintBannerData = {{"EnergyRefill_1", "01", TutorialHintBannerPosition::Center}}}));
 }
 

@@ -26,9 +26,10 @@ const Node& MaskOf(const KeystoneUnit& unit) {
 
 void UnitDropTutorialStep::StartTutorial() {
     if (!_data.TargetUnit) return CompleteTutorial();
-    _data.Tracker.OnUnitGenerate().Subscribe(Listening().Bind([this, type = _data.TargetUnit->Data().UnitType](Mergeable& generator) {
-        if (!_data.TargetUnit || IsUnitTypeMatch(generator, type)) OnUnitGenerate();
-    }));
+    _data.Tracker.OnUnitGenerate().Subscribe(
+        Listening().Bind([this, type = _data.TargetUnit->Data().UnitType](Mergeable& generator) {
+            if (!_data.TargetUnit || UnitsCompareUtil::IsUnitTypeMatch(generator, type)) OnUnitGenerate();
+        }));
     _data.TargetUnit->OnDragStart().Subscribe(Listening().Bind([this] { HideHand(); }));
     _data.TargetUnit->OnDragEnd().Subscribe(Listening().Bind([this] { SetUpHand(); }));
     SetUpHand();
@@ -54,7 +55,8 @@ void UnitDragTutorialStep::Guide(UnitRef from, UnitRef to, const std::vector<Uni
         if (IsDoneBy(unit)) CompleteTutorial();
     }));
     _tracker.OnUnitDragStart().Subscribe(Listening().Bind([this, watched](Mergeable& dragged) {
-        if (std::ranges::any_of(watched, [&dragged](const UnitRef& unit) { return unit.Get() == &dragged; })) HideHand();
+        if (std::ranges::any_of(watched, [&dragged](const UnitRef& unit) { return unit.Get() == &dragged; }))
+            HideHand();
     }));
     // After any release, since a unit that is dropped can push one of the pair aside.
     _tracker.OnUnitDragEnd().Subscribe(Listening().Bind([this] { SetUpHand(); }));
@@ -67,7 +69,8 @@ void UnitDragTutorialStep::SetUpHand() {
 
 void UnitMergeTutorialStep::StartTutorial() {
     if (_targetUnits.empty()) return;
-    const auto from = std::ranges::find_if(_targetUnits, [](const UnitRef& unit) { return unit && !unit->Data().HasLayer.Value(); });
+    const auto from =
+        std::ranges::find_if(_targetUnits, [](const UnitRef& unit) { return unit && !unit->Data().HasLayer.Value(); });
     if (from == _targetUnits.end()) return CompleteTutorial();
     const auto to = std::ranges::find_if(_targetUnits, [from](const UnitRef& unit) { return unit && unit != *from; });
     _unitType = (*from)->Data().UnitType;

@@ -1,4 +1,4 @@
-// The steps that guide an action on the board. They only watch its events and point; whoever makes them picks the 
+// The steps that guide an action on the board. They only watch its events and point; whoever makes them picks the
 // units. Each completes at once when its unit has gone.
 #pragma once
 
@@ -57,12 +57,13 @@ private:
 // Until any merge of the units' type.
 class UnitMergeTutorialStep final : public UnitDragTutorialStep {
 public:
-    UnitMergeTutorialStep(const MergeEventTracker& tracker, std::vector<UnitRef> targetUnits, TutorialHandController& hand)
+    UnitMergeTutorialStep(const MergeEventTracker& tracker, std::vector<UnitRef> targetUnits,
+                          TutorialHandController& hand)
         : UnitDragTutorialStep(tracker, hand), _targetUnits(std::move(targetUnits)) {}
 
 private:
     void StartTutorial() override;
-    bool IsDoneBy(const Mergeable& unit) const override { return IsUnitTypeMatch(unit, _unitType); }
+    bool IsDoneBy(const Mergeable& unit) const override { return UnitsCompareUtil::IsUnitTypeMatch(unit, _unitType); }
 
     std::vector<UnitRef> _targetUnits;
     UnitType _unitType{};
