@@ -24,12 +24,12 @@ void BuildingController::Init(GameLocationDataPtr locationData, const Services& 
     services.estate.shortEvent.ShortEventGameplayManager().SetSceneData(*_inputManager, locationData);
     Hud().InitMetaPanel(GameLocation::Building);
     Hud().InitRoomPanel();
-    // UNWIRED make the KeystoneBuildingTutorialStepController, and SetTutorialStepController
+    SetTutorialStepController(&_tutorialStepController.emplace(services.tutorials, UiElements()));
 
     services.zones.OnZoneChanged().Subscribe(Bind(&BuildingController::TryChangeRoom));
     Require<DecorHudFactory>("DecorHudFactory").Init();
     InitRoom();
-    // UNWIRED the tutorial step controller's TryStartRoomTaskTutorials()
+    _tutorialStepController->TryStartRoomTaskTutorials();
 }
 
 void BuildingController::InitRoom() {
@@ -63,7 +63,7 @@ void BuildingController::Dispose() {
     DisposeRoom();
     // UNWIRED _services->animationScenes.RemoveRoomSceneItems()
 
-    // UNWIRED the tutorial step controller: Dispose
+    if (_tutorialStepController) _tutorialStepController->Dispose();
 
     CustomSceneController::Dispose();
 }

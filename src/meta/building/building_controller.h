@@ -5,6 +5,7 @@
 #include "hud/custom_scene_controller.h"
 #include "meta/meta_location_data.h"
 #include "meta/scene/estate_services.h"
+#include "tutorials/estate/estate_step_controllers.h"
 #include "ui/touch/input_manager.h"
 
 namespace Tidewater {
@@ -22,6 +23,7 @@ public:
         MetaSceneZonesManager& zones;
         CustomAnimationScenesManager& animationScenes;
         SceneLoader& loader;
+        TutorialServices tutorials;
     };
 
     // A record that names no room leads to the current one.
@@ -43,6 +45,7 @@ private:
     std::optional<Services> _services;
     std::shared_ptr<BuildingLocationData> _roomData;
     std::optional<InputManager> _inputManager;
+    std::optional<KeystoneBuildingTutorialStepController> _tutorialStepController;
     Ref<RoomController> _room;
 };
 

@@ -9,7 +9,7 @@
 #include "meta/scene/decor_scene_state.h"
 #include "offers/offer_managers.h"
 #include "story/actions/storyline_manager.h"
-#include "tutorials/tutorial_manager.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"
@@ -31,7 +31,7 @@ void MetaController::Init(GameLocationDataPtr locationData, const Services& serv
     SetUpCamera();
     _inputManager.emplace(GetNode(), Estate().camera.Camera());
     Estate().shortEvent.ShortEventGameplayManager().SetSceneData(*_inputManager, locationData);
-    // UNWIRED make the KeystoneMetaTutorialStepController, and SetTutorialStepController
+    SetTutorialStepController(&_tutorialStepController.emplace(services.tutorials, UiElements()));
 
     Hud().InitMetaPanel(GameLocation::Meta);
     World().Init(services.world, Bind(&MetaController::PlayerMoveToDecor));
@@ -61,8 +61,9 @@ void MetaController::SetUpCamera() {
     Estate().camera.SetData({
         .IsAxisChangeable = {1, 1, 0},
         .IsZoomChangeable = true,
-        .DefaultPosition =
-            _services->tutorial.IsStepComplete(KeystoneTutorialStepName::Intro) ? kHouseView : kOpeningView,
+        .DefaultPosition = _services->tutorials.shared.tutorial.IsStepComplete(KeystoneTutorialStepName::Intro)
+                               ? kHouseView
+                               : kOpeningView,
         .CameraLocalPosition = {0, 0, -10},
         .TargetOrthographicSize = kViewSize,
         .LimitItemsContainer = World().CameraLimitItemsContainer(),
@@ -73,7 +74,7 @@ void MetaController::Dispose() {
     CustomSceneController::Dispose();
     World().Dispose();
     Estate().bridge.RemoveSceneData();
-    // UNWIRED the tutorial step controller: Dispose
+    if (_tutorialStepController) _tutorialStepController->Dispose();
 
     Estate().decors.RemoveMetaData();
     // UNWIRED Chat().RemoveCharactersContainer()
@@ -93,13 +94,11 @@ void MetaController::OnLocationChangeComplete() {
 CommandPtr MetaController::GetWelcomeCommand() {
     // UNWIRED _services->charactersBehaviour.TryPlayHelloAnimation()
 
-    // UNWIRED return the tutorial step controller's GetTutorials()
-    return nullptr;
+    return _tutorialStepController->GetTutorials();
 }
 
 CommandPtr MetaController::GetTaskCompletePostProcess() {
-    // UNWIRED hold the tutorial step controller's GetTaskCompletePostProcess()
-    return Consecutive();
+    return Lazy(_tutorialStepController->Bind(&KeystoneMetaTutorialStepController::GetTaskCompletePostProcess));
 }
 
 void MetaController::PlayerMoveToDecor(MetaSceneDecorItemBase& item, Callback onComplete, bool isImmediate) {

@@ -3,6 +3,7 @@
 
 #include "hud/custom_scene_controller.h"
 #include "meta/scene/world_controller.h"
+#include "tutorials/estate/estate_step_controllers.h"
 #include "ui/touch/input_manager.h"
 
 namespace Tidewater {
@@ -12,14 +13,13 @@ class CharactersBehaviourManager;
 class DamagedDataRecoverManager;
 class IGameFlowEndManager;
 class IStarterPackManager;
-class ITutorialManager;
 
 class MetaController final : public CustomSceneController {
 public:
     struct Services {
         CustomSceneServices scene;
         WorldController::Services world;
-        ITutorialManager& tutorial;
+        MetaTutorialServices tutorials;
         IGameFlowEndManager& gameFlowEnd;
         DamagedDataRecoverManager& damagedDataRecover;
         CharactersBehaviourManager& charactersBehaviour;
@@ -44,6 +44,7 @@ private:
 
     std::optional<Services> _services;
     std::optional<InputManager> _inputManager;
+    std::optional<KeystoneMetaTutorialStepController> _tutorialStepController;
 };
 
 }  // namespace Tidewater

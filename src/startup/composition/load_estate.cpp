@@ -1,4 +1,5 @@
 // Makes the garden and the building.
+#include "board/gameplay/experiments_manager.h"
 #include "core/game_flow/game_flow_end_manager.h"
 #include "locations/template_manager.h"
 #include "meta/building/building_controller.h"
@@ -50,7 +51,7 @@ SceneController& LoadAndInitMeta(Managers& m, const GameLocationDataPtr& locatio
     const MetaController::Services services{
         .scene = GetSceneServices(m),
         .world = world,
-        .tutorial = *m.tutorial,
+        .tutorials = {GetTutorialServices(m), *m.elementCollection, *m.permanentEvent, *m.experiments},
         .gameFlowEnd = *m.gameFlowEnd,
         .damagedDataRecover = *m.damagedDataRecover,
         .charactersBehaviour = *m.charactersBehaviour,
@@ -71,6 +72,7 @@ SceneController& LoadAndInitBuilding(Managers& m, const GameLocationDataPtr& loc
         .zones = *m.zones,
         .animationScenes = *m.animationScenes,
         .loader = *m.loader,
+        .tutorials = GetTutorialServices(m),
     };
     controller.Init(locationData, services);
     return controller;

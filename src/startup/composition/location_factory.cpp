@@ -4,6 +4,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"
+#include "tutorials/keystone_step_controller.h"
 #include "ui/buttons/common_buttons_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -25,11 +26,16 @@ SceneController& Load(Managers& m, const GameLocationDataPtr& locationData) {
 
 CustomSceneServices GetSceneServices(Managers& m) {
     return {
-        .common = {*m.sound, *m.vibration, *m.popups, *m.analytics, *m.locations, *m.retentionData, *m.commonButtons, m.tutorialStepController},
+        .common = {*m.sound, *m.vibration, *m.popups, *m.analytics, *m.locations, *m.retentionData, *m.commonButtons,
+                   m.tutorialStepController},
         .hud = *m.hud,
         .rewardFactory = *m.rewardFactory,
         .chat = *m.chat,
     };
+}
+
+TutorialServices GetTutorialServices(Managers& m) {
+    return {*m.tutorial, *m.todoList, *m.popups, *m.hud, *m.characterStateData, *m.locations};
 }
 
 SceneController& GetAndInitCurrentLocation(Managers& m, const GameLocationDataPtr& locationData) {

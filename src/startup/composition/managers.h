@@ -40,6 +40,7 @@ class CustomBlockerItem;
 class IRemoteConfigData;
 class ServerDataContainer;
 struct CustomSceneServices;
+struct TutorialServices;
 class DailyTaskDataManager;
 class DailyTaskManager;
 class DamagedDataRecoverManager;
@@ -295,6 +296,7 @@ void InitHud(Managers& m);
 // The location change's factory.
 SceneController& GetAndInitCurrentLocation(Managers& m, const GameLocationDataPtr& locationData);
 CustomSceneServices GetSceneServices(Managers& m);
+TutorialServices GetTutorialServices(Managers& m);
 SceneController& LoadAndInitMergeCoreScene(Managers& m, const GameLocationDataPtr& locationData);
 SceneController& LoadAndInitMeta(Managers& m, const GameLocationDataPtr& locationData);
 SceneController& LoadAndInitBuilding(Managers& m, const GameLocationDataPtr& locationData);

@@ -1,25 +1,25 @@
 // What follows the last manager's construction, and what comes before the first one's end.
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
-#include "offers/combined_market_data_manager.h"
 #include "hud/screen/hud_manager.h"
-#include "economy/currencies/currencies_manager.h"
-#include "startup/composition/managers.h"
-#include "ui/popups/popup_manager.h"
-#include "ui/camera/camera_controller.h"
 #include "locations/location_change_manager.h"
+#include "offers/combined_market_data_manager.h"
+#include "startup/composition/managers.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
+#include "ui/camera/camera_controller.h"
+#include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 
 void InitCameraAndSound(Managers& m) {
     m.camera->Init({
-.popups = *m.popups,
-.locations = *m.locations,
-.blocker = *m.blocker,
-// UNWIRED .isInHardTutorial = m.Bind([&m] { return m.tutorial->IsInHardTutorial(); }),
-});
+        .popups = *m.popups,
+        .locations = *m.locations,
+        .blocker = *m.blocker,
+        .isInHardTutorial = m.Bind([&m] { return m.tutorial->IsInHardTutorial(); }),
+    });
     m.sound->Init(*m.deviceSettings, *m.locations);
 }
 
