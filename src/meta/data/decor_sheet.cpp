@@ -1,6 +1,7 @@
 #include "meta/data/decor_sheet.h"
 
 #include "core/util/text_parsing.h"
+#include "platform/runtime/format.h"
 
 namespace Tidewater {
 namespace {
@@ -11,6 +12,16 @@ std::optional<T> ObjectIn(const SheetRow& row, std::string_view column) {
     return row.Text(column) == "null" ? std::nullopt : std::optional(row.Get<T>(column));
 }
 
+// Unlike in JSON, the letter case counts here.
+template <NamedEnum E>
+E MemberIn(const SheetRow& row, std::string_view column) {
+    const std::optional<E> member = ParseEnum<E>(Trim(row.Text(column)));
+    if (!member)
+        throw std::invalid_argument(
+            Format("Column \"{0}\", row {1}: \"{2}\" is not known", column, row.Index() + 1, row.Text(column)));
+    return *member;
+}
+
 }  // namespace
 
 void MetaSceneDecorServerDataContainer::OnLoadComplete(const SheetTable& table) {
@@ -19,11 +30,11 @@ void MetaSceneDecorServerDataContainer::OnLoadComplete(const SheetTable& table) 
         const SheetRow row(table, i);
         rows.push_back({
             .ID = row.Text("ID"),
-            .ZoneName = row.Get<MetaSceneZoneName>("Zone Name"),
+            .ZoneName = MemberIn<MetaSceneZoneName>(row, "Zone Name"),
             .RelatedDecorIDs = ObjectIn<ElementItemCountingStringDataArraySaveFormat>(row, "Related Decor IDs"),
-            .Type = row.Get<MetaSceneServerDataItemType>("Type"),
+            .Type = MemberIn<MetaSceneServerDataItemType>(row, "Type"),
             .HasVariation = StringToBoolParserUtil::ParseFromYesOrNo(row.Text("Has Variation")),
-            .OnActiveVariation = row.Get<MetaSceneZoneItemVariation>("OnActive Variation"),
+            .OnActiveVariation = MemberIn<MetaSceneZoneItemVariation>(row, "OnActive Variation"),
             .CharactersData = ObjectIn<DecorCharactersContainerData>(row, "Characters Data"),
             .DecorSuggestionsData = ObjectIn<DecorSuggestionsData>(row, "Suggestions Data"),
         });
