@@ -117,13 +117,15 @@ void CreateProgress(Managers& m) {
 
     // Still to come: NativeReviewManager.
 
+    m.gameSettings = m.Make<MergeCoreGameSettingsContainer>(MergeCoreGameSettingsContainer::Load());
+
     m.elementInfo = m.Make<ElementInfoManager>(ElementInfoManager::Services{
         .popups = *m.popups,
         .boardElements = *m.boardElements,
         .elementViews = *m.elementViews,
         .boards = *m.boards,
         .lastUnlockedElements = *m.lastUnlockedElements,
-        .gameSettings = *m.Make<MergeCoreGameSettingsContainer>(MergeCoreGameSettingsContainer::Load()),
+        .gameSettings = *m.gameSettings,
         // UNWIRED .openDailyTasks = m.Bind([&m] { m.tasks->ShowTasksPopup(TaskTabType::DailyTask); }),
     });
 

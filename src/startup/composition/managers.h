@@ -41,6 +41,7 @@ class IRemoteConfigData;
 class ServerDataContainer;
 struct CustomSceneServices;
 struct TutorialServices;
+struct MergeCoreGameSettingsContainer;
 class DailyTaskDataManager;
 class DailyTaskManager;
 class DamagedDataRecoverManager;
@@ -211,6 +212,7 @@ struct Managers final : Object {
     CustomProgressManager* progress = nullptr;
     VibrationManager* vibration = nullptr;
     NotEnoughFundsManager* notEnoughFunds = nullptr;
+    const MergeCoreGameSettingsContainer* gameSettings = nullptr;
     ElementInfoManager* elementInfo = nullptr;
     CurrencyMarketDataManager* currencyMarketData = nullptr;
     CurrencyMarketManager* currencyMarket = nullptr;

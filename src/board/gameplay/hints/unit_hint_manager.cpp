@@ -122,7 +122,7 @@ bool UnitHintManager::TryPointAtStar() {
 
 Units UnitHintManager::GetHintUnits() const {
     Units valid = _services.frames.GetAllUnits<KeystoneUnit>();
-    std::erase_if(valid, [this](const KeystoneUnit* unit) {
+    std::erase_if(valid, [this](KeystoneUnit* unit) {
         const MergeableStorableData& data = unit->Data();
         return unit->IsUntouchable() || data.IsInBubble() ||
                data.Level >= _services.elements.GetMaxLevel(data.UnitType) || unit->IsOnPositionResetProcess() ||

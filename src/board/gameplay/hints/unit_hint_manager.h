@@ -40,7 +40,7 @@ public:
         Fn<int()> getCompletedTasksCount;
         Fn<int()> getCompletedMainTasksCount;
         // Whether an active to-do or daily task asks for the unit.
-        Fn<bool(const KeystoneUnit&)> isValidForTask;
+        Fn<bool(KeystoneUnit&)> isValidForTask;
         // Positions are in the world.
         Fn<Vec2()> getUnitQueueButtonPosition;
         Fn<void(Vec2 position, float duration, float angle, Callback onDone)> showHand;

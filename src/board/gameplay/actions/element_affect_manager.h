@@ -1,0 +1,58 @@
+// Stands behind the info banner of the selected unit: it keeps the banner up to date, and does what its buttons ask.
+#pragma once
+
+#include "board/gameplay/actions/generator_unit_speed_up_manager.h"
+#include "board/gameplay/actions/unit_sell_manager.h"
+
+namespace Tidewater {
+
+class BoardElementsData;
+class ElementInfoBanner;
+class IBubblingManager;
+struct BoardServices;
+
+class ElementAffectManager final : public Object {
+public:
+    struct Services {
+        const BoardServices& game;
+        const MergeCoreGameSettingsData& settings;
+        const BoardElementsData& elements;
+        IBubblingManager& bubbling;
+        ElementInfoBanner& banner;
+        const SelectedUnitValue& selectedUnit;
+        // Selling and paid recharges open with the shop.
+        Condition isMarketUnlocked;
+        Fn<void(Draggable*)> onDraggableChangeAction;
+        Fn<void(DropType, KeystoneUnit&)> onUnitSpeedUp;
+        Callback updateToDoListState;
+        Fn<bool(KeystoneUnit&)> changeUnlockProcess;
+        Fn<KeystoneUnit*(MergeableStorableDataPtr)> generateUnit;
+        Fn<void(Mergeable&)> returnUnit;
+    };
+
+    explicit ElementAffectManager(Services services);
+    void Dispose();
+
+    void UpdateElementInfoBanner();
+    // Withdraws the offer to undo the last sale.
+    void ClearRemovedItemData();
+
+private:
+    void OnSelectedKeystoneUnitChanged();
+    void OnUndoAction();
+    bool ChangeUnlockProcess(KeystoneUnit& unit);
+    bool TrySpeedUpLock(KeystoneUnit& unit, Currency price);
+    void OnRemoveLayerAction(KeystoneUnit& unit, Currency price);
+    void OnBubbleBlowAction(KeystoneUnit& bubbleUnit, Currency price);
+    void PlaySpeedUpAnimation(KeystoneUnit& unit);
+    bool TryPayCrystals(const Currency& price, const std::string& reason);
+
+    Services _services;
+    UnitSellManager _unitSellManager;
+    GeneratorUnitSpeedUpManager _generatorUnitSpeedUpManager;
+    // Owns the listener on the unit that is selected now.
+    Object _selection;
+};
+using IElementAffectManager = ElementAffectManager;
+
+}  // namespace Tidewater

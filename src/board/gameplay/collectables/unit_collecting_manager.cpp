@@ -1,0 +1,64 @@
+#include "board/gameplay/collectables/unit_collecting_manager.h"
+
+#include "core/commands/flow.h"
+#include "economy/levels/custom_progress_manager.h"
+#include "economy/levels/progress_bar_item.h"
+#include "events/permanent_event_manager.h"
+#include "events/short_event_manager.h"
+#include "hud/board/keystone_world_hud.h"
+#include "hud/widgets/default_currency_button.h"
+#include "hud/screen/energy_hud_item.h"
+#include "hud/screen/hud_manager.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
+#include "platform/render/image.h"
+#include "ui/widgets/flow_animation_receiver.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr float kPulseSeconds = 0.3f;
+// Energy and experience arrive as one picture, where currency comes coin by coin.
+constexpr float kSinglePulse = 1.5f;
+
+}  // namespace
+
+CommandPtr UnitCollectingManager::OnBonusClaim(UnitType unitType, int level, float delayBeforeCollect) {
+    switch (unitType) {
+        case UnitType::EventStar_106:
+            return _services.progress.IncrementProgressWithAutoLevelUp(ProgressType::Star, GetExpByLevel(level), delayBeforeCollect, false,
+                                                                       _receivers.permanentEvent.CurrentEventName());
+        case UnitType::BattlePassXP:
+        case UnitType::BattlePass2XP: return _receivers.battlePass.ProgressManager().IncrementProgress(GetExpByLevel(level));
+        case UnitType::ShortEvent1: return _receivers.shortEvent.OnShortEventItemClaim(level);
+        default: return UnitCollectingBaseManager::OnBonusClaim(unitType, level, delayBeforeCollect);
+    }
+}
+
+CommandPtr UnitCollectingManager::GetScalingAnimationCommand(UnitType unitType, float targetMultiplier) {
+    HudManager& hud = _receivers.hud;
+    switch (unitType) {
+        case UnitType::BronzeCoins:
+        case UnitType::Diamonds: return hud.GetScalingAnimationCommand(GetTarget(unitType), targetMultiplier, kPulseSeconds);
+        case UnitType::Star:
+            if (hud.ProgressBarItem().IsFullAnimationActive()) return Action();
+            [[fallthrough]];
+        case UnitType::Energy: return hud.GetScalingAnimationCommand(GetTarget(unitType), targetMultiplier * kSinglePulse, kPulseSeconds);
+        default: return Action();
+    }
+}
+
+Node& UnitCollectingManager::GetTarget(UnitType unitType) const {
+    switch (unitType) {
+        case UnitType::BronzeCoins: return _receivers.hud.SoftCurrencyButton().FlowAnimationReceiver().TargetIcon();
+        case UnitType::Diamonds: return _receivers.hud.HardCurrencyButton().FlowAnimationReceiver().TargetIcon();
+        case UnitType::Energy: return _receivers.hud.EnergyHudItem().EnergyIcon();
+        case UnitType::Star: return _receivers.hud.ProgressBarItem().XpIcon().GetNode();
+        case UnitType::EventStar_106: return _receivers.worldHud.PermanentEventGameplayButton();
+        case UnitType::BattlePassXP:
+        case UnitType::BattlePass2XP: return _receivers.worldHud.BattlePassProgressPanel();
+        case UnitType::ShortEvent1: return _receivers.worldHud.ShortEventPanelButton();
+        default: throw std::out_of_range("unitType: " + EnumName(unitType));
+    }
+}
+
+}  // namespace Tidewater

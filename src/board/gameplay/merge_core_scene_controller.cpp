@@ -1,0 +1,109 @@
+#include "board/gameplay/merge_core_scene_controller.h"
+
+#include "board/engine/elements/board_elements_data.h"
+#include "board/engine/elements/board_starting_state_data.h"
+#include "board/engine/elements/merge_core_game_settings.h"
+#include "board/gameplay/merge_core_location_data.h"
+#include "board/gameplay/session/merge_core_mechanics_controller.h"
+#include "config/sheets/server_data_container.h"
+#include "core/commands/flow.h"
+#include "economy/inventory/inventory_data_manager.h"
+#include "events/permanent_event_manager.h"
+#include "hud/screen/hud_manager.h"
+#include "meta/data/meta_scene_data_manager.h"
+#include "offers/combined_market_manager.h"
+#include "tasks/todo/todo_list_manager.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/camera/camera_controller.h"
+#include "core/util/geometry.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr float kMainViewSize = 11;
+constexpr float kEventViewSize = 10;
+constexpr float kMainViewHeight = -0.7f;
+
+}  // namespace
+
+REGISTER_COMPONENT(MergeCoreSceneController);
+
+void MergeCoreSceneController::Init(const GameLocationDataPtr& locationData, const Services& services) {
+    auto boardLocation = std::dynamic_pointer_cast<MergeCoreLocationData>(locationData);
+    if (!boardLocation) boardLocation = std::make_shared<MergeCoreLocationData>();
+    const std::string& gameName = boardLocation->GameName;
+    const MergeCoreGameSettingsData& settings = services.gameSettings.GetSettings(gameName);
+    _services.emplace(services);
+    _isMainBoard = settings.IsDefaultGame();
+    CustomSceneController::Init(boardLocation, services.scene);
+
+    FrameBoard();
+    Mechanics().Init(services.board, {
+        .locationData = boardLocation,
+        .settings = settings,
+        .elements = services.serverData.GetData<BoardElementsData>(gameName),
+        .startingState = services.serverData.GetData<BoardStartingStateData>(gameName),
+        .uiElements = UiElements(),
+        .getUiFlyingTargetPosition = Bind(&CustomSceneController::GetRewardFlyingPosition),
+        .onBackPressed = Bind([this] { LocationChangeAction(std::make_shared<MetaLocationData>(GameLocation::Meta, GetFocusingDecorData())); }),
+    });
+    // UNWIRED SetTutorialStepController(Session().tutorials.get());
+    Hud().InitKeystonePanel(Location());
+
+    using Panel = CombinedPopupType;
+    services.board.combinedMarket.SetValidPanels(_isMainBoard ? std::vector<Panel>() : std::vector{Panel::Energy, Panel::CoinsMarket, Panel::HardCurrencyMarket});
+}
+
+void MergeCoreSceneController::FrameBoard() {
+    const float wideSize = CameraCommonUtil::GetDifference(false) < 1.3f ? 0.86f : 0.8f;
+    _services->board.camera.SetData({
+        .ScreenOptimizationData = {{ScreenType::TallScreen, {1, 1.425f, 1}, 0.95f}, {ScreenType::WideScreen, {1, 1.55f, 1}, wideSize}},
+        .DefaultPosition = {0, _isMainBoard ? kMainViewHeight : 0, 0},
+        .CameraLocalPosition = {0, 0, -10},
+        .TargetOrthographicSize = _isMainBoard ? kMainViewSize : kEventViewSize,
+    });
+    if (_isMainBoard) return;
+    // The template is laid out for the main board's view. This keeps it in the same place on the screen.
+    constexpr float kScale = kEventViewSize / kMainViewSize;
+    Node& board = Require("Board");
+    board.SetLocalScale(kScale);
+    board.SetLocalPosition(Vec2(0, (board.LocalPosition().y - kMainViewHeight) * kScale));
+}
+
+MergeCoreMechanicsController& MergeCoreSceneController::Mechanics() const { return Require<MergeCoreMechanicsController>(); }
+
+BoardSession& MergeCoreSceneController::Session() const { return Mechanics().Session(); }
+
+DecorPackPtr MergeCoreSceneController::GetFocusingDecorData() const {
+    using Step = KeystoneTutorialStepName;
+    const ITutorialManager& tutorial = _services->board.tutorial;
+    const auto isBetween = [&](Step merge, Step claim) { return tutorial.IsStepComplete(merge) && !tutorial.IsStepComplete(claim); };
+    const bool isTaskReady = isBetween(Step::SecondMerge, Step::FirstTaskComplete) || isBetween(Step::ThirdMerge, Step::SecondTaskComplete) ||
+                             isBetween(Step::FourthMerge, Step::ThirdTaskComplete);
+    const auto& tasks = _services->board.todoList.AvailableTasks().Value();
+    if (!isTaskReady || tasks.empty()) return nullptr;
+    const auto decors = _services->metaSceneData.GetDecorsInformationPackByQuestId(tasks.front()->ID);
+    return decors.empty() ? nullptr : decors.front();
+}
+
+void MergeCoreSceneController::ApplicationBackgroundStateChanged(bool isInBackground) {
+    CustomSceneController::ApplicationBackgroundStateChanged(isInBackground);
+    Mechanics().ApplicationBackgroundStateChanged(isInBackground);
+}
+
+CommandPtr MergeCoreSceneController::GetTaskCompletePostProcess() { return Consecutive({Mechanics().GetTaskCompletePostProcess()}); }
+
+void MergeCoreSceneController::CheckSceneDuration(TimeSpan duration) {
+    CustomSceneController::CheckSceneDuration(duration);
+    if (!_isMainBoard) _services->board.permanentEvent.AddSessionDuration(duration);
+}
+
+Node& MergeCoreSceneController::GetRewardFlyingDefaultTransform() const { return Hud().InventoryItemDropPoint(); }
+
+void MergeCoreSceneController::Dispose() {
+    Mechanics().Dispose();
+    _services->board.inventoryData.Dispose();
+    CustomSceneController::Dispose();
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,50 @@
+// The location of a board, template "MergeCoreSceneController": it frames the board, starts its session, and leads
+// back to the garden.
+#pragma once
+
+#include "board/gameplay/session/board_services.h"
+#include "hud/custom_scene_controller.h"
+#include "meta/meta_location_data.h"
+
+namespace Tidewater {
+
+class BoardSession;
+class MergeCoreMechanicsController;
+class MetaSceneDataManager;
+class ServerDataContainer;
+struct MergeCoreGameSettingsContainer;
+
+class MergeCoreSceneController final : public CustomSceneController {
+public:
+    struct Services {
+        CustomSceneServices scene;
+        BoardServices board;
+        const MergeCoreGameSettingsContainer& gameSettings;
+        const ServerDataContainer& serverData;
+        const MetaSceneDataManager& metaSceneData;
+    };
+
+    // Location data of any other kind than MergeCoreLocationData opens the main board.
+    void Init(const GameLocationDataPtr& locationData, const Services& services);
+
+    GameLocation Location() const override { return GameLocation::MergeCoreGame; }
+    BoardSession& Session() const;
+
+    void ApplicationBackgroundStateChanged(bool isInBackground) override;
+    CommandPtr GetTaskCompletePostProcess() override;
+    // During the first tutorials, the way home leads to the decor of the task that has just become ready. Else null.
+    DecorPackPtr GetFocusingDecorData() const;
+
+private:
+    void Dispose() override;
+    void CheckSceneDuration(TimeSpan duration) override;
+    Node& GetRewardFlyingDefaultTransform() const override;
+
+    MergeCoreMechanicsController& Mechanics() const;
+    void FrameBoard();
+
+    std::optional<Services> _services;
+    bool _isMainBoard = true;
+};
+
+}  // namespace Tidewater

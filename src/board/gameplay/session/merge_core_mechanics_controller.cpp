@@ -1,0 +1,134 @@
+#include "board/gameplay/session/merge_core_mechanics_controller.h"
+
+#include "board/engine/cells/frames_manager.h"
+#include "board/engine/elements/board_elements_data.h"
+#include "board/engine/elements/board_starting_state_data.h"
+#include "board/engine/elements/merge_core_game_settings.h"
+#include "board/engine/saves/board_data_manager.h"
+#include "board/engine/units/keystone_unit.h"
+#include "board/engine/units/unit_submodules_container.h"
+#include "board/gameplay/actions/element_affect_manager.h"
+#include "board/gameplay/actions/unit_unlocking_manager.h"
+#include "board/gameplay/bubbles/bubbling_manager.h"
+#include "board/gameplay/drops/ftue_drop_manager.h"
+#include "board/gameplay/rules/keystone_board_manager.h"
+#include "board/gameplay/session/board_session.h"
+#include "board/gameplay/session/board_units_flow.h"
+#include "board/gameplay/session/generator_flow.h"
+#include "core/commands/flow.h"
+#include "economy/inventory/inventory_manager.h"
+#include "platform/runtime/format.h"
+#include "services/retention/retention_data_manager.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(MergeCoreMechanicsController);
+
+MergeCoreMechanicsController::MergeCoreMechanicsController() = default;
+MergeCoreMechanicsController::~MergeCoreMechanicsController() = default;
+
+void MergeCoreMechanicsController::Init(const BoardServices& services, BoardVisit visit) {
+    _session = std::make_unique<BoardSession>(GetNode(), services, std::move(visit));
+    SetupBoard();
+}
+
+void MergeCoreMechanicsController::Dispose() {
+    if (_session && _session->IsAlive()) _session->Dispose();
+}
+
+void MergeCoreMechanicsController::SetupBoard() {
+    BoardSession& session = *_session;
+    CreateBoard();
+    // The first tutorials need their units, and the inventory is not open yet.
+    if (!session.game.tutorial.IsFtueTutorialsPassed()) {
+        const MergeableStorableDataList stored = session.game.inventoryData.Data().StoredItems;
+        for (const MergeableStorableDataPtr& item : stored) session.inventory->TryReturnUnitOnBoard(item);
+    }
+    session.board->OnBoardStateChange();
+    session.board->PlayUnitsStartingAnimation();
+    session.unlocking->SetUnitUnlockProcessState();
+    session.elementAffect->UpdateElementInfoBanner();
+    session.ftueDrops->TryRefillGeneratorsAfterTaskComplete();
+    session.ftueDrops->TryRechargeGeneratorsFullStack();
+    // UNWIRED session.tutorials->StartGameplayTutorials();
+}
+
+void MergeCoreMechanicsController::CreateBoard() {
+    BoardSession& session = *_session;
+    if (!session.frames->GetAllUnits().empty()) return;
+    if (session.boardData.Data().StorableAssetData.empty()) {
+        ApplyStartingState();
+    } else {
+        ApplySavedState();
+        session.generators->CheckEmptyCellGenerators();
+        BoostPassedTime();
+        session.bubblingData->CheckToRemoveWrongData();
+    }
+    // Also after a restore, whose bubbles are new units or have become coins.
+    session.units->OnUnitStateChange();
+}
+
+void MergeCoreMechanicsController::ApplyStartingState() {
+    int id = 0;
+    for (const BoardStartingStateDataArray& row : _session->visit.startingState.ElementsData()) {
+        for (const BoardStartingStateDataItem& cell : row.BoardRowDataArray) {
+            const Frame* frame = _session->frames->GetFrameById(id++);
+            const int level = cell.Level - 1;
+            if (!frame || cell.UnitType == UnitType::None || !CanPlace(cell.UnitType, level, *frame)) continue;
+            const BoardElementData& element = _session->visit.elements.GetBoardElementData(cell.UnitType, level);
+            auto data = std::make_shared<MergeableStorableData>(cell.UnitType, level, frame->UniqueId(), element, cell.HasLayer, cell.IsInBox);
+            data->PreyLocalData = PreyLocalData(GetFtuePreyData(element));
+            _session->units->Place(std::move(data));
+        }
+    }
+}
+
+void MergeCoreMechanicsController::ApplySavedState() {
+    const MergeableStorableDataList saved = _session->boardData.Data().StorableAssetData;
+    for (const MergeableStorableDataPtr& data : saved) {
+        Frame* frame = _session->frames->GetFrameById(data->FrameId.Value());
+        if (!frame || !CanPlace(data->UnitType, data->Level, *frame)) continue;
+        if (data->IsInBubble()) {
+            _session->bubbling->RestoreBubble(*data, *frame);
+        } else {
+            _session->units->Place(data);
+        }
+    }
+}
+
+// One bad entry must not end the set-up: the next save would drop every unit that comes after it.
+bool MergeCoreMechanicsController::CanPlace(UnitType unitType, int level, const Frame& frame) const {
+    const char* fault = !_session->visit.elements.IsDefined(unitType, level) ? "it is not defined" : !frame.IsAvailable() ? "the cell is taken" : nullptr;
+    if (fault) _debugLogUtil.LogError(Format("Left out {0} of level {1} in cell {2}: {3}", unitType, level + 1, frame.UniqueId(), fault));
+    return !fault;
+}
+
+// The tutorial of an event's board needs to know what the first hungry unit asks for.
+PreyData MergeCoreMechanicsController::GetFtuePreyData(const BoardElementData& element) const {
+    PreyData prey = element.PreyData;
+    if (!_session->visit.settings.IsDefaultGame() && prey.IsActive() && !_session->game.tutorial.IsStepComplete(KeystoneTutorialStepName::EventPrey)) {
+        prey.PreyItems.ElementItems = {{.ElementItems = {MergeElementItemServerData(UnitType::Numbers_103, 2, 1, 100)}}};
+    }
+    return prey;
+}
+
+void MergeCoreMechanicsController::BoostPassedTime() {
+    const auto units = _session->frames->GetAllUnits<KeystoneUnit>();
+    for (const auto& unit : std::vector<Ref<KeystoneUnit>>(units.begin(), units.end())) {
+        if (!unit || !unit->Data().BoosterLocalData.IsBoosterActive) continue;
+        unit->UnitSubmodulesContainer().TimeChargeBoosterSubmodule().BoostPassedTime(_session->game.retention.LastOnGameplayTime());
+    }
+}
+
+void MergeCoreMechanicsController::ApplicationBackgroundStateChanged(bool isSentToBackground) {
+    if (!isSentToBackground) return BoostPassedTime();
+    _session->units->SaveBoardState();
+    _session->game.retention.SetLastInGameplayTime();
+}
+
+CommandPtr MergeCoreMechanicsController::GetTaskCompletePostProcess() {
+    return Consecutive({Action(Bind([this] { _session->ftueDrops->TryRefillGeneratorsAfterTaskComplete(); }))});
+}
+
+}  // namespace Tidewater
