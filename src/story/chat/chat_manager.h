@@ -65,6 +65,7 @@ private:
     CommandPtr GetChatStartingCommand(const ChatData& chat);
     // Null unless the character stands in the garden.
     AICharacter2DControl* FindActiveCharacter(CharactersName name) const;
+    void HangUp();
 
     bool OnChatBlockButtonPressed(const std::string& data);
     bool FollowAnswer(const std::string& data);

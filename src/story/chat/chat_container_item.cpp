@@ -1,0 +1,303 @@
+#include "story/chat/chat_container_item.h"
+
+#include "core/commands/flow.h"
+#include "core/view/fades.h"
+#include "platform/render/canvas.h"
+#include "platform/scene/template.h"
+#include "platform/tween/tweens.h"
+#include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/scroll_view.h"
+#include "story/actions/remote_command.h"
+#include "story/actions/storyline_hud.h"
+#include "story/dialog/animated_dialog_unit_item.h"
+#include "tasks/todo/todo_list_server_data.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kScrollSeconds = 0.5f;
+// A line any longer is hard to read on a tablet.
+constexpr float kMaxColumnWidth = 1080;
+
+template <class T>
+T Read(const ChatBlockData& block, const char* failure) {
+    try {
+        if (auto content = ParsePayload<T>(block.BlockData)) return *content;
+    } catch (const JsonError&) {
+        // Reported as an empty text is.
+    }
+    throw std::invalid_argument(failure);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ChatContainerItem);
+
+void ChatContainerItem::Awake() {
+    _showNextBlockButton = &Require<Button>("ShowNextBlockButton");
+    _continueButton = &Require<Button>("ChatContinueButton");
+    _skipButton = &Require<StorylineSkipButton>("ChatSkipButton");
+    _scrollRect = &Require<ScrollView>("Column");
+    _phoneHeader = &Require("PhoneHeader");
+    _tapHint = &Require("TapHint");
+    _animatedDialogUnitItems = _phoneHeader->GetComponentsInChildren<AnimatedDialogUnitItem>();
+}
+
+void ChatContainerItem::Init(Services services) {
+    _services.emplace(std::move(services));
+    _showNextBlockButton->SetOnClick(Bind(&ChatContainerItem::TryShowNextBlock));
+    _continueButton->SetOnClick(Bind([this] {
+        _services->sound.PlaySfx(SfxText::ButtonClick);
+        CompleteChat();
+    }));
+    _continueButton->SetActive(false);
+    _phoneHeader->SetActive(false);
+    SetActive(false);
+}
+
+void ChatContainerItem::StartChat(const ChatBlockDataArray& dataArray, const std::string& id) {
+    _currentId = id;
+    _isOnCompleteProcess = _isBlockInSetProcess = false;
+    _currentBlockItem = nullptr;
+    _seenBlocksCount = 0;
+    _dataList.clear();
+    Enqueue(dataArray);
+    if (_dataList.empty()) {
+        _debugLogUtil.LogError("The chat " + id + " has nothing to show");
+        return FinishClosing();
+    }
+
+    _skipButton->Init();
+    _skipButton->SetSkipAction(Bind([this] {
+        _services->sound.PlaySfx(SfxText::ButtonClick);
+        FullFillChat();
+    }));
+    _skipButton->SetActive(true);
+    _continueButton->GetNode().SetLocalScale(0);
+    _continueButton->SetActive(false);
+    SetActive(true);
+    StartFlow(AlphaVisibilityUpdaterUtil(Require<CanvasGroup>()).Open(kFadeSeconds, Ease::InOutSine));
+    InitAnimatedUnitsContainer(dataArray);
+
+    Node& column = _scrollRect->GetNode();
+    column.SetSize({std::min(GetNode().Size().x, kMaxColumnWidth), column.Size().y});
+    _scrollRect->StopMovement();
+    _scrollRect->Content().SetAnchoredPosition(Vec2(0));
+    GoOn(true);
+}
+
+void ChatContainerItem::AddBlocks(const ChatBlockDataArray& dataArray, const std::string& id) {
+    _currentId = id;
+    _seenBlocksCount = 0;
+    Enqueue(dataArray);
+    GoOn(false);
+}
+
+void ChatContainerItem::ReplaceChat(ChatData chat) {
+    _nextChat = std::move(chat);
+    CompleteChat();
+}
+
+void ChatContainerItem::Enqueue(const ChatBlockDataArray& dataArray) {
+    for (const ChatBlockData& block : dataArray.ChatBlocksData) {
+        try {
+            _dataList.push_back({block, ReadContent(block)});
+        } catch (const std::exception& error) {
+            _debugLogUtil.LogError("A block of the chat " + _currentId + " is left out: " + error.what());
+        }
+    }
+}
+
+ChatContainerItem::Content ChatContainerItem::ReadContent(const ChatBlockData& block) const {
+    if (!IsEnumMember(block.Side)) throw std::out_of_range("Side");
+    if (!IsEnumMember(block.AppearType)) throw std::out_of_range("AppearType");
+    switch (block.BlockType) {
+        case BlockType::Text: {
+            auto line = Read<ChatTextBlockData>(block, "BlockData in ChatBlockData is not correct!");
+            if (!IsEnumMember(line.TextBlockType)) throw std::out_of_range("TextBlockType");
+            return line;
+        }
+        case BlockType::Image:
+            return Read<ChatImageBlockData>(block, "ChatImageBlockData deserialize object exception.");
+        case BlockType::Button: {
+            auto answers = Read<ChatButtonBlockData>(block, "ChatButtonBlockData deserialize object exception.");
+            if (answers.ButtonsData.empty()) throw std::invalid_argument("It has no answers");
+            return answers;
+        }
+        case BlockType::AddTask: {
+            const auto card = Read<TaskAddBlockData>(block, "TaskAddBlockData deserialize object exception.");
+            const ToDoListTaskData* task = _services->tasks.GetDataById(card.TaskId);
+            if (!task) throw std::out_of_range("There is no task " + card.TaskId);
+            return TaskCard{task->LocalizationKey};
+        }
+    }
+    throw std::out_of_range("BlockType");
+}
+
+void ChatContainerItem::InitAnimatedUnitsContainer(const ChatBlockDataArray& dataArray) {
+    const std::vector<ChatCallerData>& callers = dataArray.AnimatedUnitsData;
+    _phoneHeader->SetActive(!callers.empty());
+    Require<RectMask>("ChatMask").SetEnabled(!callers.empty());
+    if (callers.empty()) return;
+    for (size_t i = 0; i < _animatedDialogUnitItems.size(); ++i) {
+        AnimatedDialogUnitItem& view = *_animatedDialogUnitItems[i];
+        if (i < callers.size()) {
+            const CharactersName name = callers[i].CharactersName;
+            view.SetCaller(name, callers[i].BackgroundType, name == _dataList.front().data.CharacterName);
+        } else {
+            _debugLogUtil.LogError("The call " + _currentId + " lacks a caller");
+            view.SetActive(false);
+        }
+    }
+}
+
+// After blocks have been added, or an answer has led nowhere.
+void ChatContainerItem::GoOn(bool isFirstBlock) {
+    // A question cannot be skipped.
+    _skipButton->SetInteractable(
+        std::ranges::none_of(_dataList, [](const Block& block) { return block.data.BlockType == BlockType::Button; }));
+    _dataList.empty() ? ShowContinueButton(false) : ShowNextBlock(isFirstBlock, false);
+}
+
+void ChatContainerItem::TryShowNextBlock() {
+    if (_isBlockInSetProcess || _isOnCompleteProcess) return;
+    _dataList.empty() ? ShowContinueButton(false) : ShowNextBlock(false, false);
+}
+
+void ChatContainerItem::FullFillChat() {
+    while (!_dataList.empty()) ShowNextBlock(false, true);
+    ShowContinueButton(true);
+}
+
+void ChatContainerItem::ShowNextBlock(bool isFirstBlock, bool isForce) {
+    const Block block = std::move(_dataList.front());
+    _dataList.pop_front();
+    const BlockType type = block.data.BlockType;
+    if (auto* previous = dynamic_cast<TextBlockItem*>(_currentBlockItem))
+        previous->SetEmoji(block.data.PreviousCharacterEmojiType);
+    _showNextBlockButton->SetInteractable(type != BlockType::Button);
+    _tapHint->SetActive(type == BlockType::Text || type == BlockType::Image);
+    _scrollRect->SetVertical(_dataList.empty());
+    if (_phoneHeader->IsActiveSelf()) UpdateCallers(block.data.Side, isFirstBlock);
+    if (!isForce) {
+        _isBlockInSetProcess = true;
+        ++_seenBlocksCount;
+    }
+
+    ChatBlockBaseItem* view = _currentBlockItem = &ShowView(block);
+    view->GetNode().SetAsLastSibling();
+    _services->sound.PlaySfx(isFirstBlock ? SfxText::DialogOpen : SfxText::DialogBlock);
+    StartFlow(Consecutive({
+        Delay(0.1f, 1),
+        Lazy(Bind([this, view] { return Parallel({view->GetAppearingAnimationCommand(), GetScrollCommand()}); })),
+        Action(Bind([this, opensWithPicture = isFirstBlock && type == BlockType::Image] {
+            _isBlockInSetProcess = false;
+            if (opensWithPicture) TryShowNextBlock();
+        })),
+    }));
+}
+
+ChatBlockBaseItem& ChatContainerItem::ShowView(const Block& block) {
+    if (const auto* line = std::get_if<ChatTextBlockData>(&block.content)) {
+        auto& view = TakeView<TextBlockItem>("Story/Chat/TextBlock");
+        view.Init(block.data, *line);
+        return view;
+    }
+    if (const auto* picture = std::get_if<ChatImageBlockData>(&block.content)) {
+        auto& view = TakeView<ImageBlockItem>("Story/Chat/ImageBlock");
+        view.Init(block.data, *picture);
+        return view;
+    }
+    if (const auto* answers = std::get_if<ChatButtonBlockData>(&block.content)) {
+        auto& view = TakeView<ButtonBlockItem>("Story/Chat/ButtonBlock");
+        view.Init(block.data, *answers, Bind(&ChatContainerItem::OnAnswer));
+        return view;
+    }
+    _skipButton->SetActive(false);
+    auto& view = TakeView<TaskAddBlockItem>("Story/Chat/TaskBlock");
+    view.Init(block.data, std::get<TaskCard>(block.content).key, _services->buttonAnimationFactory,
+              Bind(&ChatContainerItem::CompleteChat));
+    return view;
+}
+
+template <class T>
+T& ChatContainerItem::TakeView(std::string_view templateName) {
+    for (ChatBlockBaseItem* item : _blockItems) {
+        if (T* view = dynamic_cast<T*>(item); view && !view->IsActiveSelf()) return *view;
+    }
+    T& view = Instantiate<T>(templateName, &_scrollRect->Content());
+    _blockItems.push_back(&view);
+    return view;
+}
+
+void ChatContainerItem::UpdateCallers(DialogUnitItemSide speakingSide, bool isFirstBlock) {
+    for (AnimatedDialogUnitItem* caller : _animatedDialogUnitItems) {
+        if (!caller->IsActiveSelf()) continue;
+        const bool isPrimary = caller->Side() == speakingSide;
+        caller->SetUnitView(isFirstBlock, isPrimary,
+                            isPrimary ? DialogAnimationType::PhoneSpeak : DialogAnimationType::PhoneIdle);
+    }
+}
+
+CommandPtr ChatContainerItem::GetScrollCommand() {
+    Node& content = _scrollRect->Content();
+    RebuildLayout(content);
+    const float overflow = content.Size().y - _scrollRect->GetNode().Size().y;
+    if (overflow <= 0) return nullptr;
+    return Tween(Tweens::AnchoredMoveY(content, overflow, kScrollSeconds).SetEase(Ease::InOutSine));
+}
+
+void ChatContainerItem::OnAnswer(const std::string& command) {
+    if (!_services->onBlockButtonPressed(command)) GoOn(false);
+}
+
+void ChatContainerItem::ShowContinueButton(bool hasDelay) {
+    // A task card is closed by its own button.
+    if (_isOnCompleteProcess || _continueButton->IsActiveSelf() || dynamic_cast<TaskAddBlockItem*>(_currentBlockItem))
+        return;
+    _isOnCompleteProcess = true;
+    _tapHint->SetActive(false);
+    StartFlow(Consecutive({
+        hasDelay ? Delay(0.5f) : nullptr,
+        Action(Bind([this] {
+            _skipButton->SetActive(false);
+            _continueButton->SetInteractable(false);
+            _continueButton->SetActive(true);
+        })),
+        Tween(Tweens::Scale(_continueButton->GetNode(), 1, 0.7f).SetEase(Ease::OutBack)),
+        Action(Bind([this] {
+            _continueButton->SetInteractable(true);
+            _isOnCompleteProcess = false;
+        })),
+    }));
+}
+
+void ChatContainerItem::CompleteChat() {
+    if (_isOnCompleteProcess) return;
+    _isOnCompleteProcess = true;
+    _skipButton->Dispose();
+    _services->sound.PlaySfx(SfxText::DialogClose);
+    for (ChatBlockBaseItem* item : _blockItems) {
+        if (auto* text = dynamic_cast<TextBlockItem*>(item)) text->HidePortrait();
+    }
+    for (AnimatedDialogUnitItem* caller : _animatedDialogUnitItems) caller->HideCharacter(false);
+    StartFlow(Consecutive({
+        AlphaVisibilityUpdaterUtil(Require<CanvasGroup>()).Close(kFadeSeconds, Ease::InOutSine),
+        Action(Bind(&ChatContainerItem::FinishClosing)),
+    }));
+}
+
+void ChatContainerItem::FinishClosing() {
+    // The first block shows by itself, so having seen only that one is having read nothing.
+    _services->analyticsSendAction(_currentId, _seenBlocksCount == 1 ? 0 : _seenBlocksCount);
+    SetActive(false);
+    for (ChatBlockBaseItem* item : _blockItems) item->Dispose();
+    _isOnCompleteProcess = false;
+    if (const auto next = std::exchange(_nextChat, {})) return StartChat(next->ChatBlockDataArray, next->Id);
+    _onChatComplete.Invoke();
+}
+
+}  // namespace Tidewater

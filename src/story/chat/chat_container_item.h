@@ -1,0 +1,99 @@
+// The chat panel, in the template "Story/Chat/Chat". It shows one block for each tap in a column that scrolls up, and
+// for a phone call the two callers above it. A block that cannot be shown is logged and left out, so that a chat can
+// always be left.
+#pragma once
+
+#include <deque>
+#include <variant>
+
+#include "core/events/safe_action.h"
+#include "story/chat/chat_blocks.h"
+
+namespace Platform {
+class Button;
+class ScrollView;
+}  // namespace Platform
+
+namespace Tidewater {
+
+class AnimatedDialogUnitItem;
+class ISoundManager;
+class StorylineSkipButton;
+class ToDoListServerData;
+
+class ChatContainerItem final : public Component {
+public:
+    struct Services {
+        ISoundManager& sound;
+        const ToDoListServerData& tasks;
+        ChatButtonAnimationFactory& buttonAnimationFactory;
+        // With the answer's command. False when it leads nowhere, and the chat then simply goes on.
+        Fn<bool(const std::string&)> onBlockButtonPressed;
+        // For each chat that closes.
+        Fn<void(const std::string& id, int seenBlocksCount)> analyticsSendAction;
+    };
+
+    void Init(Services services);
+    void StartChat(const ChatBlockDataArray& dataArray, const std::string& id);
+    // From then on the chat goes by this id, and its blocks are counted afresh.
+    void AddBlocks(const ChatBlockDataArray& dataArray, const std::string& id);
+    // Closes the present chat, and then starts this one.
+    void ReplaceChat(ChatData chat);
+    void CompleteChat();
+
+    void TryShowNextBlock();
+    // The skip: everything that is left, at once.
+    void FullFillChat();
+    void ShowContinueButton(bool hasDelay);
+
+    // When the panel has closed, and no answer has asked for another chat.
+    const ISafeAction<>& OnChatComplete() const { return _onChatComplete; }
+
+private:
+    struct TaskCard {
+        std::string key;
+    };
+    using Content = std::variant<ChatTextBlockData, ChatImageBlockData, ChatButtonBlockData, TaskCard>;
+    struct Block {
+        ChatBlockData data;
+        Content content;
+    };
+
+    void Awake() override;
+    void Enqueue(const ChatBlockDataArray& dataArray);
+    Content ReadContent(const ChatBlockData& block) const;
+    void InitAnimatedUnitsContainer(const ChatBlockDataArray& dataArray);
+    void GoOn(bool isFirstBlock);
+    void ShowNextBlock(bool isFirstBlock, bool isForce);
+    ChatBlockBaseItem& ShowView(const Block& block);
+    template <class T>
+    T& TakeView(std::string_view templateName);
+    void UpdateCallers(DialogUnitItemSide speakingSide, bool isFirstBlock);
+    CommandPtr GetScrollCommand();
+    void OnAnswer(const std::string& command);
+    void FinishClosing();
+
+    Button* _showNextBlockButton = nullptr;
+    Button* _continueButton = nullptr;
+    StorylineSkipButton* _skipButton = nullptr;
+    ScrollView* _scrollRect = nullptr;
+    Node* _phoneHeader = nullptr;
+    Node* _tapHint = nullptr;
+    std::vector<AnimatedDialogUnitItem*> _animatedDialogUnitItems;
+
+    std::optional<Services> _services;
+    std::vector<ChatBlockBaseItem*> _blockItems;
+    ChatBlockBaseItem* _currentBlockItem = nullptr;
+    // Not yet shown.
+    std::deque<Block> _dataList;
+    std::string _currentId;
+    std::optional<ChatData> _nextChat;
+    int _seenBlocksCount = 0;
+    bool _isBlockInSetProcess = false;
+    // The continue button is appearing, or the panel is closing.
+    bool _isOnCompleteProcess = false;
+    SafeAction<> _onChatComplete;
+    ConsoleOutDebugLogUtil _debugLogUtil{"ChatContainerItem"};
+};
+
+}  // namespace Tidewater
