@@ -32,9 +32,12 @@ protected:
     BoardDataManagersContainer boards{store, elements};
     ProgressDataManager progress{store, "DefaultGame", nullptr};
     ElementCollectionDataManager data{store, analytics, elements};
-    KeystoneLastUnlockedElementsDataManager found{store, boards, data.Bind(&ElementCollectionDataManager::TryIncreaseLastUnlockedLevel)};
-    ElementCollectionManager collection{{sound, popups, data, elementViews, currencies, progress, tutorial, ads, noTutorialController, {}, elements}};
-    ElementInfoManager info{{popups, elements, elementViews, boards, found, gameSettings, Bind([this] { ++dailyTasksOpened; })}};
+    KeystoneLastUnlockedElementsDataManager found{
+        store, boards, data.Bind(&ElementCollectionDataManager::TryIncreaseLastUnlockedLevel)};
+    ElementCollectionManager collection{
+        {sound, popups, data, elementViews, currencies, progress, tutorial, ads, tutorialController, {}, elements}};
+    ElementInfoManager info{
+        {popups, elements, elementViews, boards, found, gameSettings, Bind([this] { ++dailyTasksOpened; })}};
 };
 
 TEST_F(Collection, AToppedChainLightsTheBadgeAndPaysOnce) {
@@ -58,10 +61,27 @@ TEST_F(Collection, AToppedChainLightsTheBadgeAndPaysOnce) {
     EXPECT_TRUE(Shows(Format("{0}/Notes", row)));
     EXPECT_EQ(Crystals(), 100 + data.GetRewardCount(GardeningGloves));
     EXPECT_FALSE(data.HasNotification().Value());
-    EXPECT_THAT(Reported("Collection"), ElementsAre("Standard: CollectionItemType=GardeningGloves CollectionItemRewardStatus=Available",
-                                                    "Standard: CollectionItemType=GardeningGloves CollectionItemRewardStatus=Claimed"));
+    EXPECT_THAT(Reported("Collection"),
+                ElementsAre("Standard: CollectionItemType=GardeningGloves CollectionItemRewardStatus=Available",
+                            "Standard: CollectionItemType=GardeningGloves CollectionItemRewardStatus=Claimed"));
     Press("BackButton");
     EXPECT_FALSE(Shows("ElementCollectionSectionItem Garden/Notification"));
+}
+
+TEST_F(Collection, ItsTutorialEndsWithTheClaimOrWithTheClosing) {
+    constexpr auto kStep = KeystoneTutorialStepName::CollectionBook;
+    ShowTutorials();
+    found.TryIncreaseLastUnlockedLevel(GardeningGloves, elements.GetMaxLevel(GardeningGloves));
+    for (auto [button, state] : {std::pair{"CloseButton", "Skipped"},
+                                 {"ElementCollectionProgressItem GardeningGloves/RewardButton", "Completed"}}) {
+        tutorial.StartStep(kStep);
+        collection.ShowElementCollectionPopup();
+        Press("ElementCollectionSectionItem Garden");
+        EXPECT_TRUE(tutorial.IsStepInProgress(kStep));
+        Press(button);
+        EXPECT_FALSE(tutorial.IsStepInProgress(kStep));
+        EXPECT_THAT(Reported("Tutorial").back(), testing::HasSubstr(state));
+    }
 }
 
 TEST_F(Collection, RewardsFollowTheLengthAndKindOfTheChain) {
@@ -72,7 +92,9 @@ TEST_F(Collection, RewardsFollowTheLengthAndKindOfTheChain) {
     for (const auto& section : data.Data().ElementsSectionData) {
         for (const auto& chain : section.Elements) {
             const UnitType type = chain.UnitType;
-            const int* rewards = UnitTypeUtil::IsRare(type) ? kRare : elements.HasAnyGeneratorLevel(type) ? kGenerator : kOther;
+            const int* rewards = UnitTypeUtil::IsRare(type)            ? kRare
+                                 : elements.HasAnyGeneratorLevel(type) ? kGenerator
+                                                                       : kOther;
             EXPECT_EQ(data.GetRewardCount(type), rewards[elements.GetMaxLevel(type)]) << EnumName(type);
             ++chains;
         }
@@ -81,9 +103,11 @@ TEST_F(Collection, RewardsFollowTheLengthAndKindOfTheChain) {
 }
 
 TEST_F(Collection, ADamagedBookLosesOnlyWhatCannotBeNamed) {
-    const ElementCollectionDataManager loaded(StoreWith("ElementCollectionDataManager", R"({"ElementsCollectionSectionData":[
+    const ElementCollectionDataManager loaded(
+        StoreWith("ElementCollectionDataManager", R"({"ElementsCollectionSectionData":[
         {"SectionType":"Attic"}, {"Elements":[]}, {"SectionType":"Special"},
-        {"SectionType":"Kitchen","Elements":[{"UnitType":"Yacht"},{"UnitType":"Moth","LastUnlockedLevel":1,"IsRewardClaimed":true}]}]})"), analytics, elements);
+        {"SectionType":"Kitchen","Elements":[{"UnitType":"Yacht"},{"UnitType":"Moth","LastUnlockedLevel":1,"IsRewardClaimed":true}]}]})"),
+        analytics, elements);
     const auto& sections = loaded.Data().ElementsSectionData;
     ASSERT_EQ(sections.size(), 6u);
     EXPECT_EQ(sections[0].Elements.size(), 14u);

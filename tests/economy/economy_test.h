@@ -1,4 +1,5 @@
-// The economy's managers on the shipped sheets and the real UI. Ads, the pass and the to-do list are played by the test.
+// The economy's managers on the shipped sheets and the real UI. Ads, the pass and the to-do list are played by the
+// test.
 #pragma once
 
 #include "board/engine/art/element_view_assets_manager.h"
@@ -8,6 +9,7 @@
 #include "config/sheets/server_data_container.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
+#include "hud/screen/hud_manager.h"
 #include "monetization/ads/rewarded_ads_button.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
@@ -18,6 +20,7 @@
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "tutorials/tutorial_step_controller.h"
 #include "ui/ui_test.h"
+#include "ui/widgets/ui_elements_container.h"
 
 namespace Tidewater {
 
@@ -69,6 +72,13 @@ protected:
         rewardFactory.SetData(Bind([this](UnitType) { return &rewardTarget; }), canvas, nullptr);
     }
 
+    // From here on the popups point at their buttons, as they do in a location.
+    void ShowTutorials() {
+        auto& elements = Instantiate<UiElementsContainer>("Ui/Elements");
+        tutorialController = _controller.emplace(tutorial, Instantiate<HudManager>("Hud/Hud"), elements);
+        _controller->Hud().SetActive(false);
+    }
+
     int Coins() const { return currencies.Balance(CurrencyType::SoftCurrency).Value().ToInt(); }
     int Crystals() const { return currencies.Balance(CurrencyType::HardCurrency).Value().ToInt(); }
     // Each as "Type level", with the zero-based level.
@@ -84,7 +94,8 @@ protected:
         for (const AnalyticsEvent& event : analytics.events) {
             if (event.name != name) continue;
             lines.push_back(EnumName(event.source) + ":");
-            for (const auto& [key, value] : event.parameters.Entries()) lines.back() += " " + key.text + "=" + value.ToString();
+            for (const auto& [key, value] : event.parameters.Entries())
+                lines.back() += " " + key.text + "=" + value.ToString();
         }
         return lines;
     }
@@ -99,7 +110,9 @@ protected:
         return top;
     }
     bool Shows(std::string_view path) const { return Top()->Require(path).IsActiveInHierarchy(); }
-    std::string TextOf(std::string_view path) const { return Top()->Require(path).GetComponentInChildren<Label>()->Text(); }
+    std::string TextOf(std::string_view path) const {
+        return Top()->Require(path).GetComponentInChildren<Label>()->Text();
+    }
     // Lets whatever is moving come to rest, before and after.
     void Press(std::string_view path) {
         RunSeconds(1);
@@ -124,12 +137,16 @@ protected:
     GameplayProgressReportManager report{reportData};
     TutorialDataManager tutorialData{store};
     KeystoneTutorialBaseManager tutorial{analytics, tutorialData};
-    UpdatingValue<Ref<TutorialStepController>> noTutorialController;
+    UpdatingValue<Ref<TutorialStepController>> tutorialController;
     FakeTodoList todo;
     FakeAds ads;
     FakePass pass;
     Node& rewardTarget = AddBox("RewardTarget", canvas, {10, 10}, {0, 900});
-    CollectableItemAnimationUiFactory& rewardFactory = Instantiate<CollectableItemAnimationUiFactory>("Board/RewardFactory");
+    CollectableItemAnimationUiFactory& rewardFactory =
+        Instantiate<CollectableItemAnimationUiFactory>("Board/RewardFactory");
+
+private:
+    std::optional<TutorialStepController> _controller;
 };
 
 }  // namespace Tidewater

@@ -18,7 +18,8 @@ protected:
     UpdatingValue<int> level;
     CombinedMarketDataManager shop{store};
     EnergyDataManager data{store};
-    EnergyManager energy{{data, sound, shop, popups, funds, ads, tutorial, pass, remote.Data(), noTutorialController, level}};
+    EnergyManager energy{
+        {data, sound, shop, popups, funds, ads, tutorial, pass, remote.Data(), tutorialController, level}};
 };
 
 TEST_F(Energy, ComesBackEveryTwoMinutesFromTheFirstUnitSpent) {
@@ -33,7 +34,8 @@ TEST_F(Energy, ComesBackEveryTwoMinutesFromTheFirstUnitSpent) {
 }
 
 TEST_F(Energy, CatchesUpOnTimeAwayWithoutCountingAPeriodTwice) {
-    for (auto [from, minutes, to] : {std::tuple{50, 5., 52}, {10, 180., 100}, {137, 60., 137}, {0, 1e7, 100}, {50, -60., 50}}) {
+    for (auto [from, minutes, to] :
+         {std::tuple{50, 5., 52}, {10, 180., 100}, {137, 60., 137}, {0, 1e7, 100}, {50, -60., 50}}) {
         SetCount(from);
         Clock::ShiftLocalTime(minutes * 60);
         // A change made before the catch-up finds the countdown run out.
@@ -70,10 +72,12 @@ TEST_F(Energy, ATapWithoutEnergyOffersARefillThatGetsDearer) {
 }
 
 TEST_F(Energy, TheRefillIsFreeInItsTutorialAndOnceADayWithThePass) {
+    ShowTutorials();
     tutorial.StartStep(KeystoneTutorialStepName::EnergyRefill);
     energy.ShowMoreEnergyPopup();
+    RunSeconds(1);
     Press("RefillButton");
-    tutorial.CompleteStep(KeystoneTutorialStepName::EnergyRefill);
+    EXPECT_TRUE(tutorial.IsStepComplete(KeystoneTutorialStepName::EnergyRefill));
     EXPECT_EQ(shop.EnergyRefillPrice().Value(), 5);
 
     pass.isActive = true;

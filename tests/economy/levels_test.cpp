@@ -16,7 +16,8 @@ struct LevelTable {
         for (const char* level : {"1", "2", "3", "4"}) {
             table.Columns[0].Cells.push_back("100");
             table.Columns[1].Cells.push_back("100");
-            table.Columns[2].Cells.push_back(std::string(R"({"ElementItems":[{"UnitType":"Energy","UnitCount":2,"UnitLevel":)") + level + "}]}");
+            table.Columns[2].Cells.push_back(
+                std::string(R"({"ElementItems":[{"UnitType":"Energy","UnitCount":2,"UnitLevel":)") + level + "}]}");
         }
         rows.SetTable(table);
     }
@@ -32,7 +33,8 @@ protected:
 
     LevelTable table;
     ProgressDataManagersContainer records{store, Bind([this](const std::string&) { return &table.rows; })};
-    CustomProgressManager progress{{sound, popups, currencies, analytics, queue, elementViews, report, tutorial, noTutorialController, records, rewardFactory, table.rows, blocker, remote.Data()}};
+    CustomProgressManager progress{{sound, popups, currencies, analytics, queue, elementViews, report, tutorial,
+                                    tutorialController, records, rewardFactory, table.rows, blocker, remote.Data()}};
 };
 
 TEST_F(Levels, ATaskThatFillsTheBarLevelsUpByItself) {
@@ -57,18 +59,22 @@ TEST_F(Levels, ATaskThatFillsTheBarLevelsUpByItself) {
     EXPECT_FALSE(ring.IsFullAnimationActive());
     EXPECT_THAT(Queued(), ElementsAre("Energy 0", "Energy 0"));
     EXPECT_THAT(Reported("user level completed"), ElementsAre(StartsWith("Amplitude: level=2 duration=")));
-    EXPECT_THAT(Reported("user level started"), ElementsAre("Amplitude: level=3 SoftCurrencyBalance=100 HardCurrencyBalance=100"));
+    EXPECT_THAT(Reported("user level started"),
+                ElementsAre("Amplitude: level=3 SoftCurrencyBalance=100 HardCurrencyBalance=100"));
     EXPECT_THAT(Reported("UserLevel_2"), ElementsAre("Firebase:", "AppsFlyer:"));
 }
 
 TEST_F(Levels, AStarLeavesTheLevelUpToThePlayerAndASecondOpensNoOtherPopup) {
+    ShowTutorials();
     Earn(103, false);
     RunSeconds(5);
     Earn(4, false);
     RunSeconds(5);
     EXPECT_EQ(TextOf("Bar"), "100 / 100");
     EXPECT_FALSE(Shows("CloseButton"));
+    EXPECT_TRUE(tutorial.IsStepInProgress(KeystoneTutorialStepName::LevelUp));
     Press("LevelUpButton");
+    EXPECT_TRUE(tutorial.IsStepComplete(KeystoneTutorialStepName::LevelUp));
     RunSeconds(4);
     Press("LevelUpButton");
     EXPECT_EQ(TextOf("LevelText"), "2");
@@ -107,9 +113,10 @@ TEST_F(Levels, AnEventBoardRisesSilentlyAsFarAsItCan) {
 }
 
 TEST_F(Levels, OldAndDamagedRecordsKeepTheirLevel) {
-    for (auto [json, current] : {std::pair{R"({"ProgressLevel":2,"ProgressItemsData":[{"ProgressType":"0","CurrentProgress":15}]})", 15},
-                                 {R"({"Level":2,"ProgressItemsData":[{"ProgressType":"Moon","Current":15}]})", 0},
-                                 {R"({"Level":2})", 0}}) {
+    for (auto [json, current] :
+         {std::pair{R"({"ProgressLevel":2,"ProgressItemsData":[{"ProgressType":"0","CurrentProgress":15}]})", 15},
+          {R"({"Level":2,"ProgressItemsData":[{"ProgressType":"Moon","Current":15}]})", 0},
+          {R"({"Level":2})", 0}}) {
         StoreWith("ProgressDataManager_DefaultGame", "");
         const ProgressDataManager loaded(StoreWith("CustomProgressDataManager", json), "DefaultGame", &table.rows);
         EXPECT_EQ(loaded.Data().Level().Value(), 2) << json;

@@ -27,7 +27,8 @@ bool TheButton::SetState(State state) {
     if (entry == _buttons.end()) return false;
     for (const ButtonStateData& other : _buttons) {
         other.button->SetActive(false);
-        other.button->OnClick.Clear();
+        // A tutorial may be waiting for the very click that changes the state.
+        other.button->OnClick.UnsubscribeAll(*this);
     }
     entry->button->SetActive(true);
     entry->button->SetOnClick(Bind(&TheButton::OnButtonClick));
