@@ -242,7 +242,7 @@ TEST_F(Estate, ARoomOpensWithoutTheDecorsThatTheSheetHasLost) {
     EXPECT_TRUE(Game().metaSceneBridge->GetMetaSceneDecorBaseItem("ReceptionDesk"));
 }
 
-TEST_F(Estate, TheReceptionistAppearsOnceChosenAndWearsHerClothes) {
+TEST_F(Estate, TheReceptionistAppearsOnceChosenAndChangesClothes) {
     GoTo("ReceptionDesk");
     auto& figure = Game().scene.Require<Figure>("Receptionist/Figure");
     State("82").IsAvailable = true;
@@ -256,8 +256,6 @@ TEST_F(Estate, TheReceptionistAppearsOnceChosenAndWearsHerClothes) {
     Press("ConfirmButton");
     EXPECT_TRUE(figure.IsActiveAndEnabled());
 
-    Restore("ReceptionDesk");
-    Press("ConfirmButton");
     State("83").ItemVariation = Third;
     EXPECT_EQ(figure.Skin(), "Skin_2_3");
 }

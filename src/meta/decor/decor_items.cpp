@@ -41,7 +41,8 @@ void MetaSceneDecorItem::ShowDecorPreview(bool isEnabled, int) {
 }
 
 DecorHud& MetaSceneDecorItem::AddDecorHud() {
-    if (!_decorHud) _decorHud = dynamic_cast<DecorHud&>(_services->hudFactory.GetUnit(GetNode()));
+    // Always a new one: a disabled star that it had is still on the to-do list's books, and is hidden from there.
+    _decorHud = dynamic_cast<DecorHud&>(_services->hudFactory.GetUnit(GetNode()));
     const DecorPackPtr& pack = DecorInformationPack();
     _decorHud->Init(ID(), pack->MetaSceneZoneItemData);
     const bool isMainTask = !_services->metaSceneData.GetToDoTaskDataByQuestId(pack->QuestID).IsNotBelongDay;

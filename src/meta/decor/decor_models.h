@@ -80,7 +80,7 @@ class ReceptionistDecorModel final : public DecorBaseModel {
 public:
     using HoldAction = Fn<void(DecorStatePtr state, Vec3 position)>;
 
-    // She stays hidden when the sheet lacks either row.
+    // It stays hidden when the sheet lacks either row.
     void Init(const IUpdatingValue<bool>& hasAnyStartedStory, const MetaSceneDataManager& metaSceneData,
               HoldAction holdAction);
     void Dispose() override;
