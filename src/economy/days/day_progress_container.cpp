@@ -86,25 +86,7 @@ CommandPtr DayProgressContainer::GetRewardAnimationCommand(
     const CoinsAndElementsRewardData& reward, Node& rewardTarget,
     const std::vector<TaskRewardGiftElementItem*>& dayEndGiftElementItems, float duration) {
     if (!_animationFactory) return Action();
-    const CommandFactory getFlights =
-        Bind([this, reward, duration, gift = Ref(rewardTarget), items = &dayEndGiftElementItems]() -> CommandPtr {
-            if (!gift) return Action();
-            std::vector<CommandPtr> flights{GetMoneyFlightCommand(*_animationFactory, reward, *gift, duration)};
-            float delay = 0;
-            for (const auto& element : reward.RewardData.ElementItems) {
-                const auto found = std::ranges::find_if(
-                    *items, [&](const auto* item) { return element.Matches(item->UnitType, item->UnitLevel); });
-                // The gift lays out no coin or crystal units. They are paid all the same.
-                if (found != items->end()) {
-                    flights.push_back(_animationFactory->GetAnimationCommand(
-                        element, (*found)->GetNode(), delay, duration,
-                        (*found)->BindToLife([item = *found] { item->SetActive(false); })));
-                }
-                delay += kRewardFlightInterval;
-            }
-            return Parallel(flights);
-        });
-    return Consecutive({Lazy(getFlights), _soundManager->GetPlayCommand(SfxText::DropItemToGP)});
+    return Consecutive({GetGiftFlightsCommand(*_animationFactory, reward, rewardTarget, dayEndGiftElementItems, duration), _soundManager->GetPlayCommand(SfxText::DropItemToGP)});
 }
 
 }  // namespace Tidewater

@@ -3,7 +3,7 @@
 #include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "board/gameplay/collectables/unit_collecting_base_manager.h"
 #include "core/commands/flow.h"
-#include "tasks/coins_and_elements_reward_data.h"
+#include "tasks/task_reward_animation_item.h"
 
 namespace Tidewater {
 
@@ -16,6 +16,22 @@ CommandPtr GetMoneyFlightCommand(CollectableItemAnimationUiFactory& factory, con
     };
     return Parallel({fly(CurrencyType::SoftCurrency, UnitType::BronzeCoins, reward.Coins),
                      fly(CurrencyType::HardCurrency, UnitType::Diamonds, reward.Crystals)});
+}
+
+CommandPtr GetGiftFlightsCommand(CollectableItemAnimationUiFactory& factory, const CoinsAndElementsRewardData& reward, Node& gift, const std::vector<TaskRewardGiftElementItem*>& items, float duration) {
+    return Lazy(gift.Bind([&factory, reward, &gift, &items, duration] {
+        std::vector<CommandPtr> flights{GetMoneyFlightCommand(factory, reward, gift, duration)};
+        float delay = 0;
+        for (const auto& element : reward.RewardData.ElementItems) {
+            const auto found = std::ranges::find_if(items, [&](const auto* item) { return element.Matches(item->UnitType, item->UnitLevel); });
+            // The gift lays out no coin or crystal units. They are paid all the same.
+            if (found != items.end()) {
+                flights.push_back(factory.GetAnimationCommand(element, (*found)->GetNode(), delay, duration, (*found)->BindToLife([item = *found] { item->Dispose(); })));
+            }
+            delay += kRewardFlightInterval;
+        }
+        return Parallel(flights);
+    }));
 }
 
 }  // namespace Tidewater

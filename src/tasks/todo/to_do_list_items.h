@@ -58,6 +58,8 @@ private:
     TheButton* _doItButton = nullptr;
     // For a main task, and for a side task.
     std::vector<Sprite> _taskStateLightSprites;
+    // In a narrow item the button takes their place.
+    bool _hidesRewardsWhenReady = false;
     bool _isDoIt = false;
     UpdatingValue<bool> _isCompleteStateActive;
 };

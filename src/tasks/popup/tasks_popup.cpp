@@ -1,0 +1,99 @@
+#include "tasks/popup/tasks_popup.h"
+
+#include "platform/render/image.h"
+#include "platform/render/sprite_json.h"
+#include "platform/runtime/format.h"
+#include "platform/scene/properties.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
+#include "platform/widgets/button.h"
+#include "tasks/daily/daily_task_manager.h"
+#include "tasks/todo/todo_list_manager.h"
+#include "ui/popups/popup_registry.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(TaskTabButton);
+REGISTER_POPUP(TasksPopup, [](PopupSample& game) {
+    return TasksPopupData{.TabsData = {game.Get<ITodoListManager>().GetTaskTabData(true).data, game.Get<IDailyTaskManager>().GetTaskTabData(true).data}};
+});
+
+void TaskTabButton::Load(const Json& properties) {
+    ReadProperty(properties, "tab", _taskTabType);
+    ReadProperty(properties, "enabledSprite", _enabledSprite);
+    ReadProperty(properties, "disabledSprite", _disabledSprite);
+    ReadProperty(properties, "blockedSprite", _blockedSprite);
+}
+
+void TaskTabButton::Init(const IUpdatingValue<Tidewater::TaskTabType>& currentTabType, Callback onPressed, bool isFeatureActive, std::string unlockText) {
+    _currentTabType = &currentTabType;
+    _isFeatureActive = isFeatureActive;
+    currentTabType.Subscribe(Bind(&TaskTabButton::OnTabTypeChanged));
+    OnTabTypeChanged();
+    Require<Label>("UnlockText").SetText(std::move(unlockText));
+    Require<Button>().SetOnClick(isFeatureActive ? std::move(onPressed) : Callback());
+}
+
+void TaskTabButton::Dispose() {
+    if (_currentTabType) _currentTabType->UnsubscribeAll(*this);
+}
+
+void TaskTabButton::OnTabTypeChanged() {
+    const bool isCurrent = _currentTabType->Value() == _taskTabType;
+    Require<Image>().SetSprite(isCurrent ? _enabledSprite : _isFeatureActive ? _disabledSprite : _blockedSprite);
+    Require("TabText").SetActive(_isFeatureActive);
+    Require("UnlockText").SetActive(!_isFeatureActive);
+}
+
+void TasksPopup::Awake() {
+    _tabButtons = GetNode().GetComponentsInChildren<TaskTabButton>();
+    _tabs = GetNode().GetComponentsInChildren<TaskBaseTab>();
+}
+
+void TasksPopup::StartUp() {
+    _currentTab = Data().CurrentTab;
+    for (TaskTabButton* button : _tabButtons) {
+        const TaskTabType tab = button->TaskTabType();
+        const TaskBaseTabData& data = *GetTabData(tab);
+        button->Init(_currentTab, Bind([this, tab] { OnTabPressed(tab); }), data.IsFeatureActive, Format(Translate("TasksPopup_UnlockTitle"), data.UnlockDataText));
+    }
+    for (TaskBaseTab* tab : _tabs) {
+        tab->Init(GetTabData(tab->TaskTabType()), {_currentTab, Bind(&Popup::Close), Bind(&Popup::SetUIBlockerVisibility)});
+    }
+    _currentTab.Subscribe(Bind(&TasksPopup::CheckTabs));
+}
+
+const std::shared_ptr<TaskBaseTabData>& TasksPopup::GetTabData(TaskTabType tab) const {
+    for (const auto& data : Data().TabsData) {
+        if (data->TaskTabType() == tab) return data;
+    }
+    throw std::invalid_argument("No data for the tab " + EnumName(tab));
+}
+
+void TasksPopup::OnTabPressed(TaskTabType tab) {
+    PlayClickSound();
+    if (_currentTab.Value() != tab) _currentTab = tab;
+}
+
+void TasksPopup::CheckTabs() {
+    for (TaskBaseTab* tab : _tabs) tab->OnOpeningComplete();
+}
+
+void TasksPopup::OnOpeningComplete() {
+    Popup::OnOpeningComplete();
+    CheckTabs();
+}
+
+void TasksPopup::OnClosingStarted() {
+    Data().CurrentTab = _currentTab.Value();
+    Popup::OnClosingStarted();
+    for (TaskBaseTab* tab : _tabs) tab->OnClosingStarted();
+}
+
+void TasksPopup::Dispose() {
+    for (TaskTabButton* button : _tabButtons) button->Dispose();
+    _currentTab.UnsubscribeAll(*this);
+    for (TaskBaseTab* tab : _tabs) tab->Dispose();
+}
+
+}  // namespace Tidewater

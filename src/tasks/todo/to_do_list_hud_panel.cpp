@@ -1,0 +1,142 @@
+#include "tasks/todo/to_do_list_hud_panel.h"
+
+#include "core/commands/flow.h"
+#include "platform/tween/tweens.h"
+#include "tasks/todo/todo_list_manager.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr float kPauseBeforeRemoval = 1;
+constexpr float kPauseAfterRemoval = 0.2f;
+constexpr float kRewindSeconds = 0.3f;
+
+}  // namespace
+
+REGISTER_COMPONENT(ToDoListHudPanel);
+
+void ToDoListHudPanel::Awake() {
+    _tasksContent = &Require("Tasks");
+    _items = {"Tasks/ElementTaskCard", "Tasks/LevelTaskCard", *_tasksContent};
+}
+
+void ToDoListHudPanel::Init(const ToDoItemServices& services, std::string targetTaskID) {
+    _context.emplace(ToDoItemContext{
+        .services = services,
+        .viewContainer = ToDoListTaskContainer(),
+        .getItemCount = Bind([this](const ElementItemCountingServerData& element) { return TodoList().GetEnoughUnitCount(element); }),
+        .onInteractionPressed = Bind([this](const ToDoListTaskData& task) { StartFlow(TodoList().CheckTaskInteraction(task)); }),
+    });
+    _targetTaskID = std::move(targetTaskID);
+    SetActive(TodoList().IsToDoListAvailable());
+    if (!IsActiveSelf()) return;
+    _tasksContent->Parent()->SetAnchoredPosition(Vec2(0));
+    if (std::exchange(_isInitialized, true)) return;
+
+    StartFlow(Consecutive({
+        CheckToDoItems(TodoList().GetTaskData(TodoList().DataManager().Data().ActiveIds), true),
+        CheckToDoItems(TodoList().AvailableTasks().Value(), false),
+        Action(Bind(&ToDoListHudPanel::SaveActiveIds)),
+    }, 1));
+    TodoList().DataManager().OnAnyTaskCompleted().Subscribe(Bind(&ToDoListHudPanel::UpdateItemsView));
+    TodoList().TaskCompleteAction().Subscribe(Bind(&ToDoListHudPanel::UpdateItemsView));
+}
+
+void ToDoListHudPanel::Dispose() {
+    SetActive(false);
+    if (!std::exchange(_isInitialized, false)) return;
+    TodoList().DataManager().OnAnyTaskCompleted().UnsubscribeAll(*this);
+    TodoList().TaskCompleteAction().UnsubscribeAll(*this);
+}
+
+void ToDoListHudPanel::UpdateItemsView() {
+    if (_isInitialized) StartFlow(CheckToDoItems(TodoList().AvailableTasks().Value(), false));
+}
+
+void ToDoListHudPanel::SaveActiveIds() {
+    std::vector<std::string> ids;
+    for (const ToDoListTaskData* task : TodoList().AvailableTasks().Value()) ids.push_back(task->ID);
+    TodoList().DataManager().ChangeActiveTasks(std::move(ids));
+}
+
+CommandPtr ToDoListHudPanel::CheckToDoItems(ToDoTaskList tasks, bool isForce) {
+    return Lazy(Bind([this, tasks = std::move(tasks), isForce] { return _isItemsOnSetState ? Action() : GetRefreshCommand(tasks, isForce); }));
+}
+
+CommandPtr ToDoListHudPanel::GetRefreshCommand(const ToDoTaskList& tasks, bool isForce) {
+    const ConsecutivePtr refresh = Consecutive({
+        OneFrame(),
+        Action(Bind([this] { _isItemsOnSetState = true; })),
+        isForce ? nullptr : Lazy(Bind([this, tasks] { return GetCheckRemoveTaskItemsCommand(tasks); })),
+    }, 1);
+    for (const ToDoListTaskData* task : tasks) {
+        const auto [item, isNew] = _items.Resolve(*task, *_context);
+        refresh->AddCommand({Action(item->Bind(&ToDoListBaseItem::CheckState)), item->ChangeVisibility(true, isForce || !isNew)});
+    }
+    refresh->AddCommand({
+        Lazy(Bind([this, isForce] { return SortItems(isForce); })),
+        Action(Bind([this] { _isItemsOnSetState = false; })),
+    });
+    return refresh;
+}
+
+CommandPtr ToDoListHudPanel::GetCheckRemoveTaskItemsCommand(const ToDoTaskList& tasks) {
+    const std::vector<ToDoListBaseItem*> stale = _items.GetStaleItems(tasks);
+    if (stale.empty()) return Action();
+    const ConsecutivePtr removal = Consecutive({GetPauseCommand(kPauseBeforeRemoval)});
+    for (ToDoListBaseItem* item : stale) {
+        removal->AddCommand({
+            ChangeItemsContainer(),
+            item->ChangeVisibility(false, false),
+            GetPauseCommand(kPauseAfterRemoval),
+            ToDoItemList::GetReleaseCommand(*item),
+            _items.GetReturnToCenterCommand(true),
+        });
+    }
+    return removal;
+}
+
+// A task that was completed right here needs no time to be noticed.
+CommandPtr ToDoListHudPanel::GetPauseCommand(float seconds) {
+    return Lazy(Bind([this, seconds] { return _context->services.isFtueExperimentActive.Value() ? Action() : Delay(seconds); }));
+}
+
+// From the front: ready main tasks, ready side tasks, the other main tasks, and then the target task if it is none of them.
+CommandPtr ToDoListHudPanel::SortItems(bool isForce) {
+    const std::vector<ToDoListBaseItem*>& items = _items.Items();
+    const auto target = std::ranges::find_if(items, [this](const auto* item) { return item->Task().ID == _targetTaskID; });
+    if (!_targetTaskID.empty() && target != items.end()) (*target)->GetNode().SetAsFirstSibling();
+
+    std::vector<ToDoListBaseItem*> sorted;
+    for (const auto& [isMain, isReady] : {std::pair{true, false}, {false, true}, {true, true}}) {
+        for (ToDoListBaseItem* item : items) {
+            if (item->IsInitialized() && item->IsMainTask() == isMain && item->IsCompleteStateActive().Value() == isReady) sorted.push_back(item);
+        }
+    }
+    if (sorted.empty() || (sorted.size() == 1 && IsFirstShown(*sorted.front()))) return Action();
+
+    return Consecutive({
+        ChangeItemsContainer(),
+        Action(Bind([sorted] {
+            for (ToDoListBaseItem* item : sorted) item->GetNode().SetAsFirstSibling();
+        })),
+        _items.GetReturnToCenterCommand(isForce),
+        Tween(Tweens::AnchoredMove(*_tasksContent->Parent(), Vec2(0), isForce ? 0 : kRewindSeconds).SetEase(Ease::Linear), 0, "SortItems"),
+    });
+}
+
+CommandPtr ToDoListHudPanel::ChangeItemsContainer() {
+    const std::vector<std::string>& activeIds = TodoList().DataManager().Data().ActiveIds;
+    const ParallelPtr all = Parallel();
+    for (ToDoListBaseItem* item : _items.Items()) {
+        if (std::ranges::count(activeIds, item->Task().ID) > 0) all->AddCommand(item->ChangeContainer());
+    }
+    return all;
+}
+
+bool ToDoListHudPanel::IsFirstShown(const ToDoListBaseItem& item) const {
+    const auto first = std::ranges::find_if(_tasksContent->Children(), &Node::IsActiveSelf);
+    return first != _tasksContent->Children().end() && *first == &item.GetNode();
+}
+
+}  // namespace Tidewater
