@@ -22,6 +22,7 @@
 #include "startup/composition/managers.h"
 #include "startup/loading/loading_analytics.h"
 #include "startup/service_registry.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -80,7 +81,7 @@ CommandPtr GameController::GetInitCommand() {
         // UNWIRED _managers->popups->DoWhenLastPopupCloses(Bind([this] {
         // StartFlow(_managers->storyline->TryShowUnseenStoryline()); }));
     }));
-    // UNWIRED m.todoList->Init();
+    m.todoList->Init();
     InitHud(m);
     m.loader->Init(*m.sound, *m.blocker);
     return Consecutive({

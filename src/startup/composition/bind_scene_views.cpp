@@ -3,11 +3,9 @@
 #include "hud/screen/hud_manager.h"
 #include "hud/widgets/player_name_localization_param_manager.h"
 #include "locations/scene_loader.h"
-#include "hud/screen/hud_manager.h"
-#include "hud/widgets/player_name_localization_param_manager.h"
-#include "locations/scene_loader.h"
 #include "meta/scene/one_day_later_item.h"
 #include "startup/composition/managers.h"
+#include "tasks/task_reward_animation_item.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -36,7 +34,7 @@ void BindSceneViews(Managers& m) {
 
     m.oneDayLater = &m.scene.Require<OneDayLaterItem>("OneDayLater");
 
-    // UNWIRED m.taskRewardAnimation = &m.scene.Require<TaskRewardAnimationItem>("TaskRewardAnimation");
+    m.taskRewardAnimation = &m.scene.Require<TaskRewardAnimationItem>("TaskRewardAnimation");
 
     // UNWIRED m.takePhotoVisual = &m.scene.Require<TakePhotoVisualItem>("TakePhotoVisual");
 

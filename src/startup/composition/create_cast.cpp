@@ -1,4 +1,5 @@
 // Chats and characters, and the features that they present.
+#include "board/gameplay/experiments_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/progress_data_manager.h"
@@ -8,6 +9,7 @@
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
+#include "tasks/todo/todo_list_data_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -52,7 +54,12 @@ void CreateCast(Managers& m) {
 
     // Still to come: MarketBoxesManager.
 
-    // UNWIRED m.experiments = m.Make<ExperimentsManager>(...);
+    m.experiments = m.Make<ExperimentsManager>(ExperimentsManager::Services{
+        .remoteConfig = m.Remote(),
+        .retention = *m.retentionData,
+        .isTaskCompleted =
+            m.Bind([&m](const std::string& taskId) { return m.todoListData->Data().IsTaskCompleted(taskId); }),
+    });
 
     // Still to come: DailyDealsManager, LimitedTimeOfferManager, StarterPackDataManager, SpecialOffersDataManager.
 

@@ -25,6 +25,8 @@
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
+#include "tasks/tasks_manager.h"
+#include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
@@ -47,7 +49,7 @@ void CreateProgress(Managers& m) {
 
     m.ReportStep("TodoListManager", true);
 
-    // UNWIRED m.todoListData = m.Make<TodoListDataManager>(...);
+    m.todoListData = m.Make<TodoListDataManager>(*m.dataManager, *m.metaSceneData);
 
     m.progressData = m.Make<ProgressDataManagersContainer>(*m.dataManager, m.Bind([&m](const std::string& gameName) {
         return &m.serverData->GetData<UserProgressServerData>(gameName);
@@ -126,7 +128,7 @@ void CreateProgress(Managers& m) {
         .boards = *m.boards,
         .lastUnlockedElements = *m.lastUnlockedElements,
         .gameSettings = *m.gameSettings,
-        // UNWIRED .openDailyTasks = m.Bind([&m] { m.tasks->ShowTasksPopup(TaskTabType::DailyTask); }),
+        .openDailyTasks = m.Bind([&m] { m.tasks->ShowTasksPopup(TaskTabType::DailyTask); }),
     });
 
     // UNWIRED m.currencyMarketData = m.Make<CurrencyMarketDataManager>(...);

@@ -1,5 +1,12 @@
 // The story's actions, its runner, and the flow that follows a completed task.
+#include "core/commands/flow.h"
+#include "core/game_flow/game_flow_manager.h"
+#include "economy/days/day_progress_manager.h"
+#include "hud/screen/hud_manager.h"
 #include "startup/composition/managers.h"
+#include "story/actions/storyline_manager.h"
+#include "tasks/todo/todo_list_manager.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
 
 namespace Tidewater {
 
@@ -26,9 +33,21 @@ void CreateStory(Managers& m) {
 
     // UNWIRED m.charactersBehaviour = m.Make<CharactersBehaviourManager>(...);
 
-    // UNWIRED m.dayEndFlow = m.Make<DayEndFlowManager>(...);
+    m.dayEndFlow =
+        m.Make<DayEndFlowManager>(*m.dayProgress, m.Bind([&m] { return &m.hud->MetaPanel().DayProgressContainer(); }));
 
-    // UNWIRED m.gameFlow = m.Make<GameFlowManager>(...);
+    m.gameFlow = m.Make<GameFlowManager>(GameFlowManager::Services{
+        .updateStarButtons = m.todoList->Bind(&TodoListManager::UpdateToDoStarButtonsState),
+        .setStarButtonsInteractable =
+            m.Bind([&m](bool state) { StartFlow(m.todoList->UpdateToDoStarButtonsIntractabilityState(state)); }),
+        // UNWIRED .hasStoryline = m.storyline->Bind(&StorylineManager::HasStoryline),
+        // UNWIRED .tryShowStoryline = m.storyline->Bind(&StorylineManager::TryShowStorylineAfterTaskCompleted),
+        .checkDayEnd = m.dayEndFlow->Bind(&DayEndFlowManager::CheckDayEnd),
+        .increaseHudBlocker = m.Bind([&m](const std::string& source) { return m.hud->Blocker().Increase(source); }),
+        .decreaseHudBlocker = m.Bind([&m](const std::string& source) { return m.hud->Blocker().Decrease(source); }),
+        .canStartHardTutorialAfter =
+            m.tutorial->Bind(&KeystoneTutorialBaseManager::CanStartHardTutorialAfterTaskComplete),
+    });
 }
 
 }  // namespace Tidewater

@@ -1,9 +1,11 @@
 // Makes each location, and tells the task-completion process who takes part in it there.
+#include "core/game_flow/game_flow_manager.h"
 #include "hud/custom_scene_controller.h"
 #include "locations/location_change_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "tutorials/keystone_step_controller.h"
 #include "ui/buttons/common_buttons_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -42,7 +44,7 @@ SceneController& GetAndInitCurrentLocation(Managers& m, const GameLocationDataPt
     SceneController& controller = Load(m, locationData);
     // Still to come, in this order after the controller: the plain and the short event's activation, the short event,
     // the plain event, the battle pass, the growth fund and the starter pack.
-    // UNWIRED m.gameFlow->Init({controller});
+    m.gameFlow->Init({controller});
     return controller;
 }
 

@@ -1,6 +1,6 @@
 #include "tasks/items/task_item.h"
 
-#include "board/gameplay/collectables/collectable_rewards.h"
+#include "board/gameplay/collectables/unit_collecting_base_manager.h"
 #include "hud/widgets/unit_counting_item.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite_json.h"
@@ -20,11 +20,16 @@ REGISTER_COMPONENT(TaskLevelItem);
 REGISTER_COMPONENT(XpRewardItem);
 REGISTER_COMPONENT(InventoriedItem);
 
-void TaskItem::Load(const Json& properties) { ReadProperty(properties, "stateSprites", _taskStateSprites); }
+void TaskItem::Load(const Json& properties) {
+    ReadProperty(properties, "stateSprites", _taskStateSprites);
+}
 
-void TaskItem::Awake() { _unitCountingItem = &Require<UnitCountingItem>("Unit"); }
+void TaskItem::Awake() {
+    _unitCountingItem = &Require<UnitCountingItem>("Unit");
+}
 
-void TaskItem::Init(const ElementItemCountingServerData& element, Sprite unitSprite, Callback onInfoPressed, int currentCount, bool isCompleted) {
+void TaskItem::Init(const ElementItemCountingServerData& element, Sprite unitSprite, Callback onInfoPressed,
+                    int currentCount, bool isCompleted) {
     _taskData = element;
     _unitCountingItem->Init(element, std::move(unitSprite), std::move(onInfoPressed));
     CheckView(currentCount, isCompleted);
@@ -56,7 +61,7 @@ void XpRewardItem::Init(int xpCount) {
 
 int XpRewardItem::GetStarLevel(int xpCount) {
     int level = 0;
-    while (level < kTopStarLevel && xpCount >= CollectableRewards::GetExpByLevel(level + 1)) ++level;
+    while (level < kTopStarLevel && xpCount >= UnitCollectingBaseManager::GetExpByLevel(level + 1)) ++level;
     return level;
 }
 

@@ -20,9 +20,10 @@
 namespace Tidewater {
 namespace {
 
-using Step = KeystoneTutorialStepName;
+using ClaimStep = KeystoneTutorialStepName;
 
-constexpr Step kClaimSteps[] = {Step::FirstTaskComplete, Step::SecondTaskComplete, Step::ThirdTaskComplete, Step::FifthTaskComplete};
+constexpr ClaimStep kClaimSteps[] = {ClaimStep::FirstTaskComplete, ClaimStep::SecondTaskComplete,
+                                     ClaimStep::ThirdTaskComplete, ClaimStep::FifthTaskComplete};
 constexpr float kCloseDelay = 0.35f;
 constexpr float kFlightDelay = 0.2f;
 constexpr float kFlightSeconds = 0.8f;
@@ -46,7 +47,9 @@ void TaskDescriptionPopup::Awake() {
     _rewardItemsList = {"Tasks/RewardItem", Require("RewardItems")};
 }
 
-bool TaskDescriptionPopup::CanComplete() const { return Data().TodoList.IsTaskValidForClaim(Data().TaskData); }
+bool TaskDescriptionPopup::CanComplete() const {
+    return Data().TodoList.IsTaskValidForClaim(Data().TaskData);
+}
 
 bool TaskDescriptionPopup::IsCloseButtonActive() const {
     const ITutorialManager& tutorial = Data().TutorialBaseManager;
@@ -63,7 +66,8 @@ void TaskDescriptionPopup::StartUp() {
     auto& developerButton = Require<Button>("CompleteEditorButton");
     developerButton.SetActive(Data().IsInDebug);
     developerButton.SetOnClick(Bind([this] { CompleteTask(true); }));
-    Require<DayProgressContainer>("DayProgress").Init(*_soundManager, Data().DayProgressManager, Data().CollectableItemAnimationFactory);
+    Require<DayProgressContainer>("DayProgress")
+        .Init(*_soundManager, Data().DayProgressManager, Data().CollectableItemAnimationFactory);
     SetPopupItemsView();
 }
 
@@ -85,8 +89,10 @@ void TaskDescriptionPopup::InitTaskItems() {
 
     size_t index = 0;
     for (const ElementItemCountingServerData& element : task.TaskItemsData.ElementItems) {
-        _taskItemsList.At(index++).Init(element, Data().ElementViewAssetsManager.GetSprite(element.UnitType, element.UnitLevel()), GetInfoAction(element),
-                                        Data().TodoList.GetEnoughUnitCount(element), Data().TodoList.IsTaskCompleted(task.ID));
+        _taskItemsList.At(index++).Init(
+            element, Data().ElementViewAssetsManager.GetSprite(element.UnitType, element.UnitLevel()),
+            GetInfoAction(element), Data().TodoList.GetEnoughUnitCount(element),
+            Data().TodoList.IsTaskCompleted(task.ID));
     }
 }
 
@@ -100,7 +106,8 @@ void TaskDescriptionPopup::InitRewardItems() {
 }
 
 Callback TaskDescriptionPopup::GetInfoAction(const ElementItemCountingServerData& element) {
-    return Bind([this, element] { Data().ElementInfoManager.ShowCorrectInfoPopup(element.UnitType, element.UnitLevel()); });
+    return Bind(
+        [this, element] { Data().ElementInfoManager.ShowCorrectInfoPopup(element.UnitType, element.UnitLevel()); });
 }
 
 void TaskDescriptionPopup::OnOpeningComplete() {
@@ -113,12 +120,14 @@ void TaskDescriptionPopup::TryStartTutorial() {
     ITutorialManager& tutorial = Data().TutorialBaseManager;
     auto& button = Require<Button>("CompleteButton");
     _tutorialStepName.reset();
-    const Step* step = std::ranges::find_if(kClaimSteps, [&](Step candidate) { return tutorial.CanStartStep(candidate); });
+    const ClaimStep* step =
+        std::ranges::find_if(kClaimSteps, [&](ClaimStep candidate) { return tutorial.CanStartStep(candidate); });
     if (step == std::end(kClaimSteps) || !button.IsActiveSelf() || !Data().TutorialStepController) return;
 
     _tutorialStepName = *step;
     tutorial.StartStep(*step);
-    _currentTutorialStep = Data().TutorialStepController->StartButtonTapTutorialStep({.Button = button, .YShiftRatio = 0, .Angle = 60, .StartFromCenter = true});
+    _currentTutorialStep = Data().TutorialStepController->StartButtonTapTutorialStep(
+        {.Button = button, .YShiftRatio = 0, .Angle = 60, .StartFromCenter = true});
     StartFlow(_currentTutorialStep, Bind([this, &tutorial] {
                   // The name is gone when the popup closed without a tap.
                   if (_tutorialStepName) tutorial.CompleteStep(*_tutorialStepName);
@@ -133,18 +142,22 @@ void TaskDescriptionPopup::TryCompleteTask() {
         if (element.UnitCount > 0) inventoried.push_back(element);
     }
     if (inventoried.empty()) return CompleteTask(false);
-    Data().PopupManager.Show<NeedItemsForTaskPopup>(
-        {.ElementViewAssetsManager = Data().ElementViewAssetsManager, .InventoriedElements = std::move(inventoried), .ConfirmAction = Bind([this] { CompleteTask(false); })}, true);
+    Data().PopupManager.Show<NeedItemsForTaskPopup>({.ElementViewAssetsManager = Data().ElementViewAssetsManager,
+                                                     .InventoriedElements = std::move(inventoried),
+                                                     .ConfirmAction = Bind([this] { CompleteTask(false); })},
+                                                    true);
 }
 
 void TaskDescriptionPopup::CompleteTask(bool isForce) {
     if (std::exchange(_isClaimed, true)) return;
-    StartFlow(Parallel({
-        Action(Bind([this] { Require("CompleteButton").SetActive(false); })),
-        Delayed(Action(Bind(&Popup::Close)), kCloseDelay),
-        GetRewardFlightsCommand(),
-        Data().OnTaskComplete(isForce),
-    }, 1));
+    StartFlow(Parallel(
+        {
+            Action(Bind([this] { Require("CompleteButton").SetActive(false); })),
+            Delayed(Action(Bind(&Popup::Close)), kCloseDelay),
+            GetRewardFlightsCommand(),
+            Data().OnTaskComplete(isForce),
+        },
+        1));
     SetCompleteCallback(Bind([this] { _soundManager->PlaySfx(SfxText::TaskStarDisappear); }));
 }
 
@@ -153,11 +166,14 @@ CommandPtr TaskDescriptionPopup::GetRewardFlightsCommand() {
     const ToDoListTaskData& task = Data().TaskData;
     std::vector<CommandPtr> flights;
     for (const ElementItemCountingServerData& element : task.RewardsData.ElementItems) {
-        flights.push_back(factory.GetAnimationCommand(element, _rewardItemsList.At(flights.size()).GetNode(), kFlightDelay, kFlightSeconds));
+        flights.push_back(factory.GetAnimationCommand(element, _rewardItemsList.At(flights.size()).GetNode(),
+                                                      kFlightDelay, kFlightSeconds));
     }
     const int starLevel = XpRewardItem::GetStarLevel(static_cast<int>(task.RewardXp));
-    flights.push_back(factory.GetAnimationCommand({UnitType::Star, starLevel + 1, 1}, Require("XpReward"), kFlightDelay, kFlightSeconds));
-    flights.push_back(factory.GetDiamondVaultAnimationCommand({UnitType::Diamonds, 2, 1}, ScreenPosition(Require("CompleteButton")), kFlightDelay, kFlightSeconds));
+    flights.push_back(factory.GetAnimationCommand({UnitType::Star, starLevel + 1, 1}, Require("XpReward"), kFlightDelay,
+                                                  kFlightSeconds));
+    flights.push_back(factory.GetDiamondVaultAnimationCommand(
+        {UnitType::Diamonds, 2, 1}, ScreenPosition(Require("CompleteButton")), kFlightDelay, kFlightSeconds));
     return Parallel(flights);
 }
 
@@ -181,7 +197,9 @@ void TaskDescriptionPopup::Dispose() {
     Require<DayProgressContainer>("DayProgress").Dispose();
 }
 
-void NeedItemsForTaskPopup::Awake() { _itemsList = {"Tasks/InventoriedItem", Require("Items")}; }
+void NeedItemsForTaskPopup::Awake() {
+    _itemsList = {"Tasks/InventoriedItem", Require("Items")};
+}
 
 void NeedItemsForTaskPopup::StartUp() {
     BindButton("CancelButton", Bind(&Popup::Close));
