@@ -17,7 +17,6 @@ class DailyTaskButton;
 class DailyTaskManager;
 class ElementInfoBanner;
 class ExperimentsManager;
-class IBoardDataManager;
 class ICombinedMarketManager;
 class IElementInfoManager;
 class IFlashSaleDataManager;
@@ -42,7 +41,6 @@ public:
         TasksManager& tasks;
         ICombinedMarketManager& combinedMarket;
         IFlashSaleDataManager& flashSaleData;
-        IBoardDataManager& boardData;
         TodoListManager& todoList;
         IItemViewAssetsManager& itemViews;
         IElementInfoManager& elementInfo;

@@ -62,16 +62,22 @@ namespace {
 // Until this many tasks are done, ready generators show a hand that asks for a tap.
 constexpr size_t kTapHandTasks = 8;
 
-const TasksBaseData& TodoData(const BoardServices& game) { return game.todoList.DataManager().Data(); }
+const TasksBaseData& TodoData(const BoardServices& game) {
+    return game.todoList.DataManager().Data();
+}
 
-const IUpdatingValue<bool>& IsShortEventOpen(const BoardServices& game) { return game.shortEvent.ShortEventGameplayManager().IsGameplayOpen(); }
+const IUpdatingValue<bool>& IsShortEventOpen(const BoardServices& game) {
+    return game.shortEvent.ShortEventGameplayManager().IsGameplayOpen();
+}
 
 std::vector<TaskDifficultySnapshot::Task> GetDayTasks(const BoardServices& game) {
     using State = TaskDifficultySnapshot::TaskState;
     const TasksBaseData& data = TodoData(game);
     std::vector<TaskDifficultySnapshot::Task> tasks;
     for (const ToDoListTaskData* row : game.dayProgress.GetCurrentDayTasksData()) {
-        const State state = data.IsTaskCompleted(row->ID) ? State::Completed : data.IsTaskOnProcess(row->ID) ? State::OnProcess : State::NotStarted;
+        const State state = data.IsTaskCompleted(row->ID)   ? State::Completed
+                            : data.IsTaskOnProcess(row->ID) ? State::OnProcess
+                                                            : State::NotStarted;
         tasks.push_back({state, row->Difficulty, row->TaskItemsData.ElementItems});
     }
     return tasks;
@@ -111,7 +117,8 @@ void BoardSession::BuildCells() {
     boosters = std::make_unique<BoostersManager>(visit.settings, visit.elements);
     events = std::make_unique<MergeEventTracker>();
     mergeSound = std::make_unique<MergeSoundManager>(game.sound);
-    frames = std::make_unique<MergeCoreFramesManager>(root.Require<FrameContainer>("Frames"), boosters->Bind(&BoostersManager::HasAnyMergeableBooster));
+    frames = std::make_unique<MergeCoreFramesManager>(root.Require<FrameContainer>("Frames"),
+                                                      boosters->Bind(&BoostersManager::HasAnyMergeableBooster));
     unlocking = std::make_unique<UnitUnlockingManager>(*frames);
     order = std::make_unique<UnitsOrderManager>(root.Require("Units"));
     board = std::make_unique<KeystoneBoardManager>(boardData, *frames);
@@ -121,28 +128,36 @@ void BoardSession::BuildCells() {
 void BoardSession::InitUnitFactory() {
     const UnitViewChangerData viewData{
         .Elements = &visit.elements,
-        .IsValidForToDoTask = Bind([this](const KeystoneUnit& unit) { return game.todoList.IsUnitValidForTask(const_cast<KeystoneUnit&>(unit)); }),
-        .IsValidForDailyTask = Bind([this](const KeystoneUnit& unit) { return game.dailyTasks.IsUnitValidForTask(unit); }),
-        .IsValidForPlainEventTask = Bind([this](const KeystoneUnit& unit) { return game.plainEvent.TasksManager().IsUnitValidForTask(unit); }),
+        .IsValidForToDoTask = Bind([this](const KeystoneUnit& unit) {
+            return game.todoList.IsUnitValidForTask(const_cast<KeystoneUnit&>(unit));
+        }),
+        .IsValidForDailyTask =
+            Bind([this](const KeystoneUnit& unit) { return game.dailyTasks.IsUnitValidForTask(unit); }),
+        .IsValidForPlainEventTask =
+            Bind([this](const KeystoneUnit& unit) { return game.plainEvent.TasksManager().IsUnitValidForTask(unit); }),
         .IsAnyUnitInUnlockProcess = unlocking->IsAnyUnitInUnlockProcess(),
         .IsTapObjectActive = TodoData(game).GetCompletedIds().size() < kTapHandTasks,
     };
-    unitFactory.Init(root.Require("Units"), {
-        .boardMatrix = matrix.get(),
-        .viewChangerData = viewData,
-        .isOnGameplayExperiment = game.experiments.Bind(&ExperimentsManager::IsOnGameplayExperiment),
-        .isUnitNotTakeEnergy = Bind([this](UnitType type) { return visit.settings.IsUnitNotTakeEnergy(type); }),
-        .setUnitUnlockProcessState = unlocking->Bind(&UnitUnlockingManager::SetUnitUnlockProcessState),
-        .onGeneratorExpire = board->Bind(&KeystoneBoardManager::OnGeneratorEmpty),
-        .returnUnitAction = units->Bind(&BoardUnitsFlow::ReturnUnit),
-        .orderChangeAction = order->Bind(&UnitsOrderManager::SetUnitOrder),
-        .forceDropCurrentDraggable = Bind([this] { input->ForceDropCurrentDraggable(); }),
-    });
-    interactableChange = std::make_unique<UnitsInteractableChangeManager>(Bind([this] { return frames->GetAllUnits<IInteractable>(); }));
+    unitFactory.Init(
+        root.Require("Units"),
+        {
+            .boardMatrix = matrix.get(),
+            .viewChangerData = viewData,
+            .isOnGameplayExperiment = game.experiments.Bind(&ExperimentsManager::IsOnGameplayExperiment),
+            .isUnitNotTakeEnergy = Bind([this](UnitType type) { return visit.settings.IsUnitNotTakeEnergy(type); }),
+            .setUnitUnlockProcessState = unlocking->Bind(&UnitUnlockingManager::SetUnitUnlockProcessState),
+            .onGeneratorExpire = board->Bind(&KeystoneBoardManager::OnGeneratorEmpty),
+            .returnUnitAction = units->Bind(&BoardUnitsFlow::ReturnUnit),
+            .orderChangeAction = order->Bind(&UnitsOrderManager::SetUnitOrder),
+            .forceDropCurrentDraggable = Bind([this] { input->ForceDropCurrentDraggable(); }),
+        });
+    interactableChange =
+        std::make_unique<UnitsInteractableChangeManager>(Bind([this] { return frames->GetAllUnits<IInteractable>(); }));
 }
 
 void BoardSession::BuildDrops() {
-    dropStacks = std::make_unique<FTUEDropStackDataManager>(game.store, game.remoteConfig, TodoData(game).GetCompletedIds().empty());
+    dropStacks = std::make_unique<FTUEDropStackDataManager>(game.store, game.remoteConfig,
+                                                            TodoData(game).GetCompletedIds().empty());
     const UnitContext context{
         .sound = game.sound,
         .vibration = &game.vibration,
@@ -152,7 +167,8 @@ void BoardSession::BuildDrops() {
         .onDrop = generators->Bind(&GeneratorFlow::UnitDropped),
         .onDragAbandoned = generators->Bind(&GeneratorFlow::EndDrag),
     };
-    unitGenerator = std::make_unique<UnitGenerator>(*frames, unitFactory, context, dropStacks->Bind(&FTUEDropStackDataManager::CheckDropData));
+    unitGenerator = std::make_unique<UnitGenerator>(*frames, unitFactory, context,
+                                                    dropStacks->Bind(&FTUEDropStackDataManager::CheckDropData));
     ftueDropRules = std::make_unique<FTUEDropDataContainer>(FTUEDropDataContainer::Load());
     ftueDropData = std::make_unique<FTUEDropDataManager>(game.store);
     ftueDrops = std::make_unique<FTUEDropManager>(FTUEDropManager::Services{
@@ -190,7 +206,9 @@ void BoardSession::BuildHints() {
         .gameName = visit.settings.GameName(),
         .getCompletedTasksCount = Bind([this] { return static_cast<int>(TodoData(game).GetCompletedIds().size()); }),
         .getCompletedMainTasksCount = game.todoList.Bind(&TodoListManager::GetCompletedMainTasksCount),
-        .isValidForTask = Bind([this](KeystoneUnit& unit) { return game.todoList.IsUnitValidForTask(unit) || game.dailyTasks.IsUnitValidForTask(unit); }),
+        .isValidForTask = Bind([this](KeystoneUnit& unit) {
+            return game.todoList.IsUnitValidForTask(unit) || game.dailyTasks.IsUnitValidForTask(unit);
+        }),
         .getUnitQueueButtonPosition = Bind([this] { return Vec2(worldHud.UnitQueueButton().GetNode().Position()); }),
         .showHand = Bind([this](Vec2 position, float duration, float angle, Callback onDone) {
             screenHud.HintHud().ShowHand(position, duration, std::move(onDone), angle);
@@ -208,7 +226,8 @@ void BoardSession::BuildTouchAndMerge() {
     input = std::make_unique<InputManager>(root, game.camera.Camera());
     input->OnDraggableChanged().Subscribe(target->Bind(&TargetUnitManager::ChangeDraggable));
 
-    prey = std::make_unique<UnitPreyManager>(*hints, units->Bind(&BoardUnitsFlow::ReturnUnitAndThen), merges->Bind(&MergeFlow::OnPreyFed));
+    prey = std::make_unique<UnitPreyManager>(*hints, units->Bind(&BoardUnitsFlow::ReturnUnitAndThen),
+                                             merges->Bind(&MergeFlow::OnPreyFed));
     mergeController = std::make_unique<CustomMergeController>(
         MergeController::Services{
             .frames = *frames,
@@ -255,7 +274,6 @@ void BoardSession::BuildInventoryAndHud() {
         .tasks = game.tasks,
         .combinedMarket = game.combinedMarket,
         .flashSaleData = game.flashSaleData,
-        .boardData = boardData,
         .todoList = game.todoList,
         .itemViews = game.itemViews,
         .elementInfo = game.elementInfo,
@@ -343,7 +361,8 @@ void BoardSession::BuildUnitActions() {
         .banner = worldHud.ElementInfoBanner(),
         .selectedUnit = target->SelectedUnit(),
         .isMarketUnlocked = Bind([this] {
-            return TodoData(game).IsTaskCompleted(game.remoteConfig.GetData(RemoteConfigDataCustomKey::MarketUnlockQuestId).Value);
+            return TodoData(game).IsTaskCompleted(
+                game.remoteConfig.GetData(RemoteConfigDataCustomKey::MarketUnlockQuestId).Value);
         }),
         .onDraggableChangeAction = target->Bind(&TargetUnitManager::ChangeDraggable),
         .onUnitSpeedUp = generators->Bind(&GeneratorFlow::OnGeneratorStateChanged),
@@ -381,7 +400,9 @@ void BoardSession::Connect() {
     IsShortEventOpen(game).Subscribe(Bind(&BoardSession::SetBoardVisibilityState));
 }
 
-void BoardSession::AttachUnitsQueue() { game.unitsQueue.Init(*frames, units->Bind(&BoardUnitsFlow::PlaceFromQueue)); }
+void BoardSession::AttachUnitsQueue() {
+    game.unitsQueue.Init(*frames, units->Bind(&BoardUnitsFlow::PlaceFromQueue));
+}
 
 void BoardSession::SetBoardVisibilityState() {
     const bool isShown = !IsShortEventOpen(game).Value();
@@ -397,7 +418,8 @@ void BoardSession::SetBoardVisibilityState() {
 void BoardSession::Dispose() {
     units->SaveBoardState(true);
     // Animations and countdowns that end later must find nobody to tell: a save from here on would be an empty board.
-    for (Object* listener : std::initializer_list<Object*>{units.get(), generators.get(), merges.get(), target.get(), boosterAffect.get(), input.get()}) {
+    for (Object* listener : std::initializer_list<Object*>{units.get(), generators.get(), merges.get(), target.get(),
+                                                           boosterAffect.get(), input.get()}) {
         listener->Retire();
     }
 
