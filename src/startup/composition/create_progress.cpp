@@ -17,6 +17,8 @@
 #include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/user_progress_server_data.h"
+#include "economy/market/currency_market_data_manager.h"
+#include "economy/market/currency_market_manager.h"
 #include "locations/template_manager.h"
 #include "meta/data/decor_sheet.h"
 #include "meta/data/meta_scene_data_manager.h"
@@ -131,9 +133,16 @@ void CreateProgress(Managers& m) {
         .openDailyTasks = m.Bind([&m] { m.tasks->ShowTasksPopup(TaskTabType::DailyTask); }),
     });
 
-    // UNWIRED m.currencyMarketData = m.Make<CurrencyMarketDataManager>(...);
+    m.currencyMarketData = m.Make<CurrencyMarketDataManager>(*m.dataManager, *m.todoListData, m.Remote());
 
-    // UNWIRED m.currencyMarket = m.Make<CurrencyMarketManager>(...);
+    m.currencyMarket = m.Make<CurrencyMarketManager>(CurrencyMarketManager::Services{
+        .popups = *m.popups,
+        .currencies = *m.currencies,
+        .data = *m.currencyMarketData,
+        .purchases = *m.purchases,
+        .flowAnimation = *m.flowAnimation,
+        .remoteConfig = m.Remote(),
+    });
 
     m.combinedMarketData = m.Make<CombinedMarketDataManager>(*m.dataManager);
 }
