@@ -6,6 +6,9 @@
 #include "hud/screen/hud_manager.h"
 #include "hud/widgets/default_currency_button.h"
 #include "platform/render/canvas.h"
+#include "platform/scene/template.h"
+#include "story/chat/chat_container_item.h"
+#include "story/chat/chat_manager.h"
 #include "ui/widgets/flow_animation_receiver.h"
 #include "ui/widgets/ui_elements_container.h"
 
@@ -19,13 +22,14 @@ void CustomSceneController::Init(GameLocationDataPtr locationData, const CustomS
                                    UiElements().PopupContainer(),
                                    &_hudManager->MetaPanel().DiamondVaultIconButtonTransform());
 
-    // UNWIRED _chatManager->SetChatItem(the chat panel and the button animation factory under
-    // UiElements().ChatContainer())
+    const Node& chat = Instantiate("Story/Chat/Chat", &UiElements().ChatContainer());
+    _chatManager->SetChatItem(chat.Require<ChatContainerItem>("ChatPanel"),
+                              chat.Require<ChatButtonAnimationFactory>("TaskFlights"));
 }
 
 void CustomSceneController::Dispose() {
     SceneController::Dispose();
-    // UNWIRED _chatManager->DisposeChatItem();
+    _chatManager->DisposeChatItem();
 }
 
 Node& CustomSceneController::GetRewardFlyingTransform(UnitType unitType) const {

@@ -22,6 +22,7 @@
 #include "startup/composition/managers.h"
 #include "startup/loading/loading_analytics.h"
 #include "startup/service_registry.h"
+#include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/popups/popup_manager.h"
@@ -78,8 +79,8 @@ CommandPtr GameController::GetInitCommand() {
     m.locations->OnLocationChangeStarted().Subscribe(Bind(&GameController::OnLocationChanged));
     m.locations->OnLocationChangeCallback().SetOneTimeAction(Bind([this] {
         OpenAutoPopups();
-        // UNWIRED _managers->popups->DoWhenLastPopupCloses(Bind([this] {
-        // StartFlow(_managers->storyline->TryShowUnseenStoryline()); }));
+        _managers->popups->DoWhenLastPopupCloses(
+            Bind([this] { StartFlow(_managers->storyline->TryShowUnseenStoryline()); }));
     }));
     m.todoList->Init();
     InitHud(m);
@@ -156,7 +157,7 @@ void GameController::NewSessionStart() {
     SceneController* location = m.locations->CurrentSceneController();
     if (!location) return;
     location->NewSessionStarted();
-    // UNWIRED m.storyline->DoWhenStorylineBlockComplete(Bind(&GameController::OpenAutoPopups));
+    m.storyline->DoWhenStorylineBlockComplete(Bind(&GameController::OpenAutoPopups));
 }
 
 void GameController::SaveAccumulatedData() {

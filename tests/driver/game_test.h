@@ -2,9 +2,11 @@
 // expect. Set preferences or remote values first if need be, and then call StartGame.
 #pragma once
 
+#include "config/sheets/server_data_container.h"
 #include "driver/driver.h"
 #include "platform/hosted/remote_config_service.h"
 #include "startup/composition/managers.h"
+#include "story/actions/storyline_data.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -30,6 +32,9 @@ protected:
         return AwaitGame();
     }
     Managers& AwaitGame() {
+        if (!playsStory && driver.WaitUntil([this] { return driver.TryGame() && Game().storyline; })) {
+            Game().serverData->GetData<RemoteCommandServerDataContainer>().SetData({});
+        }
         if (!driver.WaitUntil([this] { return driver.TryGame() && Game().isGameStarted.Value(); })) {
             throw std::runtime_error("The game did not start");
         }
@@ -38,6 +43,8 @@ protected:
     Managers& Game() const { return driver.Game(); }
 
     Driver driver;
+    // Set it before StartGame. Without it the storyline sheet is emptied, so that no chat gets in a test's way.
+    bool playsStory = false;
 
 private:
     RuntimeOptions InProfile(RuntimeOptions options) const {

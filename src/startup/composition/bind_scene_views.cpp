@@ -5,6 +5,8 @@
 #include "locations/scene_loader.h"
 #include "meta/scene/one_day_later_item.h"
 #include "startup/composition/managers.h"
+#include "story/actions/storyline_hud.h"
+#include "story/actions/take_photo.h"
 #include "tasks/task_reward_animation_item.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/camera/camera_controller.h"
@@ -36,9 +38,9 @@ void BindSceneViews(Managers& m) {
 
     m.taskRewardAnimation = &m.scene.Require<TaskRewardAnimationItem>("TaskRewardAnimation");
 
-    // UNWIRED m.takePhotoVisual = &m.scene.Require<TakePhotoVisualItem>("TakePhotoVisual");
+    m.takePhotoVisual = &m.scene.Require<TakePhotoVisualItem>("TakePhotoVisual");
 
-    // UNWIRED m.storylineHud = &m.scene.Require<StorylineHud>("StorylineHud");
+    m.storylineHud = &m.scene.Require<StorylineHud>("StorylineHud");
 }
 
 }  // namespace Tidewater

@@ -1,32 +1,50 @@
 // Chats and characters, and the features that they present.
 #include "board/gameplay/experiments_manager.h"
+#include "config/sheets/server_data_container.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "hud/screen/hud_manager.h"
 #include "meta/data/decor_references.h"
 #include "meta/decor/alternative_decor_managers.h"
+#include "platform/render/canvas.h"
+#include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
+#include "story/actions/storyline_data.h"
+#include "story/chat/chat_data.h"
+#include "story/chat/chat_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
+#include "tasks/todo/todo_list_server_data.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 
 void CreateCast(Managers& m) {
-    // UNWIRED m.chatData = m.Make<ChatDataManager>(...);
+    m.chatData = m.Make<ChatDataManager>(*m.dataManager);
 
-    // UNWIRED m.chat = m.Make<ChatManager>(...);
+    m.chat = m.Make<ChatManager>(ChatManager::Services{
+        .sound = *m.sound,
+        .analytics = *m.analytics,
+        .data = *m.chatData,
+        .camera = *m.camera,
+        // UNWIRED .getMainCharacter = m.Bind([&m] { return m.characterStateData->GetMainCharacterName(); }),
+        .sheet = m.serverData->GetData<ChatServerDataContainer>(),
+        .tasks = m.serverData->GetData<ToDoListServerData>(),
+        .getPlayButtonPosition = m.Bind([&m] { return ScreenPosition(m.hud->MetaPanel().PlayButtonTransform()); }),
+    });
 
     m.decorReferences = m.Make<DecorReferenceDataContainer>();
     m.alternativeDecorInfo = m.Make<AlternativeDecorInfoManager>(*m.decorReferences, m.Bind([&m](int index) {
         return Sprite::Named(m.battlePass->GetThemeByVariationIndex(index));
     }));
 
-    // UNWIRED m.storylineData = m.Make<StorylineDataManager>(...);
+    m.storylineData = m.Make<StorylineDataManager>(*m.dataManager);
 
     // UNWIRED m.characterVisibility = m.Make<CharacterVisibilityManager>(...);
 

@@ -1,17 +1,70 @@
 // The story's actions, its runner, and the flow that follows a completed task.
+#include "config/sheets/server_data_container.h"
 #include "core/commands/flow.h"
+#include "core/game_flow/game_flow_end_manager.h"
 #include "core/game_flow/game_flow_manager.h"
 #include "economy/days/day_progress_manager.h"
 #include "hud/screen/hud_manager.h"
+#include "locations/location_change_manager.h"
+#include "meta/data/meta_scene_data_manager.h"
+#include "meta/decor/decors_manager.h"
+#include "meta/scene/meta_scene_bridge.h"
 #include "startup/composition/managers.h"
+#include "story/actions/manual_start_storylines_manager.h"
+#include "story/actions/simple_actions.h"
 #include "story/actions/storyline_manager.h"
+#include "story/actions/take_photo.h"
+#include "story/chat/chat_manager.h"
+#include "story/popups/popup_remote_commands_manager.h"
+#include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "tools/notifications/notification_request_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/camera/camera_controller.h"
+#include "ui/popups/popup_manager.h"
+#include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
+namespace {
+
+// One for each type of story action.
+std::vector<IRemoteCommandSupportable*> CreateActionHandlers(Managers& m) {
+    return {
+        m.Make<SimpleRemoteCommandManager>(SimpleRemoteCommandManager::Services{
+            // UNWIRED .changeMainCharacter =
+            // m.mainCharacterSelector->Bind(&MainCharacterSelectorManager::ChangeMainCharacter),
+            .changeDecorsVisibility = m.decors->Bind(&DecorsManager::GetDecorsVisibilitiesChangeSimpleCommand),
+        }),
+        m.Make<PopupRemoteCommandsManager>(PopupRemoteCommandsManager::Services{
+            .sound = *m.sound,
+            .popups = *m.popups,
+            .decors = *m.decors,
+            .metaSceneData = *m.metaSceneData,
+            .tryShowNotificationAllowPopup =
+                m.Bind([&m] { return m.notificationRequest->TryShowNotificationAllowPopup(true); }),
+            .blocker = m.hud->Blocker(),
+        }),
+        m.Make<SceneChangeRemoteCommandManager>(*m.locations), m.chat,
+        // UNWIRED m.characterMovement,
+        m.takePhoto,
+        // UNWIRED m.dayEnd,
+
+        // UNWIRED m.animationScenes, m.characterVisibility, m.characterAnimation,
+
+        // UNWIRED m.dialogs,
+    };
+}
+
+}  // namespace
 
 void CreateStory(Managers& m) {
-    // UNWIRED m.takePhoto = m.Make<TakePhotoManager>(...);
+    m.takePhoto = m.Make<TakePhotoManager>(TakePhotoManager::Services{
+        .sound = *m.sound,
+        .flash = *m.takePhotoVisual,
+        .focusOnDecor = m.Bind([&m](const std::string& decorId) {
+            StartFlow(m.metaSceneBridge->FocusOnDecor(m.metaSceneData->GetDecorInformationPack(decorId), false));
+        }),
+    });
 
     // UNWIRED m.dayEnd = m.Make<DayEndManager>(...);
 
@@ -23,13 +76,29 @@ void CreateStory(Managers& m) {
 
     m.ReportStep("StorylineManager", true);
 
-    // UNWIRED m.storyline = m.Make<StorylineManager>(...);
+    m.storyline = m.Make<StorylineManager>(StorylineManager::Services{
+        .camera = *m.camera,
+        .handlers = CreateActionHandlers(m),
+        .sheet = m.serverData->GetData<RemoteCommandServerDataContainer>(),
+        .data = *m.storylineData,
+        .todoListData = *m.todoListData,
+        .hudVisibility = m.hud->HudVisibilityManager(),
+        .hud = *m.storylineHud,
+    });
 
-    // UNWIRED m.manualStorylines = m.Make<ManualStartStorylinesManager>(...);
+    m.manualStorylines = m.Make<ManualStartStorylinesManager>(ManualStartStorylinesManager::Services{
+        .storyline = *m.storyline, .battlePass = *m.battlePass, .plainEvent = *m.plainEvent, .chat = *m.chat,
+        // UNWIRED .getVisibilityCommand, .getWalkCommand
+    });
 
     m.ReportStep("StorylineManager", false);
 
-    // UNWIRED m.gameFlowEnd = m.Make<GameFlowEndManager>(...);
+    m.gameFlowEnd = m.Make<GameFlowEndManager>(
+        GameFlowEndManager::Activity{
+            m.Bind([&m] { return m.popups->IsAnyPopupShown(); }),
+            m.Bind([&m](Callback action) { m.popups->DoWhenLastPopupCloses(std::move(action)); })},
+        GameFlowEndManager::Activity{m.Bind([&m] { return m.storyline->HasAnyStartedStory().Value(); }),
+                                     m.storyline->Bind(&StorylineManager::DoWhenStorylineBlockComplete)});
 
     // UNWIRED m.charactersBehaviour = m.Make<CharactersBehaviourManager>(...);
 
@@ -40,8 +109,8 @@ void CreateStory(Managers& m) {
         .updateStarButtons = m.todoList->Bind(&TodoListManager::UpdateToDoStarButtonsState),
         .setStarButtonsInteractable =
             m.Bind([&m](bool state) { StartFlow(m.todoList->UpdateToDoStarButtonsIntractabilityState(state)); }),
-        // UNWIRED .hasStoryline = m.storyline->Bind(&StorylineManager::HasStoryline),
-        // UNWIRED .tryShowStoryline = m.storyline->Bind(&StorylineManager::TryShowStorylineAfterTaskCompleted),
+        .hasStoryline = m.storyline->Bind(&StorylineManager::HasStoryline),
+        .tryShowStoryline = m.storyline->Bind(&StorylineManager::TryShowStorylineAfterTaskCompleted),
         .checkDayEnd = m.dayEndFlow->Bind(&DayEndFlowManager::CheckDayEnd),
         .increaseHudBlocker = m.Bind([&m](const std::string& source) { return m.hud->Blocker().Increase(source); }),
         .decreaseHudBlocker = m.Bind([&m](const std::string& source) { return m.hud->Blocker().Decrease(source); }),

@@ -5,6 +5,7 @@
 #include "locations/location_change_manager.h"
 #include "offers/combined_market_data_manager.h"
 #include "startup/composition/managers.h"
+#include "story/actions/storyline_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/camera/camera_controller.h"
@@ -35,6 +36,8 @@ void DisposeManagers(Managers& m) {
 
     m.currencies->Dispose();
     m.currencies->Dispose();
+
+    m.storyline->Dispose();
 
     m.camera->Dispose();
 }

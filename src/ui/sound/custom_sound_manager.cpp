@@ -1,18 +1,13 @@
 #include "ui/sound/custom_sound_manager.h"
 
 #include "core/commands/flow.h"
-#include "platform/runtime/clock.h"
+#include "core/time/day_and_night.h"
 
 namespace Tidewater {
 namespace {
 
 constexpr float kCrossFadeSeconds = 2;
 constexpr float kEstateSfxBoost = 1.01f;
-
-bool IsDay() {
-    const double hour = Clock::Now().TimeOfDay().TotalHours();
-    return hour >= 9 && hour <= 19;
-}
 
 }  // namespace
 
@@ -40,7 +35,7 @@ float CustomSoundManager::GetSfxVolume() const {
 }
 
 std::vector<MusicText> CustomSoundManager::AllMusicTexts() const {
-    if (IsDay()) return {MusicText::DayLoop1, MusicText::DayLoop2};
+    if (DayAndNightManager::IsDay()) return {MusicText::DayLoop1, MusicText::DayLoop2};
     return {MusicText::NightLoop1, MusicText::NightLoop2};
 }
 

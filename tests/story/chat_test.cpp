@@ -1,0 +1,154 @@
+#include "core/analytics/analytics.h"
+#include "locations/location_change_manager.h"
+#include "platform/render/canvas.h"
+#include "platform/text/label.h"
+#include "story/chat/chat_container_item.h"
+#include "story/story_test.h"
+
+namespace Tidewater {
+namespace {
+
+using testing::ElementsAre;
+
+class ChatTest : public StoryTest {
+protected:
+    // Starts the first of them.
+    CommandPtr Play(const std::vector<ChatData>& chats) {
+        Sheet<ChatServerDataContainer>().SetData(chats);
+        const CommandPtr command = StartFlow(Game().chat->GetChatCommand({chats.front().Id}));
+        driver.Wait(1);
+        return command;
+    }
+    static ChatBlockData Question(std::string command) {
+        return {.BlockType = BlockType::Button,
+                .BlockData = ToJsonText(ChatButtonBlockData{{{"Block0_1_2", {"46A63F"}, std::move(command)}}})};
+    }
+    static ChatBlockData Question(ChatBlockCommandType type, std::string id) {
+        return Question(
+            ToJsonText(ChatButtonRemoteCommandData{.CommandData = ToJsonText(ChatBlockRemoteCommandData{type, id})}));
+    }
+    void Answer() {
+        const Node& newest = *driver.FindVisible("Column")->Require("Content").Children().back();
+        driver.Tap(ScreenPosition(newest.Require("Answer")));
+        driver.Wait(1.5);
+    }
+    std::vector<std::string> Saved() {
+        std::vector<std::string> records;
+        for (const ChatItemData& record : Game().chatData->Data().CompletedChatsData) {
+            records.push_back(record.Id + ":" + std::to_string(record.SeenBlocksCount));
+        }
+        return records;
+    }
+};
+
+TEST_F(ChatTest, CountsWhatWasReadAndReportsTheRest) {
+    const CommandPtr read = Play({Lines("a", 5), Lines("b", 10)});
+    TapChat(5);
+    EXPECT_FALSE(read->IsComplete());
+    CloseChat();
+    EXPECT_TRUE(read->IsComplete());
+
+    for (const int taps : {0, 3}) {
+        Play({Lines("b", 10), Lines("a", 5)});
+        TapChat(taps);
+        driver.TakeEvents();
+        driver.Tap("ChatSkipButton");
+        CloseChat();
+    }
+    const std::vector<AnalyticsEvent> events = driver.TakeEvents();
+    const auto completed = std::ranges::find(events, "dialog completed", &AnalyticsEvent::name);
+    ASSERT_NE(completed, events.end());
+    EXPECT_EQ(std::get<float>(completed->parameters.Find("read rate")->value), 40);
+    EXPECT_EQ(std::get<float>(completed->parameters.Find("read rate lifetime")->value), 36);
+
+    RestartGame();
+    EXPECT_THAT(Saved(), ElementsAre("a:5", "b:0", "b:4"));
+}
+
+TEST_F(ChatTest, AnAnswerAppendsItsChatOrFollowsWithIt) {
+    const CommandPtr story = Play({
+        {"first", {{Line(), Question(ChatBlockCommandType::AddBlock, "added")}}},
+        {"added", {{Line(), Question(ChatBlockCommandType::StartNewBlock, "fresh")}}},
+        Lines("fresh", 3),
+    });
+    driver.Tap("ChatSkipButton");
+    driver.Wait(1);
+    ASSERT_FALSE(driver.FindVisible("Answer")) << "a question cannot be skipped";
+    TapChat();
+    Answer();
+    TapChat();
+    Answer();
+    EXPECT_THAT(Saved(), ElementsAre("added:2"));
+    EXPECT_FALSE(story->IsComplete());
+    TapChat(3);
+    CloseChat();
+    EXPECT_THAT(Saved(), ElementsAre("added:2", "fresh:3"));
+    EXPECT_TRUE(story->IsComplete());
+}
+
+TEST_F(ChatTest, AnAnswerThatLeadsNowhereGoesOn) {
+    const CommandPtr story = Play({{"a", {{Question(ChatBlockCommandType::AddBlock, "missing"), Question("")}}}});
+    Answer();
+    EXPECT_EQ(Logged("Data is not contain data with ID missing"), 1);
+    Answer();
+    ExpectError("ChatButtonRemoteCommandData deserialize");
+    CloseChat();
+    EXPECT_TRUE(story->IsComplete());
+}
+
+TEST_F(ChatTest, LeavesOutWhatCannotBeShown) {
+    const std::vector<ChatBlockData> broken = {{.BlockData = "{"},
+                                               {.BlockType = BlockType::AddTask, .BlockData = R"({"TaskId":"none"})"},
+                                               {.BlockType = BlockType(9)}};
+    EXPECT_TRUE(Play({{"a", {broken}}})->IsComplete());
+    ExpectError("is left out");
+    ExpectError("has nothing to show");
+
+    const CommandPtr call = Play({{"b", {{Line(CharactersName::None)}, {{.CharactersName = CharactersName::Zezez}}}}});
+    ExpectError("No visual data for None");
+    ExpectError("lacks a caller");
+    TapChat();
+    CloseChat();
+    EXPECT_TRUE(call->IsComplete());
+}
+
+TEST_F(ChatTest, APictureBringsTheNextBlockAndATaskCardClosesTheChat) {
+    const CommandPtr story = Play({{"a",
+                                    {{{.BlockType = BlockType::Image, .BlockData = R"({"ImageName":"Postcard"})"},
+                                      {.BlockType = BlockType::AddTask, .BlockData = R"({"TaskId":"1"})"}}}}});
+    driver.Wait(1);
+    driver.Tap("DoItButton");
+    driver.Wait(0.7);
+    EXPECT_TRUE(story->IsComplete());
+    EXPECT_TRUE(driver.FindVisible("FlyingTask"));
+    driver.Wait(0.6);
+    EXPECT_FALSE(driver.FindVisible("FlyingTask"));
+}
+
+TEST_F(ChatTest, EndsWithItsLocation) {
+    const CommandPtr story = Play({Lines("a", 3)});
+    Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame));
+    EXPECT_TRUE(driver.WaitUntil([&] { return story->IsComplete(); }, 10));
+}
+
+TEST_F(ChatTest, EveryShippedChatShowsAllItsTexts) {
+    const std::vector<ChatData> chats = Sheet<ChatServerDataContainer>().StorylinesData();
+    ASSERT_FALSE(chats.empty());
+    for (const ChatData& chat : chats) {
+        Play({chat});
+        auto& panel = driver.FindVisible("ChatPanel")->Require<ChatContainerItem>();
+        panel.FullFillChat();
+        driver.Wait(1.5);
+        for (const Label* label : panel.GetNode().GetComponentsInChildren<Label>()) {
+            if (!label->GetNode().IsActiveInHierarchy()) continue;
+            EXPECT_TRUE(label->Fits()) << label->Text();
+            EXPECT_THAT(label->Text(), testing::Not(testing::ContainsRegex("^(Chat|ToDoList|Characters)/")));
+        }
+        panel.CompleteChat();
+        driver.Wait(0.6);
+    }
+    EXPECT_EQ(Saved().size(), chats.size());
+}
+
+}  // namespace
+}  // namespace Tidewater

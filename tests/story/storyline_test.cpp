@@ -1,0 +1,164 @@
+#include "hud/screen/hud_manager.h"
+#include "locations/location_change_manager.h"
+#include "meta/data/meta_scene_data_manager.h"
+#include "meta/meta_location_data.h"
+#include "platform/render/image.h"
+#include "story/actions/storyline_hud.h"
+#include "story/actions/take_photo.h"
+#include "story/story_test.h"
+
+namespace Tidewater {
+namespace {
+
+using enum RemoteCommandType;
+using testing::ElementsAre;
+
+RemoteCommandData Simple(std::string type, std::string data) {
+    return {SimpleCommand, ToJsonText(SimpleRemoteCommandData{std::move(type), std::move(data)})};
+}
+
+RemoteCommandData Open(std::string popup) {
+    return {RemoteCommandType::Popup, ToJsonText(PopupActionBaseData{std::move(popup)})};
+}
+
+class StorylineTest : public StoryTest {
+protected:
+    CommandPtr Play(std::vector<RemoteCommandData> actions, bool isForced = false) {
+        Sheet<ChatServerDataContainer>().SetData({Lines("chat", 1)});
+        Sheet<RemoteCommandServerDataContainer>().SetData({{"block", {}, "task", "", {std::move(actions)}}});
+        return StartFlow(Game().storyline->TryShowStorylineAfterTaskCompleted("task", isForced));
+    }
+    bool IsHudHidden() { return Game().hud->HudVisibilityManager().IsBlocked().Value(); }
+    void ExpectEnds(const CommandPtr& story) {
+        EXPECT_TRUE(driver.WaitUntil([&] { return story->IsComplete(); }, 20));
+        EXPECT_FALSE(IsHudHidden());
+        EXPECT_FALSE(Game().storyline->HasAnyStartedStory().Value());
+        EXPECT_TRUE(Game().storylineData->IsStorylineSeen("block"));
+    }
+    void AwaitPopup(const std::string& name) {
+        ASSERT_TRUE(driver.WaitUntil([&] { return driver.Popups() == std::vector{name}; }, 10)) << name;
+        driver.Wait(1.5);
+    }
+
+    const RemoteCommandData kChat{Chat, R"({"id":"chat"})"};
+    const RemoteCommandData kPhoto{TakePhoto, R"({"focusingDecorId":"Porch"})"};
+};
+
+TEST_F(StorylineTest, FramesABlockExceptDuringItsChats) {
+    const CommandPtr story = Play({Simple("Delay", "1.5"), kChat, Simple("Delay", "2"), kChat});
+    std::vector<std::string> ends;
+    Game().storyline->DoWhenStorylineBlockComplete(Bind([&] {
+        ends.push_back("listener");
+        Game().storyline->DoWhenStorylineBlockComplete(Bind([&] { ends.push_back("nested"); }));
+    }));
+    driver.Wait(2);
+    EXPECT_TRUE(IsHudHidden());
+    EXPECT_EQ(Game().storylineHud->BorderZoom(), 3);
+    EXPECT_FALSE(driver.FindVisible("ChatPanel"));
+    driver.Wait(1.5);
+    TapChat();
+    CloseChat();
+    driver.Wait(1);
+    EXPECT_EQ(Game().storylineHud->BorderZoom(), 1);
+    driver.Wait(5);
+    EXPECT_EQ(Game().storylineHud->BorderZoom(), 3);
+    EXPECT_TRUE(Game().storyline->HasStoryline("task")) << "it is seen only at its end";
+    TapChat();
+    CloseChat();
+    ExpectEnds(story);
+    EXPECT_THAT(ends, ElementsAre("listener", "nested"));
+    EXPECT_TRUE(Play({kChat})->IsComplete()) << "it never plays again";
+    EXPECT_TRUE(RestartGame().storylineData->IsStorylineSeen("block"));
+}
+
+TEST_F(StorylineTest, PlaysOnPastBrokenActions) {
+    ExpectEnds(Play({{DecorVisibility, "{}"},
+                     {RemoteCommandType(40), ""},
+                     {Chat, "{"},
+                     Simple("Delay", "soon"),
+                     {TakePhoto, R"({"focusingDecorId":"Nothing"})"},
+                     Open("Unheard")}));
+    EXPECT_EQ(Logged("is passed over"), 5);
+    ExpectError("is passed over");
+    EXPECT_EQ(Logged("Can't find Unheard popup"), 1);
+}
+
+TEST_F(StorylineTest, AForcedBlockOnlyChangesState) {
+    const CommandPtr story = Play(
+        {kChat, kPhoto, Simple("DecorsVisibility", R"({"visibilities":[{"ids":["SaleSign"],"isVisible":false}]})")},
+        true);
+    EXPECT_FALSE(IsHudHidden());
+    ExpectEnds(story);
+    EXPECT_FALSE(Game().metaSceneData->GetDecorInformationPack("SaleSign")->MetaSceneZoneItemData->IsVisible.Value());
+}
+
+TEST_F(StorylineTest, EveryPhotoOfABlockFlashes) {
+    const CommandPtr story = Play({kPhoto, kPhoto});
+    const Image& flash = Game().takePhotoVisual->Require<Image>("Flash");
+    for (int photo = 0; photo < 2; ++photo) {
+        EXPECT_TRUE(driver.WaitUntil([&] { return flash.Alpha() > 0.9f; }, 3));
+        EXPECT_TRUE(driver.WaitUntil([&] { return flash.Alpha() == 0; }, 0.8));
+    }
+    ExpectEnds(story);
+}
+
+TEST_F(StorylineTest, GoesOnInTheRoomThatItOpens) {
+    const CommandPtr story = Play({{SceneChange, R"({"gameLocation":"Building","zoneName":"Reception"})"}, kChat});
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.FindVisible("ChatPanel"); }, 20));
+    const auto room = std::dynamic_pointer_cast<BuildingLocationData>(Game().locations->LocationData().Value());
+    ASSERT_TRUE(room);
+    EXPECT_EQ(room->RoomName, MetaSceneZoneName::Reception);
+    driver.Wait(1);
+    TapChat();
+    CloseChat();
+    ExpectEnds(story);
+}
+
+TEST_F(StorylineTest, LeavingInTheMiddleGivesTheHudBack) {
+    const CommandPtr story = Play({kPhoto, Simple("Delay", "60"), kPhoto});
+    driver.Wait(2.4);
+    Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame));
+    ExpectEnds(story);
+    driver.Wait(4);
+    EXPECT_EQ(Game().takePhotoVisual->Require<Image>("Flash").Alpha(), 0);
+    EXPECT_EQ(Game().storylineHud->BorderZoom(), 3);
+}
+
+TEST_F(StorylineTest, TheHiredCandidateIsSavedAtOnce) {
+    Play({Open("CVPopup")});
+    AwaitPopup("CVPopup");
+    driver.Tap("20,20");
+    driver.Tap("Candidate2");
+    EXPECT_TRUE(driver.ShowsText("Mr. Alder"));
+    driver.Wait(0.5);
+    driver.Tap("HireButton");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.IsBlocked());
+    EXPECT_EQ(RestartGame().metaSceneData->GetDecorInformationPack("82")->MetaSceneZoneItemData->ItemVariation.Value(),
+              MetaSceneZoneItemVariation::Second);
+}
+
+TEST_F(StorylineTest, TheAdvertAndTheNoticeCloseByThemselves) {
+    const CommandPtr story = Play({Open("CompetitorPopup"), Open("JobAnnouncementPopup")});
+    AwaitPopup("CompetitorPopup");
+    for (const char* button : {"FirstAnimationButton", "SecondAnimationButton"}) {
+        driver.Tap(button);
+        driver.Wait(1);
+    }
+    EXPECT_TRUE(driver.ShowsText("MORE PARKING"));
+    AwaitPopup("JobAnnouncementPopup");
+    ExpectEnds(story);
+}
+
+using OpeningTest = GameTest;
+
+TEST_F(OpeningTest, PlaysAgainWhenItWasCutOff) {
+    playsStory = true;
+    EXPECT_TRUE(StartGame().storyline->HasAnyStartedStory().Value());
+    EXPECT_TRUE(RestartGame().storyline->HasAnyStartedStory().Value());
+    Game().storylineData->SetStorylineAsCompleted("0");
+    EXPECT_FALSE(RestartGame().storyline->HasAnyStartedStory().Value());
+}
+
+}  // namespace
+}  // namespace Tidewater
