@@ -10,6 +10,10 @@ NAMED_ENUM(DialogType, None = 0, Standard, Animated, Balloon, Chat)
 
 NAMED_ENUM(DialogUnitItemSide, Left = 0, Right)
 
+// What a speaker's figure in the garden does during a page.
+NAMED_ENUM(DialogWorldAnimationType, Idle = 0, Idle2, Idle3, Idle4, Clapping, Cleaning, Ipad, Laughing, Talking,
+           Thinking, Walk)
+
 // The text is the clip's name.
 NAMED_ENUM(DialogAnimationType, PhoneIdle = 0 ENUM_TEXT("idle_phone"), PhoneSpeak ENUM_TEXT("talking_phone"))
 
