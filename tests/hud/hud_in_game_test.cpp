@@ -64,7 +64,7 @@ TEST_F(HudInGame, TheWayHomeOpensWithTaskFiveAndAHintHidesTheInfoBanner) {
     EXPECT_FALSE(Shows("ElementInfoBannerTop"));
 
     HintHud& hints = *Game().scene.GetComponentInChildren<HintHud>();
-    hints.ShowHintBanner("HINTKEY", "01", TutorialHintBannerPosition::Top);
+    hints.ShowHintBanner("Merge_1", "01", TutorialHintBannerPosition::Top);
     driver.Wait(1);
     EXPECT_FALSE(Shows("ElementInfoBannerBottom"));
     hints.HideHintBanner();
