@@ -1,4 +1,4 @@
-// The HUD in the running game. Buttons are clicked from code, so that the opening story cannot stand in the way.
+// The HUD in the running game.
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
@@ -32,7 +32,8 @@ protected:
     std::string Text(std::string_view node) const { return Game().hud->Require<Label>(node).Text(); }
     void Travel(std::string_view button, GameLocation to) {
         ASSERT_TRUE(Shows(button)) << button;
-        Game().scene.Require<Button>(button).Click();
+        driver.Settle();
+        driver.Tap(button);
         ASSERT_TRUE(driver.WaitUntil([this, to] { return Game().hud->GameLocation() == to; }));
         driver.Wait(3);
     }
