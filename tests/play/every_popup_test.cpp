@@ -26,6 +26,7 @@ TEST_F(EveryPopup, OpensFitsItsTextsAndCloses) {
     Managers& game = StartGame();
     PopupSample sample;
     for (Object* manager : game.Objects()) sample.Lend(*manager);
+    for (Component* view : game.scene.GetComponentsInChildren<Component>()) sample.Lend(*view);
 
     for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
         Screen::Resize(screen);
