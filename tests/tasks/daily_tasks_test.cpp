@@ -1,0 +1,109 @@
+#include "economy/currencies/currencies_manager.h"
+#include "tasks/daily/daily_task_manager.h"
+#include "tasks/daily/daily_task_tab.h"
+#include "tasks/tasks_manager.h"
+#include "tasks/tasks_test.h"
+
+namespace Tidewater {
+namespace {
+
+using enum UnitType;
+
+class DailyTasks : public TasksTest {
+protected:
+    const DailyTaskDataContainer& Record() const { return Game().dailyTaskData->Data(); }
+    int SetsGiven() const { return Record().DailyTaskStatisticData.DayRewardShownCount; }
+    void Unlock() { Progress().LocalData().LevelLocal = 5; }
+    void OpenTab() {
+        Game().tasks->ShowTasksPopup(TaskTabType::DailyTask);
+        driver.Wait(5);
+    }
+    // The positions of the tasks on show, from the top.
+    std::string Order() const {
+        std::string order;
+        for (const auto* item : driver.FindVisible("DailyTab")->GetComponentsInChildren<ElementDailyTaskItem>()) {
+            if (item->IsActiveSelf()) order += item->ID().front();
+        }
+        return order;
+    }
+    void ClaimAll() {
+        for (const DailyTaskData& task : Record().Tasks) Game().dailyTasks->OnTaskCompletePressed(task.ID, false, {});
+    }
+};
+
+TEST_F(DailyTasks, TheFixedSetComesAtLevelSixEvenAfterDaysLockedAndTheNextOnceADay) {
+    Start();
+    Progress().LocalData().LevelLocal = 4;
+    driver.Away(3 * 86400);
+    driver.Wait(2);
+    EXPECT_FALSE(Record().IsUnlocked);
+
+    Unlock();
+    driver.Wait(2);
+    EXPECT_EQ(SetsGiven(), 1);
+    EXPECT_EQ(Record().Tasks.at(0).GetAnalyticsReportText(), "\nN:GardeningGloves(3)<1>||R:DTBGardeningTool(1)<1>");
+
+    ClaimAll();
+    EXPECT_TRUE(Record().IsRewardActive.Value());
+    driver.Away(9 * 86400);
+    driver.Wait(3);
+    EXPECT_EQ(SetsGiven(), 2);
+    EXPECT_FALSE(Record().IsRewardActive.Value());
+}
+
+TEST_F(DailyTasks, ALockedRecordUnlocksAtStartForAPlayerWhoHasTheLevel) {
+    SetRemote("DailyTaskUnlockProgressLevel", "1");
+    Start();
+    EXPECT_EQ(Record().Tasks.size(), 6u);
+}
+
+TEST_F(DailyTasks, AClaimTakesTheUnitQueuesTheBoxAndSinks) {
+    Start();
+    Unlock();
+    SetBoard({{Vase, 4, 1}});
+    Store(GardeningGloves, 3);
+    EXPECT_TRUE(Game().dailyTasks->HasAnyValidForClaim());
+    OpenTab();
+    EXPECT_FALSE(Game().dailyTasks->HasAnyValidForClaim());
+    EXPECT_EQ(Order(), "412356");
+
+    driver.Tap("DailyTab/CompleteButton");
+    driver.Wait(2);
+    EXPECT_EQ(Order(), "123564");
+    EXPECT_EQ(Board().GetUnitsCount(Vase, 3), 0);
+    EXPECT_EQ(Game().unitsQueue->GetFirstUnit()->UnitType, DTBCleaningTools);
+
+    // Claimed already, unknown, and forced outside QA mode.
+    Game().dailyTasks->OnTaskCompletePressed(Record().Tasks[3].ID, false, {});
+    Game().dailyTasks->OnTaskCompletePressed("gone", false, {});
+    Game().dailyTasks->OnTaskCompletePressed(Record().Tasks[0].ID, true, {});
+    EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), 1);
+    const auto events = TakeEvents("DailyTask");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(Parameter(events[0], "DailyTasksClaimed"), "1");
+
+    Game().dailyTasks->GenerateTasks();
+    driver.Wait(10);
+    EXPECT_EQ(Order(), "123456");
+}
+
+TEST_F(DailyTasks, AWholeSetPaysTwentyCrystalsOnce) {
+    Start();
+    Unlock();
+    ClaimAll();
+    const auto& crystals = Game().currencies->Balance(CurrencyType::HardCurrency);
+    const Currency before = crystals.Value();
+    OpenTab();
+    driver.Tap("ClaimButton");
+    driver.Wait(12);
+    EXPECT_EQ((crystals.Value() - before).ToInt(), 20);
+    EXPECT_EQ(Parameter(TakeEvents("CurrencyExchange").at(0), "CurrencyExchangeReason"), "DailyTasksProgressReward");
+    EXPECT_FALSE(driver.IsBlocked());
+
+    OpenTab();
+    EXPECT_FALSE(driver.FindVisible("ClaimButton"));
+    EXPECT_TRUE(driver.ShowsText("New tasks in"));
+}
+
+}  // namespace
+}  // namespace Tidewater

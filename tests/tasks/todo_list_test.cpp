@@ -1,0 +1,174 @@
+#include "core/commands/flow.h"
+#include "economy/days/day_progress_data.h"
+#include "meta/data/meta_scene_data_manager.h"
+#include "meta/decor/to_do_star_button.h"
+#include "platform/render/canvas.h"
+#include "platform/scene/template.h"
+#include "platform/widgets/button.h"
+#include "tasks/tasks_manager.h"
+#include "tasks/tasks_test.h"
+#include "tasks/todo/to_do_list_hud_panel.h"
+#include "economy/element_info/element_info_manager.h"
+#include "board/engine/art/element_view_assets_manager.h"
+#include "ui/sound/custom_sound_manager.h"
+
+namespace Tidewater {
+namespace {
+
+using enum UnitType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class TodoList : public TasksTest {
+protected:
+    void Open(const std::string& id) {
+        StartFlow(Todo().CheckTaskInteraction(*Todo().GetTaskData(id)));
+        ASSERT_TRUE(driver.WaitUntil([this] { return !driver.Popups().empty(); }));
+        driver.Wait(1);
+    }
+    double Experience() const { return Progress().Data().Current() + Progress().Data().Archive(); }
+
+    ToDoListHudPanel& ShowStrip() {
+        Node& canvas = InstantiateText(R"({"components": {"Canvas": {}}})");
+        auto& strip = Instantiate<ToDoListHudPanel>("Tasks/ToDoListHudPanel", &canvas);
+        strip.Init({*Game().sound, Todo(), *Game().elementViews, *Game().elementInfo, noExperiment}, "");
+        return strip;
+    }
+    // From the front, with "!" after a ready one.
+    static Strings Shown(const Node& list) {
+        Strings ids;
+        for (const auto* item : list.GetComponentsInChildren<ToDoListBaseItem>()) {
+            if (item->IsActiveSelf()) ids.push_back(item->Task().ID + (item->IsCompleteStateActive().Value() ? "!" : ""));
+        }
+        return ids;
+    }
+
+    UpdatingValue<bool> noExperiment;
+};
+
+TEST_F(TodoList, UnblockedRowsAreActiveUpToTheRemoteLimit) {
+    for (const auto& [limit, expected] : {std::pair<std::string, Strings>{"five", {"28", "29", "60", "61", "63"}}, {"2", {"28", "29"}}, {"0", {"28"}}}) {
+        if (driver.IsStarted()) driver.Restart();
+        SetRemote("MaxTasksCount", limit);
+        driver.IsStarted() ? AwaitGame() : StartGame();
+        SkipTo("28");
+        EXPECT_EQ(ActiveIds(), expected) << limit;
+    }
+}
+
+TEST_F(TodoList, AStarOpensTheTaskAndAClaimPaysAndStartsTheNext) {
+    Start();
+    SetBoard({{GardeningGloves, 3, 2}});
+    Todo().UpdateToDoStarButtonsState();
+    driver.Wait(1);
+    ToDoStarButton* star = Todo().ToDoStarItemsManager().TryGetAvailableStarButton();
+    ASSERT_TRUE(star);
+    driver.TakeEvents();
+    star->StarButton().Click();
+    driver.Wait(2);
+    driver.Tap("CompleteButton");
+    driver.Wait(10);
+
+    EXPECT_EQ(Board().GetUnitsCount(GardeningGloves, 2), 1);
+    EXPECT_EQ(Experience(), 3);
+    EXPECT_THAT(ActiveIds(), ElementsAre("2"));
+    EXPECT_FALSE(Todo().ToDoStarItemsManager().IsToDoStarAvailable("1"));
+    EXPECT_TRUE(Todo().ToDoStarItemsManager().IsToDoStarAvailable("2"));
+    EXPECT_NE(Todo().GetFirstDecorPack("1")->MetaSceneZoneItemData->ItemVariation.Value(), MetaSceneZoneItemVariation::Default);
+    EXPECT_FALSE(driver.IsBlocked());
+    Strings names;
+    for (const AnalyticsEvent& event : TakeEvents("ask")) names.push_back(event.name);
+    EXPECT_THAT(names, ElementsAre("Task", "main task completed", "Task_1_Completed", "Task", "main task started"));
+}
+
+TEST_F(TodoList, UnitsInTheInventoryAreTakenOnlyAfterAConfirmation) {
+    Start();
+    SetBoard({});
+    Open("1");
+    EXPECT_TRUE(driver.ShowsText("0/1"));
+    EXPECT_FALSE(driver.FindVisible("CompleteButton"));
+    driver.Tap(Vec2(10, 10));
+    driver.Wait(1);
+
+    Store(GardeningGloves, 3);
+    Open("1");
+    for (const char* answer : {"CancelButton", "ConfirmButton"}) {
+        EXPECT_FALSE(Todo().IsTaskCompleted("1"));
+        driver.Tap("CompleteButton");
+        driver.Wait(1);
+        EXPECT_THAT(driver.Popups(), ElementsAre("TaskDescriptionPopup", "NeedItemsForTaskPopup"));
+        driver.Tap(answer);
+        driver.Wait(2);
+    }
+    EXPECT_TRUE(Todo().IsTaskCompleted("1"));
+    EXPECT_THAT(Game().inventoryData->Data().StoredItems, IsEmpty());
+    EXPECT_THAT(driver.Popups(), IsEmpty());
+}
+
+TEST_F(TodoList, QuittingInTheFrameOfAClaimLosesNothingAndPaysOnce) {
+    Start();
+    SkipTo("4");
+    SetBoard({{GardeningTools, 3, 2}});
+    StartFlow(Todo().GetClaimCommand(*Todo().GetTaskData("4"), Todo().GetFirstDecorPack("4"), false, false));
+    RestartGame();
+    EXPECT_THAT(ActiveIds(), ElementsAre("5"));
+    EXPECT_EQ(Board().GetUnitsCount(GardeningTools, 2), 1);
+    EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), 1);
+    EXPECT_EQ(Experience(), 8);
+}
+
+TEST_F(TodoList, RecoveryCompletesThePassedDaysAndRestoresTheirDecors) {
+    Start();
+    Game().dayProgressData->IncrementCompletedDaysCount();
+    Todo().RecoverData();
+    EXPECT_THAT(Game().todoListData->Data().GetCompletedIds(), ElementsAre("1", "2", "3", "4", "5"));
+    EXPECT_EQ(Todo().GetFirstDecorPack("5")->MetaSceneZoneItemData->ItemVariation.Value(), MetaSceneZoneItemVariation::First);
+}
+
+TEST_F(TodoList, TheStripCatchesUpAndPutsReadyTasksFirst) {
+    Start();
+    SkipTo("28");
+    SetBoard({{Tools, 2, 1}, {Screws, 3, 1}});
+    Store(OrangeFlower, 6);
+    Game().todoListData->ChangeActiveTasks({"89", "gone", "60"});
+    ToDoListHudPanel& strip = ShowStrip();
+    driver.Wait(0.9);
+    EXPECT_THAT(Shown(strip.GetNode()), ElementsAre("89", "60"));
+    driver.Wait(5);
+    EXPECT_THAT(Shown(strip.GetNode()), ElementsAre("61!", "29", "28", "60", "63"));
+    EXPECT_EQ(Game().todoListData->Data().ActiveIds, ActiveIds());
+    for (const auto* item : strip.ToDoListBaseItems()) EXPECT_EQ(item->Require("View").Position(), item->GetNode().Position());
+}
+
+TEST_F(TodoList, AReturningTaskGetsAnItemThatIsInUse) {
+    Start();
+    ToDoListHudPanel& strip = ShowStrip();
+    driver.Wait(2);
+    strip.ToDoListBaseItems().front()->Dispose();
+    strip.UpdateItemsView();
+    driver.Wait(2);
+    ASSERT_EQ(strip.ToDoListBaseItems().size(), 1u);
+    EXPECT_TRUE(strip.ToDoListBaseItems().front()->IsInitialized());
+}
+
+TEST_F(TodoList, TheTabCountsOnlyTheBoardAndStartsAPickedTaskAfterClosing) {
+    Start();
+    SkipTo("28");
+    SetBoard({{Bench, 6, 1}, {Detergent, 6, 1}, {Wood, 6, 1}});
+    Store(PaintCan, 5);
+    // Twice, since the popup and its items are kept from one opening to the next.
+    for (const bool picks : {false, true}) {
+        Game().tasks->ShowTasksPopup(TaskTabType::ToDoTask);
+        driver.Wait(1);
+        EXPECT_FALSE(driver.FindVisible("ToDoTab"));
+        driver.Tap("ToDoTabButton");
+        driver.Wait(4);
+        EXPECT_THAT(Shown(*driver.FindVisible("ToDoTab")), ElementsAre("60!", "28", "29", "61", "63"));
+        driver.Tap(picks ? "ToDoTab/InteractionButton" : "CloseButton");
+        driver.Wait(6);
+        EXPECT_EQ(driver.Popups(), picks ? Strings{"TaskDescriptionPopup"} : Strings{});
+    }
+}
+
+}  // namespace
+}  // namespace Tidewater
