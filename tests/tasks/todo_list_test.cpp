@@ -1,15 +1,19 @@
+#include "board/engine/art/element_view_assets_manager.h"
+#include "board/gameplay/experiments_manager.h"
 #include "core/commands/flow.h"
 #include "economy/days/day_progress_data.h"
+#include "economy/element_info/element_info_manager.h"
+#include "locations/location_change_manager.h"
 #include "meta/data/meta_scene_data_manager.h"
+#include "meta/decor/decors_manager.h"
 #include "meta/decor/to_do_star_button.h"
+#include "meta/meta_location_data.h"
 #include "platform/render/canvas.h"
 #include "platform/scene/template.h"
 #include "platform/widgets/button.h"
 #include "tasks/tasks_manager.h"
 #include "tasks/tasks_test.h"
 #include "tasks/todo/to_do_list_hud_panel.h"
-#include "economy/element_info/element_info_manager.h"
-#include "board/engine/art/element_view_assets_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
@@ -38,7 +42,8 @@ protected:
     static Strings Shown(const Node& list) {
         Strings ids;
         for (const auto* item : list.GetComponentsInChildren<ToDoListBaseItem>()) {
-            if (item->IsActiveSelf()) ids.push_back(item->Task().ID + (item->IsCompleteStateActive().Value() ? "!" : ""));
+            if (item->IsActiveSelf())
+                ids.push_back(item->Task().ID + (item->IsCompleteStateActive().Value() ? "!" : ""));
         }
         return ids;
     }
@@ -47,7 +52,9 @@ protected:
 };
 
 TEST_F(TodoList, UnblockedRowsAreActiveUpToTheRemoteLimit) {
-    for (const auto& [limit, expected] : {std::pair<std::string, Strings>{"five", {"28", "29", "60", "61", "63"}}, {"2", {"28", "29"}}, {"0", {"28"}}}) {
+    for (const auto& [limit, expected] : {std::pair<std::string, Strings>{"five", {"28", "29", "60", "61", "63"}},
+                                          {"2", {"28", "29"}},
+                                          {"0", {"28"}}}) {
         if (driver.IsStarted()) driver.Restart();
         SetRemote("MaxTasksCount", limit);
         driver.IsStarted() ? AwaitGame() : StartGame();
@@ -63,6 +70,8 @@ TEST_F(TodoList, AStarOpensTheTaskAndAClaimPaysAndStartsTheNext) {
     driver.Wait(1);
     ToDoStarButton* star = Todo().ToDoStarItemsManager().TryGetAvailableStarButton();
     ASSERT_TRUE(star);
+    Strings settled;
+    Game().decors->OnVariationChoseCompleted().Subscribe(Bind([&](const std::string& id) { settled.push_back(id); }));
     driver.TakeEvents();
     star->StarButton().Click();
     driver.Wait(2);
@@ -74,7 +83,7 @@ TEST_F(TodoList, AStarOpensTheTaskAndAClaimPaysAndStartsTheNext) {
     EXPECT_THAT(ActiveIds(), ElementsAre("2"));
     EXPECT_FALSE(Todo().ToDoStarItemsManager().IsToDoStarAvailable("1"));
     EXPECT_TRUE(Todo().ToDoStarItemsManager().IsToDoStarAvailable("2"));
-    EXPECT_NE(Todo().GetFirstDecorPack("1")->MetaSceneZoneItemData->ItemVariation.Value(), MetaSceneZoneItemVariation::Default);
+    EXPECT_THAT(settled, ElementsAre("Path"));
     EXPECT_FALSE(driver.IsBlocked());
     Strings names;
     for (const AnalyticsEvent& event : TakeEvents("ask")) names.push_back(event.name);
@@ -117,12 +126,50 @@ TEST_F(TodoList, QuittingInTheFrameOfAClaimLosesNothingAndPaysOnce) {
     EXPECT_EQ(Experience(), 8);
 }
 
+TEST_F(TodoList, TheLastTaskOfADayEndsItAndFreesTheScreen) {
+    Start();
+    SkipTo("5");
+    driver.TakeEvents();
+    StartFlow(Todo().GetClaimCommand(*Todo().GetTaskData("5"), nullptr, true, false));
+    ASSERT_TRUE(driver.WaitUntil([this] { return Game().dayProgressData->CurrentDayNumber() == 2; }));
+    driver.Settle();
+    Strings names;
+    for (const AnalyticsEvent& event : TakeEvents("day ")) names.push_back(event.name);
+    EXPECT_THAT(names, ElementsAre("day completed", "day started"));
+    EXPECT_FALSE(driver.FindVisible("TaskRewardAnimation"));
+}
+
+TEST_F(TodoList, InTheExperimentASecondPressDoesNotPayAgain) {
+    SetRemote("FTUEExperiment_AbScenario", "B");
+    Start();
+    SkipTo("4");
+    SetBoard({{GardeningTools, 3, 2}});
+    for (int press = 0; press < 2; ++press) StartFlow(Todo().CheckTaskInteraction(*Todo().GetTaskData("4")));
+    driver.Wait(5);
+    EXPECT_THAT(ActiveIds(), ElementsAre("5"));
+    EXPECT_EQ(Experience(), 8);
+    EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), 1);
+    EXPECT_EQ(Board().GetUnitsCount(GardeningTools, 2), 1);
+    EXPECT_FALSE(Game().experiments->IsFTUEExperimentActive().Value());
+}
+
+TEST_F(TodoList, TheRoomShowsItsNextTaskBesideTheActiveOne) {
+    Start();
+    SkipTo("9");
+    Game().locations->LocationChangeAction(
+        std::make_shared<BuildingLocationData>(GameLocation::Building, MetaSceneZoneName::Room1));
+    driver.Wait(5);
+    EXPECT_TRUE(Todo().ToDoStarItemsManager().IsToDoStarAvailable("9"));
+    EXPECT_THAT(Todo().DisabledRoomTasks(), ElementsAre(Todo().GetTaskData("10")));
+}
+
 TEST_F(TodoList, RecoveryCompletesThePassedDaysAndRestoresTheirDecors) {
     Start();
     Game().dayProgressData->IncrementCompletedDaysCount();
     Todo().RecoverData();
     EXPECT_THAT(Game().todoListData->Data().GetCompletedIds(), ElementsAre("1", "2", "3", "4", "5"));
-    EXPECT_EQ(Todo().GetFirstDecorPack("5")->MetaSceneZoneItemData->ItemVariation.Value(), MetaSceneZoneItemVariation::First);
+    EXPECT_EQ(Todo().GetFirstDecorPack("5")->MetaSceneZoneItemData->ItemVariation.Value(),
+              MetaSceneZoneItemVariation::First);
 }
 
 TEST_F(TodoList, TheStripCatchesUpAndPutsReadyTasksFirst) {
@@ -137,7 +184,8 @@ TEST_F(TodoList, TheStripCatchesUpAndPutsReadyTasksFirst) {
     driver.Wait(5);
     EXPECT_THAT(Shown(strip.GetNode()), ElementsAre("61!", "29", "28", "60", "63"));
     EXPECT_EQ(Game().todoListData->Data().ActiveIds, ActiveIds());
-    for (const auto* item : strip.ToDoListBaseItems()) EXPECT_EQ(item->Require("View").Position(), item->GetNode().Position());
+    for (const auto* item : strip.ToDoListBaseItems())
+        EXPECT_EQ(item->Require("View").Position(), item->GetNode().Position());
 }
 
 TEST_F(TodoList, AReturningTaskGetsAnItemThatIsInUse) {

@@ -78,6 +78,7 @@ void CreateCast(Managers& m) {
         .isTaskCompleted =
             m.Bind([&m](const std::string& taskId) { return m.todoListData->Data().IsTaskCompleted(taskId); }),
     });
+    m.todoListData->OnAnyTaskCompleted().Subscribe(m.experiments->Bind(&ExperimentsManager::CheckFTUEExperimentActive));
 
     // Still to come: DailyDealsManager, LimitedTimeOfferManager, StarterPackDataManager, SpecialOffersDataManager.
 
