@@ -35,6 +35,8 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 #include "ui/sound/vibration_manager.h"
+#include "services/analytics/standard_analytics_manager.h"
+#include "tasks/todo/todo_list_data_manager.h"
 #include "ui/touch/touch_manager.h"
 
 namespace Tidewater {
@@ -47,7 +49,7 @@ void CreateProgress(Managers& m) {
     m.dayProgressData =
         m.Make<DayProgressDataManager>(*m.dataManager, m.serverData->GetData<DayProgressDataContainer>());
 
-    // UNWIRED m.remoteConfigIgnoreKeys = m.Make<RemoteConfigCustomIgnoreKeysManager>(...);
+    m.remoteConfigIgnoreKeys = m.Make<RemoteConfigCustomIgnoreKeysManager>(*m.registry.RemoteConfigManager, m.dayProgressData->Data().CompletedDays);
 
     m.ReportStep("TodoListManager", true);
 
@@ -57,7 +59,9 @@ void CreateProgress(Managers& m) {
         return &m.serverData->GetData<UserProgressServerData>(gameName);
     }));
 
-    // UNWIRED m.standardAnalytics = m.Make<StandardAnalyticsManager>(...);
+    m.standardAnalytics = m.Make<StandardAnalyticsManager>(StandardAnalyticsManager::Services{
+*m.retentionData, *m.currencies, m.progressData->GetDataManager(), *m.dayProgressData, *m.todoListData});
+m.analytics->SetData(StandardAnalyticsManager::GetValidEvents(), m.standardAnalytics->Bind(&StandardAnalyticsManager::CheckStandardParams));
 
     m.remoteConfigAnalytics = m.Make<RemoteConfigDataAnalyticsManager>(*m.analytics, m.Remote());
 
