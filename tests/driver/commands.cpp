@@ -10,6 +10,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/run_list.h"
 #include "platform/storage/preferences.h"
+#include "driver/player.h"
 #include "platform/tween/tween.h"
 
 namespace Tidewater {
@@ -108,9 +109,21 @@ Json Stats(Driver& driver) {
                    {"rss_mb", ResidentMegabytes()}});
 }
 
+Json Play(Driver& driver, Arguments& arguments) {
+    const std::string word = arguments.Word();
+    if (word != "all" && ParseInt(word).value_or(-1) < 0) throw std::runtime_error("expected a number of tasks, or all");
+    Player player(driver);
+    player.Play(ParseInt(word));
+    const Player::Tally& tally = player.GetTally();
+    return Fields({{"completed", ToJson(player.CompletedTasks())}, {"merges", tally.merges}, {"seconds", tally.seconds},
+                   {"drops", tally.drops}, {"sales", tally.sales}, {"absences", tally.absences},
+                   {"most_drops_for_a_task", tally.mostDropsForATask}});
+}
+
 // Gives nothing for a command that is not a question.
 std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& arguments) {
     if (name == "settle") return Fields({{"seconds", driver.Settle(arguments.IsEmpty() ? 60 : arguments.Seconds())}});
+    if (name == "play") return Play(driver, arguments);
     if (name == "screen") return driver.DescribeScreen();
     if (name == "board") return driver.DescribeBoard();
     if (name == "keys") return Fields({{"keys", ToJson(Preferences::Keys())}});
@@ -134,6 +147,7 @@ void Act(Driver& driver, const std::string& name, Arguments& arguments) {
     if (name == "clock") return Clock::ShiftLocalTime(arguments.Number());
     if (name == "network") return Device::SetReachable(arguments.Switch());
     if (name == "draw") return Renderer::SetDrawEveryFrame(arguments.Switch());
+    if (name == "monkey") return RunMonkey(driver, std::min(arguments.Number(), 1e9));
     if (name == "quit") return;
     if (name != "hold" && name != "drag" && name != "set") throw std::runtime_error("unknown command " + name);
     const std::string first = arguments.Word();

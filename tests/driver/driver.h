@@ -12,6 +12,7 @@
 
 namespace Tidewater {
 
+class Popup;
 struct Managers;
 
 class Driver final : public Object {
@@ -69,6 +70,7 @@ public:
     bool IsBlocked() const;
     // Class names, the top one last.
     std::vector<std::string> Popups() const;
+    Popup* TopPopup() const;
     Json DescribeScreen() const;
     Json DescribeBoard() const;
     // Whether some visible text holds this.

@@ -11,6 +11,11 @@
 #include "startup/game_controller.h"
 #include "startup/service_registry.h"
 #include "ui/blockers/custom_blocker_item.h"
+#include "driver/player.h"
+#include "board/engine/cells/frames_manager.h"
+#include "board/engine/units/keystone_unit.h"
+#include "board/gameplay/session/board_session.h"
+#include "platform/render/canvas.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {
@@ -29,6 +34,12 @@ std::vector<Popup*> ShownPopups() {
     std::vector<Popup*> popups;
     CollectPopups(Scene::Roots(), popups);
     return popups;
+}
+
+const BoardSession& BoardOf(const Driver& driver) {
+    const BoardSession* board = OpenBoard(driver);
+    if (!board) throw std::runtime_error("no board is open");
+    return *board;
 }
 
 Json Describe(const VisibleItem& item) {
@@ -84,6 +95,35 @@ std::vector<std::string> Driver::Popups() const {
     std::vector<std::string> names;
     for (const Popup* popup : ShownPopups()) names.push_back(popup->Type());
     return names;
+}
+
+Popup* Driver::TopPopup() const {
+    const auto popups = ShownPopups();
+    return popups.empty() ? nullptr : popups.back();
+}
+
+Vec2 Driver::LocateCell(int id) const {
+    const Frame* cell = BoardOf(*this).frames->GetFrameById(id);
+    if (!cell) throw std::runtime_error(Format("the board has no cell {0}", id));
+    return ScreenPosition(cell->GetNode());
+}
+
+Json Driver::DescribeBoard() const {
+    Json units = Json::Array();
+    for (const KeystoneUnit* unit : BoardOf(*this).frames->GetAllUnits<KeystoneUnit>()) {
+        const MergeableStorableData& data = unit->Data();
+        Json described = Json::Object();
+        described.Set("cell", unit->GetFrame()->UniqueId());
+        described.Set("type", EnumName(data.UnitType));
+        described.Set("level", data.Level);
+        described.Set("layer", data.HasLayer.Value());
+        described.Set("box", data.IsInBox.Value());
+        described.Set("bubble", data.IsInBubble());
+        units.Append(std::move(described));
+    }
+    Json board = Json::Object();
+    board.Set("units", std::move(units));
+    return board;
 }
 
 Json Driver::DescribeScreen() const {

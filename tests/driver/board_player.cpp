@@ -1,0 +1,265 @@
+#include "driver/board_player.h"
+
+#include "board/engine/cells/frames_manager.h"
+#include "board/engine/elements/board_elements_data.h"
+#include "board/engine/merge/unit_merger.h"
+#include "board/engine/units/keystone_unit.h"
+#include "board/gameplay/queue/units_queue_manager.h"
+#include "board/gameplay/session/board_session.h"
+#include "board/gameplay/target_unit_manager.h"
+#include "economy/energy/energy_manager.h"
+#include "hud/board/keystone_world_hud.h"
+#include "hud/board/unit_queue_button.h"
+#include "platform/render/canvas.h"
+#include "platform/widgets/button.h"
+#include "startup/composition/managers.h"
+#include "tasks/todo/to_do_list_hud_panel.h"
+#include "tasks/todo/todo_list_manager.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr double kMoveSeconds = 0.4;
+constexpr double kAbsenceSeconds = 30 * 60;
+// Fewer free cells than this, and the board counts as crowded.
+constexpr int kElbowRoom = 4;
+
+Vec2 OnScreen(const KeystoneUnit& unit) { return ScreenPosition(unit.GetFrame()->GetNode()); }
+
+bool IsFree(const KeystoneUnit& unit) { return unit.Data().IsInteractable(); }
+
+bool IsCollectable(UnitType type) {
+    return type == UnitType::Energy || type == UnitType::Star || type == UnitType::BronzeCoins || type == UnitType::Diamonds;
+}
+
+// A chest or a box: it drops what it holds, and is gone.
+bool IsContainer(const KeystoneUnit& unit) {
+    const DropsData& drops = unit.Element().DoubleClickDropsData;
+    return drops.IsGenerator() && !drops.IsRechargeable() && !drops.NextUnitData.IsValid();
+}
+
+bool CanDrop(const KeystoneUnit& unit) {
+    return unit.Data().IsAvailable() && unit.Element().DoubleClickDropsData.IsGenerator() &&
+           unit.Data().DoubleClickMergeableDropData.HasDropCount();
+}
+
+}  // namespace
+
+BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally)
+    : _driver(driver), _board(board), _tally(tally), _game(driver.Game()), _units(board.frames->GetAllUnits<KeystoneUnit>()) {
+    _freeCells = std::ranges::count_if(board.frames->Frames(), &Frame::IsAvailable);
+    board.events->OnMergeComplete().Subscribe(_listener.Bind([this] { ++_tally.merges; }));
+    board.events->OnUnitGenerate().Subscribe(_listener.Bind([this] { ++_tally.drops; }));
+
+    ToDoTaskList tasks = _game.todoList->AvailableTasks().Value();
+    std::ranges::stable_partition(tasks, [](const ToDoListTaskData* task) { return !task->IsNotBelongDay; });
+    for (const ToDoListTaskData* task : tasks) {
+        for (const auto& item : task->TaskItemsData.ElementItems) Want(item, item.UnitCount);
+    }
+    for (const Need& need : std::vector(_needs)) WantFoodFor(need.type);
+}
+
+void BoardPlayer::Want(const ElementItemCountingServerData& item, int count) {
+    for (const KeystoneUnit* unit : _units) {
+        if (count > 0 && IsFree(*unit) && unit->Data().Matches(item.UnitType, item.UnitLevel()) && _reserved.insert(unit).second) --count;
+    }
+    if (count > 0) _needs.push_back({item.UnitType, item.UnitLevel()});
+}
+
+// For a chain whose generator has to be fed first.
+void BoardPlayer::WantFoodFor(UnitType type) {
+    if (std::ranges::any_of(_units, [&](const KeystoneUnit* unit) { return IsFree(*unit) && Drops(*unit, type, true); })) return;
+    for (const KeystoneUnit* eater : _units) {
+        if (!IsFree(*eater) || !eater->Element().IsPreyAvailable()) continue;
+        const PreyLocalData& prey = eater->Data().PreyLocalData;
+        for (const auto& item : prey.TargetPreyItems.ElementItems) {
+            if (prey.IsUnitNeeded(item.UnitType, item.UnitLevel())) Want(item, 1);
+        }
+        return;
+    }
+}
+
+bool BoardPlayer::IsWanted(UnitType type) const {
+    return std::ranges::count(_needs, type, &Need::type) > 0;
+}
+
+bool BoardPlayer::Drops(const KeystoneUnit& generator, UnitType type, bool byTap) const {
+    const DropsData& drops = byTap ? generator.Element().DoubleClickDropsData : generator.Element().EmptyCellDropsData;
+    return drops.HasGenerator(type, 0, true);
+}
+
+void BoardPlayer::Act() {
+    if (ClaimTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate()) return;
+    ++_tally.absences;
+    _driver.Away(kAbsenceSeconds);
+    // Countdowns notice at their next tick.
+    _driver.Wait(2.5);
+}
+
+void BoardPlayer::Follow(Vec2 from, Vec2 to) {
+    if (from != to) return _driver.Drag(from, to);
+    // The hand may ask for a drop that a full board has no room for.
+    if (_freeCells == 0 && (Merge() || Collect() || MakeRoom())) return;
+    _driver.Tap(from);
+}
+
+bool BoardPlayer::ClaimTask() {
+    if (!_game.todoList->HasAnyValidForClaim()) return false;
+    for (const ToDoListBaseItem* item : _board.worldHud.TodoListPanel().ToDoListBaseItems()) {
+        if (item->IsInitialized() && item->IsCompleteStateActive().Value() && PressNode(&item->InteractionButton()->GetNode())) return true;
+    }
+    // The strip is still sorting itself, or has been scrolled away from its ready tasks.
+    const Rect strip = ScreenRect(_board.worldHud.TodoListPanel().ToDoListTaskContainer());
+    _driver.Drag(strip.Center(), strip.Center() + Vec2(strip.Width() / 3, 0));
+    _driver.Wait(1);
+    return true;
+}
+
+bool BoardPlayer::Feed() {
+    for (const KeystoneUnit* eater : _units) {
+        if (!IsFree(*eater) || !eater->Element().IsPreyAvailable()) continue;
+        for (const KeystoneUnit* food : _reserved.empty() ? std::vector<KeystoneUnit*>() : _units) {
+            if (!_reserved.contains(food) || !eater->Data().PreyLocalData.IsUnitNeeded(food->Data().UnitType, food->Data().Level)) continue;
+            _driver.Drag(OnScreen(*food), OnScreen(*eater));
+            _driver.Wait(kMoveSeconds);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoardPlayer::Merge() {
+    const auto canMerge = [this](const KeystoneUnit& unit) {
+        const auto& data = unit.Data();
+        const bool canRise = data.Level < _board.visit.elements.GetMaxLevel(data.UnitType) || unit.Element().MergeElementData.HasNextType();
+        return canRise && !data.IsInBox.Value() && !data.IsInBubble() && !_reserved.contains(&unit) && !IsContainer(unit) &&
+               !unit.Element().IsPreyAvailable();
+    };
+    std::vector<KeystoneUnit*> candidates = _units;
+    std::erase_if(candidates, [&](const KeystoneUnit* unit) { return !canMerge(*unit); });
+    // Into cobwebs first: that opens the board.
+    std::ranges::stable_partition(candidates, [](const KeystoneUnit* unit) { return unit->Data().HasLayer.Value(); });
+    for (const KeystoneUnit* target : candidates) {
+        for (const KeystoneUnit* dragged : candidates) {
+            if (!IsFree(*dragged) || !UnitsCompareUtil::IsUnitsMatch(*dragged, *target)) continue;
+            _driver.Drag(OnScreen(*dragged), OnScreen(*target));
+            _driver.Wait(kMoveSeconds);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BoardPlayer::Collect() {
+    for (KeystoneUnit* unit : _units) {
+        const UnitType type = unit->Data().UnitType;
+        if (!IsCollectable(type) || !IsFree(*unit) || unit->IsUntouchable()) continue;
+        // Small change is kept for merging while there is room, and energy until it is needed.
+        const bool isRipe = type == UnitType::Energy ? !_game.energy->HasEnergy() : unit->Data().Level >= 2 || _needs.empty();
+        if (!isRipe && _freeCells >= kElbowRoom) continue;
+        TapUnit(*unit);
+        return true;
+    }
+    return false;
+}
+
+bool BoardPlayer::TakeFromQueue() {
+    return _freeCells >= 2 && _game.unitsQueue->GetUnitsCount() > 0 && PressNode(&_board.worldHud.UnitQueueButton().InnerButton().GetNode());
+}
+
+bool BoardPlayer::OpenChest() {
+    const bool isAnyUnlocking = std::ranges::any_of(_units, [](const KeystoneUnit* unit) {
+        return unit->Data().LockLocalData.IsInUnlockProcess && !unit->Data().LockLocalData.IsUnlocked;
+    });
+    for (KeystoneUnit* unit : _units) {
+        if (!IsContainer(*unit) || !IsFree(*unit)) continue;
+        if (CanDrop(*unit) && _freeCells >= 2) {
+            TapUnit(*unit);
+            return true;
+        }
+        if (!unit->Data().LockLocalData.IsUnlocked && !isAnyUnlocking) {
+            return !Select(*unit) || PressNode(_driver.FindVisible("OpenLockButton"));
+        }
+    }
+    return false;
+}
+
+bool BoardPlayer::Generate() {
+    if (_freeCells == 0 || !_game.energy->HasEnergy()) return false;
+    for (const Need& need : _needs) {
+        for (KeystoneUnit* unit : _units) {
+            if (!CanDrop(*unit) || !Drops(*unit, need.type, true)) continue;
+            TapUnit(*unit);
+            return true;
+        }
+    }
+    // Only experience is lacking, and merging anything brings stars.
+    const auto generator = std::ranges::find_if(_units, [](const KeystoneUnit* unit) { return CanDrop(*unit); });
+    if (!_needs.empty() || generator == _units.end()) return false;
+    TapUnit(**generator);
+    return true;
+}
+
+bool BoardPlayer::MakeRoom() {
+    const auto isBesideFiller = [this](const KeystoneUnit& unit) {
+        return std::ranges::any_of(_units, [&](const KeystoneUnit* filler) {
+            const Vec2i apart = glm::abs(filler->GetFrame()->Coordinates() - unit.GetFrame()->Coordinates());
+            return filler != &unit && std::max(apart.x, apart.y) == 1 && IsFree(*filler) && filler->Data().EmptyCellMergeableDropData.HasDropCount() &&
+                   std::ranges::any_of(_needs, [&](const Need& need) { return Drops(*filler, need.type, false); });
+        });
+    };
+    // A generator that fills the cells around it needs one of them free.
+    const auto empty = std::ranges::find_if(_board.frames->Frames(), &Frame::IsAvailable);
+    for (const KeystoneUnit* unit : _freeCells >= 2 ? _units : std::vector<KeystoneUnit*>()) {
+        if (!IsFree(*unit) || !isBesideFiller(*unit)) continue;
+        _driver.Drag(OnScreen(*unit), ScreenPosition((*empty)->GetNode()));
+        _driver.Wait(2);
+        return true;
+    }
+
+    KeystoneUnit* cheapest = nullptr;
+    for (KeystoneUnit* unit : _freeCells < 2 ? _units : std::vector<KeystoneUnit*>()) {
+        if (Worth(*unit) && (!cheapest || Worth(*unit) < Worth(*cheapest))) cheapest = unit;
+    }
+    if (!cheapest) return false;
+    const Ref<KeystoneUnit> sold = cheapest;
+    Select(*cheapest);
+    const bool isSold = sold && PressNode(_driver.FindVisible("SellButton"));
+    _tally.sales += isSold;
+    return isSold;
+}
+
+std::optional<int> BoardPlayer::Worth(const KeystoneUnit& unit) const {
+    const auto& data = unit.Data();
+    if (!IsFree(unit) || _reserved.contains(&unit) || IsContainer(unit) || IsCollectable(data.UnitType)) return std::nullopt;
+    const bool isMaker = unit.Element().HasAnyDropsPerRecharge() || unit.Element().IsPreyAvailable();
+    const bool isBestOfItsKind = std::ranges::none_of(_units, [&](const KeystoneUnit* other) {
+        return IsFree(*other) && other->Data().UnitType == data.UnitType && other->Data().Level > data.Level;
+    });
+    if ((isMaker || unit.Element().IsGenerator()) && isBestOfItsKind) return std::nullopt;
+    const bool isOnTheWay = std::ranges::any_of(_needs, [&](const Need& need) { return need.type == data.UnitType && need.level > data.Level; });
+    return (isOnTheWay ? 1000 : 0) + (isMaker ? 100 : 0) + data.Level;
+}
+
+// The first tap on a unit only selects it.
+void BoardPlayer::TapUnit(KeystoneUnit& unit) {
+    _driver.Tap(OnScreen(unit));
+    _driver.Wait(kMoveSeconds);
+}
+
+// Whether it was selected already. A long press, which neither drops nor collects.
+bool BoardPlayer::Select(KeystoneUnit& unit) {
+    if (_board.target->SelectedKeystoneUnit().Value() == &unit) return true;
+    _driver.Hold(OnScreen(unit), 0.25);
+    _driver.Wait(kMoveSeconds);
+    return false;
+}
+
+bool BoardPlayer::PressNode(const Node* node) {
+    if (!node || !node->IsActiveInHierarchy() || !IsReachable(*node)) return false;
+    _driver.Tap(ScreenRect(*node).Center());
+    _driver.Wait(kMoveSeconds);
+    return true;
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,60 @@
+// One move of the scripted player on an open board. It is made afresh for each, from what lies there.
+#pragma once
+
+#include "board/engine/unit_type.h"
+#include "driver/player.h"
+
+namespace Tidewater {
+
+class KeystoneUnit;
+struct ElementItemCountingServerData;
+
+class BoardPlayer final {
+public:
+    BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally);
+
+    void Act();
+    // Does what the tutorial hand shows.
+    void Follow(Vec2 from, Vec2 to);
+
+private:
+    struct Need {
+        UnitType type;
+        int level;
+    };
+
+    void Want(const ElementItemCountingServerData& item, int count);
+    void WantFoodFor(UnitType type);
+    bool IsWanted(UnitType type) const;
+    bool Drops(const KeystoneUnit& generator, UnitType type, bool byTap) const;
+
+    // Each of these says whether it did anything.
+    bool ClaimTask();
+    bool Feed();
+    bool Merge();
+    bool Collect();
+    bool TakeFromQueue();
+    bool OpenChest();
+    bool Generate();
+    bool MakeRoom();
+
+    // What losing the unit would cost, roughly; nothing for one that must stay.
+    std::optional<int> Worth(const KeystoneUnit& unit) const;
+    void TapUnit(KeystoneUnit& unit);
+    bool Select(KeystoneUnit& unit);
+    bool PressNode(const Node* node);
+
+    Driver& _driver;
+    BoardSession& _board;
+    Player::Tally& _tally;
+    Managers& _game;
+    // Counts the merges and drops of this move.
+    Object _listener;
+    std::vector<KeystoneUnit*> _units;
+    int _freeCells = 0;
+    // What the tasks still lack, the most pressing first; and the units that they can already count on.
+    std::vector<Need> _needs;
+    std::set<const KeystoneUnit*> _reserved;
+};
+
+}  // namespace Tidewater

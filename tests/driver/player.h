@@ -1,0 +1,67 @@
+// The scripted player. It may read any state, but changes it only by touches and by staying away. It follows the
+// tutorial hand, reads chats, chooses decor, works towards the open tasks, clears a full board, and waits for energy.
+// It never spends a crystal.
+#pragma once
+
+#include "driver/driver.h"
+#include "platform/runtime/random.h"
+
+namespace Platform {
+class Button;
+}
+
+namespace Tidewater {
+
+class BoardSession;
+
+// Null unless a board is open.
+BoardSession* OpenBoard(const Driver& driver);
+// Whether a finger on the middle of the node would reach it.
+bool IsReachable(const Node& node);
+
+class Player final {
+public:
+    struct Tally {
+        int merges = 0;
+        int drops = 0;
+        int sales = 0;
+        int absences = 0;
+        // In the foreground.
+        double seconds = 0;
+        // The most drops between two completed tasks.
+        int mostDropsForATask = 0;
+    };
+
+    explicit Player(Driver& driver) : _driver(driver) {}
+
+    // Completes that many more tasks, or all that are left, and the story that follows the last. Throws, saying where,
+    // when it is stuck.
+    void Play(std::optional<int> taskCount = {});
+    // Plays until the condition holds.
+    void PlayUntil(const std::function<bool()>& isDone);
+    // One thing that a player would do now; often only waiting.
+    void Act();
+
+    std::vector<std::string> CompletedTasks() const;
+    const Tally& GetTally() const { return _tally; }
+
+private:
+    // Each of these says whether it did anything.
+    bool FollowHand();
+    bool AnswerPopup();
+    bool ReadStory();
+    bool Press(Platform::Button& button);
+    bool Press(const Node& within, std::initializer_list<std::string_view> names);
+
+    bool IsAtRest() const;
+    std::string Whereabouts() const;
+
+    Driver& _driver;
+    Tally _tally;
+    RandomSource _chance{7};
+};
+
+// Random touches, drags, waits, absences and changes of network.
+void RunMonkey(Driver& driver, int actions);
+
+}  // namespace Tidewater
