@@ -6,7 +6,7 @@
 #include "board/engine/units/keystone_unit.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "board/gameplay/session/board_session.h"
-#include "board/gameplay/target_unit_manager.h"
+#include "board/gameplay/session/target_unit_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
@@ -106,7 +106,7 @@ void BoardPlayer::Follow(Vec2 from, Vec2 to) {
 bool BoardPlayer::ClaimTask() {
     if (!_game.todoList->HasAnyValidForClaim()) return false;
     for (const ToDoListBaseItem* item : _board.worldHud.TodoListPanel().ToDoListBaseItems()) {
-        if (item->IsInitialized() && item->IsCompleteStateActive().Value() && PressNode(&item->InteractionButton()->GetNode())) return true;
+        if (item->IsInitialized() && item->IsCompleteStateActive().Value() && PressNode(&item->InteractionButton().GetNode())) return true;
     }
     // The strip is still sorting itself, or has been scrolled away from its ready tasks.
     const Rect strip = ScreenRect(_board.worldHud.TodoListPanel().ToDoListTaskContainer());
@@ -249,7 +249,7 @@ void BoardPlayer::TapUnit(KeystoneUnit& unit) {
 
 // Whether it was selected already. A long press, which neither drops nor collects.
 bool BoardPlayer::Select(KeystoneUnit& unit) {
-    if (_board.target->SelectedKeystoneUnit().Value() == &unit) return true;
+    if (_board.target->SelectedUnit().Value() == &unit) return true;
     _driver.Hold(OnScreen(unit), 0.25);
     _driver.Wait(kMoveSeconds);
     return false;
