@@ -114,6 +114,35 @@ TEST_F(TodoList, UnitsInTheInventoryAreTakenOnlyAfterAConfirmation) {
     EXPECT_THAT(driver.Popups(), IsEmpty());
 }
 
+TEST_F(TodoList, PlayLeadsToTheBoardAndAReadyCardBackToTheClaim) {
+    Start();
+    SkipTo("28");
+    SetBoard({{Wood, 6, 1}, {PaintCan, 5, 1}});
+    Open("29");
+    driver.Tap("Frame/PlayButton");
+    driver.Wait(10);
+    ASSERT_TRUE(Game().locations->IsAt(GameLocation::MergeCoreGame));
+    driver.Tap("InteractionButton");
+    driver.Wait(8);
+    EXPECT_TRUE(Game().locations->IsAt(GameLocation::Meta));
+    driver.Tap("CompleteButton");
+    EXPECT_TRUE(Todo().IsTaskCompleted("28"));
+    EXPECT_THAT(Board().GetInteractableUnits(), IsEmpty());
+}
+
+TEST_F(TodoList, TheClaimButtonIsATutorialStepThatKeepsThePopupOpen) {
+    Start();
+    Game().tutorialData->ResetData();
+    SetBoard({{GardeningGloves, 3, 1}});
+    Open("1");
+    driver.Tap(Vec2(10, 10));
+    driver.Wait(1);
+    EXPECT_TRUE(Game().tutorial->IsStepInProgress(KeystoneTutorialStepName::FirstTaskComplete));
+    driver.Tap("CompleteButton");
+    driver.Wait(1);
+    EXPECT_TRUE(Game().tutorial->IsStepComplete(KeystoneTutorialStepName::FirstTaskComplete));
+}
+
 TEST_F(TodoList, QuittingInTheFrameOfAClaimLosesNothingAndPaysOnce) {
     Start();
     SkipTo("4");
