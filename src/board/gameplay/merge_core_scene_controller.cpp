@@ -4,6 +4,7 @@
 #include "board/engine/elements/board_starting_state_data.h"
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/gameplay/merge_core_location_data.h"
+#include "board/gameplay/session/board_session.h"
 #include "board/gameplay/session/merge_core_mechanics_controller.h"
 #include "config/sheets/server_data_container.h"
 #include "core/commands/flow.h"
@@ -12,7 +13,9 @@
 #include "hud/screen/hud_manager.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "offers/combined_market_manager.h"
+#include "platform/render/sprite_renderer.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "tutorials/board/board_step_controller.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "core/util/geometry.h"
@@ -23,6 +26,9 @@ namespace {
 constexpr float kMainViewSize = 11;
 constexpr float kEventViewSize = 10;
 constexpr float kMainViewHeight = -0.7f;
+// The board grows into a wide view until it nearly touches the HUD, and keeps a rim of sea in a narrow one.
+constexpr float kLargestBoardScale = 1.07f;
+constexpr float kSideMargins = 0.25f;
 
 }  // namespace
 
@@ -47,7 +53,7 @@ void MergeCoreSceneController::Init(const GameLocationDataPtr& locationData, con
         .getUiFlyingTargetPosition = Bind(&CustomSceneController::GetRewardFlyingPosition),
         .onBackPressed = Bind([this] { LocationChangeAction(std::make_shared<MetaLocationData>(GameLocation::Meta, GetFocusingDecorData())); }),
     });
-    // UNWIRED SetTutorialStepController(Session().tutorials.get());
+    SetTutorialStepController(Session().tutorials.get());
     Hud().InitKeystonePanel(Location());
 
     using Panel = CombinedPopupType;
@@ -62,12 +68,13 @@ void MergeCoreSceneController::FrameBoard() {
         .CameraLocalPosition = {0, 0, -10},
         .TargetOrthographicSize = _isMainBoard ? kMainViewSize : kEventViewSize,
     });
-    if (_isMainBoard) return;
-    // The template is laid out for the main board's view. This keeps it in the same place on the screen.
-    constexpr float kScale = kEventViewSize / kMainViewSize;
+
+    // The template is laid out for the main board's view; an event's board takes the same place on the screen.
     Node& board = Require("Board");
-    board.SetLocalScale(kScale);
-    board.SetLocalPosition(Vec2(0, (board.LocalPosition().y - kMainViewHeight) * kScale));
+    const float zoom = _isMainBoard ? 1 : kEventViewSize / kMainViewSize;
+    const float fullWidth = (_services->board.camera.Boundaries().x - kSideMargins) / board.Require<SpriteRenderer>("Tray").Size().x;
+    board.SetLocalScale(std::min(zoom * kLargestBoardScale, fullWidth));
+    if (!_isMainBoard) board.SetLocalPosition(Vec2(0, (board.LocalPosition().y - kMainViewHeight) * zoom));
 }
 
 MergeCoreMechanicsController& MergeCoreSceneController::Mechanics() const { return Require<MergeCoreMechanicsController>(); }

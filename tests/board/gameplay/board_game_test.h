@@ -37,7 +37,6 @@ protected:
         }
     }
     void CompleteTask(const std::string& id) const {
-        Game().todoListData->AddStartedId(id);
         Game().todoListData->AddCompletedId(id);
     }
 
@@ -111,6 +110,7 @@ private:
         change->StartCommand();
         if (!driver.WaitUntil([&] { return change->IsComplete(); })) throw std::runtime_error("The location did not change");
         driver.Wait(0.5);
+        driver.Settle(5);
     }
 };
 

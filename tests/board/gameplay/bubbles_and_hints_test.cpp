@@ -146,7 +146,7 @@ protected:
     float LargestScale(int cell, double seconds) {
         float largest = 0;
         driver.WaitUntil([&] {
-            largest = std::max(largest, At(cell)->Require("Picture").WorldScale().x);
+            largest = std::max(largest, At(cell)->Require("Picture").LocalScale().x);
             return false;
         }, seconds);
         return largest;

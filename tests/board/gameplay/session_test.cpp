@@ -41,6 +41,7 @@ protected:
 
 TEST_F(BoardSessionTest, StartsFromTheLayoutAndComesBackAsItWasLeft) {
     Begin();
+    CompleteTask("5");  // Which shows the way home.
     Enter();
     EXPECT_EQ(UnitCount(), 58);
     Drag(37, 38);

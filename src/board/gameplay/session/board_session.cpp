@@ -52,6 +52,7 @@
 #include "tasks/daily/daily_task_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/notifications/notification_request_manager.h"
+#include "tutorials/board/board_step_controller.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/touch/input_manager.h"
@@ -189,7 +190,7 @@ void BoardSession::BuildDrops() {
         .ftueDrops = *ftueDrops,
         .getDifficultyMultiplier = Bind([this](UnitType type) { return difficulty->GetDifficultyMultiplier(type); }),
     });
-    // UNWIRED ftueGenerators = std::make_unique<KeystoneFtueGeneratorManager>(game.tutorial, *unitGenerator);
+    ftueGenerators = std::make_unique<KeystoneFtueGeneratorManager>(game.tutorial, *unitGenerator);
 }
 
 void BoardSession::BuildHints() {
@@ -292,7 +293,24 @@ void BoardSession::BuildInventoryAndHud() {
 }
 
 void BoardSession::BuildTutorials() {
-    // UNWIRED tutorials = std::make_unique<KeystoneGameplayTutorialStepController>(...);
+    const KeystoneGameplayTutorialStepController::Services services{
+        .shared = {game.tutorial, game.todoList, game.popups, game.hud, game.charactersState, game.locations},
+        .combinedMarket = game.combinedMarket,
+        .permanentEvent = game.permanentEvent,
+        .remoteConfig = game.remoteConfig,
+        .experiments = game.experiments,
+        .unitsQueue = game.unitsQueue,
+        .ftueDropData = *ftueDropData,
+        .frames = *frames,
+        .tracker = *events,
+        .boardHud = screenHud,
+        .worldHud = worldHud,
+        .unitsInteractable = *interactableChange,
+        .selectedUnit = target->SelectedUnit(),
+        .boardMask = root.Require("Tray"),
+        .isDefaultGame = visit.settings.IsDefaultGame(),
+    };
+    tutorials = std::make_unique<KeystoneGameplayTutorialStepController>(services, visit.uiElements);
 }
 
 void BoardSession::BuildTaskDifficulty() {
@@ -326,8 +344,11 @@ void BoardSession::BuildBubbles() {
         .sound = game.sound,
         .analytics = game.analytics,
         .progressReport = game.progressReport,
-        // UNWIRED .completePopTutorial: unless Bubble2 is complete, tutorials->CompleteStep(Bubble2)
-        // UNWIRED .tryForceCompleteCurrentTutorial: tutorials->TryForceCompleteCurrentTutorial()
+        .completePopTutorial = Bind([this] {
+            constexpr auto kStep = KeystoneTutorialStepName::Bubble2;
+            if (!game.tutorial.IsStepComplete(kStep)) tutorials->CompleteStep(kStep);
+        }),
+        .tryForceCompleteCurrentTutorial = tutorials->Bind(&KeystoneGameplayTutorialStepController::TryForceCompleteCurrentTutorial),
         .returnUnit = units->Bind([this](Mergeable& unit) { units->ReturnUnitAndThen(unit, {}, false); }),
         .onBurst = units->Bind(&BoardUnitsFlow::OnUnitStateChange),
     });
@@ -429,7 +450,7 @@ void BoardSession::Dispose() {
     game.unitsQueue.Dispose();
     worldHud.Dispose();
     screenHud.Dispose();
-    // UNWIRED tutorials->Dispose(); ftueGenerators->Dispose();
+    tutorials->Dispose();
     animationSync->Dispose();
     elementAffect->Dispose();
     for (Mergeable* unit : frames->GetAllUnits<Mergeable>()) unitFactory.ReturnUnit(unit);

@@ -36,6 +36,8 @@ class InputManager;
 class InventoryManager;
 class KSUnitFactory;
 class KeystoneBoardManager;
+class KeystoneFtueGeneratorManager;
+class KeystoneGameplayTutorialStepController;
 class KeystoneHud;
 class KeystoneUnitMerger;
 class KeystoneWorldHud;
@@ -100,6 +102,7 @@ public:
     std::unique_ptr<FTUEDropDataManager> ftueDropData;
     std::unique_ptr<FTUEDropManager> ftueDrops;
     std::unique_ptr<DropGeneratorManager> drops;
+    std::unique_ptr<KeystoneFtueGeneratorManager> ftueGenerators;
 
     // Touching and merging.
     std::unique_ptr<KeystoneUnitMerger> merger;
@@ -114,6 +117,7 @@ public:
 
     // What else the player can do with a unit.
     std::unique_ptr<InventoryManager> inventory;
+    std::unique_ptr<KeystoneGameplayTutorialStepController> tutorials;
     std::unique_ptr<TaskDifficultyManager> difficulty;
     std::unique_ptr<BubblingDataManager> bubblingData;
     std::unique_ptr<BubblingRules> bubblingRules;

@@ -19,6 +19,7 @@
 #include "economy/inventory/inventory_manager.h"
 #include "platform/runtime/format.h"
 #include "services/retention/retention_data_manager.h"
+#include "tutorials/board/board_step_controller.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 
 namespace Tidewater {
@@ -51,7 +52,7 @@ void MergeCoreMechanicsController::SetupBoard() {
     session.elementAffect->UpdateElementInfoBanner();
     session.ftueDrops->TryRefillGeneratorsAfterTaskComplete();
     session.ftueDrops->TryRechargeGeneratorsFullStack();
-    // UNWIRED session.tutorials->StartGameplayTutorials();
+    session.tutorials->StartGameplayTutorials();
 }
 
 void MergeCoreMechanicsController::CreateBoard() {

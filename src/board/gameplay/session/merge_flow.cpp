@@ -19,6 +19,7 @@
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/runtime/random.h"
 #include "services/analytics/gameplay_progress_report.h"
+#include "tutorials/board/board_step_controller.h"
 #include "ui/sound/sound.h"
 
 namespace Tidewater {
@@ -66,7 +67,7 @@ void MergeFlow::TryGenerateBubble(const KeystoneUnit& source) {
     if (reasons.empty()) return;
     _session.units->TryDropUnit(_session.bubbling->TryGenerateBubble(source.Data(), *frame, reasons.front()), source.GetNode().Position());
     _session.game.progressReport.AddReport(GameplayProgressEvent::BubblesGenerated);
-    // UNWIRED if (_session.visit.settings.IsDefaultGame()) StartFlow(_session.tutorials->TryStartBubbleTutorial());
+    if (_session.visit.settings.IsDefaultGame()) StartFlow(_session.tutorials->TryStartBubbleTutorial());
 }
 
 void MergeFlow::TryGenerateStar(const KeystoneUnit& source) {
@@ -90,7 +91,7 @@ Frame* MergeFlow::GetSpawnFrame(const KeystoneUnit& source) const { return _sess
 void MergeFlow::Spawn(UnitType unitType, int level, const Frame& frame, const KeystoneUnit& source) {
     KeystoneUnit* unit = _session.units->Place(std::make_shared<MergeableStorableData>(unitType, level, frame.UniqueId()));
     _session.units->TryDropUnit(unit, source.GetNode().Position());
-    // UNWIRED _session.tutorials->TryStartStarMergeTutorial();
+    _session.tutorials->TryStartStarMergeTutorial();
 }
 
 }  // namespace Tidewater
