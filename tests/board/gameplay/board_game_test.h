@@ -9,8 +9,8 @@
 #include "board/engine/units/keystone_unit.h"
 #include "board/gameplay/merge_core_location_data.h"
 #include "board/gameplay/session/board_session.h"
-#include "driver/board_probe.h"
 #include "driver/game_test.h"
+#include "driver/player.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "locations/location_change_manager.h"
@@ -27,7 +27,8 @@ protected:
     using Step = KeystoneTutorialStepName;
 
     // The middle cell, those around it, and two far corners.
-    static constexpr int kMiddle = 31, kUp = 24, kUpRight = 25, kRight = 32, kDown = 38, kLeft = 30, kFirst = 0, kLast = 62;
+    static constexpr int kMiddle = 31, kUp = 24, kUpRight = 25, kRight = 32, kDown = 38, kLeft = 30, kFirst = 0,
+                         kLast = 62;
 
     // The remote values are to be set before this.
     void Begin(const std::vector<Step>& stepsLeft = {}) {
@@ -36,9 +37,7 @@ protected:
             if (std::ranges::find(stepsLeft, step) == stepsLeft.end()) game.tutorial->SkipStep(step);
         }
     }
-    void CompleteTask(const std::string& id) const {
-        Game().todoListData->AddCompletedId(id);
-    }
+    void CompleteTask(const std::string& id) const { Game().todoListData->AddCompletedId(id); }
 
     // For a test to change before it opens the board.
     BoardElementData& Define(UnitType type, int level) const {
@@ -59,21 +58,25 @@ protected:
     }
 
     void Open(MergeableStorableDataList units) {
-        if (FindOpenBoard(driver)) Leave();
+        if (OpenBoard(driver)) Leave();
         Game().boards->GetDataManagerLocal(kDefaultGameName).UpdateBoardState(std::move(units), true);
         Enter();
     }
-    void Enter(const std::string& gameName = kDefaultGameName) { GoTo(std::make_shared<MergeCoreLocationData>(GameLocation::MergeCoreGame, gameName)); }
+    void Enter(const std::string& gameName = kDefaultGameName) {
+        GoTo(std::make_shared<MergeCoreLocationData>(GameLocation::MergeCoreGame, gameName));
+    }
     void Leave() { GoTo(std::make_shared<MetaLocationData>(GameLocation::Meta, nullptr)); }
 
     BoardSession& Board() const {
-        BoardSession* board = FindOpenBoard(driver);
+        BoardSession* board = OpenBoard(driver);
         if (!board) throw std::runtime_error("No board is open");
         return *board;
     }
     KeystoneUnit* At(int cell) const { return Board().frames->GetFrameById(cell)->UnitAs<KeystoneUnit>(); }
     // "Wood 2", or nothing for a free cell.
-    std::string Kind(int cell) const { return At(cell) ? Format("{0} {1}", At(cell)->Data().UnitType, At(cell)->Data().Level) : ""; }
+    std::string Kind(int cell) const {
+        return At(cell) ? Format("{0} {1}", At(cell)->Data().UnitType, At(cell)->Data().Level) : "";
+    }
     int UnitCount() const { return static_cast<int>(Board().frames->GetAllUnits().size()); }
 
     void Tap(int cell) { Press(Cell(cell)); }
@@ -108,7 +111,8 @@ private:
     void GoTo(GameLocationDataPtr location) {
         const CommandPtr change = Game().locations->GetLocationChangeCommand(std::move(location));
         change->StartCommand();
-        if (!driver.WaitUntil([&] { return change->IsComplete(); })) throw std::runtime_error("The location did not change");
+        if (!driver.WaitUntil([&] { return change->IsComplete(); }))
+            throw std::runtime_error("The location did not change");
         driver.Wait(0.5);
         driver.Settle(5);
     }

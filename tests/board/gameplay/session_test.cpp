@@ -50,7 +50,7 @@ TEST_F(BoardSessionTest, StartsFromTheLayoutAndComesBackAsItWasLeft) {
     const std::string left = driver.DescribeBoard().Dump();
 
     Press("BackButton");
-    ASSERT_TRUE(driver.WaitUntil([&] { return !FindOpenBoard(driver); }));
+    ASSERT_TRUE(driver.WaitUntil([&] { return !OpenBoard(driver); }));
     driver.Wait(5);
     Enter();
     EXPECT_EQ(driver.DescribeBoard().Dump(), left);
@@ -58,7 +58,8 @@ TEST_F(BoardSessionTest, StartsFromTheLayoutAndComesBackAsItWasLeft) {
 
 TEST_F(BoardSessionTest, SkipsSavedUnitsThatCannotBePlaced) {
     Begin();
-    Open({std::make_shared<MergeableStorableData>(Wood, 90, 1), Unit(2, Wood), Unit(2, Vase), Unit(99, Lamp), Unit(3, Tools)});
+    Open({std::make_shared<MergeableStorableData>(Wood, 90, 1), Unit(2, Wood), Unit(2, Vase), Unit(99, Lamp),
+          Unit(3, Tools)});
     ExpectError("it is not defined");
     ExpectError("the cell is taken");
     EXPECT_THAT((std::vector{Kind(1), Kind(2), Kind(3)}), ElementsAre("", "Wood 0", "Tools 0"));
@@ -84,9 +85,11 @@ TEST_F(BoardSessionTest, OnlyASecondQuickTapDrops) {
 TEST_F(BoardSessionTest, AFullBoardIsToldBeforeAnEmptyGeneratorAndNeitherCosts) {
     Begin();
     const int energy = EnergyLeft();
-    for (const auto [units, expected] : {std::pair{63, HapticFeedbackType::BoardIsFull}, {62, HapticFeedbackType::Recharging}}) {
+    for (const auto [units, expected] :
+         {std::pair{63, HapticFeedbackType::BoardIsFull}, {62, HapticFeedbackType::Recharging}}) {
         MergeableStorableDataList layout;
-        for (int cell = 0; cell < units; ++cell) layout.push_back(cell == kMiddle ? Unit(cell, GardeningToolbox, 4) : Covered(cell, Wood));
+        for (int cell = 0; cell < units; ++cell)
+            layout.push_back(cell == kMiddle ? Unit(cell, GardeningToolbox, 4) : Covered(cell, Wood));
         layout[kMiddle]->DoubleClickMergeableDropData.DropsCount = 0;
         Open(layout);
         TapTwice(kMiddle);
@@ -138,16 +141,19 @@ TEST_F(BoardSessionTest, AMergeLeavesAStarAndOpensBoxesInAChain) {
         return unit;
     };
     const auto isBoxed = [&](int cell) { return At(cell)->Data().IsInBox.Value(); };
-    Open({Covered(kMiddle, Vase), Unit(kLast, Vase), boxed(kRight, false), boxed(kRight + 1, true), boxed(kRight + 2, false), boxed(kUp - 1, false)});
+    Open({Covered(kMiddle, Vase), Unit(kLast, Vase), boxed(kRight, false), boxed(kRight + 1, true),
+          boxed(kRight + 2, false), boxed(kUp - 1, false)});
     Drag(kLast, kMiddle);
     EXPECT_EQ(Kind(kUp), "Star 2");
-    EXPECT_THAT((std::vector{isBoxed(kRight), isBoxed(kRight + 1), isBoxed(kRight + 2), isBoxed(kUp - 1)}), ElementsAre(false, false, true, true));
+    EXPECT_THAT((std::vector{isBoxed(kRight), isBoxed(kRight + 1), isBoxed(kRight + 2), isBoxed(kUp - 1)}),
+                ElementsAre(false, false, true, true));
     EXPECT_EQ(Board().target->SelectedUnit().Value(), At(kMiddle));
     EXPECT_THAT(TakeReported("MergeCoreAction", "MergeCoreActionName"), IsEmpty());
 
     Open({Unit(kMiddle, Vase), Unit(kLast, Vase), boxed(kRight, false), boxed(kRight + 1, true)});
     Drag(kLast, kMiddle);
-    EXPECT_THAT(TakeReported("MergeCoreAction", "MergeCoreActionName"), ElementsAre("AllBoxesUnlocked", "AllBoxesUnlocked"));
+    EXPECT_THAT(TakeReported("MergeCoreAction", "MergeCoreActionName"),
+                ElementsAre("AllBoxesUnlocked", "AllBoxesUnlocked"));
 }
 
 TEST_F(BoardSessionTest, AMergeEndsProperlyWhenItsResultUsesItselfUp) {
@@ -166,7 +172,9 @@ TEST_F(BoardSessionTest, AMergeEndsProperlyWhenItsResultUsesItselfUp) {
 
 TEST_F(BoardSessionTest, RunningBoostersAndOpenedChestsThatAreNotFullDoNotMerge) {
     Begin();
-    const auto isValid = [&](const MergeableStorableDataPtr& unit) { return KeystoneUnitMerger::GetIsValidForMerge(*unit, Define(unit->UnitType, unit->Level)); };
+    const auto isValid = [&](const MergeableStorableDataPtr& unit) {
+        return KeystoneUnitMerger::GetIsValidForMerge(*unit, Define(unit->UnitType, unit->Level));
+    };
     const auto chest = Unit(0, BlueChest);
     chest->LockLocalData.IsUnlocked = true;
     EXPECT_TRUE(isValid(chest));
@@ -261,8 +269,10 @@ TEST_F(BoardSessionTest, TheBoardIsWholeAndClearOfTheHudOnEveryScreen) {
             const Node& root = Board().root;
             const Rect tray = ScreenRect(root.Require("Tray"));
             EXPECT_GE(tray.min.x, 0) << gameName << " at " << size.x << "x" << size.y;
-            EXPECT_LE(tray.max.y, ScreenRect(root.Require("TopRow")).min.y) << gameName << " at " << size.x << "x" << size.y;
-            EXPECT_GE(tray.min.y, ScreenRect(root.Require("BottomRow")).max.y) << gameName << " at " << size.x << "x" << size.y;
+            EXPECT_LE(tray.max.y, ScreenRect(root.Require("TopRow")).min.y)
+                << gameName << " at " << size.x << "x" << size.y;
+            EXPECT_GE(tray.min.y, ScreenRect(root.Require("BottomRow")).max.y)
+                << gameName << " at " << size.x << "x" << size.y;
             Leave();
         }
     }
