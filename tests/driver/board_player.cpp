@@ -11,6 +11,7 @@
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
 #include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
 #include "tasks/todo/to_do_list_hud_panel.h"
@@ -24,12 +25,17 @@ constexpr double kAbsenceSeconds = 30 * 60;
 // Fewer free cells than this, and the board counts as crowded.
 constexpr int kElbowRoom = 4;
 
-Vec2 OnScreen(const KeystoneUnit& unit) { return ScreenPosition(unit.GetFrame()->GetNode()); }
+Vec2 OnScreen(const KeystoneUnit& unit) {
+    return ScreenPosition(unit.GetFrame()->GetNode());
+}
 
-bool IsFree(const KeystoneUnit& unit) { return unit.Data().IsInteractable(); }
+bool IsFree(const KeystoneUnit& unit) {
+    return unit.Data().IsInteractable();
+}
 
 bool IsCollectable(UnitType type) {
-    return type == UnitType::Energy || type == UnitType::Star || type == UnitType::BronzeCoins || type == UnitType::Diamonds;
+    return type == UnitType::Energy || type == UnitType::Star || type == UnitType::BronzeCoins ||
+           type == UnitType::Diamonds;
 }
 
 // A chest or a box: it drops what it holds, and is gone.
@@ -46,7 +52,11 @@ bool CanDrop(const KeystoneUnit& unit) {
 }  // namespace
 
 BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally)
-    : _driver(driver), _board(board), _tally(tally), _game(driver.Game()), _units(board.frames->GetAllUnits<KeystoneUnit>()) {
+    : _driver(driver),
+      _board(board),
+      _tally(tally),
+      _game(driver.Game()),
+      _units(board.frames->GetAllUnits<KeystoneUnit>()) {
     _freeCells = std::ranges::count_if(board.frames->Frames(), &Frame::IsAvailable);
     board.events->OnMergeComplete().Subscribe(_listener.Bind([this] { ++_tally.merges; }));
     board.events->OnUnitGenerate().Subscribe(_listener.Bind([this] { ++_tally.drops; }));
@@ -61,14 +71,18 @@ BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tal
 
 void BoardPlayer::Want(const ElementItemCountingServerData& item, int count) {
     for (const KeystoneUnit* unit : _units) {
-        if (count > 0 && IsFree(*unit) && unit->Data().Matches(item.UnitType, item.UnitLevel()) && _reserved.insert(unit).second) --count;
+        if (count > 0 && IsFree(*unit) && unit->Data().Matches(item.UnitType, item.UnitLevel()) &&
+            _reserved.insert(unit).second)
+            --count;
     }
     if (count > 0) _needs.push_back({item.UnitType, item.UnitLevel()});
 }
 
 // For a chain whose generator has to be fed first.
 void BoardPlayer::WantFoodFor(UnitType type) {
-    if (std::ranges::any_of(_units, [&](const KeystoneUnit* unit) { return IsFree(*unit) && Drops(*unit, type, true); })) return;
+    if (std::ranges::any_of(_units,
+                            [&](const KeystoneUnit* unit) { return IsFree(*unit) && Drops(*unit, type, true); }))
+        return;
     for (const KeystoneUnit* eater : _units) {
         if (!IsFree(*eater) || !eater->Element().IsPreyAvailable()) continue;
         const PreyLocalData& prey = eater->Data().PreyLocalData;
@@ -89,7 +103,8 @@ bool BoardPlayer::Drops(const KeystoneUnit& generator, UnitType type, bool byTap
 }
 
 void BoardPlayer::Act() {
-    if (ClaimTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate()) return;
+    if (ClaimTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate())
+        return;
     ++_tally.absences;
     _driver.Away(kAbsenceSeconds);
     // Countdowns notice at their next tick.
@@ -105,12 +120,17 @@ void BoardPlayer::Follow(Vec2 from, Vec2 to) {
 
 bool BoardPlayer::ClaimTask() {
     if (!_game.todoList->HasAnyValidForClaim()) return false;
-    for (const ToDoListBaseItem* item : _board.worldHud.TodoListPanel().ToDoListBaseItems()) {
-        if (item->IsInitialized() && item->IsCompleteStateActive().Value() && PressNode(&item->InteractionButton().GetNode())) return true;
+    const ToDoListHudPanel& panel = _board.worldHud.TodoListPanel();
+    for (const ToDoListBaseItem* item : panel.ToDoListBaseItems()) {
+        if (!item->IsInitialized() || !item->IsCompleteStateActive().Value()) continue;
+        if (PressNode(&item->InteractionButton().GetNode()) || PressNode(item->GetNode().Find("DoItButton")))
+            return true;
+        const Vec2 middle(Screen::Width() / 2, ScreenRect(item->GetNode()).Center().y);
+        const float way = ScreenRect(item->GetNode()).Center().x > middle.x ? -1 : 1;
+        _driver.Drag(middle, middle + Vec2(way * Screen::Width() / 4, 0));
+        break;
     }
-    // The strip is still sorting itself, or has been scrolled away from its ready tasks.
-    const Rect strip = ScreenRect(_board.worldHud.TodoListPanel().ToDoListTaskContainer());
-    _driver.Drag(strip.Center(), strip.Center() + Vec2(strip.Width() / 3, 0));
+    // The strip is still sorting itself, or scrolling.
     _driver.Wait(1);
     return true;
 }
@@ -119,7 +139,9 @@ bool BoardPlayer::Feed() {
     for (const KeystoneUnit* eater : _units) {
         if (!IsFree(*eater) || !eater->Element().IsPreyAvailable()) continue;
         for (const KeystoneUnit* food : _reserved.empty() ? std::vector<KeystoneUnit*>() : _units) {
-            if (!_reserved.contains(food) || !eater->Data().PreyLocalData.IsUnitNeeded(food->Data().UnitType, food->Data().Level)) continue;
+            if (!_reserved.contains(food) ||
+                !eater->Data().PreyLocalData.IsUnitNeeded(food->Data().UnitType, food->Data().Level))
+                continue;
             _driver.Drag(OnScreen(*food), OnScreen(*eater));
             _driver.Wait(kMoveSeconds);
             return true;
@@ -131,9 +153,10 @@ bool BoardPlayer::Feed() {
 bool BoardPlayer::Merge() {
     const auto canMerge = [this](const KeystoneUnit& unit) {
         const auto& data = unit.Data();
-        const bool canRise = data.Level < _board.visit.elements.GetMaxLevel(data.UnitType) || unit.Element().MergeElementData.HasNextType();
-        return canRise && !data.IsInBox.Value() && !data.IsInBubble() && !_reserved.contains(&unit) && !IsContainer(unit) &&
-               !unit.Element().IsPreyAvailable();
+        const bool canRise = data.Level < _board.visit.elements.GetMaxLevel(data.UnitType) ||
+                             unit.Element().MergeElementData.HasNextType();
+        return canRise && !data.IsInBox.Value() && !data.IsInBubble() && !_reserved.contains(&unit) &&
+               !IsContainer(unit) && !unit.Element().IsPreyAvailable();
     };
     std::vector<KeystoneUnit*> candidates = _units;
     std::erase_if(candidates, [&](const KeystoneUnit* unit) { return !canMerge(*unit); });
@@ -155,7 +178,8 @@ bool BoardPlayer::Collect() {
         const UnitType type = unit->Data().UnitType;
         if (!IsCollectable(type) || !IsFree(*unit) || unit->IsUntouchable()) continue;
         // Small change is kept for merging while there is room, and energy until it is needed.
-        const bool isRipe = type == UnitType::Energy ? !_game.energy->HasEnergy() : unit->Data().Level >= 2 || _needs.empty();
+        const bool isRipe =
+            type == UnitType::Energy ? !_game.energy->HasEnergy() : unit->Data().Level >= 2 || _needs.empty();
         if (!isRipe && _freeCells >= kElbowRoom) continue;
         TapUnit(*unit);
         return true;
@@ -164,7 +188,8 @@ bool BoardPlayer::Collect() {
 }
 
 bool BoardPlayer::TakeFromQueue() {
-    return _freeCells >= 2 && _game.unitsQueue->GetUnitsCount() > 0 && PressNode(&_board.worldHud.UnitQueueButton().InnerButton().GetNode());
+    return _freeCells >= 2 && _game.unitsQueue->GetUnitsCount() > 0 &&
+           PressNode(&_board.worldHud.UnitQueueButton().InnerButton().GetNode());
 }
 
 bool BoardPlayer::OpenChest() {
@@ -204,7 +229,8 @@ bool BoardPlayer::MakeRoom() {
     const auto isBesideFiller = [this](const KeystoneUnit& unit) {
         return std::ranges::any_of(_units, [&](const KeystoneUnit* filler) {
             const Vec2i apart = glm::abs(filler->GetFrame()->Coordinates() - unit.GetFrame()->Coordinates());
-            return filler != &unit && std::max(apart.x, apart.y) == 1 && IsFree(*filler) && filler->Data().EmptyCellMergeableDropData.HasDropCount() &&
+            return filler != &unit && std::max(apart.x, apart.y) == 1 && IsFree(*filler) &&
+                   filler->Data().EmptyCellMergeableDropData.HasDropCount() &&
                    std::ranges::any_of(_needs, [&](const Need& need) { return Drops(*filler, need.type, false); });
         });
     };
@@ -231,13 +257,15 @@ bool BoardPlayer::MakeRoom() {
 
 std::optional<int> BoardPlayer::Worth(const KeystoneUnit& unit) const {
     const auto& data = unit.Data();
-    if (!IsFree(unit) || _reserved.contains(&unit) || IsContainer(unit) || IsCollectable(data.UnitType)) return std::nullopt;
+    if (!IsFree(unit) || _reserved.contains(&unit) || IsContainer(unit) || IsCollectable(data.UnitType))
+        return std::nullopt;
     const bool isMaker = unit.Element().HasAnyDropsPerRecharge() || unit.Element().IsPreyAvailable();
     const bool isBestOfItsKind = std::ranges::none_of(_units, [&](const KeystoneUnit* other) {
         return IsFree(*other) && other->Data().UnitType == data.UnitType && other->Data().Level > data.Level;
     });
     if ((isMaker || unit.Element().IsGenerator()) && isBestOfItsKind) return std::nullopt;
-    const bool isOnTheWay = std::ranges::any_of(_needs, [&](const Need& need) { return need.type == data.UnitType && need.level > data.Level; });
+    const bool isOnTheWay = std::ranges::any_of(
+        _needs, [&](const Need& need) { return need.type == data.UnitType && need.level > data.Level; });
     return (isOnTheWay ? 1000 : 0) + (isMaker ? 100 : 0) + data.Level;
 }
 

@@ -24,8 +24,10 @@ void ToDoListHudPanel::Init(const ToDoItemServices& services, std::string target
     _context.emplace(ToDoItemContext{
         .services = services,
         .viewContainer = ToDoListTaskContainer(),
-        .getItemCount = Bind([this](const ElementItemCountingServerData& element) { return TodoList().GetEnoughUnitCount(element); }),
-        .onInteractionPressed = Bind([this](const ToDoListTaskData& task) { StartFlow(TodoList().CheckTaskInteraction(task)); }),
+        .getItemCount = Bind(
+            [this](const ElementItemCountingServerData& element) { return TodoList().GetEnoughUnitCount(element); }),
+        .onInteractionPressed =
+            Bind([this](const ToDoListTaskData& task) { StartFlow(TodoList().CheckTaskInteraction(task)); }),
     });
     _targetTaskID = std::move(targetTaskID);
     SetActive(TodoList().IsToDoListAvailable());
@@ -33,11 +35,13 @@ void ToDoListHudPanel::Init(const ToDoItemServices& services, std::string target
     _tasksContent->Parent()->SetAnchoredPosition(Vec2(0));
     if (std::exchange(_isInitialized, true)) return;
 
-    StartFlow(Consecutive({
-        CheckToDoItems(TodoList().GetTaskData(TodoList().DataManager().Data().ActiveIds), true),
-        CheckToDoItems(TodoList().AvailableTasks().Value(), false),
-        Action(Bind(&ToDoListHudPanel::SaveActiveIds)),
-    }, 1));
+    StartFlow(Consecutive(
+        {
+            CheckToDoItems(TodoList().GetTaskData(TodoList().DataManager().Data().ActiveIds), true),
+            CheckToDoItems(TodoList().AvailableTasks().Value(), false),
+            Action(Bind(&ToDoListHudPanel::SaveActiveIds)),
+        },
+        1));
     TodoList().DataManager().OnAnyTaskCompleted().Subscribe(Bind(&ToDoListHudPanel::UpdateItemsView));
     TodoList().TaskCompleteAction().Subscribe(Bind(&ToDoListHudPanel::UpdateItemsView));
 }
@@ -60,22 +64,33 @@ void ToDoListHudPanel::SaveActiveIds() {
 }
 
 CommandPtr ToDoListHudPanel::CheckToDoItems(ToDoTaskList tasks, bool isForce) {
-    return Lazy(Bind([this, tasks = std::move(tasks), isForce] { return _isItemsOnSetState ? Action() : GetRefreshCommand(tasks, isForce); }));
+    return Lazy(Bind([this, tasks = std::move(tasks), isForce] {
+        return _isItemsOnSetState ? Action() : GetRefreshCommand(tasks, isForce);
+    }));
 }
 
 CommandPtr ToDoListHudPanel::GetRefreshCommand(const ToDoTaskList& tasks, bool isForce) {
-    const ConsecutivePtr refresh = Consecutive({
-        OneFrame(),
-        Action(Bind([this] { _isItemsOnSetState = true; })),
-        isForce ? nullptr : Lazy(Bind([this, tasks] { return GetCheckRemoveTaskItemsCommand(tasks); })),
-    }, 1);
+    const ConsecutivePtr refresh = Consecutive(
+        {
+            OneFrame(),
+            Action(Bind([this] { _isItemsOnSetState = true; })),
+            isForce ? nullptr : Lazy(Bind([this, tasks] { return GetCheckRemoveTaskItemsCommand(tasks); })),
+        },
+        1);
     for (const ToDoListTaskData* task : tasks) {
         const auto [item, isNew] = _items.Resolve(*task, *_context);
-        refresh->AddCommand({Action(item->Bind(&ToDoListBaseItem::CheckState)), item->ChangeVisibility(true, isForce || !isNew)});
+        refresh->AddCommand(
+            {Action(item->Bind(&ToDoListBaseItem::CheckState)), item->ChangeVisibility(true, isForce || !isNew)});
     }
     refresh->AddCommand({
         Lazy(Bind([this, isForce] { return SortItems(isForce); })),
-        Action(Bind([this] { _isItemsOnSetState = false; })),
+        Action(Bind([this] {
+            _isItemsOnSetState = false;
+            // A refresh that was dropped meanwhile must not leave a ready task without its button.
+            for (ToDoListBaseItem* item : _items.Items()) {
+                if (item->IsInitialized()) item->CheckState();
+            }
+        })),
     });
     return refresh;
 }
@@ -98,19 +113,24 @@ CommandPtr ToDoListHudPanel::GetCheckRemoveTaskItemsCommand(const ToDoTaskList& 
 
 // A task that was completed right here needs no time to be noticed.
 CommandPtr ToDoListHudPanel::GetPauseCommand(float seconds) {
-    return Lazy(Bind([this, seconds] { return _context->services.isFtueExperimentActive.Value() ? Action() : Delay(seconds); }));
+    return Lazy(Bind(
+        [this, seconds] { return _context->services.isFtueExperimentActive.Value() ? Action() : Delay(seconds); }));
 }
 
-// From the front: ready main tasks, ready side tasks, the other main tasks, and then the target task if it is none of them.
+// From the front: ready main tasks, ready side tasks, the other main tasks, and then the target task if it is none of
+// them.
 CommandPtr ToDoListHudPanel::SortItems(bool isForce) {
     const std::vector<ToDoListBaseItem*>& items = _items.Items();
-    const auto target = std::ranges::find_if(items, [this](const auto* item) { return item->Task().ID == _targetTaskID; });
+    const auto target =
+        std::ranges::find_if(items, [this](const auto* item) { return item->Task().ID == _targetTaskID; });
     if (!_targetTaskID.empty() && target != items.end()) (*target)->GetNode().SetAsFirstSibling();
 
     std::vector<ToDoListBaseItem*> sorted;
     for (const auto& [isMain, isReady] : {std::pair{true, false}, {false, true}, {true, true}}) {
         for (ToDoListBaseItem* item : items) {
-            if (item->IsInitialized() && item->IsMainTask() == isMain && item->IsCompleteStateActive().Value() == isReady) sorted.push_back(item);
+            if (item->IsInitialized() && item->IsMainTask() == isMain &&
+                item->IsCompleteStateActive().Value() == isReady)
+                sorted.push_back(item);
         }
     }
     if (sorted.empty() || (sorted.size() == 1 && IsFirstShown(*sorted.front()))) return Action();
@@ -121,7 +141,9 @@ CommandPtr ToDoListHudPanel::SortItems(bool isForce) {
             for (ToDoListBaseItem* item : sorted) item->GetNode().SetAsFirstSibling();
         })),
         _items.GetReturnToCenterCommand(isForce),
-        Tween(Tweens::AnchoredMove(*_tasksContent->Parent(), Vec2(0), isForce ? 0 : kRewindSeconds).SetEase(Ease::Linear), 0, "SortItems"),
+        Tween(
+            Tweens::AnchoredMove(*_tasksContent->Parent(), Vec2(0), isForce ? 0 : kRewindSeconds).SetEase(Ease::Linear),
+            0, "SortItems"),
     });
 }
 
