@@ -1,4 +1,5 @@
 // Offers, events and tools, most of which are yet to be built.
+#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "hud/screen/hud_manager.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "startup/composition/managers.h"
@@ -47,6 +48,7 @@ void CreateExtras(Managers& m) {
     // Still to come: DiamondVaultDataManager.
 
     m.diamondVault = m.Make<PendingDiamondVaultManager>();
+    m.rewardFactory->SetDiamondVaultData(m.diamondVault->IsActive());
 
     // Still to come: OffersStatisticDataManager, UserPropertiesCustomManager.
 

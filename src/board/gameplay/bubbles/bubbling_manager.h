@@ -21,6 +21,10 @@ NAMED_ENUM(ParameterAnalyticsText, BubbleUnitType ENUM_TEXT("BubbleUnitType"), B
 NAMED_ENUM(ValueAnalyticsText, Generated ENUM_TEXT("Generated"), Claimed ENUM_TEXT("Claimed"),
            TimeOut ENUM_TEXT("TimeOut"))
 
+inline const auto& AllEvents() {
+    return EnumValues<EventAnalyticsText>();
+}
+
 }  // namespace BubblingAnalyticsUtil
 
 class IBubblingManager {

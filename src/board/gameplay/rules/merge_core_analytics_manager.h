@@ -18,6 +18,10 @@ NAMED_ENUM(EventAnalyticsText, MergeCoreAction ENUM_TEXT("MergeCoreAction"))
 NAMED_ENUM(ParameterAnalyticsText, MergeCoreGameName ENUM_TEXT("MergeCoreGameName"),
            MergeCoreActionName ENUM_TEXT("MergeCoreActionName"))
 
+inline const auto& AllEvents() {
+    return EnumValues<EventAnalyticsText>();
+}
+
 }  // namespace MergeCoreAnalyticsUtil
 
 class MergeCoreAnalyticsManager final {
