@@ -6,6 +6,7 @@
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
+#include "story/characters/character_state_data_manager.h"
 #include "story/chat/chat_visual_data.h"
 
 namespace Tidewater {
@@ -110,9 +111,9 @@ CommandPtr TutorialHintBanner::HideHintWithAnimation() {
 }
 
 void TutorialHintBanner::SetUpCharacter() {
-    // UNWIRED the speaker is _charactersState->Data()'s main character
     const ChatVisualData* visuals =
-        _charactersState ? CharactersBlockVisualDataUtil::FindChatVisualData(CharactersName::Zezez) : nullptr;
+        _charactersState ? CharactersBlockVisualDataUtil::FindChatVisualData(_charactersState->GetMainCharacterName())
+                         : nullptr;
     const std::string figure = visuals ? visuals->DialogPuppetAsset : "";
     if (_characterSkeleton->FigureName() != figure) _characterSkeleton->SetFigure(figure);
     _characterSlide.Kill();

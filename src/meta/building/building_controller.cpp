@@ -10,6 +10,7 @@
 #include "meta/scene/meta_scene_bridge.h"
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "platform/scene/template.h"
+#include "story/scenes/custom_animation_scenes_manager.h"
 #include "ui/camera/camera_controller.h"
 
 namespace Tidewater {
@@ -44,8 +45,8 @@ void BuildingController::InitRoom() {
         .LimitItemsContainer = _room->CameraLimitItemsContainer(),
     });
     screenshots.Init(RoomName(), _room->CameraLimitItemsContainer());
-    // UNWIRED _services->animationScenes.SetRoomSceneItems(the room's node "Animations"; _room->Layout() has its
-    // points)
+    _services->animationScenes.SetRoomSceneItems(_room->Require<RoomCustomAnimationsContainer>("Animations"),
+                                                 _room->Layout());
 
     _room->Init(estate, Require<DecorHudFactory>("DecorHudFactory"), screenshots);
     estate.bridge.SetBuildingSceneData(_room->MetaSceneRoomDecorItems(), _room->OtherModels(),
@@ -61,7 +62,7 @@ void BuildingController::DisposeRoom() {
 
 void BuildingController::Dispose() {
     DisposeRoom();
-    // UNWIRED _services->animationScenes.RemoveRoomSceneItems()
+    _services->animationScenes.RemoveRoomSceneItems();
 
     if (_tutorialStepController) _tutorialStepController->Dispose();
 

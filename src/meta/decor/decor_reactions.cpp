@@ -1,6 +1,9 @@
 // The part of DecorsManager that directs the people in the garden.
 #include "core/commands/flow.h"
 #include "meta/decor/decors_manager.h"
+#include "story/characters/character_state_data_manager.h"
+#include "story/characters/characters_container.h"
+#include "story/characters/meta_emoji_item.h"
 #include "ui/sound/sound.h"
 
 namespace Tidewater {
@@ -14,10 +17,14 @@ bool IsCleaning(const DecorCharactersData& reaction) {
     return reaction.DecorInteractionAnimation == CharacterDecorInteractionAnimation::Cleaning;
 }
 
+AICharacter2DControl* FindCharacter(const Ref<CharactersContainer>& characters, CharactersName name) {
+    return characters ? characters->GetCharacter(name) : nullptr;
+}
+
 }  // namespace
 
 void DecorsManager::SetMetaData(CharactersContainer& characters) {
-    // UNWIRED _charactersContainer = characters;
+    _charactersContainer = characters;
 }
 
 CommandPtr DecorsManager::PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive) {
@@ -60,8 +67,7 @@ void DecorsManager::TryGetCleaningEmoji(const DecorInformationPack& pack) {
 void DecorsManager::ShowThinker(const DecorInformationPack& pack) {
     const std::vector<DecorCharactersData>& reactions = pack.MetaSceneDecorServerData.CharactersData;
     if (reactions.empty()) return;
-    CharactersName main = CharactersName::None;
-    // UNWIRED main = _services.characterState.GetMainCharacterName();
+    const CharactersName main = _services.characterState.GetMainCharacterName();
     const bool isMainListed = std::ranges::count(reactions, main, &DecorCharactersData::CharactersName) > 0;
     ShowEmoji(isMainListed ? main : reactions.front().CharactersName, CharacterEmojiType::Think);
 }
@@ -72,16 +78,20 @@ void DecorsManager::HideEmojis(const DecorInformationPack& pack) {
 }
 
 void DecorsManager::ShowEmoji(CharactersName name, CharacterEmojiType emoji) {
-    // UNWIRED the character's MetaEmojiItem: Init(emoji)
+    if (const auto* character = FindCharacter(_charactersContainer, name))
+        character->CharacterReferencesHolder().MetaEmojiItem().Init(emoji);
 }
 
 void DecorsManager::HideEmoji(CharactersName name) {
-    // UNWIRED the character's MetaEmojiItem: Dispose()
+    if (const auto* character = FindCharacter(_charactersContainer, name))
+        character->CharacterReferencesHolder().MetaEmojiItem().Dispose();
 }
 
 float DecorsManager::PlayDecorAnimation(const DecorCharactersData& reaction) {
-    // UNWIRED the character's PlayDecorAnimation(reaction.DecorInteractionAnimation); return that animation's duration
-    return 0;
+    AICharacter2DControl* character = FindCharacter(_charactersContainer, reaction.CharactersName);
+    if (!character) return 0;
+    character->PlayDecorAnimation(reaction.DecorInteractionAnimation);
+    return character->GetAnimationDuration(character->CurrentDecorAnimationName());
 }
 
 }  // namespace Tidewater

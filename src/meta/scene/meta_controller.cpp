@@ -8,7 +8,11 @@
 #include "meta/decor/decors_manager.h"
 #include "meta/scene/decor_scene_state.h"
 #include "offers/offer_managers.h"
+#include "story/actions/characters_behaviour_manager.h"
 #include "story/actions/storyline_manager.h"
+#include "story/characters/character_movement_manager.h"
+#include "story/characters/characters_container.h"
+#include "story/chat/chat_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popups.h"
@@ -37,11 +41,12 @@ void MetaController::Init(GameLocationDataPtr locationData, const Services& serv
     World().Init(services.world, Bind(&MetaController::PlayerMoveToDecor));
     // UNWIRED services.balloonDialog.Init(sound, camera, each character's speech transform, Fixed)
 
-    // UNWIRED Estate().decors.SetMetaData(characters)
+    Estate().decors.SetMetaData(World().Characters());
 
-    // UNWIRED services.charactersBehaviour: SetMetaSceneData(characters), TryMoveCharactersInIntroPosition
+    services.charactersBehaviour.SetMetaSceneData(World().Characters());
+    services.charactersBehaviour.TryMoveCharactersInIntroPosition();
 
-    // UNWIRED Chat().SetCharactersContainer(characters)
+    Chat().SetCharactersContainer(World().Characters());
 
     services.damagedDataRecover.TryShowRecoverPopup();
     Estate().bridge.SetMetaSceneData(World().GetAllMetaSceneDecorBaseItems(), Bind(&MetaController::PlayerMoveToDecor));
@@ -77,9 +82,9 @@ void MetaController::Dispose() {
     if (_tutorialStepController) _tutorialStepController->Dispose();
 
     Estate().decors.RemoveMetaData();
-    // UNWIRED Chat().RemoveCharactersContainer()
+    Chat().RemoveCharactersContainer();
 
-    // UNWIRED _services->charactersBehaviour.RemoveMetaSceneData()
+    _services->charactersBehaviour.RemoveMetaSceneData();
 
     // UNWIRED _services->balloonDialog.Dispose()
 }
@@ -92,7 +97,7 @@ void MetaController::OnLocationChangeComplete() {
 }
 
 CommandPtr MetaController::GetWelcomeCommand() {
-    // UNWIRED _services->charactersBehaviour.TryPlayHelloAnimation()
+    _services->charactersBehaviour.TryPlayHelloAnimation();
 
     return _tutorialStepController->GetTutorials();
 }
@@ -115,8 +120,8 @@ void MetaController::PlayerMoveToDecor(MetaSceneDecorItemBase& item, Callback on
             sound->PlaySfx(SfxText::PlayerMove, 1, true);
         })),
         Estate().blocker.Increase("PlayerMoveToDecor"),
-        // UNWIRED _services->world.characterMovement.NavigateCharactersToDecorPosition(names,
-        // item.DecorNavigationHandler(), false, isImmediate, onComplete),
+        _services->world.characterMovement.NavigateCharactersToDecorPosition(
+            names, item.DecorNavigationHandler(), false, isImmediate, Bind([onComplete] { onComplete(); })),
         Action(owner.Bind([sound] { sound->StopSfx(SfxText::PlayerMove); })),
         Estate().blocker.Decrease("PlayerMoveToDecor"),
     }));

@@ -9,7 +9,12 @@
 #include "meta/scene/light_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/template.h"
+#include "story/characters/character_movement_manager.h"
+#include "story/characters/character_simple_animation_manager.h"
+#include "story/characters/character_visibility_manager.h"
+#include "story/characters/characters_container.h"
 #include "story/characters/navigation_items.h"
+#include "story/scenes/custom_animation_scenes_manager.h"
 #include "ui/camera/camera_controller.h"
 
 namespace Tidewater {
@@ -36,6 +41,11 @@ void WorldController::Build() {
         node.SetPosition(point.Position);
         node.AddComponent<CustomNavigationItem>(point.Id);
     }
+    Characters().Build(_layout.Characters, *_walkGraph);
+}
+
+CharactersContainer& WorldController::Characters() const {
+    return Require<CharactersContainer>("Characters");
 }
 
 void WorldController::Init(const Services& services, PlayerMoveAction playerMove) {
@@ -47,18 +57,19 @@ void WorldController::Init(const Services& services, PlayerMoveAction playerMove
     auto& alternativeDecorHuds = Require<DecorHudFactory>("AlternativeDecorHudFactory");
 
     navigationPoints.Init();
-    // UNWIRED CharactersContainer (node "Characters"; _layout.Characters, *_walkGraph): Init(services.storylineData)
+    Characters().Init(services.storylineData);
 
-    // UNWIRED services.characterVisibility.SetMetaSceneData(characters, navigationPoints)
+    services.characterVisibility.SetMetaSceneData(Characters(), navigationPoints);
 
     light.Init(estate.camera, Require<Animator>("Facade/WindowLight"));
     fixedDecors.Init(estate.metaSceneData);
     // UNWIRED services.dayEnd.SetMetaSceneData(light)
 
-    // UNWIRED services.animationScenes.SetMetaSceneData(node "Animations", characters, navigationPoints, fixedDecors)
+    services.animationScenes.SetMetaSceneData(Require<GardenCustomAnimationsContainer>("Animations"),
+                                              {Characters(), navigationPoints, fixedDecors});
 
-    // UNWIRED services.characterMovement.SetMetaSceneData(characters, navigationPoints, services.storylineHud)
-    // UNWIRED services.characterAnimation.SetMetaSceneData(characters)
+    services.characterMovement.SetMetaSceneData(Characters(), navigationPoints, services.storylineHud);
+    services.characterAnimation.SetMetaSceneData(Characters());
 
     decorHuds.Init();
     alternativeDecorHuds.Init();
@@ -73,15 +84,17 @@ void WorldController::Dispose() {
     if (!IsInitialize()) return;
     const Services services = *_services;
     _services.reset();
-    // UNWIRED CharactersContainer: Dispose
+    Characters().Dispose();
 
     _gardenController->Dispose();
     services.estate.decors.Remove2DMetaData();
     // UNWIRED services.dayEnd.RemoveMetaSceneData()
 
-    // UNWIRED RemoveMetaSceneData of services.characterMovement, characterVisibility and characterAnimation
+    services.characterMovement.RemoveMetaSceneData();
+    services.characterVisibility.RemoveMetaSceneData();
+    services.characterAnimation.RemoveMetaSceneData();
 
-    // UNWIRED services.animationScenes.RemoveMetaSceneData()
+    services.animationScenes.RemoveMetaSceneData();
 }
 
 std::vector<MetaSceneDecorItemBase*> WorldController::GetAllMetaSceneDecorBaseItems() const {

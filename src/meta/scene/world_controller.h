@@ -42,6 +42,7 @@ public:
     bool IsInitialize() const { return _services.has_value(); }
 
     Node& CameraLimitItemsContainer() const { return Require("CameraLimits"); }
+    CharactersContainer& Characters() const;
     std::vector<MetaSceneDecorItemBase*> GetAllMetaSceneDecorBaseItems() const;
     void BuildNavMesh();
 

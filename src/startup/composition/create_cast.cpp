@@ -1,6 +1,7 @@
 // Chats and characters, and the features that they present.
 #include "board/gameplay/experiments_manager.h"
 #include "config/sheets/server_data_container.h"
+#include "core/commands/flow.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/progress_data_manager.h"
@@ -14,8 +15,12 @@
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
 #include "story/actions/storyline_data.h"
+#include "story/characters/character_movement_manager.h"
+#include "story/characters/character_state_data_manager.h"
+#include "story/characters/character_visibility_manager.h"
 #include "story/chat/chat_data.h"
 #include "story/chat/chat_manager.h"
+#include "story/dialog/balloon_dialog_item.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
@@ -33,7 +38,7 @@ void CreateCast(Managers& m) {
         .analytics = *m.analytics,
         .data = *m.chatData,
         .camera = *m.camera,
-        // UNWIRED .getMainCharacter = m.Bind([&m] { return m.characterStateData->GetMainCharacterName(); }),
+        .getMainCharacter = m.Bind([&m] { return m.characterStateData->GetMainCharacterName(); }),
         .sheet = m.serverData->GetData<ChatServerDataContainer>(),
         .tasks = m.serverData->GetData<ToDoListServerData>(),
         .getPlayButtonPosition = m.Bind([&m] { return ScreenPosition(m.hud->MetaPanel().PlayButtonTransform()); }),
@@ -46,9 +51,22 @@ void CreateCast(Managers& m) {
 
     m.storylineData = m.Make<StorylineDataManager>(*m.dataManager);
 
-    // UNWIRED m.characterVisibility = m.Make<CharacterVisibilityManager>(...);
+    m.characterVisibility =
+        m.Make<CharacterVisibilityManager>(*m.characterStateData, m.todoListData->Data(), *m.camera,
+                                           m.serverData->GetData<RemoteCommandServerDataContainer>());
 
-    // UNWIRED m.characterMovement = m.Make<CharacterMovementManager>(...);
+    m.characterMovement = m.Make<CharacterMovementManager>(CharacterMovementManager::Services{
+        .sound = *m.sound,
+        .camera = *m.camera,
+        .showThought = m.Bind([&m](const std::string& text, float seconds, Node& anchor) {
+            if (!m.balloonDialog) return;
+            m.balloonDialog->SetDialogBox(text, seconds, anchor);
+            StartFlow(m.balloonDialog->Show());
+        }),
+        .hideThought = m.Bind([&m] {
+            if (m.balloonDialog) StartFlow(m.balloonDialog->Hide());
+        }),
+    });
 
     m.battlePass = m.Make<PendingBattlePassManager>();
 

@@ -24,9 +24,11 @@
 #include "meta/data/meta_scene_data_manager.h"
 #include "offers/combined_market_data_manager.h"
 #include "services/analytics/gameplay_progress_report.h"
+#include "services/analytics/standard_analytics_manager.h"
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
+#include "story/characters/character_state_data_manager.h"
 #include "tasks/tasks_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
@@ -35,8 +37,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 #include "ui/sound/vibration_manager.h"
-#include "services/analytics/standard_analytics_manager.h"
-#include "tasks/todo/todo_list_data_manager.h"
 #include "ui/touch/touch_manager.h"
 
 namespace Tidewater {
@@ -49,7 +49,8 @@ void CreateProgress(Managers& m) {
     m.dayProgressData =
         m.Make<DayProgressDataManager>(*m.dataManager, m.serverData->GetData<DayProgressDataContainer>());
 
-    m.remoteConfigIgnoreKeys = m.Make<RemoteConfigCustomIgnoreKeysManager>(*m.registry.RemoteConfigManager, m.dayProgressData->Data().CompletedDays);
+    m.remoteConfigIgnoreKeys = m.Make<RemoteConfigCustomIgnoreKeysManager>(*m.registry.RemoteConfigManager,
+                                                                           m.dayProgressData->Data().CompletedDays);
 
     m.ReportStep("TodoListManager", true);
 
@@ -60,8 +61,9 @@ void CreateProgress(Managers& m) {
     }));
 
     m.standardAnalytics = m.Make<StandardAnalyticsManager>(StandardAnalyticsManager::Services{
-*m.retentionData, *m.currencies, m.progressData->GetDataManager(), *m.dayProgressData, *m.todoListData});
-m.analytics->SetData(StandardAnalyticsManager::GetValidEvents(), m.standardAnalytics->Bind(&StandardAnalyticsManager::CheckStandardParams));
+        *m.retentionData, *m.currencies, m.progressData->GetDataManager(), *m.dayProgressData, *m.todoListData});
+    m.analytics->SetData(StandardAnalyticsManager::GetValidEvents(),
+                         m.standardAnalytics->Bind(&StandardAnalyticsManager::CheckStandardParams));
 
     m.remoteConfigAnalytics = m.Make<RemoteConfigDataAnalyticsManager>(*m.analytics, m.Remote());
 
@@ -82,7 +84,7 @@ m.analytics->SetData(StandardAnalyticsManager::GetValidEvents(), m.standardAnaly
 
     m.tutorial = m.Make<KeystoneTutorialBaseManager>(*m.analytics, *m.tutorialData);
 
-    // UNWIRED m.characterStateData = m.Make<CharacterStateDataManager>(...);
+    m.characterStateData = m.Make<CharacterStateDataManager>(*m.dataManager);
 
     m.elementCollection = m.Make<ElementCollectionManager>(ElementCollectionManager::Services{
         .sound = *m.sound,

@@ -9,13 +9,20 @@
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decors_manager.h"
 #include "meta/scene/meta_scene_bridge.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
 #include "startup/composition/managers.h"
+#include "story/actions/characters_behaviour_manager.h"
 #include "story/actions/manual_start_storylines_manager.h"
 #include "story/actions/simple_actions.h"
 #include "story/actions/storyline_manager.h"
 #include "story/actions/take_photo.h"
+#include "story/characters/character_movement_manager.h"
+#include "story/characters/character_simple_animation_manager.h"
+#include "story/characters/character_state_data_manager.h"
+#include "story/characters/character_visibility_manager.h"
 #include "story/chat/chat_manager.h"
 #include "story/popups/popup_remote_commands_manager.h"
+#include "story/scenes/custom_animation_scenes_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/notifications/notification_request_manager.h"
@@ -23,6 +30,7 @@
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
+#include "ui/sound/vibration_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -31,8 +39,7 @@ namespace {
 std::vector<IRemoteCommandSupportable*> CreateActionHandlers(Managers& m) {
     return {
         m.Make<SimpleRemoteCommandManager>(SimpleRemoteCommandManager::Services{
-            // UNWIRED .changeMainCharacter =
-            // m.mainCharacterSelector->Bind(&MainCharacterSelectorManager::ChangeMainCharacter),
+            .changeMainCharacter = m.mainCharacterSelector->Bind(&MainCharacterSelectorManager::ChangeMainCharacter),
             .changeDecorsVisibility = m.decors->Bind(&DecorsManager::GetDecorsVisibilitiesChangeSimpleCommand),
         }),
         m.Make<PopupRemoteCommandsManager>(PopupRemoteCommandsManager::Services{
@@ -44,12 +51,10 @@ std::vector<IRemoteCommandSupportable*> CreateActionHandlers(Managers& m) {
                 m.Bind([&m] { return m.notificationRequest->TryShowNotificationAllowPopup(true); }),
             .blocker = m.hud->Blocker(),
         }),
-        m.Make<SceneChangeRemoteCommandManager>(*m.locations), m.chat,
-        // UNWIRED m.characterMovement,
-        m.takePhoto,
+        m.Make<SceneChangeRemoteCommandManager>(*m.locations), m.chat, m.characterMovement, m.takePhoto,
         // UNWIRED m.dayEnd,
 
-        // UNWIRED m.animationScenes, m.characterVisibility, m.characterAnimation,
+        m.animationScenes, m.characterVisibility, m.characterAnimation,
 
         // UNWIRED m.dialogs,
     };
@@ -68,11 +73,24 @@ void CreateStory(Managers& m) {
 
     // UNWIRED m.dayEnd = m.Make<DayEndManager>(...);
 
-    // UNWIRED m.animationScenes = m.Make<CustomAnimationScenesManager>(...);
+    m.animationScenes = m.Make<CustomAnimationScenesManager>(AnimationSceneServices{
+        .sound = *m.sound,
+        .vibration = *m.vibration,
+        .camera = *m.camera,
+        .characterVisibility = *m.characterVisibility,
+        .characterMovement = *m.characterMovement,
+        .chat = *m.chat,
+        .decors = *m.decors,
+        .metaSceneData = *m.metaSceneData,
+        .battlePassActivation = m.battlePass->ActivationManager(),
+        .bridge = *m.metaSceneBridge,
+        .screenFade = m.hud->ScreenFadeItem(),
+        .hud = *m.storylineHud,
+    });
 
-    // UNWIRED m.mainCharacterSelector = m.Make<MainCharacterSelectorManager>(...);
+    m.mainCharacterSelector = m.Make<MainCharacterSelectorManager>(*m.characterStateData);
 
-    // UNWIRED m.characterAnimation = m.Make<CharacterSimpleAnimationManager>(...);
+    m.characterAnimation = m.Make<CharacterSimpleAnimationManager>(*m.storylineHud);
 
     m.ReportStep("StorylineManager", true);
 
@@ -87,8 +105,14 @@ void CreateStory(Managers& m) {
     });
 
     m.manualStorylines = m.Make<ManualStartStorylinesManager>(ManualStartStorylinesManager::Services{
-        .storyline = *m.storyline, .battlePass = *m.battlePass, .plainEvent = *m.plainEvent, .chat = *m.chat,
-        // UNWIRED .getVisibilityCommand, .getWalkCommand
+        .storyline = *m.storyline,
+        .battlePass = *m.battlePass,
+        .plainEvent = *m.plainEvent,
+        .chat = *m.chat,
+        .getVisibilityCommand = m.characterVisibility->Bind(&CharacterVisibilityManager::GetCharacterVisibilityCommand),
+        .getWalkCommand = m.Bind([&m](const MovementPositionsDataArray& walks) {
+            return m.characterMovement->GetNavFlowRemoteCommand(walks, false);
+        }),
     });
 
     m.ReportStep("StorylineManager", false);
@@ -100,7 +124,8 @@ void CreateStory(Managers& m) {
         GameFlowEndManager::Activity{m.Bind([&m] { return m.storyline->HasAnyStartedStory().Value(); }),
                                      m.storyline->Bind(&StorylineManager::DoWhenStorylineBlockComplete)});
 
-    // UNWIRED m.charactersBehaviour = m.Make<CharactersBehaviourManager>(...);
+    m.charactersBehaviour = m.Make<CharactersBehaviourManager>(
+        CharactersBehaviourManager::Services{*m.gameFlowEnd, *m.characterVisibility, *m.tutorial});
 
     m.dayEndFlow =
         m.Make<DayEndFlowManager>(*m.dayProgress, m.Bind([&m] { return &m.hud->MetaPanel().DayProgressContainer(); }));

@@ -22,6 +22,8 @@ public:
     void Init() { _navigationItems = GetNode().GetComponentsInChildren<CustomNavigationItem>(); }
     // Throws for an unknown id.
     Vec3 GetCustomNavigationItemPosition(const std::string& id) const;
+    // Logs it instead.
+    std::optional<Vec3> FindPosition(const std::string& id) const;
 
 private:
     std::vector<CustomNavigationItem*> _navigationItems;

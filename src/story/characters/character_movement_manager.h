@@ -1,0 +1,67 @@
+// Walks characters between the garden's points, with the camera following one of them and that one's thoughts in a
+// balloon; and walks them up to a decor. One movement runs at a time. What cannot be walked is logged and left out.
+#pragma once
+
+#include "core/logger.h"
+#include "platform/scene/node.h"
+#include "story/actions/payloads.h"
+
+namespace Tidewater {
+
+class AICharacter2DControl;
+class CharactersContainer;
+class CustomNavigationItemsContainer;
+class DecorNavigationHandler;
+class ICameraController;
+class ISoundManager;
+class StorylineHud;
+
+class CharacterMovementManager final : public Object, public IRemoteCommandSupportable {
+public:
+    struct Services {
+        ISoundManager& sound;
+        ICameraController& camera;
+        // The balloon. Hiding it also lets go of the anchor.
+        Fn<void(const std::string& text, float seconds, Node& anchor)> showThought;
+        Callback hideThought;
+    };
+
+    explicit CharacterMovementManager(Services services) : _services(std::move(services)) {}
+
+    void SetMetaSceneData(CharactersContainer& characters, CustomNavigationItemsContainer& navigationItems,
+                          StorylineHud& hud);
+    void RemoveMetaSceneData();
+
+    RemoteCommandType GetRemoteCommandType() const override { return RemoteCommandType::Movement; }
+    CommandPtr GetRemoteCommand(const std::string& json) override;
+    // The same without the skip button. With `ignoreDelay` the camera jumps to the primary character.
+    CommandPtr GetNavFlowRemoteCommand(const MovementPositionsDataArray& data, bool ignoreDelay);
+    CommandPtr NavigateCharacterToCustomPosition(const MovementPositionsData& entry);
+    // In reverse they walk away from it and vanish. Hidden characters stay out of it.
+    CommandPtr NavigateCharactersToDecorPosition(std::vector<CharactersName> names, DecorNavigationHandler& handler,
+                                                 bool isReverse, bool isImmediate,
+                                                 Fn<void(CharactersName)> callback = {});
+    CommandPtr TryGetCharacterThoughtsCommand(const std::vector<MovementThoughtData>& thoughts, CharactersName primary);
+    // Puts everyone at the end of their walk.
+    void OnSkipPressed();
+
+private:
+    AICharacter2DControl* FindCharacter(CharactersName name) const;
+    void SetPrimaryCharacter(CharactersName name);
+    CommandPtr GetWalksCommand(const MovementPositionsDataArray& data);
+    void FinishMovement();
+    void ShowThought(const MovementThoughtData& thought, CharactersName primary);
+    void EndThoughts();
+
+    Services _services;
+    Ref<CharactersContainer> _charactersContainer;
+    Ref<CustomNavigationItemsContainer> _customNavigationItemsContainer;
+    Ref<StorylineHud> _hud;
+    CharactersName _currentPrimaryCharacterName = CharactersName::None;
+    std::optional<MovementPositionsDataArray> _currentMovementData;
+    CommandPtr _walksCommand;
+    CommandPtr _thoughtCommand;
+    ConsoleOutDebugLogUtil _debugLogUtil{"CharacterMovementManager"};
+};
+
+}  // namespace Tidewater

@@ -1,0 +1,91 @@
+#include "story/scenes/custom_animation_item.h"
+
+#include <stdexcept>
+
+#include "hud/screen/screen_fade_item.h"
+#include "platform/scene/properties.h"
+#include "story/characters/character_visibility_manager.h"
+#include "story/characters/characters_container.h"
+#include "story/characters/navigation_items.h"
+#include "story/chat/chat_manager.h"
+#include "ui/camera/camera.h"
+
+namespace Tidewater {
+
+void CustomAnimationBaseItem::Load(const Json& properties) {
+    ReadProperty(properties, "animationName", _animationName);
+}
+
+CommandPtr CustomAnimationBaseItem::GetAnimationCommand() {
+    _isSkipActive = false;
+    return _currentAnimationCommand = ConstructAnimationCommand();
+}
+
+void CustomAnimationBaseItem::OnSkipPressed() {
+    _isSkipActive = true;
+    if (const CommandPtr run = _currentAnimationCommand) run->TrySkip(kSkipLevel);
+}
+
+bool CustomAnimationBaseItem::IsSkipActive() const {
+    return _isSkipActive || (_currentAnimationCommand && _currentAnimationCommand->IsSkipped());
+}
+
+CommandPtr CustomAnimationBaseItem::Show(std::string path) {
+    return Do([this, path] { Require(path).SetActive(true); });
+}
+
+CommandPtr CustomAnimationBaseItem::Hide(std::string path) {
+    return Do([this, path] { Require(path).SetActive(false); });
+}
+
+CommandPtr CustomAnimationBaseItem::FadeToWhite() const {
+    return Services().screenFade.GetShowCommand(Color(), false);
+}
+
+CommandPtr CustomAnimationBaseItem::FadeFromWhite() const {
+    return Services().screenFade.GetHideCommand();
+}
+
+CommandPtr CustomAnimationBaseItem::UnlessSkipped(CommandFactory step) {
+    return If(Bind([this] { return !IsSkipActive(); }), std::move(step));
+}
+
+CommandPtr CustomAnimationBaseItem::ChatUnlessSkipped(std::string id) {
+    return UnlessSkipped(Bind([this, id] { return Services().chat.GetChatCommand({id}); }));
+}
+
+void GardenAnimationItem::Init(const AnimationSceneServices& services, const GardenSceneObjects& garden) {
+    SetServices(services);
+    _garden = &garden;
+    ResetObjects();
+}
+
+AICharacter2DControl& GardenAnimationItem::Character(CharactersName name) const {
+    AICharacter2DControl* character = _garden->characters.GetCharacter(name);
+    if (!character) throw std::out_of_range(EnumName(name) + " is not founded!");
+    return *character;
+}
+
+Vec3 GardenAnimationItem::Point(const std::string& id) const {
+    return _garden->navigationItems.GetCustomNavigationItemPosition(id);
+}
+
+CommandPtr GardenAnimationItem::ShowCharacter(CharactersName name, std::string pointId) const {
+    return Services().characterVisibility.GetCharacterVisibilityCommand(
+        {.Name = name, .IsActive = true, .PointId = std::move(pointId), .Direction = StandingDirection::Right});
+}
+
+CommandPtr GardenAnimationItem::HideCharacter(CharactersName name) const {
+    return Services().characterVisibility.GetCharacterVisibilityCommand({.Name = name});
+}
+
+void GardenAnimationItem::MoveCameraTo(Vec3 position) const {
+    StartFlow(Services().camera.DOMove(position, kCameraSeconds));
+}
+
+void RoomAnimationItem::Init(const AnimationSceneServices& services, const PlaceLayout& room) {
+    SetServices(services);
+    PlaceObjects(room);
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,123 @@
+// A scripted scene is a component that waits, inactive, in the garden or a room. The story starts it by its name. A
+// skip runs the rest of it at once, without its chats, and so leaves what a full run would have left.
+#pragma once
+
+#include "core/commands/flow.h"
+#include "platform/scene/component.h"
+#include "story/characters/characters_name.h"
+
+namespace Tidewater {
+
+class AICharacter2DControl;
+class CharacterMovementManager;
+class CharacterVisibilityManager;
+class CharactersContainer;
+class CustomNavigationItemsContainer;
+class DecorsManager;
+class FixedDecorsController;
+class IBattlePassActivationManager;
+class ICameraController;
+class IChatManager;
+class ISoundManager;
+class IVibrationManager;
+class MetaSceneBridge;
+class MetaSceneDataManager;
+class ScreenFadeItem;
+class StorylineHud;
+struct PlaceLayout;
+
+// All of these outlive the location.
+struct AnimationSceneServices {
+    ISoundManager& sound;
+    IVibrationManager& vibration;
+    ICameraController& camera;
+    CharacterVisibilityManager& characterVisibility;
+    CharacterMovementManager& characterMovement;
+    IChatManager& chat;
+    DecorsManager& decors;
+    MetaSceneDataManager& metaSceneData;
+    IBattlePassActivationManager& battlePassActivation;
+    MetaSceneBridge& bridge;
+    ScreenFadeItem& screenFade;
+    StorylineHud& hud;
+};
+
+struct GardenSceneObjects {
+    CharactersContainer& characters;
+    CustomNavigationItemsContainer& navigationItems;
+    FixedDecorsController& fixedDecors;
+};
+
+// Template property: "animationName".
+class CustomAnimationBaseItem : public Component {
+public:
+    static constexpr int kSkipLevel = 1;
+
+    const std::string& AnimationName() const { return _animationName; }
+    // A new run.
+    CommandPtr GetAnimationCommand();
+    virtual void OnSkipPressed();
+    // Also when a change of location has skipped the scene.
+    bool IsSkipActive() const;
+
+protected:
+    void Load(const Json& properties) override;
+    virtual ConsecutivePtr ConstructAnimationCommand() = 0;
+
+    void SetServices(const AnimationSceneServices& services) { _services = &services; }
+    const AnimationSceneServices& Services() const { return *_services; }
+
+    // The steps that scenes are written in. A path names a node of the item; the empty one, the item itself.
+    template <class Callable>
+    CommandPtr Do(Callable action) {
+        return Action(Bind(std::move(action)));
+    }
+    CommandPtr Show(std::string path = {});
+    CommandPtr Hide(std::string path = {});
+    CommandPtr FadeToWhite() const;
+    CommandPtr FadeFromWhite() const;
+    CommandPtr UnlessSkipped(CommandFactory step);
+    CommandPtr ChatUnlessSkipped(std::string id);
+
+private:
+    std::string _animationName;
+    const AnimationSceneServices* _services = nullptr;
+    CommandPtr _currentAnimationCommand;
+    bool _isSkipActive = false;
+};
+
+class GardenAnimationItem : public CustomAnimationBaseItem {
+public:
+    // Before every run.
+    void Init(const AnimationSceneServices& services, const GardenSceneObjects& garden);
+
+protected:
+    // Puts the item's objects as a run expects to find them.
+    virtual void ResetObjects() { SetActive(false); }
+
+    FixedDecorsController& FixedDecors() const { return _garden->fixedDecors; }
+    // Both throw when the garden has no such thing.
+    AICharacter2DControl& Character(CharactersName name) const;
+    Vec3 Point(const std::string& id) const;
+
+    CommandPtr ShowCharacter(CharactersName name, std::string pointId) const;
+    CommandPtr HideCharacter(CharactersName name) const;
+    // Starts the move, and does not wait for it.
+    void MoveCameraTo(Vec3 position) const;
+
+    static constexpr float kCameraSeconds = 0.5f;
+
+private:
+    const GardenSceneObjects* _garden = nullptr;
+};
+
+class RoomAnimationItem : public CustomAnimationBaseItem {
+public:
+    // Before every run.
+    void Init(const AnimationSceneServices& services, const PlaceLayout& room);
+
+protected:
+    virtual void PlaceObjects(const PlaceLayout& room) = 0;
+};
+
+}  // namespace Tidewater
