@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/prelude.h"
+#include "core/localization/language_manager.h"
 #include "platform/runtime/resources.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
@@ -16,6 +16,7 @@ void CheckAssets() {
 }
 
 void LaunchGame() {
+    LanguageManager::ApplyLastLanguage();
     Scene::Load("Loading");
 }
 

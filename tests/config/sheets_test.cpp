@@ -1,7 +1,10 @@
+#include <thread>
+
 #include "config/sheets/data_load_controller.h"
 #include "config/sheets/server_data_container.h"
 #include "config/sheets/spreadsheet_data_manager.h"
 #include "platform/device/device.h"
+#include "platform/runtime/clock.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 #include "support/loopback_server.h"
@@ -140,6 +143,36 @@ TEST_F(Sheets, CachesLoadDespiteAGarbledVersionSheetOrOneBadCache) {
     ExpectError("IsValidLoad: False");
     EXPECT_EQ(Values(), builtIn.substr(0, builtIn.find(',')) + ", 1 levels");
     EXPECT_FALSE(Preferences::HasKey("Days_A"));
+}
+
+TEST_F(Sheets, AVersionSheetOutOfReachLeavesTheCachesInForce) {
+    ASSERT_TRUE(Refresh());
+    Launch();
+    server.Serve("/Version", "", Manner::NotFound);
+    EXPECT_TRUE(Refresh());
+    ExpectError(" -> ");
+    EXPECT_EQ(Values(), "day 20, 1 levels");
+    EXPECT_EQ(server.TakeRequests("/DayProgress"), 1);
+}
+
+TEST_F(Sheets, OnRealWorkersFramesGoOnWhileASlowTableTimesOut) {
+    options.headless = false;
+    for (const auto& [manner, values] : {std::pair{Manner::Slow, builtIn}, {Manner::Whole, "day 20, 1 levels"}}) {
+        Launch();
+        Publish(2, "XP for level,\n1,\n", manner);
+        const auto result = controller->CheckServerData({.spreadsheetDataManager = *versions});
+        int frames = 0;
+        for (; !result.IsCompleted() && Clock::Monotonic() < 30; ++frames) {
+            RunFrames();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        EXPECT_EQ(result.Result(), manner == Manner::Whole);
+        EXPECT_EQ(Values(), values);
+        if (manner == Manner::Whole) continue;
+        EXPECT_GT(frames, 100);
+        EXPECT_EQ(Logged("The operation has timed out."), 1);
+        ExpectError(" -> ");
+    }
 }
 
 TEST_F(Sheets, OnlyAForcedRefreshTakesAVersionForAnotherApp) {

@@ -2,6 +2,7 @@
 #include "core/localization/localization.h"
 #include "core/saves/data_manager.h"
 #include "core/settings/device_settings.h"
+#include "platform/storage/preferences.h"
 #include "platform/text/translations.h"
 #include "support/runtime_test.h"
 
@@ -24,6 +25,16 @@ protected:
 TEST_F(LanguageTest, TheFirstRunTakesTheDevicesLanguageAndKeepsIt) {
     EXPECT_EQ(LaunchOn("fr"), "French");
     EXPECT_EQ(LaunchOn("de"), "French");
+}
+
+TEST_F(LanguageTest, TheLastLanguageCanBeReadBeforeTheStoreIsBuilt) {
+    LaunchOn("fr");
+    options.language = "de";
+    Restart();
+    EXPECT_EQ(PeekDeviceSettings().Language, "French");
+
+    Preferences::SetString("UserData", "oops");
+    EXPECT_NO_THROW(LanguageManager::ApplyLastLanguage());
 }
 
 TEST_F(LanguageTest, AnUnsupportedLanguageBecomesEnglish) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "core/saves/common_preferences.h"
 #include "core/saves/data_managers_container.h"
 #include "core/saves/data_recovery.h"
@@ -6,6 +8,7 @@
 #include "core/settings/game_settings.h"
 #include "core/time/main_thread_dispatcher.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/executor.h"
 #include "platform/storage/preferences.h"
 #include "support/runtime_test.h"
 
@@ -79,6 +82,42 @@ TEST_F(Saves, ClosingTheWindowLosesNothingQueuedOrHeldBack) {
     Restart();
     EXPECT_EQ(Stored("DeviceSettingsDataManager_DeviceSettingsData"),
               R"({"VibrationState":true,"MusicVolume":0.25,"SfxVolume":1.0,"Language":"French"})");
+}
+
+TEST_F(Saves, NothingIsLostWhenTheStoreEndsWithoutAPause) {
+    {
+        DataManager store;
+        StoredLamp lamp(store);
+        lamp.LocalData().Oil = 5;
+        lamp.SaveData();
+    }
+    EXPECT_EQ(Stored("Lamp"), Saved(5));
+}
+
+TEST_F(Saves, OnRealWorkersTheLastSaveWinsAndListenersRunOnTheMainThread) {
+    options.headless = false;
+    Restart();
+    PlatformMainThreadDispatcher::CheckInit();
+    Lamp lamp;
+    std::vector<int> written;
+    lamp.OnDataChanged().Subscribe(Bind([&, main = std::this_thread::get_id()] {
+        EXPECT_EQ(std::this_thread::get_id(), main);
+        written.push_back(FromJsonText<LampData>(Preferences::GetString("Lamp")).Oil.Value());
+    }));
+    lamp.LoadData(Saved(0));
+    for (int oil = 1; oil <= 40; ++oil) {
+        // Every other save is large, so that the next one overtakes it.
+        lamp.LocalData().Keepers = std::vector<std::string>(oil % 2 * 3000, "keeper");
+        lamp.Fill(oil);
+        if (oil % 4 == 0) RunFrames();
+    }
+    Executor::Drain();
+    EXPECT_EQ(Preferences::GetString("Lamp"), Saved(40));
+    EXPECT_TRUE(std::ranges::is_sorted(written));
+
+    lamp.Fill(41);
+    Restart();
+    EXPECT_EQ(Preferences::GetString("Lamp"), Saved(41));
 }
 
 TEST_F(Saves, DamagedTextStartsAfresh) {

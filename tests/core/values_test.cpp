@@ -62,6 +62,7 @@ TEST(Numbers, AreAbbreviatedByCutting) {
                                             {"1" + std::string(18, '0'), "1.0a"}}) {
         EXPECT_EQ(FormatNumberString(number), text);
     }
+    EXPECT_EQ(NumericalFormatter::Format(123456789), "123.4M");
     for (const auto& [n, suffix] : {std::pair{26, "z"}, {27, "aa"}, {52, "az"}, {53, "ba"}, {702, "zz"}}) {
         EXPECT_EQ(GetProceduralSuffix(n), suffix);
     }

@@ -1,5 +1,7 @@
 #include "config/remote/remote_config_manager.h"
 
+#include <limits>
+
 #include "core/commands/flow.h"
 #include "platform/device/device.h"
 #include "platform/runtime/clock.h"

@@ -71,9 +71,11 @@ Routine DataLoadController::Refresh(AsyncResult<bool> result) {
         try {
             _versionLoader.LoadCsvData(_request.isQaModeActive, kVersionTimeoutSeconds);
             while (_versionLoader.IsDownloading()) co_await WaitFrames{};
-            isValid = ReadVersionSheet();
-            const bool isWanted = IsForced() || (isValid && version.IsLoadFromServerValid());
-            isValid = isValid || isWanted;
+            const bool hasAnswer = _versionLoader.Data().has_value();
+            const bool isRead = ReadVersionSheet();
+            const bool isWanted = IsForced() || (isRead && version.IsLoadFromServerValid());
+            // A version sheet that is out of reach announces nothing; only a garbled one is a failure.
+            isValid = isRead || isWanted || !hasAnswer;
 
             for (size_t i = 0; isWanted && isValid && i < _loaders.size(); ++i) {
                 SheetDataLoader& loader = *_loaders[i];

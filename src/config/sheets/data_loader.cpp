@@ -6,6 +6,7 @@
 #include "platform/net/http.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/log.h"
 
 namespace Tidewater {
 namespace {
@@ -30,11 +31,16 @@ void DataLoaderBase::LoadCsvData(bool isDevelopmentBuild, double timeoutSeconds)
     if (link == links.end() || link->Url.empty()) return Logger().LogError("Missing url: " + _loaderName);
 
     _isDownloading = true;
-    Http::Get({link->Url, timeoutSeconds}, Bind([this, start = Clock::Monotonic()](const HttpResponse& response) {
+    Http::Get({link->Url, timeoutSeconds},
+              Bind([this, timeoutSeconds, start = Clock::Monotonic()](const HttpResponse& response) {
                   _isDownloading = false;
                   NoteDuration("LoadCsvData", start);
-                  if (!response.IsSuccess()) return Logger().LogError(response.error);
-                  _data = response.body;
+                  if (response.IsSuccess()) {
+                      _data = response.body;
+                      return;
+                  }
+                  if (Clock::Monotonic() - start >= timeoutSeconds) Log::Warning("The operation has timed out.");
+                  Logger().LogError(response.error);
               }));
 }
 

@@ -8,10 +8,25 @@
 #include "platform/text/translations.h"
 
 namespace Tidewater {
+namespace {
+
+void Apply(const std::string& languageName) {
+    static const std::map<std::string, std::string> kCodes{
+        {"Portuguese", "pt"}, {"French", "fr"}, {"Spanish", "es"}, {"Russian", "ru"}, {"German", "de"}};
+    const auto code = kCodes.find(languageName);
+    Translations::SetLanguage(code == kCodes.end() ? "en" : code->second);
+}
+
+}  // namespace
 
 LanguageManager::LanguageManager(DeviceSettingsDataManager& dataManager, std::vector<std::string> supportedLanguages)
     : _dataManager(dataManager), _supportedLanguages(std::move(supportedLanguages)) {
     LoadLanguageData();
+}
+
+void LanguageManager::ApplyLastLanguage() {
+    const std::string stored = PeekDeviceSettings().Language;
+    if (!stored.empty()) Apply(stored);
 }
 
 void LanguageManager::LoadLanguageData() {
@@ -19,7 +34,7 @@ void LanguageManager::LoadLanguageData() {
         SetLanguage(GetDefaultLanguage());
     } else {
         // The translation tables do not remember their language from one run to the next.
-        ApplyStoredLanguage();
+        Apply(GetCurrentLanguageName());
     }
 }
 
@@ -30,7 +45,7 @@ void LanguageManager::SetLanguage(std::string languageName) {
         _debugLogUtil.LogWarning("Not usable language name! -> " + languageName);
     }
     _dataManager.ChangeLanguage(std::move(languageName));
-    ApplyStoredLanguage();
+    Apply(GetCurrentLanguageName());
 }
 
 std::string LanguageManager::GetDefaultLanguage() const {
@@ -42,13 +57,6 @@ std::string LanguageManager::GetDefaultLanguage() const {
 
 std::string LanguageManager::GetCurrentLanguageName() const {
     return _dataManager.Data().Language;
-}
-
-void LanguageManager::ApplyStoredLanguage() const {
-    static const std::map<std::string, std::string> kCodes{
-        {"Portuguese", "pt"}, {"French", "fr"}, {"Spanish", "es"}, {"Russian", "ru"}, {"German", "de"}};
-    const auto code = kCodes.find(GetCurrentLanguageName());
-    Translations::SetLanguage(code == kCodes.end() ? "en" : code->second);
 }
 
 }  // namespace Tidewater

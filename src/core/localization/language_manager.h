@@ -17,6 +17,9 @@ public:
                              std::vector<std::string> supportedLanguages = {"English", "Portuguese", "French",
                                                                             "Spanish", "Russian", "German"});
 
+    // For the loading screen, which is shown before any record has been loaded.
+    static void ApplyLastLanguage();
+
     const std::vector<std::string>& SupportedLanguages() const { return _supportedLanguages; }
     void LoadLanguageData();
     // One that is not supported becomes English.
@@ -25,8 +28,6 @@ public:
     std::string GetCurrentLanguageName() const;
 
 private:
-    void ApplyStoredLanguage() const;
-
     DeviceSettingsDataManager& _dataManager;
     std::vector<std::string> _supportedLanguages;
     ConsoleOutDebugLogUtil _debugLogUtil{"LanguageManager"};

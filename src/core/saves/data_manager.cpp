@@ -45,6 +45,10 @@ DataManager::DataManager(bool isServerData, LoadedBySubclass)
     }));
 }
 
+DataManager::~DataManager() {
+    if (_isChangeHeldBack) Guard([this] { SaveData(); });
+}
+
 void DataManager::Load() {
     if (CommonPreferences::HasKey(LoadFromDevPrefsName)) {
         CommonPreferences::DeleteKey(LoadFromDevPrefsName);

@@ -45,6 +45,8 @@ public:
     static constexpr const char* ClearPrefsName = "UserDataClear";
 
     explicit DataManager(bool isServerData = false);
+    // Writes a change that is still held back.
+    ~DataManager() override;
 
     const UserData& Data() const { return _data; }
     std::string GetDataValue(const std::string& key) const override { return _data.GetValue(key); }

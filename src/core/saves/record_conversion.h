@@ -64,10 +64,12 @@ using ElementItemCountingStringDataArraySaveFormat = ElementItemCountingStringDa
 
 }  // namespace Tidewater
 
+namespace Platform {
+
 // A runtime record that names its `SaveFormat` is read and written through it wherever the mapper meets it.
 template <class T>
-    requires(!Platform::JsonDetail::Record<T>) && requires { typename T::SaveFormat; }
-struct Platform::JsonCodec<T> {
+    requires(!JsonDetail::Record<T>) && requires { typename T::SaveFormat; }
+struct JsonCodec<T> {
     using SaveFormat = typename T::SaveFormat;
     static void Read(const Json& json, T& record) { record = Tidewater::ConvertRecord<T>(FromJson<SaveFormat>(json)); }
     static Json Write(const T& record) { return ToJson(Tidewater::ConvertRecord<SaveFormat>(record)); }
@@ -75,7 +77,7 @@ struct Platform::JsonCodec<T> {
 
 // An observable value is saved as the value itself, so most records need no separate save format.
 template <class T>
-struct Platform::JsonCodec<Tidewater::UpdatingValue<T>> {
+struct JsonCodec<Tidewater::UpdatingValue<T>> {
     static void Read(const Json& json, Tidewater::UpdatingValue<T>& field) {
         T value = field.Value();
         ReadJson(json, value);
@@ -85,4 +87,6 @@ struct Platform::JsonCodec<Tidewater::UpdatingValue<T>> {
 };
 
 template <class T>
-struct Platform::JsonCodec<Tidewater::UpdatingList<T>> : JsonCodec<Tidewater::UpdatingValue<std::vector<T>>> {};
+struct JsonCodec<Tidewater::UpdatingList<T>> : JsonCodec<Tidewater::UpdatingValue<std::vector<T>>> {};
+
+}  // namespace Platform

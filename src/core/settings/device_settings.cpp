@@ -1,6 +1,19 @@
 #include "core/settings/device_settings.h"
 
+#include "core/saves/common_preferences.h"
+
 namespace Tidewater {
+
+DeviceSettingsData PeekDeviceSettings() {
+    try {
+        const UserData store(CommonPreferences::GetString(DataManager::UserDataPrefsName));
+        const std::string json = store.GetValue("DeviceSettingsDataManager_DeviceSettingsData");
+        return json.empty() ? DeviceSettingsData() : FromJsonText<DeviceSettingsData>(json);
+    } catch (const JsonError&) {
+        // Whoever loads the record reports the damage.
+        return {};
+    }
+}
 
 DeviceSettingsDataManager::DeviceSettingsDataManager(IDataManager& store)
     : BaseDataManager(store, {"DeviceSettingsDataManager", "DeviceSettingsData"}) {

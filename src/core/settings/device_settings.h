@@ -14,6 +14,9 @@ struct DeviceSettingsData {
 };
 BOOST_DESCRIBE_STRUCT(DeviceSettingsData, (), (VibrationState, MusicVolume, SfxVolume, Language))
 
+// The saved settings, read without building the store. The defaults when there are none, or they are damaged.
+DeviceSettingsData PeekDeviceSettings();
+
 class DeviceSettingsDataManager final : public BaseDataManager<DeviceSettingsData> {
 public:
     explicit DeviceSettingsDataManager(IDataManager& store);

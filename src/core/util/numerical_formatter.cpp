@@ -18,6 +18,10 @@ std::string FormatNumberString(std::string_view number) {
     return std::string(number.substr(0, leading)) + '.' + number[leading] + GetSuffixForNumber(number);
 }
 
+std::string Format(int64_t number) {
+    return FormatNumberString(std::to_string(number));
+}
+
 std::string GetSuffixForNumber(std::string_view number) {
     const int groups = (static_cast<int>(number.size()) - 1) / 3;
     const int named = static_cast<int>(kSuffixes.size());
@@ -50,10 +54,14 @@ std::string ToLongString(std::string_view input) {
     digits.erase(oldPoint, 1);
     const int point = static_cast<int>(oldPoint) + *exponent;
     const int count = static_cast<int>(digits.size());
-    if (point >= count) return digits + std::string(point - count, '0');
+    if (point >= count) return digits + GetZeros(point - count);
     if (point > 0) return digits.insert(point, ".");
-    digits = "0." + std::string(-point, '0') + digits;
+    digits = "0." + GetZeros(point) + digits;
     return digits.substr(0, digits.find_last_not_of('0') + 1);
+}
+
+std::string GetZeros(int zeroCount) {
+    return std::string(std::abs(zeroCount), '0');
 }
 
 }  // namespace Tidewater::NumericalFormatter

@@ -1,5 +1,7 @@
 #include "core/util/values.h"
 
+#include <algorithm>
+
 namespace Platform {
 namespace {
 

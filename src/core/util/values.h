@@ -50,8 +50,12 @@ std::vector<Json::Member> ObjectToDictionary(const Record& record) {
 }  // namespace ObjectExtension
 }  // namespace Tidewater
 
+namespace Platform {
+
 template <>
-struct Platform::JsonCodec<Tidewater::SerializableDecimal> {
+struct JsonCodec<Tidewater::SerializableDecimal> {
     static void Read(const Json& json, Tidewater::SerializableDecimal& out);
     static Json Write(const Tidewater::SerializableDecimal& decimal);
 };
+
+}  // namespace Platform

@@ -22,9 +22,22 @@ void AnimatorContainer::SetTrigger(std::string_view name) {
     Require<Animator>().SetTrigger(name);
 }
 
+void SoftMaskScriptWithWorldSpace::Reset() {
+    MaskArea = GetNode();
+    AlphaMask = {};
+}
+
 void SoftMaskScriptWithWorldSpace::Load(const Json& properties) {
     ReadProperty(properties, "MaskArea", _maskAreaPath);
     ReadProperty(properties, "AlphaMask", AlphaMask);
+    ReadProperty(properties, "CutOff", CutOff);
+    ReadProperty(properties, "HardBlend", HardBlend);
+    ReadProperty(properties, "FlipAlphaMask", FlipAlphaMask);
+    ReadProperty(properties, "DontClipMaskScalingRect", DontClipMaskScalingRect);
+}
+
+void SoftMaskScriptWithWorldSpace::OnEnable() {
+    if (!GetNode().GetComponent<DarkLayer>()) SoftMask::OnEnable();
 }
 
 void SoftMaskScriptWithWorldSpace::Start() {
@@ -32,11 +45,10 @@ void SoftMaskScriptWithWorldSpace::Start() {
 }
 
 void SoftMaskScriptWithWorldSpace::Update() {
-    if (MaskArea == _appliedArea && AlphaMask.Name() == _appliedMask) return;
-    _appliedArea = MaskArea;
-    _appliedMask = AlphaMask.Name();
-    auto& layer = Require<DarkLayer>();
-    MaskArea ? layer.SetHole(*MaskArea, AlphaMask) : layer.ClearHole();
+    auto* layer = GetNode().GetComponent<DarkLayer>();
+    if (!layer) return;
+    // A hole as large as the layer would be no layer at all.
+    MaskArea&& MaskArea != &GetNode() ? layer->SetHole(*MaskArea, AlphaMask) : layer->ClearHole();
 }
 
 }  // namespace Tidewater

@@ -1,9 +1,8 @@
-// Small components that connect a view to its node's animator or dark layer.
+// Small components that connect a view to its node's animator, or mask it.
 #pragma once
 
 #include "core/prelude.h"
-#include "platform/render/sprite.h"
-#include "platform/scene/component.h"
+#include "platform/render/soft_mask.h"
 
 namespace Tidewater {
 
@@ -23,22 +22,21 @@ public:
     void SetTrigger(std::string_view name);
 };
 
-// Keeps the soft hole of its node's DarkLayer over an area, which may be on any canvas or in the world.
-class SoftMaskScriptWithWorldSpace final : public Component {
+// Shows its node's image or label through a soft mask. On a node with a DarkLayer it keeps that layer's hole over the
+// area instead, so that touches pass there too. Its properties have the names of the fields; "MaskArea" is the path of
+// a descendant, and is the node's own box unless given.
+class SoftMaskScriptWithWorldSpace final : public SoftMask {
 public:
-    // Its own box unless set. Property: the path of a descendant.
-    Ref<const Node> MaskArea;
-    // The hole's outline.
-    Sprite AlphaMask;
+    // Back to its own box, without a picture: a DarkLayer then has no hole.
+    void Reset();
 
 private:
     void Load(const Json& properties) override;
+    void OnEnable() override;
     void Start() override;
     void Update() override;
 
     std::string _maskAreaPath;
-    Ref<const Node> _appliedArea;
-    std::string _appliedMask;
 };
 
 }  // namespace Tidewater

@@ -3,11 +3,13 @@
 #include <array>
 
 #include "platform/render/picture_cache.h"
+#include "platform/render/soft_mask.h"
 
 namespace Platform {
 namespace {
 
-constexpr size_t kMostCorners = 8;
+// Eight, and the four that a cell of a mask may add.
+constexpr size_t kMostCorners = 12;
 constexpr float kMostTiles = 4096;
 constexpr Rect kWholeSprite{Vec2(0), Vec2(1)};
 
@@ -33,7 +35,19 @@ TextureRegion Painter::RegionOf(const Sprite& sprite, Vec2 size) {
     return _pictures.Get(sprite, std::min(most, least * 2), _state.grey);
 }
 
+void Painter::SetMask(SoftMask& mask) {
+    constexpr float kLeastSide = 0.001f;
+    const Rect area = mask.LocalArea();
+    _mask = &mask;
+    _targetToMask = (_state.toTarget * Affine::From(area.min, 0, glm::max(area.Size(), kLeastSide))).Inverse();
+}
+
 void Painter::Emit(const TextureRegion& region, std::span<const PaintVertex> corners) {
+    if (!_mask) return EmitUnmasked(region, corners);
+    for (const auto& piece : _mask->Apply(corners, _targetToMask * _state.toTarget)) EmitUnmasked(region, piece);
+}
+
+void Painter::EmitUnmasked(const TextureRegion& region, std::span<const PaintVertex> corners) {
     std::array<GpuVertex, kMostCorners> vertices;
     const size_t count = std::min(corners.size(), kMostCorners);
     for (size_t i = 0; i < count; ++i) {

@@ -6,6 +6,7 @@
 #include "platform/render/display.h"
 #include "platform/render/draw_list.h"
 #include "platform/render/painter.h"
+#include "platform/render/soft_mask.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/screen.h"
@@ -93,6 +94,7 @@ private:
         Painter painter(
             GetGpu(), _display.Pictures(),
             {view * drawable.GetNode().LocalToWorld(), visible, light.WithAlpha(item.alpha), item.grey, item.onCanvas});
+        if (SoftMask* mask = SoftMask::Of(drawable.GetNode())) painter.SetMask(*mask);
         Guard([&] { drawable.Paint(painter); });
     }
 
