@@ -1,7 +1,10 @@
 #include "core/analytics/analytics.h"
 #include "locations/location_change_manager.h"
+#include "platform/animation/figure.h"
 #include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
 #include "platform/text/label.h"
+#include "story/characters/characters_container.h"
 #include "story/chat/chat_container_item.h"
 #include "story/story_test.h"
 
@@ -123,6 +126,37 @@ TEST_F(ChatTest, APictureBringsTheNextBlockAndATaskCardClosesTheChat) {
     EXPECT_TRUE(driver.FindVisible("FlyingTask"));
     driver.Wait(0.6);
     EXPECT_FALSE(driver.FindVisible("FlyingTask"));
+}
+
+TEST_F(ChatTest, TurnsTheSpeakersToEachOtherAndLiftsTheCallersPhone) {
+    using enum CharactersName;
+    auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
+    const auto figure = [&](CharactersName name) {
+        return people.GetCharacter(name)->GetNode().GetComponentInChildren<Figure>();
+    };
+    const Vec3 spot = people.GetCharacter(Grandpa)->Position();
+    for (const auto& [name, x] : {std::pair{Grandpa, 0.f}, {Zezez, 1.f}, {Vincent, -1.f}}) {
+        people.GetCharacter(name)->SetVisibility(true);
+        people.GetCharacter(name)->TeleportToPosition(spot + Vec3(x, 0, 0));
+    }
+    driver.Wait(1);
+
+    Play({{"a", {{Line(Grandpa), Line(Courtney), Line(Vincent), Line(Zezez)}}}});
+    driver.Wait(0.5);
+    for (const auto& [name, facesRight] : {std::pair{Vincent, true}, {Grandpa, false}, {Zezez, false}}) {
+        EXPECT_EQ(figure(name)->GetNode().WorldScale().x > 0, facesRight) << EnumName(name);
+    }
+    EXPECT_NEAR(ScreenPosition(people.GetCharacter(Zezez)->GetNode()).x, Screen::Width() / 2, 5)
+        << "the main character";
+    driver.Tap("ChatSkipButton");
+    CloseChat();
+
+    Play({{"b", {{Line()}, {{.CharactersName = Courtney}, {.CharactersName = Zezez}}}}});
+    driver.Wait(2.5);
+    EXPECT_EQ(figure(Zezez)->CurrentClip(), "phone_call_loop");
+    TapChat();
+    CloseChat();
+    EXPECT_EQ(figure(Zezez)->CurrentClip(), "phone_call_end");
 }
 
 TEST_F(ChatTest, EndsWithItsLocation) {

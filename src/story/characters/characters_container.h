@@ -25,9 +25,10 @@ public:
     // Shows those who were there when the player last saw the garden.
     void CheckCharactersVisibility(CharacterStateDataManager& dataManager);
 
-private:
+    // Quietly null for one who has not been asked for, and so cannot be on show.
     AICharacter2DControl* FindCreated(CharactersName name) const;
 
+private:
     std::vector<AICharacter2DControl*> _characters;
     const StorylineDataManager* _storylineDataManager = nullptr;
     ConsoleOutDebugLogUtil _debugLogUtil{"CharactersContainer"};
