@@ -6,6 +6,7 @@
 #include "story/actions/storyline_hud.h"
 #include "story/actions/take_photo.h"
 #include "story/story_test.h"
+#include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -136,6 +137,17 @@ TEST_F(StorylineTest, TheHiredCandidateIsSavedAtOnce) {
     EXPECT_TRUE(driver.IsBlocked());
     EXPECT_EQ(RestartGame().metaSceneData->GetDecorInformationPack("82")->MetaSceneZoneItemData->ItemVariation.Value(),
               MetaSceneZoneItemVariation::Second);
+}
+
+TEST_F(StorylineTest, TheReceptionistIsDressedEvenWhenNothingIsChosen) {
+    const CommandPtr story =
+        Play({{SceneChange, R"({"gameLocation":"Building","zoneName":"Reception"})"}, Open("ClothChoosePopup")});
+    ASSERT_TRUE(driver.WaitUntil([&] { return !driver.Popups().empty(); }, 20));
+    driver.Wait(1.5);
+    Game().popups->CloseAllActivePopups();
+    ExpectEnds(story);
+    EXPECT_EQ(RestartGame().metaSceneData->GetDecorInformationPack("83")->MetaSceneZoneItemData->ItemVariation.Value(),
+              MetaSceneZoneItemVariation::First);
 }
 
 TEST_F(StorylineTest, TheAdvertAndTheNoticeCloseByThemselves) {
