@@ -11,7 +11,8 @@
 
 namespace Tidewater {
 
-KeystoneTutorialStepController::KeystoneTutorialStepController(const TutorialServices& services, UiElementsContainer& uiElements)
+KeystoneTutorialStepController::KeystoneTutorialStepController(const TutorialServices& services,
+                                                               UiElementsContainer& uiElements)
     : TutorialStepController(services.tutorial, services.hud, uiElements), _services(services) {
     for (const bool isUnderPopups : {true, false}) {
         Container(isUnderPopups).TutorialBlocker<TutorialBlocker>().Init(services.charactersState);
@@ -26,15 +27,25 @@ void KeystoneTutorialStepController::Dispose() {
 
 CommandPtr KeystoneTutorialStepController::GetGoToGameplayCommand(bool isHardTutorial) {
     return Lazy(Bind([this, isHardTutorial] {
-        return StartButtonTapTutorialStep({.Button = Hud().MetaPanel().GameplayButton(), .IsUnderPopups = true, .YShiftRatio = 0,
-                                           .Angle = 60, .IsBlocker = isHardTutorial, .StartFromCenter = true});
+        return StartButtonTapTutorialStep({.Button = Hud().MetaPanel().GameplayButton(),
+                                           .IsUnderPopups = true,
+                                           .YShiftRatio = 0,
+                                           .Angle = 60,
+                                           .IsBlocker = isHardTutorial,
+                                           .StartFromCenter = true});
     }));
 }
 
 CommandPtr KeystoneTutorialStepController::GetOpenTaskCommand(Ref<ToDoStarButton> starItem) {
     return Lazy(Bind([this, starItem] {
-        return StartButtonTapTutorialStep({.Button = starItem ? &starItem->StarButton() : nullptr, .IsUnderPopups = true,
-                                           .YShiftRatio = 0, .IsWorldSpace = true});
+        const TutorialStepPtr tap = StartButtonTapTutorialStep({.Button = starItem ? &starItem->StarButton() : nullptr,
+                                                                .IsUnderPopups = true,
+                                                                .YShiftRatio = 0,
+                                                                .IsWorldSpace = true});
+        // The task can also be opened from the board, and claimed without a tap on its star.
+        _services.todoList.OnTaskCompleteStartAction().SetOneTimeAction(
+            tap->Bind(&TutorialStepCommand::CompleteTutorial));
+        return tap;
     }));
 }
 

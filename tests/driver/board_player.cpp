@@ -1,5 +1,7 @@
 #include "driver/board_player.h"
 
+#include <climits>
+
 #include "board/engine/cells/frames_manager.h"
 #include "board/engine/elements/board_elements_data.h"
 #include "board/engine/merge/unit_merger.h"
@@ -23,7 +25,8 @@ namespace {
 constexpr double kMoveSeconds = 0.4;
 constexpr double kAbsenceSeconds = 30 * 60;
 // Fewer free cells than this, and the board counts as crowded.
-constexpr int kElbowRoom = 4;
+constexpr int kElbowRoom = 5;
+constexpr int kWorthOnTheWay = 1000;
 
 Vec2 OnScreen(const KeystoneUnit& unit) {
     return ScreenPosition(unit.GetFrame()->GetNode());
@@ -70,8 +73,11 @@ BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tal
 }
 
 void BoardPlayer::Want(const ElementItemCountingServerData& item, int count) {
+    // A more pressing task may need these to merge its own.
+    const bool isSpokenFor = std::ranges::any_of(
+        _needs, [&](const Need& need) { return need.type == item.UnitType && need.level > item.UnitLevel(); });
     for (const KeystoneUnit* unit : _units) {
-        if (count > 0 && IsFree(*unit) && unit->Data().Matches(item.UnitType, item.UnitLevel()) &&
+        if (!isSpokenFor && count > 0 && IsFree(*unit) && unit->Data().Matches(item.UnitType, item.UnitLevel()) &&
             _reserved.insert(unit).second)
             --count;
     }
@@ -91,10 +97,6 @@ void BoardPlayer::WantFoodFor(UnitType type) {
         }
         return;
     }
-}
-
-bool BoardPlayer::IsWanted(UnitType type) const {
-    return std::ranges::count(_needs, type, &Need::type) > 0;
 }
 
 bool BoardPlayer::Drops(const KeystoneUnit& generator, UnitType type, bool byTap) const {
@@ -244,8 +246,10 @@ bool BoardPlayer::MakeRoom() {
     }
 
     KeystoneUnit* cheapest = nullptr;
-    for (KeystoneUnit* unit : _freeCells < 2 ? _units : std::vector<KeystoneUnit*>()) {
-        if (Worth(*unit) && (!cheapest || Worth(*unit) < Worth(*cheapest))) cheapest = unit;
+    // What no task is waiting for goes early, so that there is room to work.
+    const int dearest = _freeCells == 0 ? INT_MAX : _freeCells < kElbowRoom ? kWorthOnTheWay : 0;
+    for (KeystoneUnit* unit : _units) {
+        if (Worth(*unit).value_or(INT_MAX) < dearest && (!cheapest || Worth(*unit) < Worth(*cheapest))) cheapest = unit;
     }
     if (!cheapest) return false;
     const Ref<KeystoneUnit> sold = cheapest;
@@ -266,7 +270,7 @@ std::optional<int> BoardPlayer::Worth(const KeystoneUnit& unit) const {
     if ((isMaker || unit.Element().IsGenerator()) && isBestOfItsKind) return std::nullopt;
     const bool isOnTheWay = std::ranges::any_of(
         _needs, [&](const Need& need) { return need.type == data.UnitType && need.level > data.Level; });
-    return (isOnTheWay ? 1000 : 0) + (isMaker ? 100 : 0) + data.Level;
+    return (isOnTheWay ? kWorthOnTheWay : 0) + (isMaker ? 100 : 0) + data.Level;
 }
 
 // The first tap on a unit only selects it.

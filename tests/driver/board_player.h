@@ -25,7 +25,6 @@ private:
 
     void Want(const ElementItemCountingServerData& item, int count);
     void WantFoodFor(UnitType type);
-    bool IsWanted(UnitType type) const;
     bool Drops(const KeystoneUnit& generator, UnitType type, bool byTap) const;
 
     // Each of these says whether it did anything.

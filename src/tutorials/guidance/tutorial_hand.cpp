@@ -15,6 +15,8 @@ void TutorialHandController::Awake() {
 
 void TutorialHandController::LateUpdate() {
     if (!_targetToFollow) return;
+    _hand->SetActive(_targetToFollow->IsActiveInHierarchy());
+    if (!_hand->IsActiveSelf()) return _gesture.reset();
     const Vec2 position = ScreenRect(*_targetToFollow).Center();
     SetScreenPosition(GetNode(), position);
     _gesture = {position, position};
