@@ -1,0 +1,104 @@
+// Saves and configuration tables, in the whole game.
+#include "config/sheets/data_load_controller.h"
+#include "core/commands/flow.h"
+#include "core/game_flow/game_flow_end_manager.h"
+#include "core/localization/language_manager.h"
+#include "core/settings/device_settings.h"
+#include "driver/game_test.h"
+#include "economy/days/day_progress_data.h"
+#include "hud/popups/notice_popups.h"
+#include "platform/device/device.h"
+#include "platform/runtime/resources.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/preferences.h"
+#include "startup/game_controller.h"
+#include "startup/service_registry.h"
+#include "support/loopback_server.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Tidewater {
+namespace {
+
+class SavesAndSheets : public GameTest {
+protected:
+    // Call it before the loading scene reaches its refresh.
+    void PointLoadersAt(const LoopbackServer& server) {
+        auto& controller = Runtime::Get<DataLoadController>();
+        std::map<std::string, DataLoaderSettings> links;
+        const auto link = [&](const std::string& name) {
+            for (const auto type : EnumValues<GoogleSheetType>())
+                links[name].ReleaseUrls.push_back({type, server.Url("/" + name)});
+        };
+        link(VersionDataLoader::kLoaderName);
+        for (const auto& loader : controller.Loaders()) link(loader->LoaderName());
+        controller.SetLoaderSettings(links);
+    }
+};
+
+TEST_F(SavesAndSheets, SettingsOutlastAResetAndAQuitButNotAWipe) {
+    StartGame().deviceSettings->ChangeMusicVolume(0.25f);
+    Scene::Find<GameController>()->ResetGame();
+    AwaitGame().deviceSettings->ChangeVibrationState(false);
+    Game().language->SetLanguage("German");
+
+    const DeviceSettingsData kept = RestartGame().deviceSettings->Data();
+    EXPECT_EQ(kept.MusicVolume, 0.25f);
+    EXPECT_FALSE(kept.VibrationState);
+    EXPECT_EQ(kept.Language, "German");
+
+    Game().deviceSettings->ChangeSfxVolume(0);
+    Preferences::SetString(DataManager::ClearPrefsName, "TRUE");
+    Scene::Find<GameController>()->ResetGame();
+    AwaitGame();
+    EXPECT_EQ(RestartGame().deviceSettings->GetDataAsJson(),
+              R"({"VibrationState":true,"MusicVolume":1.0,"SfxVolume":1.0,"Language":"English"})");
+}
+
+TEST_F(SavesAndSheets, EveryTableSurvivesItsDownloadAndItsCache) {
+    LoopbackServer server;
+    server.Serve("/Version", Format("App version,Sheet version,\n{0},2,\n", Device::AppVersion()));
+    for (const SheetDefinition& sheet : RegisteredSheets()) {
+        std::string csv = Resources::Read("sheets/" + sheet.loaderName + ".csv");
+        if (sheet.loaderName == "DayProgress") csv.resize(csv.find("\n3,") + 1);
+        server.Serve("/" + sheet.loaderName, csv);
+    }
+    PointLoadersAt(server);
+    EXPECT_EQ(StartGame().dayProgressData->GetMaxDaysCount(), 2);
+
+    driver.Restart();
+    PointLoadersAt(server);
+    EXPECT_EQ(AwaitGame().dayProgressData->GetMaxDaysCount(), 2);
+    EXPECT_EQ(server.TakeRequests("/DayProgress"), 1);
+    EXPECT_EQ(Logged("cannot be read:"), 0);
+}
+
+TEST_F(SavesAndSheets, ThePlayerKeepsTheirSheetScenarioAfterTheFirstDay) {
+    SetRemote("GoogleSheet_AbScenario", "B");
+    StartGame().dayProgressData->IncrementCompletedDaysCount();
+    driver.Restart();
+    SetRemote("GoogleSheet_AbScenario", "C");
+    EXPECT_EQ(AwaitGame().Remote().GetData(RemoteConfigDataKey::GoogleSheetAbScenario).Value, "B");
+}
+
+TEST_F(SavesAndSheets, FlowsSubmittedUnderAPopupRunInOrderOnceItHasClosed) {
+    // A tutorial would hold the queue until the player has followed it.
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->CompleteStep(step);
+    RestartGame();
+    driver.Wait(10);
+    Game().popups->Show<MessagePopup>({.Message = "Hello"});
+    driver.Wait(1);
+    std::string order;
+    for (const char name : {'a', 'b'}) {
+        Game().gameFlowEnd->DoWhenGameFlowComplete(Delayed(Action(Bind([&, name] { order += name; })), 'c' - name));
+    }
+    driver.Wait(5);
+    EXPECT_EQ(order, "");
+    driver.TopPopup()->Close();
+    driver.Wait(10);
+    EXPECT_EQ(order, "ab");
+}
+
+}  // namespace
+}  // namespace Tidewater
