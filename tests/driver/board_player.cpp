@@ -275,7 +275,9 @@ std::optional<int> BoardPlayer::Worth(const KeystoneUnit& unit) const {
 
 // The first tap on a unit only selects it.
 void BoardPlayer::TapUnit(KeystoneUnit& unit) {
-    _driver.Tap(OnScreen(unit));
+    const Vec2 place = OnScreen(unit);
+    Select(unit);
+    _driver.Tap(place);
     _driver.Wait(kMoveSeconds);
 }
 

@@ -48,7 +48,8 @@ std::vector<Button*> ReachableButtons(const Node& within) {
 
 BoardSession* OpenBoard(const Driver& driver) {
     const Managers* game = driver.TryGame();
-    const auto* board = game ? dynamic_cast<MergeCoreSceneController*>(game->locations->CurrentSceneController()) : nullptr;
+    const auto* board =
+        game ? dynamic_cast<MergeCoreSceneController*>(game->locations->CurrentSceneController()) : nullptr;
     return board ? &board->Session() : nullptr;
 }
 
@@ -89,8 +90,10 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
             _tally.mostDropsForATask = std::max(_tally.mostDropsForATask, _tally.drops - atTask.drops);
             atTask = atMove = _tally;
         }
-        if (_tally.merges + _tally.drops + _tally.absences != atMove.merges + atMove.drops + atMove.absences) atMove = _tally;
-        if (_tally.seconds - atMove.seconds > kLongestIdleSeconds || _tally.seconds - atTask.seconds > kLongestTaskSeconds ||
+        if (_tally.merges + _tally.drops + _tally.absences != atMove.merges + atMove.drops + atMove.absences)
+            atMove = _tally;
+        if (_tally.seconds - atMove.seconds > kLongestIdleSeconds ||
+            _tally.seconds - atTask.seconds > kLongestTaskSeconds ||
             _tally.absences - atTask.absences > kMostAbsencesForATask) {
             throw std::runtime_error("the player is stuck " + Whereabouts());
         }
@@ -148,8 +151,8 @@ bool Player::AnswerPopup() {
         if (!choices.empty()) Press(*choices[_chance.Range(0, choices.size())]);
     }
     if (Press(node, {"CompleteButton", "ClaimButton", "LevelUpButton", "ConfirmButton", "HireButton", "SellButton",
-                     "AgreeAndContinueButton", "RetryButton", "FirstAnimationButton", "SecondAnimationButton", "ContinueButton",
-                     "TapToContinue", "TapArea", "OkButton", "CloseButton"})) {
+                     "AgreeAndContinueButton", "RetryButton", "FirstAnimationButton", "SecondAnimationButton",
+                     "ContinueButton", "TapToContinue", "TapArea", "OkButton", "CloseButton"})) {
         return true;
     }
     // The backdrop.
@@ -167,7 +170,8 @@ bool Player::ReadStory() {
         return button->GetNode().IsInside(game.hud->GetNode()) || !IsOnScreenCanvas(button->GetNode()) ||
                Contains(button->GetNode().Path(), "Skip");
     });
-    if (!buttons.empty()) return Press(*buttons[_chance.Range(0, buttons.size())]);
+    // An answer stays on the screen once it is given, so the buttons cannot be all that is tried.
+    if (!buttons.empty() && _chance.Range(0, 3) > 0) return Press(*buttons[_chance.Range(0, buttons.size())]);
     // A tap area whose middle is covered by what it shows.
     const Vec2 side(8, Screen::Height() / 2);
     if (!RaycastUi(side)) return false;
@@ -205,7 +209,8 @@ std::string Player::Whereabouts() const {
     }
     return Format("at {0} after {1} tasks; open tasks [{2}], popups [{3}], tutorials [{4}], story {5}, blocked {6}",
                   game->locations->LocationData().Value()->Location, CompletedTasks().size(), Join(tasks, ", "),
-                  Join(_driver.Popups(), ", "), Join(steps, ", "), game->storyline->HasAnyStartedStory().Value(), _driver.IsBlocked());
+                  Join(_driver.Popups(), ", "), Join(steps, ", "), game->storyline->HasAnyStartedStory().Value(),
+                  _driver.IsBlocked());
 }
 
 }  // namespace Tidewater
