@@ -4,13 +4,14 @@
 #include <fstream>
 
 #include "driver/driver.h"
+#include "driver/player.h"
 #include "platform/device/device.h"
+#include "platform/input/input.h"
 #include "platform/json/mapper.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/run_list.h"
 #include "platform/storage/preferences.h"
-#include "driver/player.h"
 #include "platform/tween/tween.h"
 
 namespace Tidewater {
@@ -111,12 +112,17 @@ Json Stats(Driver& driver) {
 
 Json Play(Driver& driver, Arguments& arguments) {
     const std::string word = arguments.Word();
-    if (word != "all" && ParseInt(word).value_or(-1) < 0) throw std::runtime_error("expected a number of tasks, or all");
+    if (word != "all" && ParseInt(word).value_or(-1) < 0)
+        throw std::runtime_error("expected a number of tasks, or all");
     Player player(driver);
     player.Play(ParseInt(word));
     const Player::Tally& tally = player.GetTally();
-    return Fields({{"completed", ToJson(player.CompletedTasks())}, {"merges", tally.merges}, {"seconds", tally.seconds},
-                   {"drops", tally.drops}, {"sales", tally.sales}, {"absences", tally.absences},
+    return Fields({{"completed", ToJson(player.CompletedTasks())},
+                   {"merges", tally.merges},
+                   {"seconds", tally.seconds},
+                   {"drops", tally.drops},
+                   {"sales", tally.sales},
+                   {"absences", tally.absences},
                    {"most_drops_for_a_task", tally.mostDropsForATask}});
 }
 
@@ -138,6 +144,9 @@ std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& argu
 void Act(Driver& driver, const std::string& name, Arguments& arguments) {
     if (name == "start") return driver.Start();
     if (name == "restart") return driver.Restart();
+    if (name == "press") return Input::FingerDown(0, driver.Locate(arguments.Word()));
+    if (name == "move") return Input::FingerMove(0, driver.Locate(arguments.Word()));
+    if (name == "release") return Input::FingerUp(0, driver.Locate(arguments.Word()));
     if (name == "wait") return driver.Wait(arguments.Seconds());
     if (name == "tap") return driver.Tap(Trim(arguments.Rest()));
     if (name == "pinch") return driver.Pinch(arguments.Number());

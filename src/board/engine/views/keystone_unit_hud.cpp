@@ -20,6 +20,7 @@ void KeystoneUnitTimerItem::Awake() {
 void KeystoneUnitTimerItem::Init(Node& notificationObject) {
     _notificationObject = &notificationObject;
     _chestUnlockSequence.Kill();
+    _isBadgeShrinking = false;
     // Or the first tick would ease down from where the unit's last life left off.
     _timerGrayImage->SetFillAmount(0);
 }
@@ -42,8 +43,16 @@ float KeystoneUnitTimerItem::GetTimerImageFillAmount() const {
 void KeystoneUnitTimerItem::StartUnlockAnimation(Callback activateTimer) {
     _timerObject->SetLocalScale(0);
     _chestUnlockSequence.Kill();
+    // The refresh that the unlock set off has hidden it already.
+    _notificationObject->SetActive(true);
+    _isBadgeShrinking = true;
+    const Callback dropBadge = Bind([this] {
+        _isBadgeShrinking = false;
+        _notificationObject->SetActive(false);
+    });
     _chestUnlockSequence = Sequence(*this)
                                .Append(Tweens::Scale(*_notificationObject, 0, 0.3f))
+                               .AppendCallback(dropBadge)
                                .AppendCallback(std::move(activateTimer))
                                .Append(Tweens::Scale(*_timerObject, 1, 0.3f));
     StartFlow(Tween(_chestUnlockSequence));
@@ -83,6 +92,7 @@ void KeystoneUnitHud::SetView(const MergeableStorableData& data, const BoardElem
 }
 
 void KeystoneUnitHud::SetNotificationIconView(bool state) {
+    if (_rechargeTimerObject->IsBadgeShrinking()) return;
     _notificationObject->SetActive(state);
     if (state) _notificationObject->SetLocalScale(1);
 }

@@ -29,6 +29,7 @@ public:
     bool IsRingShown() const { return _timerObject->IsActiveSelf(); }
     // The badge shrinks away, `activateTimer` runs, and the ring grows in its place.
     void StartUnlockAnimation(Callback activateTimer);
+    bool IsBadgeShrinking() const { return _isBadgeShrinking; }
 
 private:
     void Awake() override;
@@ -38,6 +39,7 @@ private:
     Label* _timerText = nullptr;
     Node* _notificationObject = nullptr;
     TweenHandle _chestUnlockSequence;
+    bool _isBadgeShrinking = false;
 };
 
 class KeystoneUnitHud final : public Component {

@@ -17,6 +17,7 @@ void UnitViewItem::Init(const IItemViewAssetsManager& itemViewAssetsManager, Uni
 void KeystoneUnitViewItem::Awake() {
     _target = &Require("Target");
     _spriteRenderer = &Require<SpriteRenderer>("Sprite");
+    _fadedColours = &Require<SpriteRenderer>("FadedColours");
     _puppetAnimation = &Require<Figure>("Puppet");
     _spiderLayerObject = &Require("Web");
     _boxObject = &Require("Box");
@@ -33,6 +34,8 @@ void KeystoneUnitViewItem::UpdateUnitView(int level) {
     const bool isSprite = !TrySetUnitSkeletonView(level);
     _spriteRenderer->SetSprite(isSprite ? _itemViewAssetsManager->GetSprite(_unitType, level) : Sprite());
     _spriteRenderer->SetGrey(_hasLayer);
+    _fadedColours->SetSprite(_spriteRenderer->GetSprite());
+    _fadedColours->SetActive(_hasLayer);
 }
 
 bool KeystoneUnitViewItem::TrySetUnitSkeletonView(int level) {

@@ -45,6 +45,7 @@ private:
 
     Node* _target = nullptr;
     SpriteRenderer* _spriteRenderer = nullptr;
+    SpriteRenderer* _fadedColours = nullptr;
     Figure* _puppetAnimation = nullptr;
     Node* _spiderLayerObject = nullptr;
     Node* _boxObject = nullptr;
