@@ -1,14 +1,19 @@
+#include "core/commands/flow.h"
 #include "driver/game_test.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
 #include "platform/device/device.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
+#include "services/analytics/gameplay_progress_report.h"
 #include "services/player_name/user_local_bio.h"
 #include "services/retention/retention_data_manager.h"
-#include "platform/text/translations.h"
-#include "core/commands/flow.h"
 #include "startup/game_controller.h"
 #include "startup/loading/loader_controller.h"
 #include "startup/service_registry.h"
@@ -38,7 +43,23 @@ protected:
         ASSERT_TRUE(driver.WaitUntil([&] { return driver.Popups() == std::vector{type}; }, 70)) << type;
         driver.Wait(1);
     }
+    // The next that many attempts to put the game together fail halfway, with most of the records already loaded.
+    void BreakComposition(int times) {
+        const auto& registry = Runtime::Get<GameSceneReferenceHolder>();
+        ASSERT_TRUE(driver.WaitUntil([&] { return registry.IsInitialize(); }));
+        failuresLeft = times;
+        registry.AnalyticsManager->OnLogAppEvent().Subscribe(Bind([this](const AnalyticsEvent& event) {
+            const AnalyticsValue* step = event.parameters.Find("name");
+            if (step && step->ToString() == "StorylineManager" && failuresLeft-- > 0)
+                throw std::runtime_error("Out of order");
+        }));
+    }
+    void GoToBoard() {
+        Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame));
+    }
     void TapBackground() { driver.Tap(Vec2(10, 10)); }
+
+    int failuresLeft = 0;
 };
 
 class StartUpOnIos : public StartUp {
@@ -54,7 +75,8 @@ TEST_F(StartUp, ReportsItsStepsAndOpensTheEstate) {
     };
     for (const char* name : {"CheckServerData", "LoadMainScene"}) step(name, true), step(name, false);
     step("CreateManagers", true);
-    for (const char* name : {"FireBaseManager", "MonetizationManager", "TodoListManager", "StorylineManager", "IPurchaseManager"}) {
+    for (const char* name :
+         {"FireBaseManager", "MonetizationManager", "TodoListManager", "StorylineManager", "IPurchaseManager"}) {
         step(name, true), step(name, false);
     }
     step("CreateManagers", false);
@@ -63,9 +85,56 @@ TEST_F(StartUp, ReportsItsStepsAndOpensTheEstate) {
     EXPECT_FALSE(Preferences::HasKey("PrivacyPolicy"));
 }
 
+TEST_F(StartUp, TheBarOnlyRisesAndRestsAtItsMarks) {
+    driver.Start();
+    const Ref<LoaderController> loader = Scene::Find<LoaderController>();
+    std::vector<float> fills;
+    for (; loader && fills.size() < 1000; driver.RunFrames()) fills.push_back(loader->Progress());
+    EXPECT_TRUE(std::ranges::is_sorted(fills, [](float a, float b) { return a < b - 1e-6f; }));
+    for (const float mark : {0.f, 0.01f, 0.05f, 0.75f, 1.f})
+        EXPECT_THAT(fills, testing::Contains(testing::FloatNear(mark, 1e-3f)));
+}
+
+TEST_F(StartUp, AnotherHintShowsEveryEightSeconds) {
+    Device::SetReachable(false);
+    driver.Start();
+    const Label& hint = Scene::Find<LoaderController>()->Require<Label>("Hint");
+    driver.Wait(1);
+    for (int turn = 0; turn < 12; ++turn) {
+        const std::string shown = hint.Text();
+        EXPECT_THAT(shown, testing::Not(testing::HasSubstr("Hint_")));
+        driver.Wait(6);
+        EXPECT_EQ(hint.Text(), shown);
+        driver.Wait(2);
+        EXPECT_NE(hint.Text(), shown);
+    }
+}
+
+TEST_F(StartUp, AFailedCompositionIsTriedAgain) {
+    driver.Start();
+    BreakComposition(1);
+    EXPECT_EQ(AwaitGame().retentionData->Data().SessionCount.Value(), 1);
+    EXPECT_EQ(Logged("Out of order"), 1);
+    ExpectError("Out of order");
+}
+
+TEST_F(StartUp, ASecondFailureInARowEndsTheProgram) {
+    driver.Start();
+    BreakComposition(100);
+    EXPECT_THROW(driver.Wait(30), std::runtime_error);
+    EXPECT_EQ(Runtime::Current().QuitStatus(), 1);
+    EXPECT_EQ(Logged("Out of order"), 2);
+    ExpectError("Out of order");
+    ExpectError("twice in a row");
+}
+
 TEST_F(StartUp, ComparesVersionsByNumber) {
-    for (const auto& [app, minimal, passes] : {std::tuple{"1.29", "1.29", true}, {"1.29.1", "1.29", true}, {"1.28.9", "1.29", false},
-                                               {"1.3", "1.29", false}, {"1.29", "1.29.0", false}, {"1.29", "soon", true}}) {
+    for (const auto& [app, minimal, passes] : {std::tuple{"1.29", "1.29", true},
+                                               {"1.29.1", "1.29", true},
+                                               {"1.28.9", "1.29", false},
+                                               {"1.3", "1.29", false},
+                                               {"1.29", "1.29.0", false},
+                                               {"1.29", "soon", true}}) {
         EXPECT_EQ(LoaderController::CheckGameVersion(app, minimal), passes) << app << " against " << minimal;
     }
 }
@@ -126,7 +195,8 @@ TEST_F(StartUp, ALocationChangeRaisesItsEventsInOrderBehindTheBlocker) {
     std::vector<std::string> seen;
     const auto note = [&](const char* event) {
         return Bind([&, event] {
-            seen.push_back(Format("{0} {1} {2}", event, game.locations->CurrentSceneController()->Location(), game.blocker->IsBlocked().Value()));
+            seen.push_back(Format("{0} {1} {2}", event, game.locations->CurrentSceneController()->Location(),
+                                  game.blocker->IsBlocked().Value()));
         });
     };
     game.locations->OnLocationChangeStarted().Subscribe(note("started"));
@@ -145,10 +215,38 @@ TEST_F(StartUp, AResetLeadsToAWorkingGameWithOneConnectionWatcher) {
     Scene::Find<GameController>()->ResetGame();
     EXPECT_EQ(AwaitGame().retentionData->Data().SessionCount.Value(), 2);
     int losses = 0;
-    Game().registry.InternetConnectionManager->OnFirstCheckFailedReach().Subscribe(Bind([&](bool lost) { losses += lost; }));
+    Game().registry.InternetConnectionManager->OnFirstCheckFailedReach().Subscribe(
+        Bind([&](bool lost) { losses += lost; }));
     Device::SetReachable(false);
     driver.Wait(30);
     EXPECT_EQ(losses, 1);
+}
+
+TEST_F(StartUp, AResetFromTheBoardOrHalfwayThereLosesNothing) {
+    StartGame();
+    for (const double secondsOnTheWay : {0.2, 0.45, 0.6, 3.0}) {
+        GoToBoard();
+        driver.Wait(secondsOnTheWay);
+        const size_t reports = Game().progressReportData->Data().Reports.size();
+        // The second comes too soon after the first to be written at once.
+        for (int i = 0; i < 2; ++i) Game().progressReportData->AddReport(GameplayProgressEvent::DealsBought);
+        Scene::Find<GameController>()->ResetGame();
+        EXPECT_EQ(AwaitGame().progressReportData->Data().Reports.size(), reports + 2) << secondsOnTheWay;
+        EXPECT_TRUE(Game().locations->IsAt(GameLocation::Meta));
+    }
+}
+
+TEST_F(StartUp, TheBoardStaysInViewWhenTheWindowChangesItsShape) {
+    StartGame();
+    GoToBoard();
+    driver.Wait(2);
+    const auto& tray = Game().scene.Require<SpriteRenderer>("Board/Tray");
+    for (const Vec2i size : {Vec2i(540, 1260), Vec2i(720, 960), Vec2i(540, 1200), Vec2i(540, 960)}) {
+        Screen::Resize(size);
+        driver.RunFrames(3);
+        const float edge = Camera::Main()->WorldToScreen(tray.GetNode().TransformPoint({tray.Size().x / 2, 0})).x;
+        EXPECT_THAT(edge / size.x, testing::AllOf(testing::Gt(0.8f), testing::Le(1))) << size.x << "x" << size.y;
+    }
 }
 
 TEST_F(StartUp, TheEnteredNameIsKeptAndShown) {

@@ -75,5 +75,24 @@ TEST_F(CameraRig, ScriptedMovesStopAtTheEdgeAndComeBack) {
     EXPECT_NEAR(rig.CameraOrthographicSize(), 6.045f, 1e-3);
 }
 
+TEST_F(CameraRig, FollowsItsTargetAndIgnoresTheFingerMeanwhile) {
+    Node& target = Node::Create("Target");
+    target.SetPosition(Vec2(-10, 0));
+    rig.SetFollowTargetData({{target, {2, 0, 0}}});
+    Drag(center, {-400, 0}, 0.2);
+    RunSeconds(8);
+    EXPECT_NEAR(X(), -8, 0.01);
+}
+
+TEST_F(CameraRig, CountsEveryWheelNotchWhateverTheFrameItFallsIn) {
+    RunFrames(3);
+    for (int notch = 0; notch < 7; ++notch) {
+        Input::TurnWheel(center, -1);
+        RunFrames();
+    }
+    RunFrames(2);
+    EXPECT_NEAR(rig.CameraOrthographicSize(), 6.3f / std::pow(0.9f, 7), 1e-3);
+}
+
 }  // namespace
 }  // namespace Tidewater

@@ -92,6 +92,15 @@ TEST_F(Popups, AnActionLeftByALastCloseActionWaitsForTheNextClosing) {
     EXPECT_EQ(answers, "AB!");
 }
 
+TEST_F(Popups, TheLastCloseActionsRunAfterATypeThatWasQueuedTwice) {
+    Popup& popup = Ask("A");
+    Ask("B");
+    popups.DoWhenLastPopupCloses(Bind([this] { answers += "!"; }));
+    Answer(popup);
+    Answer(popup);
+    EXPECT_EQ(answers, "AB!");
+}
+
 TEST_F(Popups, AFlowGoesOnWhenItsPopupIsDestroyed) {
     const CommandPtr flow = StartFlow(popups.GetShowCommand<ChoicePopup>());
     RunSeconds(0.2);

@@ -54,5 +54,18 @@ TEST_F(Sound, QuickRepeatsWalkUpTheClipsAndAPauseStepsBack) {
     EXPECT_EQ(heard, "abcb");
 }
 
+TEST_F(Sound, SlowedMusicComesBackToItsPitchAndVolume) {
+    sound.PlayMusic(MusicText::DayLoop1);
+    StartFlow(sound.SmoothChangePitch(true, 0.5f, 0.2f));
+    RunSeconds(0.3);
+    StartFlow(sound.SetPitchToDefault(true));
+    RunSeconds(0.5);
+    EXPECT_EQ(lastSource->Volume(), 0);
+    RunSeconds(2);
+    EXPECT_EQ(lastSource->Pitch(), 1);
+    EXPECT_EQ(lastSource->Volume(), 1);
+    EXPECT_TRUE(lastSource->IsPlaying());
+}
+
 }  // namespace
 }  // namespace Tidewater

@@ -58,5 +58,15 @@ TEST_F(Typing, ASkipShowsItAllAndCompletesOnce) {
     EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Typing, TheExtraStepOfAClosingTagStaysOnTheLastCharacter) {
+    std::vector<float> corners;
+    typer.CharacterPrinted.Subscribe(Bind([&] { corners.push_back(typer.GetPrintedCharacterPosition().x); }));
+    typer.TypeText("<b>Hi</b>");
+    RunSeconds(1);
+    ASSERT_EQ(corners.size(), 3u);
+    EXPECT_GT(corners[1], corners[0]);
+    EXPECT_EQ(corners[2], corners[1]);
+}
+
 }  // namespace
 }  // namespace Tidewater

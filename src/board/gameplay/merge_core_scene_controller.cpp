@@ -8,17 +8,18 @@
 #include "board/gameplay/session/merge_core_mechanics_controller.h"
 #include "config/sheets/server_data_container.h"
 #include "core/commands/flow.h"
+#include "core/util/geometry.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "events/permanent_event_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "offers/combined_market_manager.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/runtime/screen.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tutorials/board/board_step_controller.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
-#include "core/util/geometry.h"
 
 namespace Tidewater {
 namespace {
@@ -43,49 +44,71 @@ void MergeCoreSceneController::Init(const GameLocationDataPtr& locationData, con
     _isMainBoard = settings.IsDefaultGame();
     CustomSceneController::Init(boardLocation, services.scene);
 
+    PlaceBoard();
     FrameBoard();
-    Mechanics().Init(services.board, {
-        .locationData = boardLocation,
-        .settings = settings,
-        .elements = services.serverData.GetData<BoardElementsData>(gameName),
-        .startingState = services.serverData.GetData<BoardStartingStateData>(gameName),
-        .uiElements = UiElements(),
-        .getUiFlyingTargetPosition = Bind(&CustomSceneController::GetRewardFlyingPosition),
-        .onBackPressed = Bind([this] { LocationChangeAction(std::make_shared<MetaLocationData>(GameLocation::Meta, GetFocusingDecorData())); }),
-    });
+    Screen::OnResized().Subscribe(Bind(&MergeCoreSceneController::FrameBoard));
+    Mechanics().Init(
+        services.board,
+        {
+            .locationData = boardLocation,
+            .settings = settings,
+            .elements = services.serverData.GetData<BoardElementsData>(gameName),
+            .startingState = services.serverData.GetData<BoardStartingStateData>(gameName),
+            .uiElements = UiElements(),
+            .getUiFlyingTargetPosition = Bind(&CustomSceneController::GetRewardFlyingPosition),
+            .onBackPressed = Bind([this] {
+                LocationChangeAction(std::make_shared<MetaLocationData>(GameLocation::Meta, GetFocusingDecorData()));
+            }),
+        });
     SetTutorialStepController(Session().tutorials.get());
     Hud().InitKeystonePanel(Location());
 
     using Panel = CombinedPopupType;
-    services.board.combinedMarket.SetValidPanels(_isMainBoard ? std::vector<Panel>() : std::vector{Panel::Energy, Panel::CoinsMarket, Panel::HardCurrencyMarket});
+    services.board.combinedMarket.SetValidPanels(
+        _isMainBoard ? std::vector<Panel>()
+                     : std::vector{Panel::Energy, Panel::CoinsMarket, Panel::HardCurrencyMarket});
+}
+
+// The template is laid out for the main board's view; an event's board takes the same place on the screen.
+void MergeCoreSceneController::PlaceBoard() {
+    if (_isMainBoard) return;
+    Node& board = Require("Board");
+    board.SetLocalPosition(Vec2(0, (board.LocalPosition().y - kMainViewHeight) * kEventViewSize / kMainViewSize));
 }
 
 void MergeCoreSceneController::FrameBoard() {
     const float wideSize = CameraCommonUtil::GetDifference(false) < 1.3f ? 0.86f : 0.8f;
     _services->board.camera.SetData({
-        .ScreenOptimizationData = {{ScreenType::TallScreen, {1, 1.425f, 1}, 0.95f}, {ScreenType::WideScreen, {1, 1.55f, 1}, wideSize}},
+        .ScreenOptimizationData = {{ScreenType::TallScreen, {1, 1.425f, 1}, 0.95f},
+                                   {ScreenType::WideScreen, {1, 1.55f, 1}, wideSize}},
         .DefaultPosition = {0, _isMainBoard ? kMainViewHeight : 0, 0},
         .CameraLocalPosition = {0, 0, -10},
         .TargetOrthographicSize = _isMainBoard ? kMainViewSize : kEventViewSize,
     });
 
-    // The template is laid out for the main board's view; an event's board takes the same place on the screen.
     Node& board = Require("Board");
     const float zoom = _isMainBoard ? 1 : kEventViewSize / kMainViewSize;
-    const float fullWidth = (_services->board.camera.Boundaries().x - kSideMargins) / board.Require<SpriteRenderer>("Tray").Size().x;
+    const float fullWidth =
+        (_services->board.camera.Boundaries().x - kSideMargins) / board.Require<SpriteRenderer>("Tray").Size().x;
     board.SetLocalScale(std::min(zoom * kLargestBoardScale, fullWidth));
-    if (!_isMainBoard) board.SetLocalPosition(Vec2(0, (board.LocalPosition().y - kMainViewHeight) * zoom));
 }
 
-MergeCoreMechanicsController& MergeCoreSceneController::Mechanics() const { return Require<MergeCoreMechanicsController>(); }
+MergeCoreMechanicsController& MergeCoreSceneController::Mechanics() const {
+    return Require<MergeCoreMechanicsController>();
+}
 
-BoardSession& MergeCoreSceneController::Session() const { return Mechanics().Session(); }
+BoardSession& MergeCoreSceneController::Session() const {
+    return Mechanics().Session();
+}
 
 DecorPackPtr MergeCoreSceneController::GetFocusingDecorData() const {
     using Step = KeystoneTutorialStepName;
     const ITutorialManager& tutorial = _services->board.tutorial;
-    const auto isBetween = [&](Step merge, Step claim) { return tutorial.IsStepComplete(merge) && !tutorial.IsStepComplete(claim); };
-    const bool isTaskReady = isBetween(Step::SecondMerge, Step::FirstTaskComplete) || isBetween(Step::ThirdMerge, Step::SecondTaskComplete) ||
+    const auto isBetween = [&](Step merge, Step claim) {
+        return tutorial.IsStepComplete(merge) && !tutorial.IsStepComplete(claim);
+    };
+    const bool isTaskReady = isBetween(Step::SecondMerge, Step::FirstTaskComplete) ||
+                             isBetween(Step::ThirdMerge, Step::SecondTaskComplete) ||
                              isBetween(Step::FourthMerge, Step::ThirdTaskComplete);
     const auto& tasks = _services->board.todoList.AvailableTasks().Value();
     if (!isTaskReady || tasks.empty()) return nullptr;
@@ -98,14 +121,18 @@ void MergeCoreSceneController::ApplicationBackgroundStateChanged(bool isInBackgr
     Mechanics().ApplicationBackgroundStateChanged(isInBackground);
 }
 
-CommandPtr MergeCoreSceneController::GetTaskCompletePostProcess() { return Consecutive({Mechanics().GetTaskCompletePostProcess()}); }
+CommandPtr MergeCoreSceneController::GetTaskCompletePostProcess() {
+    return Consecutive({Mechanics().GetTaskCompletePostProcess()});
+}
 
 void MergeCoreSceneController::CheckSceneDuration(TimeSpan duration) {
     CustomSceneController::CheckSceneDuration(duration);
     if (!_isMainBoard) _services->board.permanentEvent.AddSessionDuration(duration);
 }
 
-Node& MergeCoreSceneController::GetRewardFlyingDefaultTransform() const { return Hud().InventoryItemDropPoint(); }
+Node& MergeCoreSceneController::GetRewardFlyingDefaultTransform() const {
+    return Hud().InventoryItemDropPoint();
+}
 
 void MergeCoreSceneController::Dispose() {
     Mechanics().Dispose();

@@ -41,6 +41,8 @@ private:
     Node& GetRewardFlyingDefaultTransform() const override;
 
     MergeCoreMechanicsController& Mechanics() const;
+    void PlaceBoard();
+    // Again whenever the window changes its shape.
     void FrameBoard();
 
     std::optional<Services> _services;

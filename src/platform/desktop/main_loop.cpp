@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "platform/input/input.h"
@@ -15,6 +16,14 @@ using SteadyClock = std::chrono::steady_clock;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kMouseFinger = 0;
+
+volatile std::sig_atomic_t wasToldToEnd = 0;
+
+void OnEndSignal(int signal) {
+    wasToldToEnd = 1;
+    // A second one ends even a game that hangs.
+    std::signal(signal, SIG_DFL);
+}
 
 Vec2 MousePosition() {
     Vec2i point;
@@ -46,7 +55,9 @@ void HandleEvent(Runtime& runtime, const SDL_Event& event) {
                 send(kMouseFinger, Window::ToScreen({event.button.x, event.button.y}));
             }
             break;
-        case SDL_MOUSEMOTION: Input::FingerMove(kMouseFinger, Window::ToScreen({event.motion.x, event.motion.y})); break;
+        case SDL_MOUSEMOTION:
+            Input::FingerMove(kMouseFinger, Window::ToScreen({event.motion.x, event.motion.y}));
+            break;
         case SDL_MOUSEWHEEL: Input::TurnWheel(MousePosition(), event.wheel.preciseY); break;
         case SDL_TEXTINPUT: Input::TypeText(event.text.text); break;
         case SDL_KEYDOWN:
@@ -61,7 +72,8 @@ void HandleEvent(Runtime& runtime, const SDL_Event& event) {
 int RunMainLoop(Runtime& runtime) {
     const auto frameLength = std::chrono::duration_cast<SteadyClock::duration>(Seconds(Runtime::kFrameSeconds));
     auto lastFrame = SteadyClock::now() - frameLength;
-    while (!runtime.QuitStatus()) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, OnEndSignal);
+    while (!runtime.QuitStatus() && !wasToldToEnd) {
         SDL_Event event;
         if (runtime.IsPaused()) {
             if (SDL_WaitEventTimeout(&event, 500)) HandleEvent(runtime, event);
@@ -79,7 +91,7 @@ int RunMainLoop(Runtime& runtime) {
         }
     }
     runtime.SetPaused(true);
-    return *runtime.QuitStatus();
+    return runtime.QuitStatus().value_or(0);
 }
 
 std::string DesktopLanguage() {

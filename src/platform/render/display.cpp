@@ -27,7 +27,7 @@ Display::~Display() {
 
 void Display::StartVideo() {
     if (_videoStarted) return;
-    // The runtime answers signals itself, so that it can pause first.
+    // The main loop answers signals itself, so that it can pause first.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());

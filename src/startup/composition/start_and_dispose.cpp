@@ -1,6 +1,7 @@
 // What follows the last manager's construction, and what comes before the first one's end.
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
+#include "economy/levels/custom_progress_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "offers/combined_market_data_manager.h"
@@ -34,7 +35,7 @@ void DisposeManagers(Managers& m) {
 
     m.energyData->Dispose();
 
-    m.currencies->Dispose();
+    m.progress->Dispose();
     m.currencies->Dispose();
 
     m.storyline->Dispose();

@@ -108,12 +108,17 @@ void CameraController::SetCameraByLocation(GameLocation) {
 }
 
 void CameraController::SetData(CommonCameraData cameraData, Callback callback) {
+    // It ends a frame late, and would put the rig where the earlier data wanted it.
+    if (_screenOptimization) std::exchange(_screenOptimization, nullptr)->CancelCommand();
     _cameraData = std::move(cameraData);
     _customPolygon = BuildPolygon(_cameraData.LimitItemsContainer.Get());
     _camera->GetNode().SetLocalPosition(_cameraData.CameraLocalPosition);
     _camera->GetNode().SetRotation(_cameraData.CameraLocalRotation);
     GetNode().SetPosition(_cameraData.DefaultPosition);
-    if (_cameraData.IsOptimizeScreenWidthNeeded()) return GetScreenOptimizationCommand(callback)->StartCommand();
+    if (_cameraData.IsOptimizeScreenWidthNeeded()) {
+        _screenOptimization = StartFlow(GetScreenOptimizationCommand(callback));
+        return;
+    }
     callback();
     SetCameraOrthographicSize(_cameraData.TargetOrthographicSize);
 }

@@ -85,6 +85,7 @@ private:
     // Pixels a step.
     Vec2 _movementInertia{0};
     CommonCameraData _cameraData;
+    CommandPtr _screenOptimization;
     std::optional<CommonCameraFollowTargetData> _followTargetData;
 };
 

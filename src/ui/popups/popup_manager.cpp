@@ -57,7 +57,7 @@ Popup& PopupManager::ShowPopup(Popup& popup, AnyPopupData data, bool isModal) {
         popup.SetDependencies(std::move(data));
         _queue.front().popup->OpenModalPopup(popup);
     } else {
-        _queue.push_back({popup, std::move(data)});
+        _queue.push_back({popup, std::move(data), popup.IsRunning() || IsEntry(popup)});
         if (_queue.size() == 1) StartHead();
     }
     popup.SetCompleteCallback(Bind([this, shown = Ref<Popup>(popup)] { OnPopupClosed(shown); }));
@@ -75,9 +75,10 @@ void PopupManager::StartHead() {
     // Still up as a modal: its turn comes when that showing is over.
     if (popup.IsRunning()) return popup.SetCompleteCallback(Bind(&PopupManager::StartHead));
     popup.SetDependencies(_queue.front().data);
-    popup.SetCompleteCallback(Bind([this] {
+    popup.SetCompleteCallback(Bind([this, isRepeat = _queue.front().isRepeat] {
         _queue.pop_front();
         StartHead();
+        if (isRepeat) RunLastPopupCloseActions();
     }));
     popup.StartCommand();
 }
@@ -87,6 +88,10 @@ void PopupManager::OnPopupClosed(const Ref<Popup>& popup) {
     const Popup* last = GetLastPopup();
     if (last && last->ModalPopup()) last = last->ModalPopup();
     _onAnyPopupShownChanged.Invoke(last ? last->Type() : PopupType());
+    RunLastPopupCloseActions();
+}
+
+void PopupManager::RunLastPopupCloseActions() {
     if (IsAnyPopupShown()) return;
     // Taken out first: an action that opens a popup may leave another action for the next time.
     for (const Callback& action : std::exchange(_lastPopupCloseActions, {})) Guard(action);

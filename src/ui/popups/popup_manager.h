@@ -55,10 +55,13 @@ private:
     struct Entry {
         Ref<Popup> popup;
         AnyPopupData data;
+        // Its request's close handler runs when the earlier showing closes, and so none is left for this one.
+        bool isRepeat = false;
     };
 
     void StartHead();
     void OnPopupClosed(const Ref<Popup>& popup);
+    void RunLastPopupCloseActions();
     bool IsEntry(const Popup& popup) const;
     Popup& GetPopup(const PopupType& popupType, bool isModal);
     Popup& CreatePopup(const PopupType& popupType);
