@@ -3,10 +3,7 @@
 #include "core/logger.h"
 #include "platform/animation/figure.h"
 #include "platform/render/image.h"
-#include "platform/scene/properties.h"
-#include "platform/text/label.h"
 #include "platform/tween/tweens.h"
-#include "story/characters/characters_name_util.h"
 #include "story/chat/chat_visual_data.h"
 
 namespace Tidewater {
@@ -22,8 +19,17 @@ constexpr float kStepSeconds = 0.3f;
 
 REGISTER_COMPONENT(AnimatedDialogUnitItem);
 
-void AnimatedDialogUnitItem::Load(const Json& properties) {
-    ReadProperty(properties, "side", _side);
+void AnimatedDialogUnitItem::SetData(const DialogUnitData* unit, bool isPrimary) {
+    DialogUnitBaseItem::SetData(unit, isPrimary);
+    if (!unit || !_isCharacterShown) HideCharacter(true);
+    unit ? SetCaller(unit->CharactersName, unit->BackgroundType, isPrimary) : SetActive(false);
+    if (isPrimary) GetNode().SetAsLastSibling();
+}
+
+void AnimatedDialogUnitItem::TrySetUnitView(bool isPrimaryChanged) {
+    if (!_unitData || !IsActiveSelf()) return;
+    ChangeUnitAnimation(_unitData->AnimationType);
+    if (isPrimaryChanged || !_isCharacterShown) PlayUnitMoveAnimation(false);
 }
 
 void AnimatedDialogUnitItem::SetCaller(CharactersName name, DialogBackgroundType background, bool isPrimary) {
@@ -34,8 +40,7 @@ void AnimatedDialogUnitItem::SetCaller(CharactersName name, DialogBackgroundType
     const ChatVisualData* look = CharactersBlockVisualDataUtil::FindChatVisualData(name);
     Require<Figure>("Character").SetFigure(look ? look->PhoneCallPuppetAsset : "");
     if (!look) return ConsoleOutDebugLogUtil("AnimatedDialogUnitItem").LogError("No visual data for " + EnumName(name));
-    Require<Image>("NamePlate").SetColor(look->MainColor);
-    Require<Label>("Name").SetText(CharactersNameUtil::GetLocalizedName(name));
+    ShowName(name);
 }
 
 void AnimatedDialogUnitItem::SetUnitView(bool isFirstBlock, bool isPrimary, DialogAnimationType animationType) {
@@ -51,9 +56,10 @@ void AnimatedDialogUnitItem::ChangeUnitAnimation(DialogAnimationType animationTy
 
 void AnimatedDialogUnitItem::PlayUnitMoveAnimation(bool isFirstBlock) {
     _unitAppearSequence.Kill();
+    _isCharacterShown = true;
     Node& character = Require("Character");
     if (isFirstBlock) character.SetLocalScale(0);
-    const float x = (_isPrimaryUnit ? kSpeakerX : kListenerX) * (_side == DialogUnitItemSide::Left ? -1 : 1);
+    const float x = (_isPrimaryUnit ? kSpeakerX : kListenerX) * (Side() == DialogUnitItemSide::Left ? -1 : 1);
     _unitAppearSequence =
         Sequence(*this)
             .AppendInterval(isFirstBlock ? 0.2f : 0)
@@ -62,24 +68,9 @@ void AnimatedDialogUnitItem::PlayUnitMoveAnimation(bool isFirstBlock) {
     PlayUnitNameScaleAnimation();
 }
 
-// The plate rests at the origin of its parent.
-void AnimatedDialogUnitItem::PlayUnitNameScaleAnimation() {
-    _unitNameSequence.Kill();
-    Node& plate = Require("NamePlate");
-    if (!_isPrimaryUnit) {
-        _unitNameSequence = Tweens::Scale(plate, 0, kStepSeconds);
-        return;
-    }
-    plate.SetLocalScale(0);
-    plate.SetAnchoredPosition({0, 30});
-    _unitNameSequence = Sequence(*this)
-                            .Append(Tweens::Scale(plate, 1.1f, kStepSeconds))
-                            .Join(Tweens::AnchoredMoveY(plate, 0, 2 * kStepSeconds))
-                            .Append(Tweens::Scale(plate, 1, kStepSeconds));
-}
-
 void AnimatedDialogUnitItem::HideCharacter(bool isImmediate) {
     _unitAppearSequence.Kill();
+    _isCharacterShown = false;
     if (isImmediate) return Require("Character").SetLocalScale(0);
     _unitAppearSequence = Tweens::Scale(Require("Character"), 0, kStepSeconds);
 }

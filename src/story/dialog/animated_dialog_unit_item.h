@@ -3,16 +3,15 @@
 // "Right".
 #pragma once
 
-#include "platform/scene/component.h"
-#include "platform/tween/tween.h"
-#include "story/characters/characters_name.h"
-#include "story/dialog/dialog_enums.h"
+#include "story/dialog/dialog_unit_base_item.h"
 
 namespace Tidewater {
 
-class AnimatedDialogUnitItem final : public Component {
+class AnimatedDialogUnitItem final : public DialogUnitBaseItem {
 public:
-    DialogUnitItemSide Side() const { return _side; }
+    void Dispose() override { HideCharacter(true); }
+    void SetData(const DialogUnitData* unit, bool isPrimary) override;
+    void TrySetUnitView(bool isPrimaryChanged) override;
 
     // The slot is shown unless the name is None.
     void SetCaller(CharactersName name, DialogBackgroundType background, bool isPrimary);
@@ -23,13 +22,9 @@ public:
     void HideCharacter(bool isImmediate);
 
 private:
-    void Load(const Json& properties) override;
-    void PlayUnitNameScaleAnimation();
-
-    DialogUnitItemSide _side = DialogUnitItemSide::Left;
-    bool _isPrimaryUnit = false;
     TweenHandle _unitAppearSequence;
-    TweenHandle _unitNameSequence;
+    // A character that was hidden grows back even if the speaker has not changed.
+    bool _isCharacterShown = false;
 };
 
 }  // namespace Tidewater

@@ -41,7 +41,6 @@ public:
     virtual TextTyper& GetTextTyper() const = 0;
 
 protected:
-    void Awake() override;
     // Once the page is set.
     virtual void UpdateDialogContainerVisibility(bool isLastPage) {}
     // Forgets the page and the answers.

@@ -1,0 +1,96 @@
+#include "story/dialog/balloon_dialog_item.h"
+
+#include "core/commands/flow.h"
+#include "core/logger.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/clock.h"
+#include "platform/text/translations.h"
+#include "platform/widgets/button.h"
+#include "story/dialog/balloon_dialog_boxes.h"
+#include "story/dialog/dialog_character_manager.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr float kPageSeconds = 5;
+constexpr float kDriftSpeed = 500;
+
+}  // namespace
+
+REGISTER_COMPONENT(KeystoneBalloonDialogItem);
+
+void BalloonDialogItem::Init(SpeechTransformGetter getSpeechTransform, BalloonDialogBoxType boxType) {
+    _getSpeechTransform = std::move(getSpeechTransform);
+    _boxType = boxType;
+    for (auto* box : GetNode().GetComponentsInChildren<BalloonDialogBaseBox>()) box->Init();
+    SetActive(false);
+}
+
+void BalloonDialogItem::Dispose() {
+    DialogBaseItem::Dispose();
+    _speechTransform = nullptr;
+    for (auto* box : GetNode().GetComponentsInChildren<BalloonDialogBaseBox>()) box->Dispose();
+}
+
+BalloonDialogBaseBox& BalloonDialogItem::CurrentBalloonDialogBox() const {
+    return Require<BalloonDialogBaseBox>(EnumName(_boxType) + "Box");
+}
+
+TextTyper& BalloonDialogItem::GetTextTyper() const { return CurrentBalloonDialogBox().GetTextTyper(); }
+
+void BalloonDialogItem::SetData(const DialogPageData& page, bool isLastPage) {
+    DialogBaseItem::SetData(page, isLastPage);
+    const DialogUnitData* speaker = page.FindUnit(page.PrimaryUnitSide);
+    if (!speaker) ConsoleOutDebugLogUtil("BalloonDialogItem").LogError("Nobody is there to say " + page.TextLocalizationKey);
+    SetDialogBox(Translations::Raw("Dialog/" + page.TextLocalizationKey), kPageSeconds,
+                 speaker ? _getSpeechTransform(speaker->CharactersName) : nullptr, Bind([this] { SkipButton().OnClick.Invoke(); }));
+}
+
+void BalloonDialogItem::SetDialogBox(std::string text, float timeout, Ref<Node> speechTransform, Callback callback) {
+    _speechTransform = speechTransform;
+    BalloonDialogBaseBox& box = CurrentBalloonDialogBox();
+    box.SetData(std::move(text), Require("Target"));
+    box.Show(std::move(callback), timeout);
+}
+
+void BalloonDialogItem::LateUpdate() {
+    Node& target = Require("Target");
+    if (_speechTransform) SetScreenPosition(target, ScreenPosition(*_speechTransform));
+    Node& box = CurrentBalloonDialogBox().GetNode();
+    if (_boxType == BalloonDialogBoxType::Fixed) return box.SetPosition(target.Position());
+    KeepAdaptiveBoxInView(box, target);
+}
+
+// Axis by axis: a box that is out of view drifts back, and one in view follows a target that is.
+void BalloonDialogItem::KeepAdaptiveBoxInView(Node& box, const Node& target) const {
+    const Rect view = GetNode().WorldRect();
+    const auto isInView = [&view](const Node& node, int axis) {
+        return node.WorldRect().min[axis] >= view.min[axis] && node.WorldRect().max[axis] <= view.max[axis];
+    };
+    Vec2 drift{0};
+    Vec2 position = box.Position();
+    for (const int axis : {0, 1}) {
+        if (!isInView(box, axis)) drift[axis] = position[axis] > view.Center()[axis] ? -kDriftSpeed : kDriftSpeed;
+        if (isInView(target, axis)) position[axis] = target.Position()[axis];
+    }
+    drift == Vec2(0) ? box.SetPosition(position) : box.SetAnchoredPosition(box.AnchoredPosition() + drift * Time::Delta());
+}
+
+void KeystoneBalloonDialogItem::Init(DialogCharacterManager& dialogCharacterManager) {
+    _dialogCharacterManager = dialogCharacterManager;
+    Init(dialogCharacterManager.Bind(&DialogCharacterManager::GetSpeechTransform));
+}
+
+void KeystoneBalloonDialogItem::SetData(const DialogPageData& page, bool isLastPage) {
+    if (!_dialogCharacterManager) return BalloonDialogItem::SetData(page, isLastPage);
+    _isOnSetProcess = true;
+    StartFlow(_dialogCharacterManager->StartCharactersDialogActions(page), Bind([this, page, isLastPage] {
+        if (HasActiveDialog()) BalloonDialogItem::SetData(page, isLastPage);
+    }));
+}
+
+void KeystoneBalloonDialogItem::ForceHideDialog() {
+    if (HasActiveDialog()) StartFlow(Hide());
+}
+
+}  // namespace Tidewater
