@@ -17,6 +17,7 @@
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"
+#include "story/dialog/balloon_dialog_item.h"
 
 namespace Tidewater {
 namespace {
@@ -39,7 +40,10 @@ void MetaController::Init(GameLocationDataPtr locationData, const Services& serv
 
     Hud().InitMetaPanel(GameLocation::Meta);
     World().Init(services.world, Bind(&MetaController::PlayerMoveToDecor));
-    // UNWIRED services.balloonDialog.Init(sound, camera, each character's speech transform, Fixed)
+    services.balloonDialog.Init(Bind([this](CharactersName name) -> Node* {
+        const AICharacter2DControl* character = World().Characters().GetCharacter(name);
+        return character ? &character->CharacterReferencesHolder().SpeechTransform() : nullptr;
+    }));
 
     Estate().decors.SetMetaData(World().Characters());
 
@@ -86,7 +90,7 @@ void MetaController::Dispose() {
 
     _services->charactersBehaviour.RemoveMetaSceneData();
 
-    // UNWIRED _services->balloonDialog.Dispose()
+    _services->balloonDialog.Dispose();
 }
 
 void MetaController::OnLocationChangeComplete() {

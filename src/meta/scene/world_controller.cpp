@@ -16,6 +16,7 @@
 #include "story/characters/navigation_items.h"
 #include "story/scenes/custom_animation_scenes_manager.h"
 #include "ui/camera/camera_controller.h"
+#include "story/dayend/day_end_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -63,7 +64,7 @@ void WorldController::Init(const Services& services, PlayerMoveAction playerMove
 
     light.Init(estate.camera, Require<Animator>("Facade/WindowLight"));
     fixedDecors.Init(estate.metaSceneData);
-    // UNWIRED services.dayEnd.SetMetaSceneData(light)
+    services.dayEnd.SetMetaSceneData(light);
 
     services.animationScenes.SetMetaSceneData(Require<GardenCustomAnimationsContainer>("Animations"),
                                               {Characters(), navigationPoints, fixedDecors});
@@ -88,7 +89,7 @@ void WorldController::Dispose() {
 
     _gardenController->Dispose();
     services.estate.decors.Remove2DMetaData();
-    // UNWIRED services.dayEnd.RemoveMetaSceneData()
+    services.dayEnd.RemoveMetaSceneData();
 
     services.characterMovement.RemoveMetaSceneData();
     services.characterVisibility.RemoveMetaSceneData();

@@ -11,6 +11,9 @@
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/sound/custom_sound_manager.h"
+#include "story/dialog/animated_dialog_item.h"
+#include "story/dialog/balloon_dialog_item.h"
+#include "story/dialog/standard_dialog_item.h"
 
 namespace Tidewater {
 
@@ -26,11 +29,11 @@ void BindSceneViews(Managers& m) {
     m.playerName = &m.scene.Require<PlayerNameLocalizationParamManager>("PlayerName");
     m.blocker = &m.scene.Require<CustomBlockerItem>("Hud/Blocker");
 
-    // UNWIRED m.standardDialog = &m.scene.Require<KeystoneStandardDialogItem>("StandardDialog");
+    m.standardDialog = &m.scene.Require<KeystoneStandardDialogItem>("StandardDialog");
 
-    // UNWIRED m.animatedDialog = &m.scene.Require<AnimatedDialogItem>("AnimatedDialog");
+    m.animatedDialog = &m.scene.Require<AnimatedDialogItem>("AnimatedDialog");
 
-    // UNWIRED m.balloonDialog = &m.scene.Require<BalloonDialogItem>("BalloonDialog");
+    m.balloonDialog = &m.scene.Require<BalloonDialogItem>("BalloonDialog");
 
     m.rewardFactory = &m.scene.Require<CollectableItemAnimationUiFactory>("RewardFactory");
 

@@ -59,12 +59,11 @@ void CreateCast(Managers& m) {
         .sound = *m.sound,
         .camera = *m.camera,
         .showThought = m.Bind([&m](const std::string& text, float seconds, Node& anchor) {
-            if (!m.balloonDialog) return;
             m.balloonDialog->SetDialogBox(text, seconds, anchor);
             StartFlow(m.balloonDialog->Show());
         }),
         .hideThought = m.Bind([&m] {
-            if (m.balloonDialog) StartFlow(m.balloonDialog->Hide());
+            StartFlow(m.balloonDialog->Hide());
         }),
     });
 

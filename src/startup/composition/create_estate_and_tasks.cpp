@@ -34,6 +34,11 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 #include "ui/sound/vibration_manager.h"
+#include "story/dialog/animated_dialog_item.h"
+#include "story/dialog/balloon_dialog_item.h"
+#include "story/dialog/standard_dialog_item.h"
+#include "story/dialog/keystone_dialog_manager.h"
+#include "core/saves/data_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -140,7 +145,18 @@ void CreateEstateAndTasks(Managers& m) {
         .sceneState = *m.decorSceneState,
     });
 
-    // UNWIRED m.dialogs = m.Make<KeystoneDialogManager>(...);
+    const DialogManager::Services dialogServices{
+        .store = *m.dataManager,
+        .popups = *m.popups,
+        .analytics = *m.analytics,
+        .locations = *m.locations,
+        .standardDialog = *m.standardDialog,
+        .animatedDialog = *m.animatedDialog,
+        .balloonDialog = *m.balloonDialog,
+        .oneDayLater = *m.oneDayLater,
+        .blocker = *m.blocker,
+    };
+    m.dialogs = m.Make<KeystoneDialogManager>(dialogServices, *m.todoListData);
 
     m.dayProgress = m.Make<DayProgressManager>(DayProgressManager::Services{
         .sound = *m.sound,

@@ -31,6 +31,9 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 #include "ui/sound/vibration_manager.h"
+#include "story/dayend/day_end_manager.h"
+#include "story/dialog/keystone_dialog_manager.h"
+#include "services/analytics/analytics_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -52,11 +55,11 @@ std::vector<IRemoteCommandSupportable*> CreateActionHandlers(Managers& m) {
             .blocker = m.hud->Blocker(),
         }),
         m.Make<SceneChangeRemoteCommandManager>(*m.locations), m.chat, m.characterMovement, m.takePhoto,
-        // UNWIRED m.dayEnd,
+        m.dayEnd,
 
         m.animationScenes, m.characterVisibility, m.characterAnimation,
 
-        // UNWIRED m.dialogs,
+        m.dialogs,
     };
 }
 
@@ -71,7 +74,17 @@ void CreateStory(Managers& m) {
         }),
     });
 
-    // UNWIRED m.dayEnd = m.Make<DayEndManager>(...);
+    m.dayEnd = m.Make<DayEndManager>(DayEndManager::Services{
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .analytics = *m.analytics,
+        .monetization = *m.monetization,
+        .vibration = *m.vibration,
+        .stars = m.todoList->ToDoStarItemsManager(),
+        .camera = *m.camera,
+        .oneDayLater = *m.oneDayLater,
+        .screenFade = m.hud->ScreenFadeItem(),
+    });
 
     m.animationScenes = m.Make<CustomAnimationScenesManager>(AnimationSceneServices{
         .sound = *m.sound,

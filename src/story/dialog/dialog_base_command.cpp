@@ -28,13 +28,13 @@ void DialogBaseCommand::SetPageData() {
 }
 
 void DialogBaseCommand::OnChosen(const NextDialogData& next) {
-    if (_isEnding) return;
+    if (_isEnding || !IsRunning()) return;
     _setNextDialogData(next);
     OnSkipPressed();
 }
 
 void DialogBaseCommand::OnSkipPressed() {
-    if (_isEnding || _dialogItem->IsOnSetProcess()) return;
+    if (_isEnding || !IsRunning() || _dialogItem->IsOnSetProcess()) return;
     if (TextTyper& typer = _dialogItem->GetTextTyper(); typer.IsTyping()) return typer.Skip();
     HasAnyUnseenText() ? SetPageData() : End();
 }
@@ -49,8 +49,7 @@ void DialogBaseCommand::End() {
 
 void DialogBaseCommand::Interrupt() {
     if (!IsRunning()) return;
-    // One that was already closing has been read to its end.
-    _isInterrupted = !std::exchange(_isEnding, true);
+    _isInterrupted = true;
     if (_dialogItem) _dialogItem->Dispose();
     CompleteIfRunning();
 }

@@ -10,9 +10,10 @@ public:
     // `continuesInView` is asked after an answer: the view stays up only for a dialog that will play in it next.
     DialogBaseCommand(DialogBaseItem& view, DialogData dialog, ChoiceCallback setNextDialogData, Condition continuesInView);
 
-    // Clears the view and completes, with the dialog unfinished.
+    // Clears the view and completes, wherever the dialog stands.
     void Interrupt();
     bool IsInterrupted() const { return _isInterrupted; }
+    bool WasReadToEnd() const { return _isEnding || _dialogData.DialogPagesData.empty(); }
 
 private:
     void Started() override;

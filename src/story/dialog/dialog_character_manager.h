@@ -4,10 +4,12 @@
 
 #include "core/commands/command.h"
 #include "core/events/updating_value.h"
+#include "platform/scene/node.h"
 #include "story/dialog/dialog_data.h"
 
 namespace Tidewater {
 
+class AICharacter2DControl;
 class CharacterMovementManager;
 class CharactersContainer;
 class MetaSceneDecorItem;
@@ -30,6 +32,8 @@ public:
     Node* GetSpeechTransform(CharactersName name) const;
 
 private:
+    AICharacter2DControl* FindCharacter(CharactersName name) const;
+
     CharacterMovementManager* _characterMovementManager;
     Ref<CharactersContainer> _charactersContainer;
     UpdatingValue<bool>& _isOnSetProcess;

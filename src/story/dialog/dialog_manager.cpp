@@ -84,7 +84,7 @@ CommandPtr DialogManager::StartDialog(DialogType type, const std::string& id, bo
         Bind([=, this] { return IsNextPlayedInSameView(type, id); }));
     command->SetCompleteCallback(Bind([=, this, played = command.get()] {
         _wasInterrupted = played->IsInterrupted();
-        if (_wasInterrupted) return;
+        if (!played->WasReadToEnd()) return;
         if (!isRepeated) _dialogDataManager.SetDialogAsCompleted(type, id);
         SendAnalytics(id, type, false);
     }));
@@ -117,8 +117,11 @@ CommandPtr DialogManager::GetFollowUpCommand(const NextDialogData& ownNext, bool
     if (std::exchange(_wasInterrupted, false)) return nullptr;
     const ConsecutivePtr steps = Consecutive({hasOneDayLater ? _services.oneDayLater.GetCommand() : nullptr});
     if (next.DialogType != DialogType::None && !next.DialogId.empty()) {
-        // A bad kind is logged, and the story goes on.
-        Guard([&] { steps->AddCommand(GetDialogCommandByType(next.DialogType, next.DialogId)); });
+        try {
+            steps->AddCommand(GetDialogCommandByType(next.DialogType, next.DialogId));
+        } catch (const std::out_of_range&) {
+            _debugLogUtil.LogError("The dialog " + next.DialogId + " is of no kind that can be played");
+        }
     }
     return steps;
 }
