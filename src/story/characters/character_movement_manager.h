@@ -21,7 +21,7 @@ public:
     struct Services {
         ISoundManager& sound;
         ICameraController& camera;
-        // The balloon. Hiding it also lets go of the anchor.
+        // The balloon.
         Fn<void(const std::string& text, float seconds, Node& anchor)> showThought;
         Callback hideThought;
     };

@@ -104,7 +104,10 @@ private:
         for (const CharactersName name : {Zezez, Grandpa}) Character(name).SetActive(!isHugging);
         auto& hug = Require<Figure>("Hug");
         hug.SetActive(isHugging);
-        if (isHugging) hug.Play("hugging");
+        if (!isHugging) return;
+        hug.Play("hugging");
+        // The camera trails a walker, and would leave Grandpa at the edge of a narrow screen.
+        MoveCameraTo(hug.GetNode().Position());
     }
 };
 

@@ -1,0 +1,156 @@
+// The twelve scripted scenes in the running game: played out, skipped early and late, and cut off.
+#include "meta/data/meta_scene_data_manager.h"
+#include "meta/decor/fixed_decors.h"
+#include "story/actions/storyline_manager.h"
+#include "story/garden_test.h"
+#include "story/scenes/custom_animation_scenes_manager.h"
+
+namespace Tidewater {
+namespace {
+
+using enum CharactersName;
+
+struct SceneCase {
+    std::string name;
+    // Empty for a scene without one.
+    std::string chat;
+    // Who is afterwards shown, and at which point.
+    std::vector<std::pair<CharactersName, std::string>> stands;
+    std::optional<MetaSceneZoneName> room;
+};
+
+void PrintTo(const SceneCase& scene, std::ostream* out) {
+    *out << scene.name;
+}
+
+const SceneCase kScenes[] = {
+    {"ZezezArrival", "", {{Zezez, "12"}, {Grandpa, "1"}}},
+    {"GuestArrival", "35", {{Robber, "7"}}},
+    {"JosephArrival", "95", {{Joseph, "11"}, {Zezez, "13"}, {Grandpa, "14"}}},
+    {"JacquelineArrival", "68"},
+    {"SheriffArrival", "77"},
+    {"GardenerArrival", "BP_unlock"},
+    {"DogRunning", "91", {{Zezez, "11"}, {Dog, "16"}}},
+    {"DogBirthday"},
+    {"Coffee", "39"},
+    {"SteveInjure", "98", {{Grandpa, "16"}}},
+    {"WeirdNoise", "14", {}, MetaSceneZoneName::Room1},
+    {"ReceptionEnter", "", {}, MetaSceneZoneName::Reception},
+};
+
+class Scenes : public GardenTest {
+protected:
+    CommandPtr Start(const std::string& name) {
+        driver.TakeEvents();
+        StorylineManager& story = *Game().storyline;
+        return StartFlow(Consecutive({story.GetStorylineStartCommand(), Game().animationScenes->GetRemoteCommand(name),
+                                      story.GetStorylineEndCommand()}));
+    }
+    std::vector<std::string> StartedChats() {
+        std::vector<std::string> ids;
+        for (const AnalyticsEvent& event : driver.TakeEvents()) {
+            if (event.name == "dialog started") ids.push_back(event.parameters.Find("id")->ToString());
+        }
+        return ids;
+    }
+    void ExpectClearScreen() {
+        driver.Settle(5);
+        for (const char* left : {"FadeImage", "StorySkipButton", "World/Animations"})
+            EXPECT_FALSE(driver.FindVisible(left)) << left;
+    }
+};
+
+class EachScene : public Scenes, public testing::WithParamInterface<SceneCase> {
+protected:
+    EachScene() {
+        if (GetParam().room) EnterRoom(*GetParam().room);
+    }
+
+    void ExpectEndState() {
+        ExpectClearScreen();
+        for (const auto& [name, point] : GetParam().stands) {
+            EXPECT_TRUE(Character(name).IsActiveSelf()) << EnumName(name);
+            EXPECT_LT(DistanceTo(name, point), 0.05f) << EnumName(name);
+        }
+        if (GetParam().name == "SteveInjure") {
+            EXPECT_FALSE(Game().scene.GetComponentInChildren<FixedDecorItem>()->IsActiveSelf());
+        }
+        if (GetParam().name == "GardenerArrival") {
+            for (const char* id : {"BP1", "BP2", "BP3", "BP4", "BP5"})
+                EXPECT_TRUE(
+                    Game().metaSceneData->GetDecorInformationPack(id)->MetaSceneZoneItemData->IsAvailable.Value());
+        }
+    }
+};
+
+TEST_P(EachScene, PlaysOutWithItsChat) {
+    const CommandPtr run = Start(GetParam().name);
+    for (int second = 0; second < 90 && !run->IsComplete(); ++second) {
+        driver.Wait(1);
+        for (const char* button : {"ChatContinueButton", "DoItButton", "Answer", "TapHint"}) {
+            if (driver.FindVisible(button)) driver.Tap(button);
+        }
+    }
+    ASSERT_TRUE(run->IsComplete());
+    const std::vector<std::string> chats = StartedChats();
+    EXPECT_EQ(chats.empty() ? "" : chats.front(), GetParam().chat);
+    ExpectEndState();
+}
+
+TEST_P(EachScene, SkipOpensNoChatAndLeavesTheSame) {
+    const CommandPtr run = Start(GetParam().name);
+    driver.Wait(2.5);
+    // The fade takes touches.
+    ASSERT_TRUE(driver.WaitUntil([this] { return !driver.FindVisible("FadeImage"); }, 1));
+    PressSkip();
+    ASSERT_TRUE(Finishes(run, 4));
+    EXPECT_THAT(StartedChats(), testing::IsEmpty());
+    ExpectEndState();
+}
+
+INSTANTIATE_TEST_SUITE_P(Story, EachScene, testing::ValuesIn(kScenes),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(Scenes, ASkipDuringTheWalkFromTheTaxiDoesNotWaitForIt) {
+    for (const auto& [scene, who, point] : {std::tuple{"ZezezArrival", Zezez, "12"}, {"GuestArrival", Robber, "7"}}) {
+        const CommandPtr run = Start(scene);
+        ASSERT_TRUE(driver.WaitUntil([&] { return DistanceTo(who, "5") < 0.1f; }));
+        ASSERT_TRUE(driver.WaitUntil([&] { return DistanceTo(who, "5") > 1; }));
+        PressSkip();
+        EXPECT_LT(DistanceTo(who, point), 0.05f) << scene;
+        ASSERT_TRUE(Finishes(run, 4));
+        EXPECT_FALSE(driver.ShowsText("Two days."));
+    }
+}
+
+TEST_F(Scenes, LeavingTheGardenEndsASceneAndGivesTheScreenBack) {
+    for (const auto& [scene, seconds] :
+         {std::pair{"ZezezArrival", 9.0}, {"JosephArrival", 11.5}, {"DogRunning", 4.0}}) {
+        const CommandPtr run = Start(scene);
+        driver.Wait(seconds);
+        StartFlow(Game().locations->GetLocationChangeCommand(
+            std::make_shared<GameLocationData>(GameLocation::MergeCoreGame)));
+        ASSERT_TRUE(Finishes(run, 20)) << scene;
+        ExpectClearScreen();
+        EXPECT_THAT(StartedChats(), testing::IsEmpty());
+        StartFlow(Game().locations->GetLocationChangeCommand(std::make_shared<GameLocationData>(GameLocation::Meta)));
+        driver.Wait(1);
+        driver.Settle();
+    }
+}
+
+TEST_F(Scenes, ANameThatTheLocationLacksIsLoggedAndPassedOver) {
+    const auto play = [this](const std::string& name) {
+        EXPECT_TRUE(StartFlow(Game().animationScenes->GetRemoteCommand(name))->IsComplete());
+        ExpectError("Cannot find animation with name " + name);
+    };
+    play("coffee");
+    play("WeirdNoise");
+    StartFlow(
+        Game().locations->GetLocationChangeCommand(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame)));
+    driver.Wait(5);
+    play("Coffee");
+}
+
+}  // namespace
+}  // namespace Tidewater
