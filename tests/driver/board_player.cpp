@@ -54,10 +54,11 @@ bool CanDrop(const KeystoneUnit& unit) {
 
 }  // namespace
 
-BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally)
+BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable)
     : _driver(driver),
       _board(board),
       _tally(tally),
+      _unsaleable(unsaleable),
       _game(driver.Game()),
       _units(board.frames->GetAllUnits<KeystoneUnit>()) {
     _freeCells = std::ranges::count_if(board.frames->Frames(), &Frame::IsAvailable);
@@ -252,17 +253,21 @@ bool BoardPlayer::MakeRoom() {
         if (Worth(*unit).value_or(INT_MAX) < dearest && (!cheapest || Worth(*unit) < Worth(*cheapest))) cheapest = unit;
     }
     if (!cheapest) return false;
-    const Ref<KeystoneUnit> sold = cheapest;
-    Select(*cheapest);
-    const bool isSold = sold && PressNode(_driver.FindVisible("SellButton"));
-    _tally.sales += isSold;
-    return isSold;
+    const UnitType type = cheapest->Data().UnitType;
+    if (!Select(*cheapest)) return true;
+    if (PressNode(_driver.FindVisible("SellButton"))) {
+        ++_tally.sales;
+    } else {
+        _unsaleable.insert(type);
+    }
+    return true;
 }
 
 std::optional<int> BoardPlayer::Worth(const KeystoneUnit& unit) const {
     const auto& data = unit.Data();
     if (!IsFree(unit) || _reserved.contains(&unit) || IsContainer(unit) || IsCollectable(data.UnitType))
         return std::nullopt;
+    if (_unsaleable.contains(data.UnitType)) return std::nullopt;
     const bool isMaker = unit.Element().HasAnyDropsPerRecharge() || unit.Element().IsPreyAvailable();
     const bool isBestOfItsKind = std::ranges::none_of(_units, [&](const KeystoneUnit* other) {
         return IsFree(*other) && other->Data().UnitType == data.UnitType && other->Data().Level > data.Level;

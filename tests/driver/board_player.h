@@ -11,7 +11,7 @@ struct ElementItemCountingServerData;
 
 class BoardPlayer final {
 public:
-    BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally);
+    BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable);
 
     void Act();
     // Does what the tutorial hand shows.
@@ -46,6 +46,7 @@ private:
     Driver& _driver;
     BoardSession& _board;
     Player::Tally& _tally;
+    std::set<UnitType>& _unsaleable;
     Managers& _game;
     // Counts the merges and drops of this move.
     Object _listener;

@@ -89,6 +89,8 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
         if (std::exchange(tasks, CompletedTasks().size()) != CompletedTasks().size()) {
             _tally.mostDropsForATask = std::max(_tally.mostDropsForATask, _tally.drops - atTask.drops);
             atTask = atMove = _tally;
+            // A task may open the market.
+            _unsaleable.clear();
         }
         if (_tally.merges + _tally.drops + _tally.absences != atMove.merges + atMove.drops + atMove.absences)
             atMove = _tally;
@@ -106,7 +108,7 @@ void Player::Act() {
     if (!game || game->loader->IsActive() || !_driver.Popups().empty()) return _driver.Wait(0.2);
     if (ReadStory()) return;
     if (!IsAtRest()) return _driver.Wait(0.2);
-    if (BoardSession* board = OpenBoard(_driver)) return BoardPlayer(_driver, *board, _tally).Act();
+    if (BoardSession* board = OpenBoard(_driver)) return BoardPlayer(_driver, *board, _tally, _unsaleable).Act();
     // From a room the same button leads to the board.
     if (!Press(game->hud->MetaPanel().GameplayButton())) _driver.Wait(0.2);
 }
@@ -130,7 +132,7 @@ bool Player::FollowHand() {
         const auto [from, to] = *hand.CurrentGesture();
         if (!Rect{Vec2(0), Vec2(Screen::Size())}.Contains(from)) continue;
         if (BoardSession* board = OpenBoard(_driver); board && _driver.Popups().empty()) {
-            BoardPlayer(_driver, *board, _tally).Follow(from, to);
+            BoardPlayer(_driver, *board, _tally, _unsaleable).Follow(from, to);
         } else {
             _driver.Tap(from);
         }

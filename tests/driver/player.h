@@ -3,6 +3,9 @@
 // It never spends a crystal.
 #pragma once
 
+#include <set>
+
+#include "board/engine/unit_type.h"
 #include "driver/driver.h"
 #include "platform/runtime/random.h"
 
@@ -58,6 +61,8 @@ private:
 
     Driver& _driver;
     Tally _tally;
+    // What it has tried to sell, and was offered no price for.
+    std::set<UnitType> _unsaleable;
     RandomSource _chance{7};
 };
 
