@@ -6,20 +6,26 @@
 #include "hud/board/keystone_hud.h"
 #include "hud/board/unit_delete_panel.h"
 #include "hud/board/unit_queue_button.h"
+#include "hud/effects/decor_animation.h"
 #include "hud/effects/effect_factory.h"
 #include "hud/effects/house_cleaning.h"
+#include "hud/effects/ornaments.h"
+#include "hud/popups/account_popups.h"
 #include "hud/popups/notice_popups.h"
+#include "hud/screen/hud_button_animation_data.h"
 #include "hud/screen/hud_manager.h"
 #include "hud/screen/screen_fade_item.h"
-#include "platform/render/particles.h"
 #include "hud/widgets/custom_dropdown_item.h"
 #include "hud/widgets/progress_bar.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
+#include "platform/render/particles.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
+#include "services/social/social_controller.h"
 #include "ui/ui_test.h"
 
 namespace Tidewater {
@@ -50,7 +56,9 @@ class QueueButton : public UiTest {
 protected:
     QueueButton() { button.Init(queue, art, {}); }
     float Width() const { return button.Require<LayoutElement>().PreferredSize().x; }
-    bool IsWhole() const { return button.IsActiveSelf() && button.GetNode().LocalScale().x == 1 && Width() == fullWidth; }
+    bool IsWhole() const {
+        return button.IsActiveSelf() && button.GetNode().LocalScale().x == 1 && Width() == fullWidth;
+    }
 
     Queue queue;
     ElementViewAssetsManager art;
@@ -186,7 +194,8 @@ TEST_F(HudWidgets, AnEffectGoesBackToItsPool) {
 
 TEST_F(HudWidgets, TheSweepFindsTheLitterOnItsWay) {
     Node& sweep = Instantiate("Effects/CleanSweep").Require("Sweep");
-    Node& litter = InstantiateText(R"({"position": [6, 5], "components": {"Collider": {"radius": 1}, "TrashItem": {}}})");
+    Node& litter =
+        InstantiateText(R"({"position": [6, 5], "components": {"Collider": {"radius": 1}, "TrashItem": {}}})");
     sweep.Require<DirtDetector>().Init(Unowned([](TrashItemBase& trash) { trash.Deactivate(); }));
     bool isDone = false;
     sweep.Require<CleanFinalEffectTarget>().StartAnimation(Bind([&] { isDone = true; }));
@@ -195,7 +204,88 @@ TEST_F(HudWidgets, TheSweepFindsTheLitterOnItsWay) {
     EXPECT_FALSE(litter.IsActiveSelf());
 }
 
+TEST_F(HudWidgets, OrnamentsKeepMovingUntilTheyAreStopped) {
+    Node& button = AddBox("Button", canvas, {100, 100}, {0, 0});
+    HudButtonAnimationData wiggle(button);
+    wiggle.Play();
+    Node& spotlight = Instantiate("Effects/Spotlight", &canvas);
+    auto& kitchen = Instantiate<UnlockKitchenButtonAnimation>("Effects/KitchenButton", &canvas);
+    kitchen.Play(true);
+    const auto turns = [this](const Node& node) {
+        const float before = node.LocalRotation();
+        bool hasTurned = false;
+        for (int i = 0; i < 40; ++i) {
+            RunSeconds(0.05);
+            hasTurned |= node.LocalRotation() != before;
+        }
+        return hasTurned;
+    };
+    RunSeconds(20);
+    EXPECT_TRUE(turns(button));
+    EXPECT_TRUE(turns(spotlight));
+
+    wiggle.Kill();
+    spotlight.SetActive(false);
+    kitchen.Play(false);
+    EXPECT_FALSE(turns(button));
+    EXPECT_FALSE(turns(spotlight));
+    EXPECT_EQ(button.LocalRotation(), 0);
+    EXPECT_EQ(button.LocalScale().x, 1);
+}
+
+TEST_F(HudWidgets, ShuttersOpenBeforeTheirActionAndADroppedDecorLandsInItsPlace) {
+    auto& window = Instantiate<WindowUnlockAnimation>("Effects/WindowUnlock", &canvas);
+    int opened = 0;
+    window.UnlockAnimation(Bind([&] { ++opened; }));
+    Node& decor =
+        InstantiateText(R"({"position": [1, 3], "components": {"SpriteRenderer": {"sprite": "Icons/Gift"}}})");
+    StartFlow(Instantiate<DecorAnimation>("Effects/DecorDrop").StartAnimation(decor.Require<SpriteRenderer>()));
+    RunSeconds(0.1);
+    EXPECT_EQ(opened, 0);
+    EXPECT_GT(decor.LocalPosition().y, 3);
+    RunSeconds(1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_FALSE(window.IsActiveSelf());
+    EXPECT_FLOAT_EQ(decor.LocalPosition().y, 3);
+    EXPECT_EQ(decor.LocalRotation(), 0);
+}
+
+TEST_F(HudWidgets, TheWheelsArrowFlicksAsASegmentLeavesIt) {
+    Node& arrow = Instantiate("Effects/WheelArrow", &canvas);
+    Node& segment = InstantiateText(
+        R"({"position": [0, -60], "components": {"Collider": {"radius": 10}, "WheelOfFortuneFrame": {}}})", &canvas);
+    RunSeconds(0.1);
+    segment.SetLocalPosition(Vec2(-200, -60));
+    RunSeconds(0.1);
+    EXPECT_LT(std::remainder(arrow.LocalRotation(), 360.f), -30);
+    RunSeconds(0.2);
+    EXPECT_EQ(arrow.LocalRotation(), 0);
+}
+
 using NoticePopups = UiTest;
+
+TEST_F(NoticePopups, OnlyAShareThatSucceedsRewardsAndCloses) {
+    struct ShareSheet final : Object, ISocialController {
+        void ShareImage(const std::string&, Fn<void(bool)> result, const std::string&) override { answer = result; }
+        void ShareInviteFriends(Fn<void(bool)> result) override { answer = result; }
+        Fn<void(bool)> answer;
+    } sheet;
+    int rewards = 0;
+    const Fn<void(Node&)> reward = Bind([&](Node&) { ++rewards; });
+    const auto share = [&](Popup& popup) {
+        for (const bool isShared : {false, true}) {
+            RunSeconds(1);
+            Tap(popup.Require("ShareButton"));
+            std::exchange(sheet.answer, {})(isShared);
+            RunSeconds(1);
+            EXPECT_EQ(popups.IsAnyPopupShown(), !isShared);
+        }
+    };
+    share(popups.Show<InviteFriendsPopup>({.SocialController = sheet, .RewardAction = reward}));
+    share(popups.Show<CameraPopup>(
+        {.SocialController = sheet, .ScreenshotTexture = Sprite::Named("UI/Sea"), .OnShareSuccess = reward}));
+    EXPECT_EQ(rewards, 2);
+}
 
 TEST_F(NoticePopups, AShortfallLeadsToTheShopUnlessThatIsOpenAlready) {
     for (const bool isInMarket : {false, true}) {

@@ -1,21 +1,28 @@
 // The HUD in the running game.
-#include "driver/game_test.h"
+#include "board/gameplay/board_game_test.h"
+#include "board/gameplay/queue/units_queue_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
+#include "economy/levels/progress_bar_item.h"
 #include "hud/board/keystone_hud.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
+#include "hud/effects/flying_whales.h"
 #include "hud/info_banner/element_info_banner.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "meta/scene/decor_scene_state.h"
 #include "platform/device/device.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "tutorials/tutorial_hint_banner.h"
+#include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
 
@@ -96,6 +103,92 @@ TEST_F(HudInGame, AVisitToTheBuildingLeavesNoSecondListenerBehind) {
     EXPECT_TRUE(Shows("PreviewDisableButton"));
     visibility.Decrease("Test")->StartCommand();
     EXPECT_FALSE(visibility.IsBlocked().Value());
+}
+
+TEST_F(HudInGame, AScreenshotLeavesOutTheTopPanelAndPutsItBack) {
+    driver.Settle();
+    Sprite picture;
+    Game().hud->ShowScreenshotTop("garden.png", Bind([&](Sprite taken) { picture = taken; }));
+    EXPECT_FALSE(Shows("TopPanel"));
+    driver.RunFrames(2);
+    EXPECT_TRUE(picture);
+    EXPECT_TRUE(Shows("TopPanel"));
+    EXPECT_TRUE(std::filesystem::exists(profile.Path() / "garden.png"));
+}
+
+TEST_F(HudInGame, FlyingExperienceHoldsTheBlockerAndItsSparklesGoBackToTheirPool) {
+    driver.Settle();
+    auto& whales = Node::Create("Whales").AddComponent<FlyingWhalesPool>();
+    auto& stars = Node::Create("Stars").AddComponent<ProgressStarsPool>();
+    auto& house = Node::Create("House").AddComponent<ProgressStarsPool>();
+    whales.Init();
+    stars.Init();
+    house.Init();
+    HudManager& hud = *Game().hud;
+    FlyingWhalesAnimationController flight(
+        {hud, hud.FlowAnimationCanvas(), whales, *Camera::Main(), stars, house, *Game().popups});
+
+    flight.PlayFlyingWhalesAnimation({0, 0}, ScreenPosition(hud.ProgressBarItem().GetNode()));
+    flight.PlayProgressStars(flight.GetProgressIconPosition());
+    EXPECT_TRUE(hud.Blocker().IsBlocked().Value());
+    EXPECT_EQ(stars.UsedList().size(), 1u);
+    driver.Wait(2.6);
+    EXPECT_FALSE(hud.Blocker().IsBlocked().Value());
+    EXPECT_EQ(std::tuple(whales.FreeCount(), stars.FreeCount(), house.FreeCount()), std::tuple(1, 1, 0));
+}
+
+class HudOnBoard : public BoardGameTest {
+protected:
+    void ExpectReadable(const Node& root) const {
+        for (const Label* label : root.GetComponentsInChildren<Label>()) {
+            const Node& node = label->GetNode();
+            if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
+            const float scale = ScreenRect(node).Size().y / node.Size().y / Canvas::ScaleFactor();
+            EXPECT_GE(label->FontSize() * scale, 27.9f) << node.Path();
+            EXPECT_TRUE(label->Fits()) << node.Path() << ": " << label->Text();
+        }
+    }
+};
+
+TEST_F(HudOnBoard, TextsAreReadableOnNarrowScreensToo) {
+    Begin();
+    for (const char* task : {"5", "50", "92"}) CompleteTask(task);
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 123456);
+    Game().energyData->ChangeEnergyCount(-1);
+    for (int i = 0; i < 2; ++i) Game().unitsQueue->AddUnit(Wood, 1);
+
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400)}) {
+        Screen::Resize(screen);
+        const auto emptyGenerator = Unit(0, GardeningToolbox, 3);
+        emptyGenerator->DoubleClickMergeableDropData.DropsCount = 0;
+        Open({emptyGenerator, Covered(1, GardeningTools, 4), Bubbled(2, OrangeFlower, 4), Unit(3, BlueChest),
+              Unit(4, TimeChargeBooster)});
+        for (int cell = 4; cell >= 0; --cell) {
+            Tap(cell);
+            driver.Wait(1);
+            ExpectReadable(Board().worldHud.ElementInfoBanner().GetNode());
+        }
+        EXPECT_TRUE(driver.FindVisible("SpeedUpButton"));
+        ExpectReadable(Board().worldHud.GetNode());
+        Leave();
+        ExpectReadable(Game().hud->GetNode());
+    }
+}
+
+TEST_F(HudOnBoard, AnEventsBoardHasItsBannerAboveAndItsQueueBelow) {
+    Begin();
+    CompleteTask("92");
+    Game().unitsQueue->AddUnit(Wood, 1, "Event1");
+    Enter("Event1");
+    const KeystoneWorldHud& hud = Board().worldHud;
+    const Rect tray = ScreenRect(Board().root.Require("Tray"));
+    const Rect banner = ScreenRect(hud.ElementInfoBanner().GetNode());
+    EXPECT_TRUE(hud.ElementInfoBanner().IsActiveSelf());
+    EXPECT_GE(banner.min.y, tray.max.y);
+    EXPECT_NEAR(banner.Center().x, tray.Center().x, 1);
+    EXPECT_LT(driver.Locate("GetUnitButton").y, tray.min.y);
+    for (const char* absent : {"InventoryButton/InnerButton", "DailyTaskButton", "ToDoListHudPanel"})
+        EXPECT_FALSE(driver.FindVisible(absent)) << absent;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "board/engine/elements/board_elements_container.h"
 #include "core/commands/flow.h"
 #include "economy/collection/element_collection_data_manager.h"
+#include "hud/widgets/click.h"
 #include "platform/render/image.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
@@ -25,13 +26,6 @@ constexpr float kFullBookFill = 0.6f;
 constexpr float kSwapSeconds = 0.4f;
 constexpr float kScrollMargin = 100;
 
-void BindWithClick(Button& button, ISoundManager& sound, Callback action) {
-    button.SetOnClick(button.Bind([sound = &sound, action] {
-        sound->PlaySfx(SfxText::ButtonClick);
-        action();
-    }));
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ElementCollectionSectionItem);
@@ -44,7 +38,7 @@ void ElementCollectionSectionItem::Init(const ElementCollectionManager::Services
                                         const ElementCollectionSectionData* data, Callback onPressed) {
     _services = &services;
     _data = data;
-    BindWithClick(InnerButton(), services.sound, std::move(onPressed));
+    BindClick(InnerButton(), services.sound, std::move(onPressed));
     Require<Label>("LockedText").SetKey(data ? "ElementsCollection/Locked" : "ElementsCollection/ComingSoon");
     Require<ProgressBarUtil>("Bar").Init(_progress);
     CheckState();
@@ -86,10 +80,10 @@ void ElementCollectionProgressItem::Init(ElementCollectionManager& collection,
     CheckRoadMapItems(services);
     Require<Label>("RewardCount/Label").SetText(ToString(services.data.GetRewardCount(type)));
     Require<Label>("Notes").SetText(Elements::GetElementTypeNotes(type));
-    BindWithClick(RewardButton(), services.sound, Bind([this, collection = &collection, type] {
-                      collection->OnRewardClaim(type);
-                      PlayClaimAnimation();
-                  }));
+    BindClick(RewardButton(), services.sound, Bind([this, collection = &collection, type] {
+                  collection->OnRewardClaim(type);
+                  PlayClaimAnimation();
+              }));
     CheckState(services.data.IsMaxLevelUnlocked(type));
 }
 
@@ -192,7 +186,7 @@ void ElementCollectionInfoTab::Awake() {
 
 void ElementCollectionInfoTab::Init(ElementCollectionManager& collection, Callback onBack) {
     InitTab(collection);
-    BindWithClick(Require<Button>("BackButton"), collection.GetServices().sound, std::move(onBack));
+    BindClick(Require<Button>("BackButton"), collection.GetServices().sound, std::move(onBack));
 }
 
 void ElementCollectionInfoTab::SetData(const ElementCollectionSectionData& section) {

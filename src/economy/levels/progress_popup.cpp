@@ -38,6 +38,7 @@ void ProgressPopup::Awake() {
 
 void ProgressPopup::StartUp() {
     _blockCount = 0;
+    Require("Confetti").SetActive(false);
     Require<TheButton>("LevelUpButton").Init(TheButton::State::Disabled, Data().Services.sound, Bind([this] {
                                                  if (CanLevelUp() &&
                                                      Require<TheButton>("LevelUpButton").CurrentState() !=
@@ -127,6 +128,9 @@ void ProgressPopup::SetRewards() {
 
 CommandPtr ProgressPopup::GetRewardsFlightCommand() {
     SetStateForLevelUpButton(false);
+    // Showing it anew is what makes it burst.
+    for (const bool isShown : {false, true}) Require("Confetti").SetActive(isShown);
+
     std::vector<CommandPtr> flights;
     for (size_t i = 0; i < _currentRewards.size(); ++i) {
         PopupRewardItem& item = _rewardItems.At(i);

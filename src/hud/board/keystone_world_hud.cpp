@@ -3,6 +3,7 @@
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/units/keystone_unit.h"
 #include "board/gameplay/experiments_manager.h"
+#include "core/view/layout_box.h"
 #include "economy/inventory/inventory_button.h"
 #include "economy/inventory/inventory_manager.h"
 #include "hud/board/unit_queue_button.h"
@@ -27,6 +28,14 @@ namespace Tidewater {
 namespace {
 // Until it is done, there is nothing to go home to.
 constexpr const char* kBackButtonTaskId = "5";
+
+constexpr float kBottomRowHeight = 188;
+// Of the height that a narrow screen has over a 9:16 one.
+constexpr float kBottomRowShare = 0.13f;
+constexpr float kUsualHeight = 1920;
+// From the banner to the edge of its row, with and without a button between them.
+constexpr float kBesideButton = 176;
+constexpr float kBesideEdge = 20;
 }  // namespace
 
 REGISTER_COMPONENT(KeystoneWorldHud);
@@ -36,7 +45,8 @@ void KeystoneWorldHud::FollowCamera() {
     const Vec2 pixels(Screen::Size());
     const Vec2 size = pixels / Canvas::ScaleFactor();
     const Vec2 centre = screenToWorld.Apply(pixels / 2.f);
-    const float scale = screenToWorld.y.y * Canvas::ScaleFactor() / (GetNode().Parent() ? GetNode().Parent()->WorldScale().y : 1);
+    const float scale =
+        screenToWorld.y.y * Canvas::ScaleFactor() / (GetNode().Parent() ? GetNode().Parent()->WorldScale().y : 1);
 
     Node& node = GetNode();
     if (node.SizeDelta() == size && node.LocalScale().y == scale && Vec2(node.Position()) == centre) return;
@@ -44,9 +54,25 @@ void KeystoneWorldHud::FollowCamera() {
     node.SetLocalScale(scale);
     node.SetPosition(centre);
     Require<NarrowScreenScaler>("Scaled").Fit();
+    FitBottomRow();
 }
 
-bool KeystoneWorldHud::IsMainBoard() const { return !_services || _services->settings.IsDefaultGame(); }
+// The banner takes the place of a button that is not there yet. A narrow screen shrinks the HUD, so there it also grows
+// into the free height, and a long description need not shrink a second time.
+void KeystoneWorldHud::FitBottomRow() {
+    Node& row = Require("BottomRow");
+    const float spareHeight = std::max(0.f, Require("Scaled").Size().y - kUsualHeight);
+    row.SetSizeDelta({row.SizeDelta().x, kBottomRowHeight + spareHeight * kBottomRowShare});
+
+    const auto beside = [](const Button& button) { return button.IsActiveSelf() ? kBesideButton : kBesideEdge; };
+    CustomLayoutBoxExtensions::SetOffset(
+        row.Require("ElementInfoBannerBottom"),
+        {.left = beside(row.Require<Button>("InventoryButton/InnerButton")), .right = beside(BackButton())});
+}
+
+bool KeystoneWorldHud::IsMainBoard() const {
+    return !_services || _services->settings.IsDefaultGame();
+}
 
 ElementInfoBanner& KeystoneWorldHud::ElementInfoBanner() const {
     return Require<Tidewater::ElementInfoBanner>(IsMainBoard() ? "ElementInfoBannerBottom" : "ElementInfoBannerTop");
@@ -56,15 +82,25 @@ UnitQueueButton& KeystoneWorldHud::UnitQueueButton() const {
     return Require<Tidewater::UnitQueueButton>(IsMainBoard() ? "UnitQueueButtonTop" : "UnitQueueButtonBottom");
 }
 
-InventoryButton& KeystoneWorldHud::InventoryButton() const { return Require<Tidewater::InventoryButton>("InventoryButton"); }
+InventoryButton& KeystoneWorldHud::InventoryButton() const {
+    return Require<Tidewater::InventoryButton>("InventoryButton");
+}
 
-ToDoListHudPanel& KeystoneWorldHud::TodoListPanel() const { return Require<ToDoListHudPanel>("ToDoListHudPanel"); }
+ToDoListHudPanel& KeystoneWorldHud::TodoListPanel() const {
+    return Require<ToDoListHudPanel>("ToDoListHudPanel");
+}
 
-DailyTaskButton& KeystoneWorldHud::DailyTaskButton() const { return Require<Tidewater::DailyTaskButton>("DailyTaskButton"); }
+DailyTaskButton& KeystoneWorldHud::DailyTaskButton() const {
+    return Require<Tidewater::DailyTaskButton>("DailyTaskButton");
+}
 
-Button& KeystoneWorldHud::BackButton() const { return Require<Button>("BackButton"); }
+Button& KeystoneWorldHud::BackButton() const {
+    return Require<Button>("BackButton");
+}
 
-ButtonWithProperties& KeystoneWorldHud::MarketButton() const { return Require<ButtonWithProperties>("MarketButton"); }
+ButtonWithProperties& KeystoneWorldHud::MarketButton() const {
+    return Require<ButtonWithProperties>("MarketButton");
+}
 
 void KeystoneWorldHud::Init(Services services) {
     _services.emplace(std::move(services));
@@ -72,9 +108,11 @@ void KeystoneWorldHud::Init(Services services) {
     InitInventoryButton();
     BindClick(BackButton(), _services->sound, _services->onBackPressed);
     InitMarketButton();
-    for (const char* name : {"UnitQueueButtonTop", "UnitQueueButtonBottom", "ElementInfoBannerTop", "ElementInfoBannerBottom"}) {
+    for (const char* name :
+         {"UnitQueueButtonTop", "UnitQueueButtonBottom", "ElementInfoBannerTop", "ElementInfoBannerBottom"}) {
         Require(name).SetActive(false);
     }
+    Require("BannerMargin").SetActive(!IsMainBoard());
     InitTasks();
     _services->flashSaleData.IsPopupOpenedAfterReset().Subscribe(Bind(&KeystoneWorldHud::SetMarketNotificationState));
     SetMarketNotificationState();
@@ -116,10 +154,10 @@ void KeystoneWorldHud::InitInventoryButton() {
 void KeystoneWorldHud::InitMarketButton() {
     MarketButton().SetActive(_services->combinedMarket.IsFeatureActive().Value());
     BindClick(MarketButton().InnerButton(), _services->sound, Bind([this] {
-        if (!IsMainBoard()) return _services->showEventMarket();
-        _services->combinedMarket.ShowCombinedMarketPopup({}, true, true);
-        SetMarketNotificationState();
-    }));
+                  if (!IsMainBoard()) return _services->showEventMarket();
+                  _services->combinedMarket.ShowCombinedMarketPopup({}, true, true);
+                  SetMarketNotificationState();
+              }));
 }
 
 void KeystoneWorldHud::InitTasks() {
@@ -134,7 +172,8 @@ void KeystoneWorldHud::InitTasks() {
         _services->tasks.ShowTasksPopup(TaskTabType::ToDoTask, true);
         UpdateDailyTaskNotification();
     })));
-    TodoListPanel().Init({s.sound, s.todoList, s.itemViews, s.elementInfo, s.experiments.IsFTUEExperimentActive()}, s.targetTaskID);
+    TodoListPanel().Init({s.sound, s.todoList, s.itemViews, s.elementInfo, s.experiments.IsFTUEExperimentActive()},
+                         s.targetTaskID);
 
     s.dailyTasks.IsFeatureActive().Subscribe(Bind([this] { UpdateDailyTaskVisibility(true); }));
     s.dailyTasks.DataManager().OnTasksRegenerated().Subscribe(Bind(&KeystoneWorldHud::UpdateTaskElementsView));
@@ -155,7 +194,9 @@ void KeystoneWorldHud::UpdateDailyTaskNotification() {
     badge.SetNotificationState(isOn);
 }
 
-void KeystoneWorldHud::SetInfoBannerVisibility(bool state) { ElementInfoBanner().SetActive(state); }
+void KeystoneWorldHud::SetInfoBannerVisibility(bool state) {
+    ElementInfoBanner().SetActive(state);
+}
 
 void KeystoneWorldHud::UpdateTaskElementsView() {
     if (!_services || !IsMainBoard()) return;
@@ -164,11 +205,14 @@ void KeystoneWorldHud::UpdateTaskElementsView() {
 }
 
 void KeystoneWorldHud::SetMarketNotificationState() {
-    MarketButton().NotificationUiComponent().SetNotificationState(!_services->flashSaleData.IsPopupOpenedAfterReset().Value());
+    MarketButton().NotificationUiComponent().SetNotificationState(
+        !_services->flashSaleData.IsPopupOpenedAfterReset().Value());
 }
 
 void KeystoneWorldHud::SetBackButtonVisibility() {
-    BackButton().SetActive(!_services->experiments.IsFTUEExperimentActive().Value() && _services->todoList.IsTaskCompleted(kBackButtonTaskId));
+    BackButton().SetActive(!_services->experiments.IsFTUEExperimentActive().Value() &&
+                           _services->todoList.IsTaskCompleted(kBackButtonTaskId));
+    FitBottomRow();
 }
 
 }  // namespace Tidewater

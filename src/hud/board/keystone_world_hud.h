@@ -79,6 +79,7 @@ private:
     void OnEnable() override { FollowCamera(); }
     void LateUpdate() override { FollowCamera(); }
     void FollowCamera();
+    void FitBottomRow();
     bool IsMainBoard() const;
     void InitInventoryButton();
     void InitMarketButton();

@@ -38,7 +38,9 @@ void InfoPanelDevButtons::UpdateData(KeystoneUnit* currentUnit, Fn<void(Keystone
     }));
 }
 
-void ElementInfoBanner::Load(const Json& properties) { ReadProperty(properties, "reverse", _isReverse); }
+void ElementInfoBanner::Load(const Json& properties) {
+    ReadProperty(properties, "reverse", _isReverse);
+}
 
 void ElementInfoBanner::Awake() {
     _infoButton = &Require<Button>("InfoButton");
@@ -54,7 +56,8 @@ void ElementInfoBanner::Init(Services services) {
         _infoTextsHandler->SetTexts({}, Translate("InfoPanel_LockIsOnUnlockClickInUnlockProcessDescription"));
     });
     _infoTextsHandler->Init(*_services);
-    if (_services->isDevButtonsVisible) _services->isDevButtonsVisible->Subscribe(Bind(&ElementInfoBanner::SetDevButtonsVisibility));
+    if (_services->isDevButtonsVisible)
+        _services->isDevButtonsVisible->Subscribe(Bind(&ElementInfoBanner::SetDevButtonsVisibility));
     _infoPanelDevButtons->Init(_services->tryStartAutoPlay);
 }
 
@@ -70,7 +73,8 @@ InfoBannerPanel& ElementInfoBanner::GetInfoPanel(InfoBannerPanelType infoBannerP
     return **found;
 }
 
-void ElementInfoBanner::UpdateData(KeystoneUnit* currentUnit, const MergeableStorableData* removedUnit, bool isUnlockAvailable) {
+void ElementInfoBanner::UpdateData(KeystoneUnit* currentUnit, const MergeableStorableData* removedUnit,
+                                   bool isUnlockAvailable) {
     SetActive(isUnlockAvailable);
     const InfoBannerPanelData data(currentUnit, removedUnit, isUnlockAvailable);
     InfoBannerPanel& chosen = GetInfoPanel(ChoosePanel(data));
@@ -86,11 +90,7 @@ void ElementInfoBanner::UpdateData(KeystoneUnit* currentUnit, const MergeableSto
     SetDevButtonsVisibility();
     _infoPanelDevButtons->UpdateData(currentUnit, _services->openDevInfoAction);
     _infoTextsHandler->UpdateTexts(data, chosen.Type());
-    SetDescriptionTextPosition(chosen);
-    // With no title above it, the invitation stands in the middle.
-    Node& description = _infoTextsHandler->DescriptionText().GetNode();
-    const float middle = Require("Panels").AnchoredPosition().y;
-    description.SetAnchoredPosition({description.AnchoredPosition().x, data.HasAnyElement() ? middle : 0});
+    SetDescriptionTextPosition(chosen, data.HasAnyElement());
 }
 
 InfoBannerPanelType ElementInfoBanner::ChoosePanel(const InfoBannerPanelData& data) const {
@@ -110,12 +110,15 @@ void ElementInfoBanner::SetDevButtonsVisibility() {
                                     _services->isDevButtonsVisible->Value());
 }
 
-// The description takes whatever width the panel leaves.
-void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel) {
+// The description takes whatever room the panel and the title leave.
+void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel, bool hasTitle) {
     RebuildLayout(panel.GetNode());
     const float taken = kTextMargin + panel.GetNode().Size().x;
     Node& description = _infoTextsHandler->DescriptionText().GetNode();
-    CustomLayoutBoxExtensions::SetOffset(description, {.left = _isReverse ? kTextMargin : taken, .right = _isReverse ? taken : kTextMargin});
+    CustomLayoutBoxExtensions::SetOffset(
+        description, {.left = _isReverse ? kTextMargin : taken, .right = _isReverse ? taken : kTextMargin});
+    CustomLayoutBoxExtensions::SetTopOffset(description,
+                                            hasTitle ? -Require("Panels").OffsetMax().y : description.OffsetMin().y);
 }
 
 }  // namespace Tidewater

@@ -31,7 +31,7 @@ private:
     void Awake() override;
     InfoBannerPanelType ChoosePanel(const InfoBannerPanelData& data) const;
     void SetDevButtonsVisibility();
-    void SetDescriptionTextPosition(const InfoBannerPanel& panel);
+    void SetDescriptionTextPosition(const InfoBannerPanel& panel, bool hasTitle);
 
     Button* _infoButton = nullptr;
     InfoTextsHandler* _infoTextsHandler = nullptr;
