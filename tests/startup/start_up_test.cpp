@@ -17,6 +17,7 @@
 #include "startup/game_controller.h"
 #include "startup/loading/loader_controller.h"
 #include "startup/service_registry.h"
+#include "story/actions/storyline_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 
 namespace Tidewater {
@@ -234,6 +235,21 @@ TEST_F(StartUp, AResetFromTheBoardOrHalfwayThereLosesNothing) {
         EXPECT_EQ(AwaitGame().progressReportData->Data().Reports.size(), reports + 2) << secondsOnTheWay;
         EXPECT_TRUE(Game().locations->IsAt(GameLocation::Meta));
     }
+}
+
+TEST_F(StartUp, AResetDuringAStoryAndUnderPopupsLeavesNothingBlocked) {
+    playsStory = true;
+    StartGame();
+    for (const double seconds : {0.1, 2.0, 6.0}) {
+        driver.Wait(seconds);
+        ASSERT_TRUE(Game().storyline->HasAnyStartedStory().Value());
+        for (int i = 0; i < 2; ++i) StartFlow(Game().userLocalBio->GetShowGetUserNamePopupCommand());
+        driver.Wait(0.2);
+        Scene::Find<GameController>()->ResetGame();
+        AwaitGame();
+        EXPECT_THAT(driver.Popups(), ElementsAre());
+    }
+    driver.Settle();
 }
 
 TEST_F(StartUp, TheBoardStaysInViewWhenTheWindowChangesItsShape) {

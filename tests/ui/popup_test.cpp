@@ -1,3 +1,5 @@
+#include "platform/render/canvas.h"
+#include "ui/popups/popup_visibility_updater.h"
 #include "ui/ui_test.h"
 
 namespace Tidewater {
@@ -35,6 +37,28 @@ TEST_F(Popups, OpenWithTheirSoundAndCloseOnTheBackdropOnlyAfterTheFade) {
     RunSeconds(0.2);
     EXPECT_FALSE(popups.IsAnyPopupShown());
     EXPECT_THAT(played, testing::ElementsAre("PopupAppear", "PopupDisappear"));
+}
+
+TEST_F(Popups, FadeOrSlideInHalfASecondAndOutInFourTenths) {
+    const auto check = [this]<class Updater>(auto shownShare) {
+        auto& popup = Instantiate<ChoicePopup>("Popups/ChoicePopup", &canvas);
+        popup.GetNode().AddComponent<Updater>();
+        popup.Init(nullptr);
+        popup.SetDependencies(ChoicePopupData{});
+        popup.StartCommand();
+        RunSeconds(0.25);
+        EXPECT_NEAR(shownShare(popup), 0.5, 0.06);
+        RunSeconds(0.3);
+        EXPECT_TRUE(popup.IsOpen());
+        popup.Close();
+        RunSeconds(0.2);
+        EXPECT_NEAR(shownShare(popup), 0.5, 0.08);
+        RunSeconds(0.24);
+        EXPECT_FALSE(popup.IsRunning());
+    };
+    check.operator()<AlphaPopupVisibilityUpdater>([](Popup& popup) { return popup.Require<CanvasGroup>().Alpha(); });
+    check.operator()<SlidingPopupVisibilityUpdater>(
+        [](Popup& popup) { return 1 + popup.PopupContent().AnchoredPosition().y / 1920; });
 }
 
 TEST_F(Popups, EachWaitingRequestKeepsItsDataAndASecondCloseSparesTheNext) {

@@ -28,18 +28,12 @@ void InitCameraAndSound(Managers& m) {
 // Listeners and timers end with their owners, so only those are here that write a record or hold on to the scene.
 void DisposeManagers(Managers& m) {
     m.sound->Dispose();
-
     m.hud->Dispose();
-
     m.combinedMarketData->Dispose();
-
     m.energyData->Dispose();
-
     m.progress->Dispose();
     m.currencies->Dispose();
-
     m.storyline->Dispose();
-
     m.camera->Dispose();
 }
 
