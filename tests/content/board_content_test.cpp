@@ -2,6 +2,7 @@
 // of them. Levels in this file's tables and messages are one-based, as in the sources.
 #include <bit>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "board/engine/art/element_view_assets_manager.h"
@@ -11,7 +12,10 @@
 #include "board/gameplay/drops/ftue_drop_data_container.h"
 #include "board/gameplay/drops/ftue_drop_stack_data_manager.h"
 #include "config/sheets/server_data_container.h"
+#include "economy/inventory/inventory_data_manager.h"
+#include "economy/levels/user_progress_server_data.h"
 #include "platform/animation/figure_data.h"
+#include "platform/audio/audio.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/resources.h"
 #include "platform/text/translations.h"
@@ -42,6 +46,17 @@ Units Needs(const SheetRow& task) {
     return task.Text("Task Type") == "Items" ? UnitsIn(task, "Task Data") : Units();
 }
 
+bool IsInStory(const SheetRow& task) {
+    return task.Text("Not belong Day") == "No";
+}
+
+int XpToReach(int shownLevel) {
+    const SheetTable levels = Sheet("UserProgress_DefaultGame");
+    int xp = 0;
+    for (int row = 0; row < shownLevel - 1; ++row) xp += SheetRow(levels, row).Get<int>("XP for level");
+    return xp;
+}
+
 // What a player can make without luck or purchases: from the units given so far, and from what those keep producing.
 class Workshop {
 public:
@@ -53,7 +68,9 @@ public:
             const int level =
                 std::min<int>(std::bit_width(static_cast<unsigned>(pieces)) - 1, _elements->GetMaxLevel(type));
             const BoardElementData& element = _elements->GetBoardElementData(type, level);
-            if (element.HasAnyDropsPerRecharge()) Run(element);
+            if (!element.HasAnyDropsPerRecharge()) continue;
+            _givenGenerators.insert(type);
+            Run(element);
         }
     }
 
@@ -61,7 +78,8 @@ public:
         return _lowestLevel.contains(type) && _lowestLevel.at(type) <= level;
     }
 
-private:
+    const std::set<UnitType>& GivenGenerators() const { return _givenGenerators; }
+
     void Run(const BoardElementData& generator) {
         for (DropType dropType : EnumValues<DropType>()) {
             const DropsData& drops = generator.GetDropsData(dropType);
@@ -78,10 +96,20 @@ private:
         for (; level <= _elements->GetMaxLevel(type); ++level) Run(_elements->GetBoardElementData(type, level));
     }
 
+private:
     const BoardElementsData* _elements;
     // Counted in units of the first level.
     std::map<UnitType, int> _pieces;
     std::map<UnitType, int> _lowestLevel;
+    std::set<UnitType> _givenGenerators;
+};
+
+struct StoryStep {
+    SheetRow task;
+    // With the day's, if the task ends one.
+    Units rewards;
+    Workshop before;
+    Workshop after;
 };
 
 class BoardContent : public RuntimeTest {
@@ -115,6 +143,41 @@ protected:
         return cells;
     }
 
+    // A top level would be pushed aside by its twin, web and all, and a figure shows no web.
+    void ExpectFitsUnderALayer(const BoardElementsData& table, UnitType type, int level) {
+        SCOPED_TRACE(Format("{0} {1} under a layer", type, level));
+        const BoardElementData& element = table.GetBoardElementData(type, level - 1);
+        EXPECT_TRUE(level - 1 < table.GetMaxLevel(type) || element.MergeElementData.HasNextType());
+        EXPECT_GT(element.LayerUnlockCost, 0);
+        EXPECT_EQ(art.GetPuppet(type), "");
+    }
+
+    // The main tasks in their order, from the starting board on.
+    std::vector<StoryStep> PlayStory() {
+        Workshop workshop(main);
+        for (const auto& cell : Layout(kDefaultGameName)) {
+            if (!cell.IsInBox) workshop.Give({{cell.UnitType, cell.Level, 1}});
+        }
+        std::vector<SheetRow> story;
+        std::ranges::copy_if(tasks.Rows(), std::back_inserter(story), IsInStory);
+        std::vector<StoryStep> steps;
+        for (const SheetRow& day : days.Rows()) {
+            for (int left = day.Get<int>("Duration"); left-- > 0;) {
+                const SheetRow& task = story.at(steps.size());
+                Units rewards = UnitsIn(task, "Reward Elements");
+                if (left == 0) std::ranges::copy(DayReward(day, "Day end Rewards"), std::back_inserter(rewards));
+                const Workshop before = workshop;
+                workshop.Give(rewards);
+                steps.push_back({task, rewards, before, workshop});
+            }
+        }
+        EXPECT_EQ(steps.size(), story.size()) << "The days do not add up to the main tasks";
+        return steps;
+    }
+
+    const SheetTable tasks = Sheet("ToDoList");
+    const SheetTable days = Sheet("DayProgress");
+    const ElementViewAssetsManager art;
     ServerDataContainer serverData;
     const BoardElementsDataManagersContainer all{serverData};
     const BoardElementsData& main = serverData.GetData<BoardElementsData>(kDefaultGameName);
@@ -123,7 +186,6 @@ protected:
 };
 
 TEST_F(BoardContent, EveryLevelHasAPictureAndANameOfItsOwn) {
-    const ElementViewAssetsManager art;
     std::set<std::string> pictures;
     ForEachLevel([&](UnitType type, int level, const BoardElementData& element, const auto&) {
         const Sprite sprite = art.GetSprite(type, level);
@@ -173,6 +235,40 @@ TEST_F(BoardContent, ChainsAreAsLongAsTheCodeExpects) {
                                          {EventStar_106, 5}, {BattlePassXP, 5}, {BattlePass2XP, 5}};
     for (auto [type, levels] : atLeast) EXPECT_GE(all.GetMaxLevel(type) + 1, levels) << EnumName(type);
     for (auto [type, levels] : atMost) EXPECT_LE(all.GetMaxLevel(type) + 1, levels) << EnumName(type);
+    EXPECT_EQ(all.GetMaxLevel(GardeningGloves) + 1, 3);
+    for (UnitType product : {GardeningToolbox,
+                             GardeningTools,
+                             Flowerpot,
+                             SeedBag,
+                             EmptySeedBag,
+                             OrangeFlower,
+                             Butterfly,
+                             Tree,
+                             Wood,
+                             Drawer,
+                             BroomCabinet,
+                             Detergent,
+                             CleaningTools,
+                             Vase,
+                             Toolbox,
+                             PaintCan,
+                             ToyCar,
+                             Screws,
+                             Tools,
+                             Lamp,
+                             Moth,
+                             PeonyFlower,
+                             Bottle,
+                             PlantedBush,
+                             Bench,
+                             Shrapnel,
+                             Locket,
+                             Mosaic,
+                             Numbers_103}) {
+        EXPECT_THAT(all.GetMaxLevel(product) + 1, testing::AllOf(testing::Ge(5), testing::Le(10))) << EnumName(product);
+    }
+    ForEachLevel(
+        [](UnitType, int level, const auto&, const auto&) { EXPECT_LT(level, 14) << "would sell for nothing"; });
 
     for (UnitType shard : {SplitBoosterShard, TimeSkipBoosterShard, TimeChargeBoosterShard}) {
         EXPECT_TRUE(main.GetBoardElementData(shard, main.GetMaxLevel(shard)).MergeElementData.HasNextType())
@@ -212,6 +308,8 @@ TEST_F(BoardContent, GeneratorsAndLocksHaveTheirTimesAndPrices) {
         if (element.LockData.HasDuration()) EXPECT_GT(element.LockData.Cost, 0);
         for (const auto* drops : {&element.DoubleClickDropsData, &element.EmptyCellDropsData}) {
             EXPECT_EQ(drops->IsGenerator(), drops->DropsPerRecharge > 0);
+            // It would turn into the next unit long before the limit.
+            EXPECT_FALSE(drops->NextUnitData.IsValid() && drops->NextUnitData.RechargeCount > 0);
             if (!drops->IsRechargeable()) continue;
             const StackData& stack = drops->StackData;
             EXPECT_TRUE(drops->RechargeTime > 0 && drops->FastRechargeTime > 0 && drops->SpeedUpCost > 0 &&
@@ -225,7 +323,7 @@ TEST_F(BoardContent, GeneratorsAndLocksHaveTheirTimesAndPrices) {
 }
 
 TEST_F(BoardContent, ChestsAndBoxesOpenWithoutEnergy) {
-    std::vector<UnitType> boxes{DTBGardeningTool};
+    std::vector<UnitType> boxes{DTBGardeningTool, EnergyChest, PiggyBank};
     for (const auto& list :
          {UnitTypeUtil::Chests, UnitTypeUtil::DailyTaskBoxTypes, BoardElementAdditionalDataUtil::MarketBoxTypes}) {
         boxes.insert(boxes.end(), list.begin(), list.end());
@@ -264,7 +362,6 @@ TEST_F(BoardContent, ScriptedDropsFitTheirGenerators) {
     }
 
     using enum FTUEGeneratingConditionType;
-    const SheetTable tasks = Sheet("ToDoList");
     for (const FTUEDropData& entry : FTUEDropDataContainer::Load()._dropsData) {
         SCOPED_TRACE("the drop rules from task " + entry.StartedTaskId);
         EXPECT_THAT(tasks.Column("ID"),
@@ -276,18 +373,26 @@ TEST_F(BoardContent, ScriptedDropsFitTheirGenerators) {
             if (rule.Has(FillInMerge)) EXPECT_GT(rule.GeneratorOneBasedLevel, 0);
         }
     }
+
+    // Each of the opening's three drop tutorials taps twice.
+    const auto rules = FTUEDropDataContainer::Load()._dropsData;
+    for (auto [task, type] : {std::pair{"1", GardeningGloves}, {"2", GardeningTools}, {"3", GardeningGloves}}) {
+        const auto entry = std::ranges::find(rules, task, &FTUEDropData::StartedTaskId);
+        ASSERT_NE(entry, rules.end()) << task;
+        const FTUEGeneratorData& rule = entry->GeneratorsData.at(0);
+        EXPECT_TRUE(rule.GeneratorType == GardeningToolbox && rule.IsDataLevelValid(3)) << task;
+        EXPECT_EQ(rule.Elements.ElementItems, Units(2, {type, 1, 1})) << task;
+    }
 }
 
 TEST_F(BoardContent, LayoutsCanBeClearedAndCarryTheirTutorials) {
     for (const auto& [game, table] : {std::pair{kDefaultGameName, &main}, {kEventGame, &event}}) {
         for (const auto& cell : Layout(game)) {
             SCOPED_TRACE(Format("{0}: {1}", game, cell));
-            const BoardElementData& element = table->GetBoardElementData(cell.UnitType, cell.Level - 1);
+            EXPECT_TRUE(table->IsDefined(cell.UnitType, cell.Level - 1));
             // A chest would take the first chest's stack of drops.
             EXPECT_FALSE(UnitTypeUtil::IsChest(cell.UnitType));
-            if (!cell.HasLayer) continue;
-            EXPECT_TRUE(cell.Level - 1 < table->GetMaxLevel(cell.UnitType) || element.MergeElementData.HasNextType());
-            EXPECT_GT(element.LayerUnlockCost, 0);
+            if (cell.HasLayer) ExpectFitsUnderALayer(*table, cell.UnitType, cell.Level);
         }
     }
 
@@ -306,7 +411,12 @@ TEST_F(BoardContent, LayoutsCanBeClearedAndCarryTheirTutorials) {
             free[cell.UnitType] = &event.GetBoardElementData(cell.UnitType, cell.Level - 1);
     }
     ASSERT_TRUE(free.contains(CashRegister_109) && free.contains(WoodChipper_101));
-    EXPECT_TRUE(free[CashRegister_109]->DoubleClickDropsData.HasGenerator(Numbers_103, 1, false));
+    // The first drop, whatever chance says, makes a pair with a unit that lies there.
+    EXPECT_EQ(free[Numbers_103], &event.GetBoardElementData(Numbers_103, 0));
+    for (const auto& entry : free[CashRegister_109]->DoubleClickDropsData.DropElementsData) {
+        for (const auto& level : entry.DropElementLevelsData)
+            EXPECT_TRUE(entry.CurrentType == Numbers_103 && level.Level == 1);
+    }
     EXPECT_TRUE(free[WoodChipper_101]->IsPreyAvailable());
 }
 
@@ -317,7 +427,6 @@ TEST_F(BoardContent, RewardsNameDefinedUnits) {
         for (const SheetRow& row : table.Rows())
             ExpectDefined(main, UnitsIn(row, column), Format("{0} row {1}", sheet, row.Index() + 1));
     }
-    const SheetTable days = Sheet("DayProgress");
     for (const SheetRow& day : days.Rows()) {
         for (const char* column : {"Day end Rewards", "Half progress Rewards"})
             ExpectDefined(main, DayReward(day, column), "day " + day.Text("Day"));
@@ -352,10 +461,6 @@ TEST_F(BoardContent, DailyTasksAskForWhatAGeneratorDrops) {
 }
 
 TEST_F(BoardContent, EveryTaskCanBeMadeWhenItOpens) {
-    Workshop workshop(main);
-    for (const auto& cell : Layout(kDefaultGameName)) {
-        if (!cell.IsInBox) workshop.Give({{cell.UnitType, cell.Level, 1}});
-    }
     const auto expectMakeable = [&](const Workshop& then, const SheetRow& task) {
         ExpectDefined(main, Needs(task), "task " + task.Text("ID"));
         for (const auto& need : Needs(task)) {
@@ -363,29 +468,153 @@ TEST_F(BoardContent, EveryTaskCanBeMadeWhenItOpens) {
                 << "task " << task.Text("ID") << " needs " << need.GetAnalyticsReportText();
         }
     };
-
-    const SheetTable tasks = Sheet("ToDoList"), days = Sheet("DayProgress");
-    std::vector<SheetRow> story, side;
-    for (const SheetRow& task : tasks.Rows()) (task.Text("Not belong Day") == "No" ? story : side).push_back(task);
-
     std::map<std::string, Workshop> after;
-    size_t played = 0;
-    for (const SheetRow& day : days.Rows()) {
-        for (int left = day.Get<int>("Duration"); left-- > 0;) {
-            const SheetRow& task = story.at(played++);
-            expectMakeable(workshop, task);
-            workshop.Give(UnitsIn(task, "Reward Elements"));
-            if (left == 0) workshop.Give(DayReward(day, "Day end Rewards"));
-            after.emplace(task.Text("ID"), workshop);
-        }
+    for (const StoryStep& step : PlayStory()) {
+        expectMakeable(step.before, step.task);
+        after.emplace(step.task.Text("ID"), step.after);
     }
-    EXPECT_EQ(played, story.size());
-    for (const SheetRow& task : side) {
+    for (const SheetRow& task : tasks.Rows()) {
+        if (IsInStory(task)) continue;
         expectMakeable(after.at(task.Get<ElementItemCountingStringDataArray>("Blocker ID").ElementItems.at(0)), task);
     }
 }
 
+TEST_F(BoardContent, GeneratorsOfEveryKindArriveOneAtATime) {
+    const std::vector<StoryStep> story = PlayStory();
+    for (const StoryStep& step : story) {
+        EXPECT_LE(step.after.GivenGenerators().size(), step.before.GivenGenerators().size() + 1)
+            << "task " << step.task.Text("ID");
+    }
+    const Workshop& atTheEnd = story.back().after;
+    EXPECT_GE(atTheEnd.GivenGenerators().size(), 8u);
+
+    std::set<std::string> kinds;
+    ForEachLevel([&](UnitType type, int level, const BoardElementData& element, const auto&) {
+        if (!atTheEnd.CanMake(type, level) && !atTheEnd.GivenGenerators().contains(type)) return;
+        const DropsData& tap = element.DoubleClickDropsData;
+        if (tap.IsGenerator()) kinds.insert(tap.IsRechargeable() ? "tapped" : "wears out");
+        if (element.EmptyCellDropsData.IsGenerator()) kinds.insert("fills cells");
+        if (element.IsPreyAvailable()) kinds.insert("fed");
+    });
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre("tapped", "wears out", "fills cells", "fed"));
+}
+
+// Or the cell would stay shut for good, unless the player paid.
+TEST_F(BoardContent, EveryUnitInACrateHasATwinThatCanBeMadeOrWon) {
+    Workshop workshop = PlayStory().back().after;
+    for (UnitType prize : {BrownChest, BlueChest, PiggyBank}) {
+        for (const BoardElementData& level : main.GetBoardElementsDataArray(prize).Elements) workshop.Run(level);
+    }
+    ForEachLevel([&](UnitType, int, const BoardElementData& element, const auto&) {
+        if (element.XpDrop > 0) workshop.Supply(Star, element.XpDrop - 1);
+    });
+    for (const auto& cell : Layout(kDefaultGameName))
+        EXPECT_TRUE(workshop.CanMake(cell.UnitType, cell.Level - 1)) << cell.ToString();
+}
+
+TEST_F(BoardContent, TheFirstDailyTasksCanBeMadeWhenTheyOpen) {
+    const int xpForDailyTasks = XpToReach(6);
+    int xp = 0;
+    for (const StoryStep& step : PlayStory()) {
+        // Stars from merges come on top of what tasks pay: allow for as much again.
+        xp += 2 * step.task.Get<int>("Reward Xp");
+        if (xp < xpForDailyTasks) continue;
+        for (auto [type, level] : {std::pair{GardeningGloves, 3}, {GardeningTools, 5}, {Vase, 4}})
+            EXPECT_TRUE(step.after.CanMake(type, level - 1)) << EnumName(type) << " at task " << step.task.Text("ID");
+        return;
+    }
+    FAIL() << "The story ends below level 6";
+}
+
+TEST_F(BoardContent, TasksAndDaysKeepToWhatTheCodeCountsOn) {
+    EXPECT_THAT(tasks.Column("ID"), testing::IsSupersetOf({"4", "46", "50", "83", "89"}));
+    for (const SheetRow& task : tasks.Rows()) {
+        SCOPED_TRACE("task " + task.Text("ID"));
+        EXPECT_THAT(task.Get<int>("Difficulty"), testing::AllOf(testing::Ge(0), testing::Le(100)));
+        if (task.Text("Task Type") == "LevelUp")
+            EXPECT_LT(task.Get<size_t>("Task Data"), Sheet("UserProgress_DefaultGame").Rows().size());
+    }
+    for (const SheetRow& day : days.Rows()) {
+        SCOPED_TRACE("day " + day.Text("Day"));
+        EXPECT_EQ(day.Get<int>("Day"), static_cast<int>(day.Index()) + 1);
+        EXPECT_GT(day.Get<int>("Duration"), 0);
+        for (const char* column : {"Day end Rewards", "Half progress Rewards"}) {
+            // As units, money would not fly to its counter.
+            for (const auto& reward : DayReward(day, column))
+                EXPECT_THAT(reward.UnitType, testing::Not(testing::AnyOf(BronzeCoins, Diamonds)));
+        }
+    }
+
+    // The tutorials of the queue wait for a chest, from the third task on, and later for a parcel.
+    std::vector<UnitType> boxes;
+    for (const StoryStep& step : PlayStory()) {
+        for (const auto& reward : step.rewards) {
+            if (!UnitTypeUtil::IsChest(reward.UnitType) && reward.UnitType != PlainBox) continue;
+            EXPECT_THAT(step.task.Text("ID"), testing::Not(testing::AnyOf("1", "2")));
+            boxes.push_back(reward.UnitType);
+        }
+    }
+    ASSERT_THAT(boxes, testing::Contains(PlainBox));
+    EXPECT_TRUE(UnitTypeUtil::IsChest(boxes.front()));
+}
+
+TEST_F(BoardContent, LevelsFillAndInventorySlotsAreNumberedThrough) {
+    for (const char* game : {kDefaultGameName, kEventGame}) {
+        const SheetTable levels = Sheet(Format("UserProgress_{0}", game));
+        for (const SheetRow& row : levels.Rows()) {
+            EXPECT_TRUE(row.Get<int>("XP for level") > 0 && row.Get<int>("Star percentage") == 100)
+                << game << " level " << row.Index() + 1;
+        }
+    }
+    // Analytics name the levels up to there.
+    EXPECT_GT(Sheet("UserProgress_DefaultGame").Rows().size(), 14u);
+    EXPECT_EQ(serverData.GetDataArray<UserProgressServerData>().front()->ItemName(), kDefaultGameName);
+
+    int index = 0;
+    for (const InventorySlotData& slot : InventorySlotsData::Load()._slotsData) EXPECT_EQ(slot.Index, ++index);
+    EXPECT_GT(index, InventorySlotsData::StartingSlotsCount);
+}
+
+TEST_F(BoardContent, BoostersHaveAnEffectAndTheSettingsNameDefinedUnits) {
+    ForEachLevel([&](UnitType type, int, const BoardElementData& element, const auto&) {
+        if (type == SplitBooster) EXPECT_GE(element.BoosterData.Impact, 2);
+        if (type == TimeSkipBooster || type == TimeChargeBooster) EXPECT_GT(element.BoosterData.Impact, 0);
+    });
+    // The bubble tutorial, which all later bubbles wait for, needs a merge of these.
+    EXPECT_TRUE(std::ranges::any_of(main.GetBoardElementsDataArray(OrangeFlower).Elements | std::views::drop(1),
+                                    &BoardElementData::IsValidForBubble));
+
+    for (const MergeCoreGameSettingsData& game : settings.Settings()) {
+        SCOPED_TRACE(game.GameName());
+        for (const auto& list : {game._validUnitTypes, game._generatorDropHaveLayer, game._nonSaleableUnitTypes,
+                                 game._saleableGeneratorTypes, game._nonEnergyNeedGeneratorTypes,
+                                 game._nonWhereToFindTypes, game._whatContainShowingTypes, game._stackableUnitTypes,
+                                 game._battlePassXpIgnoreUnits, game._shortEventItemIgnoreUnits}) {
+            for (UnitType type : list) EXPECT_TRUE(all.IsDefined(type, 0)) << EnumName(type);
+        }
+        ExpectDefined(event, game._constantBubbleDrops, "a constant bubble");
+    }
+    const MergeCoreGameSettingsData& mainGame = settings.GetDefaultSettings();
+    for (UnitType money : UnitTypeUtil::CollectableTypes)
+        EXPECT_TRUE(mainGame.IsUnitUnsaleable(money)) << EnumName(money);
+    EXPECT_THAT(mainGame._stackableUnitTypes, testing::UnorderedElementsAre(GreenCardBooster, PurpleCardBooster));
+}
+
+TEST_F(BoardContent, WhatBoxesDropUnderAWebCanBeMergedFree) {
+    for (UnitType box : settings.GetDefaultSettings().GeneratorDropHaveLayer()) {
+        for (const BoardElementData& element : main.GetBoardElementsDataArray(box).Elements) {
+            SCOPED_TRACE(EnumName(box));
+            for (const auto& entry : element.DoubleClickDropsData.DropElementsData) {
+                for (const auto& level : entry.DropElementLevelsData)
+                    ExpectFitsUnderALayer(main, entry.CurrentType, level.Level);
+            }
+        }
+    }
+}
+
 TEST_F(BoardContent, FlashSalePricesRunFromTheFirstLevelWithoutAGap) {
+    int generatorChains = 0;
+    bool isAnyCheap = false;
     for (UnitType type : {BroomCabinet,   CleaningTools, Drawer,       Flowerpot, GardeningGloves, GardeningToolbox,
                           GardeningTools, Lamp,          OrangeFlower, PaintCan,  PeonyFlower,     PlantedBush,
                           Screws,         SeedBag,       Toolbox,      Tools,     ToyCar,          Tree,
@@ -394,6 +623,23 @@ TEST_F(BoardContent, FlashSalePricesRunFromTheFirstLevelWithoutAGap) {
         EXPECT_TRUE(levels.front().IsValidForSale() &&
                     std::ranges::is_partitioned(levels, &BoardElementData::IsValidForSale))
             << EnumName(type);
+        const auto& [coins, crystals] = levels.front().FlashSaleData;
+        isAnyCheap |= (coins.Significance > 0 && coins.Cost < 126) || (crystals.Significance > 0 && crystals.Cost < 6);
+        // These three are not on sale at first.
+        generatorChains +=
+            main.HasAnyGeneratorLevel(type) && type != Flowerpot && type != SeedBag && type != OrangeFlower;
+    }
+    EXPECT_GE(generatorChains, 7);
+    EXPECT_TRUE(isAnyCheap);
+}
+
+TEST_F(BoardContent, TheBoardHasItsSoundsAndWordsAndItsSheetsEndEachLineWithAComma) {
+    for (int note = 0; note < 7; ++note) EXPECT_TRUE(AudioClip::Find(Format("Merge_{0}", note))) << note;
+    for (const char* word : {"Recharging", "BoardIsFull", "Great", "MaxLevel"})
+        EXPECT_TRUE(Translations::Has(Format("HapticFeedback_{0}", word))) << word;
+    for (const std::string& sheet : Resources::List("sheets/", ".csv")) {
+        for (const auto& line : Split(Resources::Read(sheet), '\n'))
+            EXPECT_TRUE(IsBlank(line) || Trim(line).ends_with(',')) << sheet << ": " << line.substr(0, 40);
     }
 }
 

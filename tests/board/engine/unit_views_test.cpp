@@ -1,6 +1,10 @@
+#include "board/engine/art/item_view_assets_manager.h"
 #include "board/engine/board_fixture.h"
+#include "board/engine/packages/box_animations.h"
 #include "board/engine/views/decreasing_progress_image.h"
 #include "board/engine/views/keystone_market_button.h"
+#include "board/engine/views/plain_unit_view_items.h"
+#include "platform/animation/figure.h"
 #include "platform/render/canvas.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -65,6 +69,108 @@ TEST_F(UnitViews, TilesAlternateAndLowerOrDraggedUnitsAreNearer) {
     Hold(kUp, Where(kFar));
     RunSeconds(0.3);
     EXPECT_GT(lower.Position().z, upper.Position().z);
+}
+
+TEST_F(UnitViews, ADragLiftsTheUnitAndRingsOnlyAPartner) {
+    const KeystoneUnit& dragged = Place(kMiddle, Wood);
+    Place(kRight, Tools);
+    const KeystoneUnit& partner = Place(kLeft, Wood);
+    RunSeconds(0.1);
+    // At rest a unit must not reach into the next cell, or equal neighbours would wait to merge and ignore taps.
+    EXPECT_FALSE(partner.ReadyToMerge);
+
+    Hold(kMiddle, Where(kRight));
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(dragged.Require("Idle").LocalScale().x, 1.5f);
+    EXPECT_FALSE(Shows(Cell(kRight), "Highlight"));
+    MoveFinger(Where(kLeft));
+    RunSeconds(0.35);
+    EXPECT_TRUE(Shows(Cell(kLeft), "Highlight"));
+    EXPECT_FLOAT_EQ(Cell(kLeft).Require("Highlight").LocalScale().x, 1);
+    MoveFinger(Where(kFar));
+    RunSeconds(0.35);
+    EXPECT_FALSE(Shows(Cell(kLeft), "Highlight"));
+}
+
+TEST_F(UnitViews, AnUnlockTradesTheBadgeForTheRingAndHidesOtherBadges) {
+    Define(BlueChest).LockData = {.Cost = 1, .Duration = 1};
+    KeystoneUnit& chest = Place(kMiddle, BlueChest);
+    const KeystoneUnit& other = Place(kFar, BlueChest);
+    chest.TryUnlock();
+    isAnyUnlocking->Set(true);
+    RunSeconds(0.15);
+    EXPECT_FALSE(Shows(other, "Notification"));
+    EXPECT_TRUE(Shows(chest, "Notification"));
+    EXPECT_LT(chest.Require("Notification").LocalScale().x, 0.5f);
+    RunSeconds(0.5);
+    EXPECT_FALSE(Shows(chest, "Notification"));
+    EXPECT_EQ(chest.Require("RechargeTimer/Ring").LocalScale(), Vec2(1));
+    Pass(61);
+    EXPECT_FALSE(Shows(chest, "RechargeTimer/Ring"));
+    EXPECT_TRUE(Shows(other, "Notification"));
+}
+
+TEST_F(UnitViews, AWordRisesForHalfASecondAndFades) {
+    KeystoneUnit& unit = Place(kMiddle, Wood);
+    haptics.ShowHapticFeedback(HapticFeedbackType::Recharging, unit);
+    RunSeconds(0.55);
+    const auto words = unit.GetNode().GetComponentsInChildren<HapticFeedbackItem>();
+    ASSERT_EQ(words.size(), 1u);
+    EXPECT_FLOAT_EQ(words[0]->GetNode().LocalPosition().y, 100);
+    RunSeconds(0.15);
+    EXPECT_FALSE(words[0]->GetNode().IsActiveSelf());
+}
+
+TEST_F(UnitViews, APetPlaysEatsAndGoesBackToIdling) {
+    UnitAssetsManager assets(1, "Board/Pet", "Board/Pet", "idle");
+    auto& pet = Instantiate<UnitViewItemWithPuppet>("Board/PetView");
+    const auto clipAfter = [&](double seconds) {
+        RunSeconds(seconds);
+        return pet.Skeleton().CurrentClip();
+    };
+    pet.Init(None, 0, assets, false, false);
+    EXPECT_EQ(clipAfter(1.5), "idle");
+    pet.SetIsDecorOnBoard(true);
+    EXPECT_EQ(clipAfter(0.5), "idle_toy_play");
+    EXPECT_EQ(clipAfter(2), "idle_toy");
+
+    pet.IsHungry = true;
+    pet.StartFeedAnimation();
+    pet.AddFeedAnimation(pet.Bind(&UnitViewItemWithPuppet::StartFeedCompleteAnimation));
+    EXPECT_EQ(clipAfter(0.7), "cat_eating_loop");
+    EXPECT_GT(pet.GetPlatePosition().x, 0);
+    EXPECT_EQ(clipAfter(1.2), "action");
+
+    EXPECT_TRUE(assets.IsAssetHeld(0));
+    RunSeconds(60);
+    EXPECT_FALSE(assets.IsAssetHeld(0));
+}
+
+TEST_F(UnitViews, ThePlainSpriteAndTheCoinKeepHopping) {
+    const ItemViewAssetsManager assets(1, "Board/Pet");
+    auto& view = Instantiate<UnitViewItemWithSprite>("Board/BobbingView");
+    view.Init(assets, None, 0);
+    const float rest = view.Require("View").LocalPosition().y;
+
+    Node& canvas = Node::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    auto& coin = Instantiate<GainCoinAnimation>("Board/GainCoin", &canvas);
+    int hops = 0;
+    coin.StartAnimation(Bind([&] { ++hops; }));
+
+    // Longer than the longest round, so that the bob has had to start again.
+    RunSeconds(10.1);
+    float highest = rest;
+    for (int frame = 0; frame < 600; ++frame) {
+        RunFrames();
+        highest = std::max(highest, view.Require("View").LocalPosition().y);
+    }
+    EXPECT_THAT(highest - rest, testing::AllOf(testing::Ge(0.2f), testing::Le(0.6f)));
+    EXPECT_THAT(hops, testing::AllOf(testing::Ge(4), testing::Le(10)));
+    coin.StopAnimation();
+    hops = 0;
+    RunSeconds(6);
+    EXPECT_EQ(hops, 0);
 }
 
 TEST_F(UnitViews, TheMarketButtonBuysOnlyWhatTheBalanceCovers) {
