@@ -73,7 +73,7 @@ void BasicTutorialHintBanner::Place(TutorialHintBannerPosition position) {
 
 CommandPtr BasicTutorialHintBanner::Play(TweenHandle tween, const char* name) {
     if (const auto previous = std::exchange(_sequence, nullptr)) previous->Kill();
-    return _sequence = std::make_shared<TweenCommand>(std::move(tween), 0, name);
+    return _sequence = TweenCommand::Create(std::move(tween), 0, name);
 }
 
 void TutorialHintBanner::Awake() {

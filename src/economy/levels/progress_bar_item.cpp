@@ -59,9 +59,9 @@ void ProgressBarItem::StopFullAnimation() {
 void ProgressBarItem::StartFillAnimation() {
     if (_xpFillSequence && _xpFillSequence->IsRunning()) _xpFillSequence->Kill();
     Node& icon = _xpIcon->GetNode();
-    _xpFillSequence = std::make_shared<TweenCommand>(Sequence(*this)
-                                                         .Append(Tweens::Scale(icon, 1.2f, 0.1f).SetEase(Ease::OutBack))
-                                                         .Append(Tweens::Scale(icon, 1, 0.05f).SetEase(Ease::Linear)));
+    _xpFillSequence = TweenCommand::Create(Sequence(*this)
+                                               .Append(Tweens::Scale(icon, 1.2f, 0.1f).SetEase(Ease::OutBack))
+                                               .Append(Tweens::Scale(icon, 1, 0.05f).SetEase(Ease::Linear)));
     _xpFillSequence->StartCommand();
 }
 

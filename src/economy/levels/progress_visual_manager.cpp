@@ -28,7 +28,7 @@ CommandPtr ProgressVisualManager::UpdateVisualProgress(float delayBeforeCollect,
 
     const auto fill = Tweens::To(Fn<float()>(Bind([this] { return _progress.Value(); })),
                                  Bind([this](float value) { _progress = value; }), target, kFillSeconds);
-    _progressCommand = std::make_shared<TweenCommand>(Sequence(*this).Insert(delayBeforeCollect, fill));
+    _progressCommand = TweenCommand::Create(Sequence(*this).Insert(delayBeforeCollect, fill));
     return _progressCommand;
 }
 

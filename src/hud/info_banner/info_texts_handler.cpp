@@ -35,11 +35,13 @@ void InfoTextsHandler::UpdateTexts(const InfoBannerPanelData& infoData, InfoBann
         _descriptionText->SetColor(_descriptionTextColor);
         return;
     }
-    if (type == InfoBannerPanelType::Undo) return SetTexts(Translate("InfoPanel_UndoTitle"), Translate("InfoPanel_UndoDescription"));
+    if (type == InfoBannerPanelType::Undo)
+        return SetTexts(Translate("InfoPanel_UndoTitle"), Translate("InfoPanel_UndoDescription"));
 
     const MergeableStorableData& unit = infoData.CurrentUnit->Data();
     const char* title = type != InfoBannerPanelType::LayerAndBubble ? "InfoPanel_DefaultBubbleTitle"
-                        : unit.IsInBubble() ? "InfoPanel_LayerBubbleTitle" : "InfoPanel_LayerCobwebsTitle";
+                        : unit.IsInBubble()                         ? "InfoPanel_LayerBubbleTitle"
+                                                                    : "InfoPanel_LayerCobwebsTitle";
     const std::string name = IBoardElementsDataManagersContainer::GetElementLocalization(unit.UnitType, unit.Level);
     SetTexts(Format(Translate(title), name, unit.Level + 1), Describe(*infoData.CurrentUnit, type));
 }
@@ -48,20 +50,21 @@ std::string InfoTextsHandler::Describe(const KeystoneUnit& unit, InfoBannerPanel
     const MergeableStorableData& data = unit.Data();
     switch (type) {
         case InfoBannerPanelType::LayerAndBubble:
-            return Translate(data.IsInBubble() ? "InfoPanel_LayerBubbleDescription" : "InfoPanel_LayerCobwebsDescription");
+            return Translate(data.IsInBubble() ? "InfoPanel_LayerBubbleDescription"
+                                               : "InfoPanel_LayerCobwebsDescription");
         case InfoBannerPanelType::Lock:
-            return Translate(data.LockLocalData.IsInUnlockProcess ? "InfoPanel_LockIsUnlockingDescription" : "InfoPanel_LockLockedDescription");
-        case InfoBannerPanelType::Stackable:
-            return Translate("InfoPanel_StackableDescription");
+            return Translate(data.LockLocalData.IsInUnlockProcess ? "InfoPanel_LockIsUnlockingDescription"
+                                                                  : "InfoPanel_LockLockedDescription");
+        case InfoBannerPanelType::Stackable: return Translate("InfoPanel_StackableDescription");
         case InfoBannerPanelType::Default:
         case InfoBannerPanelType::TimeChargeBooster:
         case InfoBannerPanelType::Prey:
             return UnitInfoDescriptionUtil::SetDescriptionText(
                 data.UnitType, data.Level, unit.Element(),
                 Bind([this](UnitType unitType) { return _services->settings.IsGeneratorDropHaveLayer(unitType); }),
-                data.Level == _services->boardElements.GetMaxLevel(data.UnitType), data.DoubleClickMergeableDropData.HasDropCount());
-        default:
-            throw std::out_of_range("InfoBannerPanelType");
+                data.Level == _services->boardElements.GetMaxLevel(data.UnitType),
+                data.DoubleClickMergeableDropData.HasDropCount());
+        default: throw std::out_of_range("InfoBannerPanelType");
     }
 }
 
@@ -80,14 +83,15 @@ void InfoTextsHandler::SetTexts(const std::string& titleText, const std::string&
     if (descriptionText.empty()) {
         _descriptionText->SetColor(_descriptionTextColor);
     } else {
-        description = TextAnimationsUtil::GetChangeTextAlphaTween(*_descriptionText, descriptionText, _descriptionTextColor);
+        description =
+            TextAnimationsUtil::GetChangeTextAlphaTween(*_descriptionText, descriptionText, _descriptionTextColor);
     }
 
     const Sequence sequence(*this);
     for (const TweenHandle& step : {title.first, description.first, title.second, description.second}) {
         if (step.IsActive()) sequence.Append(step);
     }
-    _sequence = std::make_shared<TweenCommand>(sequence);
+    _sequence = TweenCommand::Create(sequence);
     _sequence->StartCommand();
 }
 

@@ -71,7 +71,8 @@ bool LoaderController::CheckGameVersion(std::string_view appVersion, std::string
     const auto app = ParseVersion(appVersion);
     const auto minimal = ParseVersion(minimalVersion);
     if (app && minimal) return *app >= *minimal;
-    Log::Warning(Format("Cannot compare the app's version \"{0}\" with the minimal version \"{1}\"", appVersion, minimalVersion));
+    Log::Warning(Format("Cannot compare the app's version \"{0}\" with the minimal version \"{1}\"", appVersion,
+                        minimalVersion));
     return true;
 }
 
@@ -101,8 +102,8 @@ CommandPtr LoaderController::GetChecksCommand() {
     // Decided before the refresh, which may set the type itself.
     const bool needsSheetVersion = _registry->SpreadsheetDataManager->Data().CurrentSheetType.empty();
     const auto seedSheetVersion = [this] {
-        _registry->SpreadsheetDataManager->SetSheetVersionLocalData(_registry->RemoteData(),
-                                                                    Runtime::Get<DataLoadController>().CurrentSheetVersion());
+        _registry->SpreadsheetDataManager->SetSheetVersionLocalData(
+            _registry->RemoteData(), Runtime::Get<DataLoadController>().CurrentSheetVersion());
     };
     return Consecutive({
         Action(Bind([this] { LoaderControllerAnalyticsUtil::SendStarted(*_registry); })),
@@ -123,8 +124,8 @@ CommandPtr LoaderController::GetChecksCommand() {
 CommandPtr LoaderController::GetVersionGateCommand() {
     const std::string& minimalVersion = _registry->RemoteData().GetData(RemoteConfigDataKey::MinimalGameVersion).Value;
     if (CheckGameVersion(Device::AppVersion(), minimalVersion)) return nullptr;
-    return AsCommand(MakePopup<GameUpdatePopup>(Require("Popups"),
-                                            GameUpdatePopupData{.AppleId = _registry->SettingsData.AppsflyerSettingsData.AppID}));
+    return AsCommand(MakePopup<GameUpdatePopup>(
+        Require("Popups"), GameUpdatePopupData{.AppleId = _registry->SettingsData.AppsflyerSettingsData.AppID}));
 }
 
 CommandPtr LoaderController::GetServerDataCommand() {
@@ -143,7 +144,8 @@ CommandPtr LoaderController::GetServerDataCommand() {
 CommandPtr LoaderController::GetPrivacyCommand() {
     if (Preferences::HasKey(kPrivacyPolicyKey)) return nullptr;
     return AsCommand(MakePopup<PrivacyPolicyPopup>(
-        Require("Popups"), PrivacyPolicyPopupData{.Callback = Bind([] { Preferences::SetString(kPrivacyPolicyKey, ""); })}));
+        Require("Popups"),
+        PrivacyPolicyPopupData{.Callback = Bind([] { Preferences::SetString(kPrivacyPolicyKey, ""); })}));
 }
 
 CommandPtr LoaderController::GetLoadMainSceneCommand() {
@@ -166,14 +168,15 @@ Routine LoaderController::LoadMainScene() {
 }
 
 CommandPtr LoaderController::GetSubStepAnalytics(std::string name, bool isStarted) {
-    return Action(Bind([this, name, isStarted] { LoaderControllerAnalyticsUtil::SendSubStep(*_registry, name, isStarted); }));
+    return Action(
+        Bind([this, name, isStarted] { LoaderControllerAnalyticsUtil::SendSubStep(*_registry, name, isStarted); }));
 }
 
 CommandPtr LoaderController::GetProgressAnimation(float endValue, float duration) {
     if (const auto previous = std::exchange(_progressCommand, nullptr)) previous->Kill();
     const TweenHandle tween =
         Tweens::To(Bind(&LoaderController::Progress), Bind(&LoaderController::SetProgress), endValue, duration);
-    return _progressCommand = std::make_shared<TweenCommand>(tween.SetEase(Ease::InOutSine), 1, "GetProgressAnimation");
+    return _progressCommand = TweenCommand::Create(tween.SetEase(Ease::InOutSine), 1, "GetProgressAnimation");
 }
 
 void LoaderController::SetProgress(float progress) {

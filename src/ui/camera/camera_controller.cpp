@@ -53,8 +53,7 @@ CommandPtr GuardedTween(const Object& owner, float duration, Ease ease, std::str
         if (tryApply(progress) || progress >= 1) return;
         if (const auto command = self->lock()) command->Kill();
     });
-    const auto command =
-        std::make_shared<TweenCommand>(Tweens::Value(0.f, 1.f, duration, apply).SetEase(ease), 0, name);
+    const auto command = TweenCommand::Create(Tweens::Value(0.f, 1.f, duration, apply).SetEase(ease), 0, name);
     *self = command;
     return command;
 }

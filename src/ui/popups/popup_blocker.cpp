@@ -49,7 +49,7 @@ void CustomPopupBlocker::Fade(bool isShowing, float duration) {
         _eventCanvasGroup->SetAlpha(from);
         fade.Join(Tweens::Fade(*_eventCanvasGroup, isShowing ? 1 : _closeAlpha, duration));
     }
-    _fade = std::make_shared<TweenCommand>(fade.SetEase(Ease::InOutSine), 0, isShowing ? "Show" : "Hide");
+    _fade = TweenCommand::Create(fade.SetEase(Ease::InOutSine), 0, isShowing ? "Show" : "Hide");
     _fade->StartCommand();
 }
 

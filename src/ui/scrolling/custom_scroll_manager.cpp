@@ -67,7 +67,7 @@ void CustomScrollManager::SetCurrentItemIndex(int index) {
 CommandPtr CustomScrollManager::ScrollToItem(int index, float time) {
     if (_scroll) _scroll->Kill();
     const auto slide = Tweens::AnchoredMoveX(*_contentRect, ItemPosition(index), time);
-    _scroll = std::make_shared<TweenCommand>(slide.OnComplete(Bind([this, index] { SetCurrentItemIndex(index); })));
+    _scroll = TweenCommand::Create(slide.OnComplete(Bind([this, index] { SetCurrentItemIndex(index); })));
     return _scroll;
 }
 
