@@ -5,6 +5,7 @@
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
+#include "startup/service_registry.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_registry.h"
 
@@ -25,6 +26,7 @@ TEST_F(EveryPopup, WithATemplateIsRegistered) {
 TEST_F(EveryPopup, OpensFitsItsTextsAndCloses) {
     Managers& game = StartGame();
     PopupSample sample;
+    sample.Lend(*game.registry.AnalyticsManager);
     for (Object* manager : game.Objects()) sample.Lend(*manager);
     for (Component* view : game.scene.GetComponentsInChildren<Component>()) sample.Lend(*view);
 
