@@ -1,0 +1,137 @@
+#include "platform/audio/audio.h"
+#include "platform/render/renderer.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
+#include "platform/widgets/button.h"
+#include "story/dayend/day_end_manager.h"
+#include "story/story_test.h"
+#include "ui/popups/popup.h"
+#include "ui/sound/custom_sound_manager.h"
+
+namespace Tidewater {
+namespace {
+
+using testing::ElementsAre;
+
+class DayEndTest : public StoryTest {
+protected:
+    DayEndTest() {
+        AudioSource::OnPlay().Subscribe(Bind([this](const AudioSource& source) { ++plays[source.Clip()->Name()]; }));
+    }
+
+    // Until the diary has opened.
+    void EndDay(std::string id, std::vector<DiaryTextsContainer> texts, size_t thoughts = 0) {
+        const DiaryThoughtData thought{CharactersName::Zezez, "Happy", "Day1_Thought1"};
+        const DayEndServerData data{std::move(id), {std::move(texts), std::vector(thoughts, thought)}};
+        dayEnd = StartFlow(Game().dayEnd->GetRemoteCommand(ToJsonText(data)));
+        ASSERT_TRUE(driver.WaitUntil([this] { return driver.Popups() == std::vector<std::string>{"DiaryPopup"}; }, 15));
+    }
+    bool CanContinue() {
+        const Node* button = driver.FindVisible("DiaryEndButton");
+        return button && button->Require<Button>().IsInteractable();
+    }
+    // Hurries the pen. False when the diary closed instead.
+    bool AwaitPrompt() {
+        const auto isDue = [this] { return CanContinue() || driver.Popups().empty(); };
+        EXPECT_TRUE(driver.WaitUntil([&] { return isDue() || driver.FindVisible("DiarySkipButton"); }, 20));
+        if (!isDue()) driver.Tap("DiarySkipButton");
+        EXPECT_TRUE(driver.WaitUntil(isDue, 20));
+        return CanContinue();
+    }
+    void Continue(int times = 1) {
+        for (int i = 0; i < times && AwaitPrompt(); ++i) driver.Tap("TapToContinueText");
+    }
+    // The number of taps it took.
+    int ReadToEnd() {
+        int taps = 0;
+        for (; taps < 20 && AwaitPrompt(); ++taps) driver.Tap("DiaryEndButton");
+        EXPECT_TRUE(driver.WaitUntil([this] { return dayEnd->IsComplete(); }, 15));
+        return taps;
+    }
+    std::string Page(std::string_view name) { return driver.TopPopup()->Require<Label>(name).Text(); }
+
+    const DiaryTextsContainer twoPages{{"Day2_1_1", "Day2_1_2"}};
+    std::map<std::string, int> plays;
+    CommandPtr dayEnd;
+};
+
+TEST_F(DayEndTest, NightFallsThePenWritesAndDayReturns) {
+    driver.TakeEvents();
+    EndDay("3", {{{"Day3_1_1", "Day2_1_1", "Day3_1_2"}}});
+    EXPECT_NEAR(Renderer::WorldLight().r, 0.05, 1e-3);
+
+    ASSERT_TRUE(driver.WaitUntil([this] { return plays["PenWriting"] == 1; }, 5));
+    driver.Wait(2);
+    EXPECT_EQ(Page("SecondPage"), "");
+    driver.Tap("DiarySkipButton");
+    EXPECT_EQ(Page("FirstPage"), Translate("Diary/Day3_1_1"));
+    EXPECT_EQ(Page("SecondPage"), Translate("Diary/Day3_1_2"));
+
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindVisible("DiaryEndButton"); }, 1));
+    driver.Tap("DiaryEndButton");
+    EXPECT_EQ(ReadToEnd(), 1) << "the early tap does not count";
+    EXPECT_EQ(Renderer::WorldLight().r, 1);
+    EXPECT_EQ(plays["NewDayStart"], 1);
+
+    std::vector<std::string> events;
+    for (const AnalyticsEvent& event : driver.TakeEvents()) {
+        for (const char* key : {"DiarySubStepName", "index", "id"}) {
+            const AnalyticsValue* value = event.parameters.Find(key);
+            if (!value || event.name.find("iary") == std::string::npos) continue;
+            events.push_back(event.name + " " + value->ToString());
+            break;
+        }
+    }
+    EXPECT_THAT(events, ElementsAre("Diary DiaryScene_3", "diary started 3", "Diary DiaryWriting_3",
+                                    "diary sub step started 1", "Diary DiaryWriting_3", "diary sub step completed 2",
+                                    "Diary DiaryScene_3", "diary completed 3"));
+}
+
+TEST_F(DayEndTest, EachSceneHasItsThoughts) {
+    for (const auto& [id, taps] : {std::pair{"1", 6}, {"6", 5}, {"12", 5}, {"7", 1}}) {
+        EndDay(id, {twoPages}, 5);
+        EXPECT_EQ(ReadToEnd(), taps) << "day " << id;
+    }
+}
+
+TEST_F(DayEndTest, BackFromThePhotoShowsThePagesAndKeepsOneEerieTune) {
+    EndDay("1", {twoPages}, 5);
+    Continue(2);
+    ASSERT_TRUE(AwaitPrompt());
+    driver.Tap("DiaryBackButton");
+    ASSERT_TRUE(AwaitPrompt());
+    EXPECT_FALSE(driver.FindVisible("DiaryBackButton"));
+    EXPECT_TRUE(driver.ShowsText(Translate("Diary/Day2_1_2")));
+    EXPECT_EQ(ReadToEnd(), 6);
+    EXPECT_EQ(plays["PenWriting"], 1);
+    EXPECT_EQ(plays["CreepyMusicDiary"], 1);
+}
+
+TEST_F(DayEndTest, BackFromTheLastPageReplaysTheLetter) {
+    EndDay("12", {twoPages, {{"Day3_1_1"}}}, 3);
+    Continue(4);
+    ASSERT_TRUE(AwaitPrompt());
+    EXPECT_EQ(Page("FirstPage"), Translate("Diary/Day3_1_1"));
+    EXPECT_EQ(Page("SecondPage"), "");
+    driver.Tap("DiaryBackButton");
+    Continue(4);
+    EXPECT_FALSE(driver.FindVisible("DiaryBackButton")) << "during the closing fade";
+    EXPECT_EQ(ReadToEnd(), 0);
+}
+
+TEST_F(DayEndTest, ADiaryWithBadDataStillCloses) {
+    EndDay("1a", {twoPages});
+    EXPECT_EQ(ReadToEnd(), 1);
+    ExpectError("diaryServerData id is not int format -> 1a");
+
+    EndDay("2", {});
+    EXPECT_EQ(ReadToEnd(), 0);
+    ExpectError("Diary 2 has no text");
+
+    EndDay("6", {twoPages}, 2);
+    EXPECT_EQ(ReadToEnd(), 3);
+    ExpectError("Diary 6 has no thought 3");
+}
+
+}  // namespace
+}  // namespace Tidewater

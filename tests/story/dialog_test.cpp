@@ -1,0 +1,147 @@
+#include "locations/location_change_manager.h"
+#include "meta/decor/decor_items.h"
+#include "platform/text/translations.h"
+#include "platform/widgets/button.h"
+#include "story/characters/character_movement_manager.h"
+#include "story/characters/characters_container.h"
+#include "story/dialog/animated_dialog_item.h"
+#include "story/dialog/balloon_dialog_boxes.h"
+#include "story/dialog/dialog_character_manager.h"
+#include "story/dialog/keystone_dialog_manager.h"
+#include "story/dialog/standard_dialog_item.h"
+#include "story/story_test.h"
+#include "ui/camera/camera_controller.h"
+
+namespace Tidewater {
+namespace {
+
+using enum DialogType;
+using enum DialogUnitItemSide;
+using testing::ElementsAre;
+
+DialogPageData Page(DialogUnitItemSide speaker, std::string key = "Steps_1") {
+    return {std::move(key), speaker, {{Left, CharactersName::Zezez}, {Right, CharactersName::Grandpa}}};
+}
+
+class DialogTest : public StoryTest {
+protected:
+    CommandPtr Play(DialogType type, const std::string& id) {
+        const CommandPtr dialog = StartFlow(Game().dialogs->GetRemoteCommand(ToJsonText(DialogRemoteCommandData{type, id})));
+        driver.Wait(1.5);
+        return dialog;
+    }
+    void Tap(std::string_view place = "DialogBox") {
+        driver.Tap(place);
+        driver.Wait(1.5);
+    }
+    bool IsCompleted(DialogType type, const std::string& id) { return Game().dialogs->DataManager().IsCompleted(type, id); }
+    bool IsScreenFree() { return !driver.FindVisible("DialogBlocker/Dark") && !Game().dialogs->HasAnyActiveDialog(); }
+    std::vector<std::string> Reports() {
+        std::vector<std::string> reports;
+        for (const AnalyticsEvent& event : driver.TakeEvents()) {
+            if (event.name.starts_with("dialog ")) reports.push_back(event.name + " " + event.parameters.Find("id")->ToString());
+        }
+        return reports;
+    }
+};
+
+TEST_F(DialogTest, PlaysPageByPageAndOnlyOnce) {
+    Game().standardDialog->SetServerData({{{.Id = "a", .DialogPagesData = {Page(Left), Page(Right, "Steps_2")}}}});
+    const auto scale = [this](const char* slot) { return Game().standardDialog->Require(slot).LocalScale().x; };
+    Reports();
+    const CommandPtr dialog = Play(Standard, "a");
+    EXPECT_TRUE(driver.ShowsText(Translate("Dialog/Steps_1")));
+    EXPECT_THAT((std::array{scale("LeftSpeaker"), scale("RightSpeaker")}), ElementsAre(1, 0.75f));
+    Tap();
+    EXPECT_TRUE(driver.ShowsText(Translate("Dialog/Steps_2")));
+    EXPECT_THAT((std::array{scale("LeftSpeaker"), scale("RightSpeaker")}), ElementsAre(0.75f, 1));
+    Tap();
+    EXPECT_TRUE(dialog->IsComplete() && IsScreenFree());
+    EXPECT_TRUE(Play(Standard, "a")->IsComplete());
+    EXPECT_THAT(Reports(), ElementsAre("dialog started a", "dialog completed a"));
+
+    RestartGame();
+    EXPECT_TRUE(IsCompleted(Standard, "a"));
+    EXPECT_FALSE(IsCompleted(Animated, "a"));
+}
+
+TEST_F(DialogTest, CallersStayInViewWhileOneOfThemGoesOn) {
+    Game().animatedDialog->SetServerData({{{.Id = "call", .DialogPagesData = {Page(Right), Page(Right)}}}});
+    const CommandPtr dialog = Play(Animated, "call");
+    Tap();
+    EXPECT_FLOAT_EQ(Game().animatedDialog->Require("RightCaller/Character").LocalScale().x, 0.378f);
+    EXPECT_FLOAT_EQ(Game().animatedDialog->Require("LeftCaller/Character").LocalScale().x, 0.35f);
+    Tap();
+    EXPECT_TRUE(dialog->IsComplete() && IsScreenFree());
+}
+
+TEST_F(DialogTest, NoAnswerLeavesTheBlockerUp) {
+    const std::vector<std::pair<NextDialogData, bool>> answers{
+        {{Standard, "next"}, true}, {{Standard, "next"}, false}, {{Animated, "call"}, true}, {{}, false}};
+    Game().animatedDialog->SetServerData({{{.Id = "call", .DialogPagesData = {Page(Left)}}}});
+    int number = 0;
+    for (const auto& [next, isPlayed] : answers) {
+        const std::string id = std::to_string(++number);
+        SCOPED_TRACE(id);
+        const ChooseButtonData other{"Staying_Answer2", {"3B8FE3"}, {Standard, "other"}};
+        Game().standardDialog->SetServerData({{
+            {.Id = id, .DialogPagesData = {Page(Left)}, .ChooseButtonsData = {{"Staying_Answer1", {"46A63F"}, next}, other}, .NextDialogData = {Standard, "other"}},
+            {.Id = "next", .DialogPagesData = {Page(Right)}},
+            {.Id = "other", .DialogPagesData = {Page(Right)}},
+        }});
+        const CommandPtr dialog = Play(Standard, id);
+        Tap();
+        EXPECT_FALSE(IsCompleted(Standard, id)) << "only an answer goes on";
+        const Node& answer = *Game().standardDialog->Require("Answers").Children().front();
+        driver.Tap(answer.Position());
+        driver.Wait(2.5);
+        EXPECT_EQ(dialog->IsComplete(), !isPlayed);
+        if (isPlayed) Tap();
+        EXPECT_TRUE(dialog->IsComplete() && IsScreenFree());
+    }
+    EXPECT_FALSE(IsCompleted(Standard, "other"));
+}
+
+TEST_F(DialogTest, BadDataAndLeavingDoNotHoldTheStory) {
+    EXPECT_TRUE(Play(Standard, "unknown")->IsComplete());
+    ExpectError("There is no Standard dialog with the id unknown");
+    EXPECT_THROW(Play(Chat, "a"), std::out_of_range);
+
+    Game().standardDialog->SetServerData({{{.Id = "a", .DialogPagesData = {{"Steps_1", Left, {}}}, .HasOneDayLater = true}}});
+    const CommandPtr dialog = Play(Standard, "a");
+    ExpectError("Nobody is there to say Steps_1");
+    EXPECT_TRUE(driver.ShowsText(Translate("Dialog/Steps_1")));
+    StartFlow(Game().locations->GetLocationChangeCommand(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame)));
+    driver.Wait(3);
+    EXPECT_TRUE(dialog->IsComplete() && IsScreenFree());
+    EXPECT_FALSE(IsCompleted(Standard, "a"));
+}
+
+TEST_F(DialogTest, BalloonsNeedTheGardenAndTurnTheirOwnPages) {
+    BalloonDialogItem& balloon = *Game().balloonDialog;
+    balloon.SetServerData({{{.Id = "b", .DialogPagesData = {Page(Left), Page(Right, "Steps_2")}}}});
+    EXPECT_TRUE(Play(Balloon, "b")->IsComplete());
+
+    UpdatingValue<bool> isStaging;
+    DialogCharacterManager stage(*Game().characterMovement, *Game().scene.GetComponentInChildren<CharactersContainer>(), isStaging);
+    Game().dialogs->SetMetaSceneData(stage, *Game().camera, Game().scene.GetComponentsInChildren<MetaSceneDecorItem>());
+    Reports();
+    const CommandPtr dialog = Play(Balloon, "b");
+    balloon.SkipButton().Click();
+    driver.Wait(4.5);
+    EXPECT_TRUE(balloon.CurrentBalloonDialogBox().IsVisible()) << "the first page's time-out is called off";
+    driver.Wait(1);
+    EXPECT_TRUE(dialog->IsComplete() && IsCompleted(Balloon, "b"));
+    EXPECT_THAT(Reports(), testing::IsEmpty());
+}
+
+TEST(DialogProgress, TakesOverTheNumbersOfOlderSaves) {
+    const auto old = FromJsonText<DialogDataSaveFormat>(R"({"StandardCompletedIdsString": ["7"], "CompletedIds": [3, 7], "CompletedAnimatedDialogIds": [4]})");
+    const DialogDataSaveFormat saved = DialogDataItem(old).ToSaveFormat();
+    EXPECT_THAT(saved.StandardCompletedIdsString, ElementsAre("7", "3"));
+    EXPECT_THAT(saved.CompletedAnimatedDialogIdsString, ElementsAre("4"));
+    EXPECT_THAT(saved.CompletedIds, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace Tidewater
