@@ -6,7 +6,6 @@
 #include "story/dayend/day_end_manager.h"
 #include "story/story_test.h"
 #include "ui/popups/popup.h"
-#include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -117,6 +116,26 @@ TEST_F(DayEndTest, BackFromTheLastPageReplaysTheLetter) {
     Continue(4);
     EXPECT_FALSE(driver.FindVisible("DiaryBackButton")) << "during the closing fade";
     EXPECT_EQ(ReadToEnd(), 0);
+}
+
+TEST_F(DayEndTest, ADiaryClosedInMidSentenceStopsThePenAndSparesTheNextOne) {
+    const AudioSource* pen = nullptr;
+    AudioSource::OnPlay().Subscribe(Bind([pen = &pen](const AudioSource& source) {
+        if (source.Clip()->Name() == "PenWriting") *pen = &source;
+    }));
+    EndDay("2", {twoPages});
+    ASSERT_TRUE(driver.WaitUntil([&] { return pen != nullptr; }, 5));
+    driver.TopPopup()->Close();
+    driver.Wait(0.5);
+    EXPECT_FALSE(pen->IsPlaying());
+    EXPECT_EQ(ReadToEnd(), 0);
+
+    EndDay("6", {twoPages}, 4);
+    EXPECT_EQ(ReadToEnd(), 5);
+
+    EndDay("1", {twoPages}, 5);
+    Continue(2);
+    RestartGame();
 }
 
 TEST_F(DayEndTest, ADiaryWithBadDataStillCloses) {

@@ -124,7 +124,7 @@ CommandPtr DiaryPopupAnimationItem::GetAnimationSequenceById(const DiaryServerDa
 }
 
 CommandPtr DiaryPopupAnimationItem::GetSimpleDiaryAnimation(const DiaryTextsContainer& diaryData, bool isReverse) {
-    return Consecutive({
+    _writingCommand = Consecutive({
         Action(Bind([this] {
             _subStepIndex = 0;
             _backButton->SetActive(false);
@@ -137,11 +137,13 @@ CommandPtr DiaryPopupAnimationItem::GetSimpleDiaryAnimation(const DiaryTextsCont
             _subStepIndex = 0;
         })),
     });
+    return _writingCommand;
 }
 
 void DiaryPopupAnimationItem::Abort() {
     if (!_diaryCommand) return;
     _diaryCommand->CancelCommand();
+    if (_writingCommand) _writingCommand->CancelCommand();
     if (_customAnimation) _customAnimation->Cancel();
     _diaryItem->SkipDiaryText();
     _tapToContinueButton->ResetButtonView();

@@ -57,6 +57,7 @@ private:
     std::string _id;
     // Null once the table has been cleared.
     CommandPtr _diaryCommand;
+    CommandPtr _writingCommand;
     std::unique_ptr<DiaryCustomAnimationBaseItem> _customAnimation;
     std::vector<Image*> _additionalItemImages;
     std::vector<Node*> _additionalItemObjects;
