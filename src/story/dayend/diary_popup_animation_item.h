@@ -21,6 +21,10 @@ NAMED_ENUM(ParameterAnalyticsText, DiarySubStepName ENUM_TEXT("DiarySubStepName"
            DiarySubStepState ENUM_TEXT("DiarySubStepState"), DiaryDuration ENUM_TEXT("DiaryDuration"),
            ID ENUM_TEXT("id"), Name ENUM_TEXT("name"), Index ENUM_TEXT("index"), Duration ENUM_TEXT("duration"))
 
+inline const auto& AllEvents() {
+    return EnumValues<EventAnalyticsText>();
+}
+
 }  // namespace DiaryAnalyticsUtil
 
 class DiaryPopupAnimationItem final : public Component {

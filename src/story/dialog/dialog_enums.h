@@ -31,5 +31,9 @@ NAMED_ENUM(ParameterAnalyticsText, DialogId ENUM_TEXT("DialogId"), DialogState E
            ID ENUM_TEXT("id"), ReadRateLifetime ENUM_TEXT("read rate lifetime"), ReadRate ENUM_TEXT("read rate"),
            Duration ENUM_TEXT("duration"))
 
+inline const auto& AllEvents() {
+    return EnumValues<EventAnalyticsText>();
+}
+
 }  // namespace DialogAnalyticsUtil
 }  // namespace Tidewater
