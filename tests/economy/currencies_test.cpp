@@ -10,7 +10,8 @@ using enum CurrencyType;
 using testing::ElementsAre;
 
 TEST(Currency, ReadsTextsAndCalculatesExactly) {
-    for (auto [text, digits] : {std::pair{"1.5E3", "1500"}, {"12.9", "12"}, {"", "0"}, {" -007 ", "-7"}, {"-0", "0"}, {"010", "10"}}) {
+    for (auto [text, digits] :
+         {std::pair{"1.5E3", "1500"}, {"12.9", "12"}, {"", "0"}, {" -007 ", "-7"}, {"-0", "0"}, {"010", "10"}}) {
         EXPECT_EQ(Currency(text).ToString(), digits) << text;
     }
     for (const char* text : {"abc", "-", "1 2", "0x10"}) EXPECT_THROW(Currency{text}, std::invalid_argument) << text;
@@ -48,9 +49,18 @@ TEST_F(Currencies, EveryChangeIsSavedAndReportedTwice) {
 }
 
 TEST_F(Currencies, AnOldRecordKeepsItsZeroAndGainsTheMissingCurrency) {
-    const CurrenciesManager loaded(StoreWith("CurrenciesData", R"({"CurrencyDataItems":[{"ProgressType":0,"Currency":"0"}]})"), nullptr);
+    const CurrenciesManager loaded(
+        StoreWith("CurrenciesData", R"({"CurrencyDataItems":[{"ProgressType":0,"Currency":"0"}]})"), nullptr);
     EXPECT_EQ(loaded.Balance(HardCurrency).Value(), 0);
     EXPECT_EQ(loaded.Balance(SoftCurrency).Value(), 100);
+}
+
+TEST_F(Currencies, TheOfferLevelOfAMissingCurrencyStartsAtOne) {
+    const CurrencyMarketDataManager loaded(
+        StoreWith("CurrencyMarketDataManager", R"({"CurrencyMarketDataItems":[{"ProgressType":0,"Level":3}]})"), todo,
+        remote.Data());
+    EXPECT_EQ(loaded.Data().GetCurrencyMarketDataItem(HardCurrency).Level, 3);
+    EXPECT_EQ(loaded.Data().GetCurrencyMarketDataItem(SoftCurrency).Level, 1);
 }
 
 TEST_F(Currencies, AShortageSpendsNothingAndLeadsToTheShopIfThereIsOne) {
@@ -71,6 +81,9 @@ TEST_F(Currencies, AShortageSpendsNothingAndLeadsToTheShopIfThereIsOne) {
     EXPECT_TRUE(funds.TryBuyCurrency(SoftCurrency, 100, "Slot"));
     EXPECT_EQ(Coins(), 0);
     EXPECT_EQ(Crystals(), 100);
+
+    currencies.UpdateCurrency(SoftCurrency, -5);
+    EXPECT_TRUE(funds.TryBuyCurrency(SoftCurrency, 0, "Free"));
 }
 
 TEST_F(Currencies, ThePacksOnShowMoveWithPurchasesAndBackAfterAWeek) {
@@ -95,7 +108,8 @@ TEST_F(Currencies, ThePacksOnShowMoveWithPurchasesAndBackAfterAWeek) {
     EXPECT_EQ(first(), "crystals4");
     EXPECT_EQ(market->GetOfferItems(HardCurrency).size(), 6u);
 
-    for (auto [days, id] : {std::pair{6, "crystals4"}, {1, "crystals3"}, {0, "crystals2"}, {0, "crystals1"}, {0, "crystals1"}}) {
+    for (auto [days, id] :
+         {std::pair{6, "crystals4"}, {1, "crystals3"}, {0, "crystals2"}, {0, "crystals1"}, {0, "crystals1"}}) {
         Clock::ShiftLocalTime(days * 86400);
         start();
         EXPECT_EQ(first(), id);
@@ -103,7 +117,8 @@ TEST_F(Currencies, ThePacksOnShowMoveWithPurchasesAndBackAfterAWeek) {
 }
 
 TEST_F(Currencies, TheShopsRecordIsCompletedAndStartsAgainAtMidnight) {
-    CombinedMarketDataManager shop(StoreWith("CombinedMarketDataManager_CombinedMarketData", R"({"BoughtChestsCount":[{"Key":"RedBox","Value":"2"}]})"));
+    CombinedMarketDataManager shop(StoreWith("CombinedMarketDataManager_CombinedMarketData",
+                                             R"({"BoughtChestsCount":[{"Key":"RedBox","Value":"2"}]})"));
     shop.IncreaseMarketBoxCount(UnitType::BlueBox);
     shop.OnDailyDealClaim(UnitType::PiggyBank);
     shop.IncreaseRefillPrice();
