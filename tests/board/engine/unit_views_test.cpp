@@ -92,6 +92,29 @@ TEST_F(UnitViews, ADragLiftsTheUnitAndRingsOnlyAPartner) {
     EXPECT_FALSE(Shows(Cell(kLeft), "Highlight"));
 }
 
+TEST_F(UnitViews, APlainCellSlidesThePartnersApartAndBack) {
+    const KeystoneUnit& dragged = Place(kMiddle, Wood);
+    KeystoneUnit& resident = Place(kRight, Wood);
+    Cell(kRight).Require<Collider>().SetEnabled(false);
+    auto& plain =
+        InstantiateText(R"({"components": {"Collider": {"size": [1, 1]}, "MergeFrame": {}}})").Require<MergeFrame>();
+    plain.GetNode().SetPosition(Where(kRight));
+    plain.Unit = resident;
+
+    Hold(kMiddle, Where(kRight));
+    RunSeconds(0.2);
+    EXPECT_FLOAT_EQ(dragged.View().LocalPosition().x, resident.PositionDeviation());
+    EXPECT_FLOAT_EQ(resident.View().LocalPosition().x, -resident.PositionDeviation());
+    // The first move only frees the unit from its partner.
+    MoveFinger(Where(kUp));
+    MoveFinger(Where(kFar));
+    RunSeconds(0.3);
+    for (const KeystoneUnit* unit : {&dragged, &std::as_const(resident)}) {
+        EXPECT_EQ(unit->View().LocalPosition().x, 0);
+        EXPECT_EQ(unit->View().LocalScale(), Vec2(1));
+    }
+}
+
 TEST_F(UnitViews, AnUnlockTradesTheBadgeForTheRingAndHidesOtherBadges) {
     Define(BlueChest).LockData = {.Cost = 1, .Duration = 1};
     KeystoneUnit& chest = Place(kMiddle, BlueChest);
