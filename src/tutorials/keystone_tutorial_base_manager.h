@@ -63,6 +63,8 @@ public:
 
     // False between a guided drop and the claim of the task that it was for.
     const IUpdatingValue<bool>& IsGeneratingAvailable() const { return _isGeneratingAvailable; }
+    // No step forbids merging at present.
+    const IUpdatingValue<bool>& IsMergingAvailable() const { return _isMergingAvailable; }
     const ISafeAction<Step>& OnTutorialStepComplete() const override { return _onTutorialStepComplete; }
     const ISafeAction<>& OnTutorialProgressStateChanged() const override { return _onTutorialProgressStateChanged; }
 
@@ -83,6 +85,7 @@ private:
     std::set<KeystoneTutorialSubStepName> _subStepsInProgress;
     DateTime _startTime;
     UpdatingValue<bool> _isGeneratingAvailable{true};
+    UpdatingValue<bool> _isMergingAvailable{true};
     SafeAction<Step> _onTutorialStepComplete;
     SafeAction<> _onTutorialProgressStateChanged;
 };

@@ -1,4 +1,5 @@
 // A visit to the board: its set-up, generator taps, and what follows a merge.
+#include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/merge/unit_merger.h"
 #include "board/engine/views/haptic_feedback.h"
 #include "board/gameplay/board_game_test.h"
@@ -260,22 +261,47 @@ TEST_F(BoardSessionTest, ExperimentsFollowTheTasksAndTheSession) {
     EXPECT_FALSE(experiments.IsRechargeModeActive());
 }
 
-TEST_F(BoardSessionTest, TheBoardIsWholeAndClearOfTheHudOnEveryScreen) {
+TEST_F(BoardSessionTest, TheBoardIsWholeAndClearOfTheHudOnEveryScreenAndAfterAResize) {
     Begin();
-    for (const Vec2i size : {Vec2i(1080, 1920), Vec2i(1080, 2106), Vec2i(1080, 2400), Vec2i(1440, 1920)}) {
-        for (const char* gameName : {kDefaultGameName, "Event1"}) {
-            Screen::Resize(size);
+    const auto expectClear = [&] {
+        SCOPED_TRACE(Format("{0} at {1}x{2}", Board().visit.settings.GameName(), Screen::Width(), Screen::Height()));
+        const Node& root = Board().root;
+        const Rect tray = ScreenRect(root.Require("Tray"));
+        EXPECT_GE(tray.min.x, 0);
+        EXPECT_LE(tray.max.y, ScreenRect(root.Require("TopRow")).min.y);
+        EXPECT_GE(tray.min.y, ScreenRect(root.Require("BottomRow")).max.y);
+    };
+    for (const char* gameName : {kDefaultGameName, "Event1"}) {
+        for (const Vec2i size : {Vec2i(1080, 2106), Vec2i(1080, 2400), Vec2i(1440, 1920), Vec2i(1080, 1920)}) {
             Enter(gameName);
-            const Node& root = Board().root;
-            const Rect tray = ScreenRect(root.Require("Tray"));
-            EXPECT_GE(tray.min.x, 0) << gameName << " at " << size.x << "x" << size.y;
-            EXPECT_LE(tray.max.y, ScreenRect(root.Require("TopRow")).min.y)
-                << gameName << " at " << size.x << "x" << size.y;
-            EXPECT_GE(tray.min.y, ScreenRect(root.Require("BottomRow")).max.y)
-                << gameName << " at " << size.x << "x" << size.y;
+            expectClear();
+            Screen::Resize(size);
+            driver.Wait(0.1);
+            expectClear();
             Leave();
         }
     }
+}
+
+TEST_F(BoardSessionTest, QuittingInTheMiddleOfACollectionDoesNotKeepTheUnitAsWell) {
+    Begin();
+    Open({Unit(kMiddle, BronzeCoins), Unit(kFirst, Vase)});
+    const int coins = Coins();
+    Tap(kMiddle);
+    driver.Tap(Cell(kMiddle));
+    ASSERT_NE(At(kMiddle), nullptr);
+    RestartGame();
+    EXPECT_EQ(Coins(), coins + 1);
+    EXPECT_EQ(SavedCount(), 1);
+}
+
+TEST_F(BoardSessionTest, AMoveEndsProperlyWhenItUsesTheGeneratorUp) {
+    Begin();
+    DefineFiller(Bench, 0, 1, 1);
+    Open({Unit(kFirst, Bench), Covered(1, Lamp), Covered(7, Lamp), Covered(8, Lamp)});
+    Drag(kFirst, kMiddle);
+    EXPECT_THAT((std::vector{Kind(kFirst), Kind(kMiddle), Kind(kUp)}), ElementsAre("", "", "Wood 0"));
+    EXPECT_EQ(SavedCount(), 4);
 }
 
 }  // namespace

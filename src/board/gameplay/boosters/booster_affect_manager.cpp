@@ -87,6 +87,7 @@ void BoosterAffectManager::OnTimeSkipBoosterUsed(KeystoneUnit& boosterUnit) {
     }
     _services.hints.ResetHint();
 
+    boosterUnit.SetCollectingState(true);
     const Callback useUp = Bind([this, booster = Ref(boosterUnit)] {
         if (booster) _services.returnUnit(*booster, Bind([this] { _services.onBoosterEffectComplete(nullptr); }), true);
         _services.board.OnBoardStateChange();

@@ -236,6 +236,7 @@ void BoardSession::BuildTouchAndMerge() {
             .merger = *merger,
             .hapticFeedback = game.hapticFeedback,
             .elements = visit.elements,
+            .isMergeAvailable = &game.tutorial.IsMergingAvailable(),
             .mergeProcessCommand = merges->Bind(&MergeFlow::PlayMerge),
         },
         CustomMergeController::Impacts{
@@ -348,7 +349,8 @@ void BoardSession::BuildBubbles() {
             constexpr auto kStep = KeystoneTutorialStepName::Bubble2;
             if (!game.tutorial.IsStepComplete(kStep)) tutorials->CompleteStep(kStep);
         }),
-        .tryForceCompleteCurrentTutorial = tutorials->Bind(&KeystoneGameplayTutorialStepController::TryForceCompleteCurrentTutorial),
+        .tryForceCompleteCurrentTutorial =
+            tutorials->Bind(&KeystoneGameplayTutorialStepController::TryForceCompleteCurrentTutorial),
         .returnUnit = units->Bind([this](Mergeable& unit) { units->ReturnUnitAndThen(unit, {}, false); }),
         .onBurst = units->Bind(&BoardUnitsFlow::OnUnitStateChange),
     });
@@ -437,6 +439,10 @@ void BoardSession::SetBoardVisibilityState() {
 }
 
 void BoardSession::Dispose() {
+    // What has been sold, collected or used up is only waiting for its animation, and must not come back.
+    for (KeystoneUnit* unit : frames->GetAllUnits<KeystoneUnit>()) {
+        if (unit->IsUntouchable() && !unit->Data().IsInBox.Value()) unitFactory.ReturnUnit(unit);
+    }
     units->SaveBoardState(true);
     // Animations and countdowns that end later must find nobody to tell: a save from here on would be an empty board.
     for (Object* listener : std::initializer_list<Object*>{units.get(), generators.get(), merges.get(), target.get(),
