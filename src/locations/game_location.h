@@ -7,7 +7,8 @@
 
 namespace Tidewater {
 
-NAMED_ENUM(GameLocation, MergeCoreGame = 0 ENUM_TEXT("Gameplay"), Meta = 1 ENUM_TEXT("Meta"), Building = 2 ENUM_TEXT("Building"))
+NAMED_ENUM(GameLocation, MergeCoreGame = 0 ENUM_TEXT("Gameplay"), Meta = 1 ENUM_TEXT("Meta"),
+           Building = 2 ENUM_TEXT("Building"))
 
 // A subclass carries what its location needs.
 struct GameLocationData {
@@ -44,7 +45,9 @@ public:
     // A request for the location on show does nothing. An auto change, which a story makes, shows no ad and skips
     // no running flow.
     virtual CommandPtr GetLocationChangeCommand(GameLocationDataPtr locationData, bool isAutoChange = false) = 0;
-    void LocationChangeAction(GameLocationDataPtr locationData) { GetLocationChangeCommand(std::move(locationData))->StartCommand(); }
+    void LocationChangeAction(GameLocationDataPtr locationData) {
+        GetLocationChangeCommand(std::move(locationData))->StartCommand();
+    }
 };
 
 }  // namespace Tidewater

@@ -68,7 +68,8 @@ void LocationChangeManager::OpenLocation(const GameLocationDataPtr& locationData
     CloseLocation();
     _currentSceneController = _services.getAndInitCurrentLocation(locationData);
     if (_currentSceneController) {
-        _currentSceneController->SetLocationChangeAction(Bind([this](GameLocationDataPtr next) { LocationChangeAction(next); }));
+        _currentSceneController->SetLocationChangeAction(
+            Bind([this](GameLocationDataPtr next) { LocationChangeAction(next); }));
     }
     _onLocationChangeFinished.Invoke();
 }

@@ -1,5 +1,5 @@
-// Switches between the locations behind the curtain: destroys the current scene controller, applies the remote 
-// configuration fetched meanwhile, and has the factory make the next. Changes are not queued; input is blocked while 
+// Switches between the locations behind the curtain: destroys the current scene controller, applies the remote
+// configuration fetched meanwhile, and has the factory make the next. Changes are not queued; input is blocked while
 // one runs.
 #pragma once
 

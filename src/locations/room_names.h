@@ -11,7 +11,9 @@ NAMED_ENUM(RoomName, LivingRoom, Kitchen, Yard, Castle, Beach, Cafe, Spa)
 
 namespace RoomNameUtil {
 
-inline const std::vector<RoomName>& RoomsName() { return EnumValues<RoomName>(); }
+inline const std::vector<RoomName>& RoomsName() {
+    return EnumValues<RoomName>();
+}
 // These two throw for what is no room.
 std::string GetRoomNameString(RoomName room);
 RoomName GetRoomName(std::string_view text);

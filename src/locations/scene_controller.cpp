@@ -67,7 +67,8 @@ void SceneController::SendAnalytics(bool isOpened, TimeSpan duration) const {
         parameters.Set(Parameter::Duration, duration.TotalSeconds());
         parameters.Set(Parameter::ButtonTapped, Common().commonButtons.PressedReport());
     }
-    Common().analytics.LogAppEvent(isOpened ? Event::Opened : Event::Closed, parameters, {.source = AnalyticsSource::Amplitude});
+    Common().analytics.LogAppEvent(isOpened ? Event::Opened : Event::Closed, parameters,
+                                   {.source = AnalyticsSource::Amplitude});
 }
 
 }  // namespace Tidewater

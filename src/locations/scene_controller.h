@@ -1,4 +1,4 @@
-// The base of the component that stands for one location. It reports the visit, counts the time spent there, and 
+// The base of the component that stands for one location. It reports the visit, counts the time spent there, and
 // offers the way to another location. The location's template includes "Ui/Elements" as a node named "Elements".
 #pragma once
 
@@ -19,7 +19,8 @@ class TutorialStepController;
 class UiElementsContainer;
 
 namespace SceneAnalyticsUtil {
-NAMED_ENUM(EventAnalyticsText, Scene ENUM_TEXT("Scene"), Opened ENUM_TEXT("scene opened"), Closed ENUM_TEXT("scene closed"))
+NAMED_ENUM(EventAnalyticsText, Scene ENUM_TEXT("Scene"), Opened ENUM_TEXT("scene opened"),
+           Closed ENUM_TEXT("scene closed"))
 NAMED_ENUM(ParameterAnalyticsText, SceneName ENUM_TEXT("SceneName"), SceneState ENUM_TEXT("SceneState"),
            SceneDuration ENUM_TEXT("SceneDuration"), Name ENUM_TEXT("name"), Duration ENUM_TEXT("duration"),
            ButtonTapped ENUM_TEXT("button tapped"))
@@ -59,7 +60,9 @@ protected:
     // With each stretch of foreground time in this location.
     virtual void CheckSceneDuration(TimeSpan duration) { SendAnalytics(false, duration); }
 
-    void LocationChangeAction(GameLocationDataPtr locationData) const { _locationChangeAction(std::move(locationData)); }
+    void LocationChangeAction(GameLocationDataPtr locationData) const {
+        _locationChangeAction(std::move(locationData));
+    }
     const SceneServices& Common() const { return _services.value(); }
 
     ConsoleOutDebugLogUtil _debugLogUtil{"SceneController"};

@@ -24,7 +24,8 @@ void SceneLoader::Init(ISoundManager& soundManager, IBlocker& blocker) {
 CommandPtr SceneLoader::StartLoader(bool isLocationChange) {
     return Lazy(Bind([this, isLocationChange] {
         ShowLooks(!isLocationChange, isLocationChange);
-        return Consecutive({_blocker ? _blocker->Increase("StartLoader") : nullptr, isLocationChange ? GetFallCommand() : nullptr});
+        return Consecutive(
+            {_blocker ? _blocker->Increase("StartLoader") : nullptr, isLocationChange ? GetFallCommand() : nullptr});
     }));
 }
 

@@ -33,9 +33,15 @@ int main(int argc, char** argv) try {
 
     CLI::App app("Tidewater: merge things, and bring a seaside guest house back to life.", "tidewater");
     app.set_version_flag("--version", "Tidewater " + Runtime::Version());
-    app.add_option("--profile", options.profile, "The folder that holds the saved game")->type_name("DIR")->capture_default_str();
-    app.add_option("--platform", platform, "The kind of phone to act as")->check(CLI::IsMember({"android", "ios"}))->capture_default_str();
-    app.add_option("--size", size, "The window's size; it shrinks to fit the desktop")->type_name("WxH")->capture_default_str();
+    app.add_option("--profile", options.profile, "The folder that holds the saved game")
+        ->type_name("DIR")
+        ->capture_default_str();
+    app.add_option("--platform", platform, "The kind of phone to act as")
+        ->check(CLI::IsMember({"android", "ios"}))
+        ->capture_default_str();
+    app.add_option("--size", size, "The window's size; it shrinks to fit the desktop")
+        ->type_name("WxH")
+        ->capture_default_str();
     app.add_option("--language", options.language, "The device's language, such as en or fr")->type_name("CODE");
     app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
     try {

@@ -61,7 +61,9 @@ CommandPtr GameSceneReferenceHolder::GetCreationCommand() {
         GetStepCommand(InitializeStep::ManagersInit),
         GetServiceStartCommand(*RemoteConfigManager),
         UserDataSynchronizationManager->LoadUserData(),
-        Lazy(Bind([this] { return Await(CurrencyConverterManager->TryUpdateServerData(), _options.oneOperationMaxDuration); })),
+        Lazy(Bind([this] {
+            return Await(CurrencyConverterManager->TryUpdateServerData(), _options.oneOperationMaxDuration);
+        })),
         Lazy(Bind([] { return LocationDataManager::UpdateLocationData(5); })),
         GetStepCommand(InitializeStep::LocationDataUpdate),
     });
@@ -95,11 +97,12 @@ CommandPtr GameSceneReferenceHolder::GetServiceStartCommand(CommonManager& servi
 
 void GameSceneReferenceHolder::InitAnalyticsManager() {
     if (AnalyticsManager) return;
-    const bool isEnabled = !IsQaModeActive() || RemoteData().GetData(RemoteConfigDataKey::TestAnalyticsInDevMode).GetBool();
+    const bool isEnabled =
+        !IsQaModeActive() || RemoteData().GetData(RemoteConfigDataKey::TestAnalyticsInDevMode).GetBool();
     AnalyticsManager = std::make_unique<Tidewater::AnalyticsManager>(
         isEnabled ? MakeAnalyticsSources(_options.analyticsFilters) : AnalyticsManager::Sources());
-    CheckNewUserAnalyticsManager =
-        std::make_unique<Tidewater::CheckNewUserAnalyticsManager>(*AnalyticsManager, AppsFlyerManager->ConversionData());
+    CheckNewUserAnalyticsManager = std::make_unique<Tidewater::CheckNewUserAnalyticsManager>(
+        *AnalyticsManager, AppsFlyerManager->ConversionData());
 }
 
 }  // namespace Tidewater

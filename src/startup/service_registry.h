@@ -1,5 +1,5 @@
-// The services that both scenes share. There is one registry for the whole run, 
-// Runtime::Get<GameSceneReferenceHolder>(), so a reset of the game finds the services as they were. Its initialise 
+// The services that both scenes share. There is one registry for the whole run,
+// Runtime::Get<GameSceneReferenceHolder>(), so a reset of the game finds the services as they were. Its initialise
 // command makes them and starts them in turn, each under a time-out.
 #pragma once
 

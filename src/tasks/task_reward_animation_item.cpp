@@ -24,7 +24,9 @@ constexpr double kDoubleTapSeconds = 0.4;
 constexpr float kSkippedShare = 0.01f;
 constexpr float kElementSpacing = 200;
 
-bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
+bool IsContinuationByte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) == 0x80;
+}
 
 }  // namespace
 
@@ -61,16 +63,22 @@ void TaskGiftAnimationControllerUtil::OnAnimatorEvent(const std::string& name) {
     if (name == "SetExplosionAnimationWithLoop") SetExplosionAnimationWithLoop();
 }
 
-void TaskGiftAnimationControllerUtil::SetIdleAnimation() { _skeletonGraphic->Play("Idle"); }
+void TaskGiftAnimationControllerUtil::SetIdleAnimation() {
+    _skeletonGraphic->Play("Idle");
+}
 
-void TaskGiftAnimationControllerUtil::SetIdleAnimationWithLoop() { _skeletonGraphic->Play("Idle", true); }
+void TaskGiftAnimationControllerUtil::SetIdleAnimationWithLoop() {
+    _skeletonGraphic->Play("Idle", true);
+}
 
 void TaskGiftAnimationControllerUtil::SetExplosionAnimation() {
     _skeletonGraphic->Play("Explosion");
     if (_soundManager) _soundManager->PlaySfx(SfxText::GiftOpen);
 }
 
-void TaskGiftAnimationControllerUtil::SetExplosionAnimationWithLoop() { _skeletonGraphic->Play("Explosion", true); }
+void TaskGiftAnimationControllerUtil::SetExplosionAnimationWithLoop() {
+    _skeletonGraphic->Play("Explosion", true);
+}
 
 void TaskRewardAnimationItem::Init(ISoundManager& soundManager, Fn<Sprite(UnitType, int)> getSprite) {
     _soundManager = &soundManager;
@@ -78,7 +86,9 @@ void TaskRewardAnimationItem::Init(ISoundManager& soundManager, Fn<Sprite(UnitTy
     Require<TaskRewardGiftElementsFactory>("Elements").Init();
 }
 
-CommandPtr TaskRewardAnimationItem::GetCommand(TaskTabType taskTabType, bool isDayEnd, Node& targetGift, const CoinsAndElementsRewardData& reward, RewardAnimationFactory getRewardAnimation) {
+CommandPtr TaskRewardAnimationItem::GetCommand(TaskTabType taskTabType, bool isDayEnd, Node& targetGift,
+                                               const CoinsAndElementsRewardData& reward,
+                                               RewardAnimationFactory getRewardAnimation) {
     _skipPressedDateTime = Clock::Now();
     _isSkipped = false;
     Require<Button>("SkipButton").SetOnClick(Bind(&TaskRewardAnimationItem::OnSkipPressed));
@@ -105,7 +115,8 @@ void TaskRewardAnimationItem::OnSkipPressed() {
     if (elapsed.TotalSeconds() <= kDoubleTapSeconds) _isSkipped = true;
 }
 
-void TaskRewardAnimationItem::SetUp(bool isDayEnd, const Ref<Node>& targetGift, const CoinsAndElementsRewardData& reward) {
+void TaskRewardAnimationItem::SetUp(bool isDayEnd, const Ref<Node>& targetGift,
+                                    const CoinsAndElementsRewardData& reward) {
     Require<CanvasGroup>().SetAlpha(0);
     SetActive(true);
     if (targetGift) SetScreenPosition(GiftTransform(), ScreenPosition(*targetGift));
@@ -150,7 +161,8 @@ void TaskRewardAnimationItem::LayOutElements(const CoinsAndElementsRewardData& r
 CommandPtr TaskRewardAnimationItem::GetBannerHideCommand() {
     const ConsecutivePtr hide = Consecutive({Action(Bind([this] {
         for (Animator* letter : _lettersAnimators) {
-            StartFlow(Delayed(Action(letter->Bind([letter] { letter->SetTrigger("Hide"); })), CheckAndGetDuration(Random::Range(0.1f, 0.5f))));
+            StartFlow(Delayed(Action(letter->Bind([letter] { letter->SetTrigger("Hide"); })),
+                              CheckAndGetDuration(Random::Range(0.1f, 0.5f))));
         }
     }))});
     for (const float seconds : {0.25f, 0.25f, 0.25f, 0.25f, 0.55f}) {
@@ -165,6 +177,8 @@ void TaskRewardAnimationItem::PutAway() {
     _dayEndGiftElementItems.clear();
 }
 
-float TaskRewardAnimationItem::CheckAndGetDuration(float seconds) const { return _isSkipped ? seconds * kSkippedShare : seconds; }
+float TaskRewardAnimationItem::CheckAndGetDuration(float seconds) const {
+    return _isSkipped ? seconds * kSkippedShare : seconds;
+}
 
 }  // namespace Tidewater

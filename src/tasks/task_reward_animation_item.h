@@ -11,7 +11,7 @@
 namespace Platform {
 class Animator;
 class Figure;
-}
+}  // namespace Platform
 
 namespace Tidewater {
 

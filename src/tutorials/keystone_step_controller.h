@@ -1,4 +1,4 @@
-// What the tutorials of the garden, the building and the board share. A scene controller makes one, registers it 
+// What the tutorials of the garden, the building and the board share. A scene controller makes one, registers it
 // with SetTutorialStepController, and disposes it with itself.
 #pragma once
 

@@ -100,16 +100,23 @@ TutorialStepPtr TutorialStepController::StartButtonTapTutorialStep(ButtonTapTuto
 
 CommandPtr TutorialStepController::GetToDoListTutorialCommand(Ref<Platform::Button> button) {
     return Lazy(Bind([this, button] {
-        return MakeCurrent(StartButtonTapTutorialStep(
-            {.Button = button, .IsUnderPopups = true, .YShiftRatio = 0, .IsWorldSpace = true, .StartFromCenter = true}));
+        return MakeCurrent(StartButtonTapTutorialStep({.Button = button,
+                                                       .IsUnderPopups = true,
+                                                       .YShiftRatio = 0,
+                                                       .IsWorldSpace = true,
+                                                       .StartFromCenter = true}));
     }));
 }
 
 void TutorialStepController::TryStartLevelUpTutorial(bool isProgressFull, Step step, bool isHard) {
     if (!isProgressFull || !_tutorial.CanStartStep(step)) return;
     StartStep(step);
-    StartFlow(MakeCurrent(StartButtonTapTutorialStep({.Button = _hud.ProgressBarItem().InnerButton(), .IsUnderPopups = true,
-                                                      .YShiftRatio = 0, .Angle = 60, .IsBlocker = isHard, .StartFromCenter = true},
+    StartFlow(MakeCurrent(StartButtonTapTutorialStep({.Button = _hud.ProgressBarItem().InnerButton(),
+                                                      .IsUnderPopups = true,
+                                                      .YShiftRatio = 0,
+                                                      .Angle = 60,
+                                                      .IsBlocker = isHard,
+                                                      .StartFromCenter = true},
                                                      true)));
 }
 
@@ -122,7 +129,8 @@ TutorialContainer& TutorialStepController::Container(bool isUnderPopups) const {
     return isUnderPopups ? _uiElements.ContainerUnderPopups() : _uiElements.ContainerOverPopups();
 }
 
-CommandPtr TutorialStarterCommand(CommandFactory getTutorialCommand, KeystoneTutorialStepName step, ITutorialManager& tutorial) {
+CommandPtr TutorialStarterCommand(CommandFactory getTutorialCommand, KeystoneTutorialStepName step,
+                                  ITutorialManager& tutorial) {
     return Lazy(tutorial.Bind([getTutorialCommand, step, &tutorial]() -> CommandPtr {
         if (tutorial.IsStepComplete(step)) return nullptr;
         tutorial.StartStep(step);

@@ -115,7 +115,8 @@ private:
 };
 
 // Unless the step is complete, starts it and runs the tutorial's command. It does not complete the step.
-CommandPtr TutorialStarterCommand(CommandFactory getTutorialCommand, KeystoneTutorialStepName step, ITutorialManager& tutorial);
+CommandPtr TutorialStarterCommand(CommandFactory getTutorialCommand, KeystoneTutorialStepName step,
+                                  ITutorialManager& tutorial);
 // Waits until the step is complete.
 CommandPtr TutorialStepCompleteCommand(ITutorialManager& tutorial, KeystoneTutorialStepName step);
 

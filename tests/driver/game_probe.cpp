@@ -1,21 +1,21 @@
 // What the driver reads of the game. It changes nothing.
+#include "board/engine/cells/frames_manager.h"
+#include "board/engine/units/keystone_unit.h"
+#include "board/gameplay/session/board_session.h"
 #include "driver/driver.h"
+#include "driver/player.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_loader.h"
+#include "platform/json/mapper.h"
+#include "platform/render/canvas.h"
 #include "platform/render/drawable.h"
 #include "platform/render/renderer.h"
-#include "platform/json/mapper.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/scene.h"
 #include "startup/composition/managers.h"
 #include "startup/game_controller.h"
 #include "startup/service_registry.h"
 #include "ui/blockers/custom_blocker_item.h"
-#include "driver/player.h"
-#include "board/engine/cells/frames_manager.h"
-#include "board/engine/units/keystone_unit.h"
-#include "board/gameplay/session/board_session.h"
-#include "platform/render/canvas.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {
@@ -74,7 +74,8 @@ Managers& Driver::Game() const {
 void Driver::WatchAnalytics() {
     if (_analytics || Scene::Name().empty()) return;
     _analytics = Runtime::Get<GameSceneReferenceHolder>().AnalyticsManager.get();
-    if (_analytics) _analytics->OnLogAppEvent().Subscribe(Bind([this](const AnalyticsEvent& event) { _events.push_back(event); }));
+    if (_analytics)
+        _analytics->OnLogAppEvent().Subscribe(Bind([this](const AnalyticsEvent& event) { _events.push_back(event); }));
 }
 
 bool Driver::IsBlocked() const {
@@ -87,7 +88,7 @@ bool Driver::IsSettled() const {
     const Managers* game = TryGame();
     if (!game || !game->isGameStarted.Value() || game->loader->IsActive()) return false;
     // Popups lie over the blocker, and on the board it leaves the cells free.
-    if (const auto popups = ShownPopups(); !popups.empty()) return popups.back()->IsOpen() ;
+    if (const auto popups = ShownPopups(); !popups.empty()) return popups.back()->IsOpen();
     return !game->blocker->IsBlocked().Value() || !game->blocker->IsFullBlocked();
 }
 

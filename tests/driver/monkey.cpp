@@ -8,7 +8,9 @@ namespace Tidewater {
 
 void RunMonkey(Driver& driver, int actions) {
     RandomSource chance(Runtime::Options().seed * 7919 + Time::Frame());
-    const auto anywhere = [&chance] { return Vec2(chance.Range(0, Screen::Width()), chance.Range(0, Screen::Height())); };
+    const auto anywhere = [&chance] {
+        return Vec2(chance.Range(0, Screen::Width()), chance.Range(0, Screen::Height()));
+    };
     // Small buttons would hardly ever be hit by chance.
     const auto anyTarget = [&] {
         std::vector<VisibleItem> targets = ListVisible();

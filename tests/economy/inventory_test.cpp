@@ -33,8 +33,8 @@ protected:
     Cells cells;
     MergeableStorableDataList returned;
     InventoryDataManager data{store};
-    InventoryManager inventory{{sound, popups, data, elementViews, cells, *this, todo, funds, ads, pass, remote.Data(), queue, rewardFactory,
-                                Bind([this](MergeableStorableDataPtr unit) -> KeystoneUnit* {
+    InventoryManager inventory{{sound, popups, data, elementViews, cells, *this, todo, funds, ads, pass, remote.Data(),
+                                queue, rewardFactory, Bind([this](MergeableStorableDataPtr unit) -> KeystoneUnit* {
                                     returned.push_back(unit);
                                     return nullptr;
                                 })}};
@@ -42,7 +42,8 @@ protected:
 
 TEST_F(Inventory, RefusesWhatIsBusyAndWhatItHasNoRoomFor) {
     EXPECT_FALSE(Store(UnitType::Tools, 0, [](auto& unit) { unit.BubbleLocalData.IsInBubbleState = true; }));
-    EXPECT_FALSE(Store(UnitType::TimeChargeBooster, 0, [](auto& unit) { unit.BoosterLocalData.IsBoosterActive = true; }));
+    EXPECT_FALSE(
+        Store(UnitType::TimeChargeBooster, 0, [](auto& unit) { unit.BoosterLocalData.IsBoosterActive = true; }));
     EXPECT_FALSE(Store(UnitType::BrownChest, 0, [](auto& unit) { unit.LockLocalData.IsInUnlockProcess = true; }));
     EXPECT_FALSE(Store(UnitType::BrownChest, 0, [](auto& unit) { unit.LockLocalData.IsUnlocked = true; }));
     EXPECT_TRUE(Store(UnitType::BrownChest));

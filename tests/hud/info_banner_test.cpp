@@ -71,11 +71,19 @@ protected:
         Define(UnitType::Wood).LayerUnlockCost = 3;
         Define(UnitType::Tools, 1).PreyData.PreyItems.ElementItems = {{{{UnitType::Wood, 1, 2, 1}}}};
         banner.Init({
-            .settings = settings, .sound = sounds, .monetization = videos, .unitSell = till, .unitSpeedUp = till,
-            .itemViews = art, .boardElements = elements, .remoteConfig = remote.Data(), .tutorial = tutorial,
+            .settings = settings,
+            .sound = sounds,
+            .monetization = videos,
+            .unitSell = till,
+            .unitSpeedUp = till,
+            .itemViews = art,
+            .boardElements = elements,
+            .remoteConfig = remote.Data(),
+            .tutorial = tutorial,
             .removeLayerAction = Bind([this](KeystoneUnit&, Currency price) { till.paid = price; }),
             .bubbleBlowAction = Bind([this](KeystoneUnit&, Currency price) { till.paid = price; }),
-            .getBubbleCost = Bind([](const MergeableStorableData& unit) { return 10 - 5 * unit.BubbleLocalData.BoostedCostCount; }),
+            .getBubbleCost =
+                Bind([](const MergeableStorableData& unit) { return 10 - 5 * unit.BubbleLocalData.BoostedCostCount; }),
             .changeUnlockProcess = Bind([] { return false; }),
         });
     }
@@ -92,7 +100,9 @@ protected:
         return Place(record);
     }
     std::string Text(std::string_view node) const { return banner.Require<Label>(node).Text(); }
-    std::string Price(const std::string& button) const { return Trim(Replace(Text(button + "/Value"), "<sprite=0>", "")); }
+    std::string Price(const std::string& button) const {
+        return Trim(Replace(Text(button + "/Value"), "<sprite=0>", ""));
+    }
     void Press(std::string_view button) {
         ASSERT_TRUE(Shows(banner, button)) << button;
         banner.Require(button).GetComponentInChildren<Button>()->Click();
@@ -145,8 +155,10 @@ TEST_F(InfoBanner, NamesTheUnitAndForgetsItEvenInMidFade) {
     KeystoneUnit& wood = Place(kMiddle, UnitType::Wood);
     Select(&wood);
     RunSeconds(1);
-    EXPECT_EQ(Text("Title"), IBoardElementsDataManagersContainer::GetElementLocalization(UnitType::Wood, 0) + ", level 1");
-    EXPECT_TRUE(Contains(Text("Description"), IBoardElementsDataManagersContainer::GetElementLocalization(UnitType::Wood, 1)));
+    EXPECT_EQ(Text("Title"),
+              IBoardElementsDataManagersContainer::GetElementLocalization(UnitType::Wood, 0) + ", level 1");
+    EXPECT_TRUE(
+        Contains(Text("Description"), IBoardElementsDataManagersContainer::GetElementLocalization(UnitType::Wood, 1)));
 
     Select(&Place(kUp, UnitType::Tools));
     RunSeconds(0.1);
@@ -267,7 +279,8 @@ TEST_F(InfoBanner, DescribesEachKindOfUnit) {
         {UnitType::RedBox, 0, locked, false, true, "DefaultBoxes"},
         {UnitType::EnergyChest, 0, locked, false, true, "LockIsUnlocked"},
         {UnitType::Toolbox, 1, generator, true, false, "DefaultDoubleTapGeneratorNotReadyMax"},
-        {UnitType::Toolbox, 0, generator, false, true, "DefaultDoubleTapGeneratorReadyNotMax", name(UnitType::Toolbox, 1)},
+        {UnitType::Toolbox, 0, generator, false, true, "DefaultDoubleTapGeneratorReadyNotMax",
+         name(UnitType::Toolbox, 1)},
         {UnitType::Wood, 1, plain, true, false, "DefaultNotGeneratorMax"},
         {UnitType::Wood, 1, leadsOn, true, false, "DefaultNotGeneratorNotMax", name(UnitType::Lamp, 0)},
     };
@@ -275,8 +288,9 @@ TEST_F(InfoBanner, DescribesEachKindOfUnit) {
     for (const auto& c : cases) {
         const std::string key = "InfoPanel_" + c.key + "Description";
         EXPECT_TRUE(Translations::Has(key)) << key;
-        EXPECT_EQ(UnitInfoDescriptionUtil::SetDescriptionText(c.type, c.level, c.element, dropsLayers, c.isMax, c.isReady),
-                  Format(Translate(key), c.argument));
+        EXPECT_EQ(
+            UnitInfoDescriptionUtil::SetDescriptionText(c.type, c.level, c.element, dropsLayers, c.isMax, c.isReady),
+            Format(Translate(key), c.argument));
     }
 }
 

@@ -26,7 +26,8 @@ DialogPageData Page(DialogUnitItemSide speaker, std::string key = "Steps_1") {
 class DialogTest : public StoryTest {
 protected:
     CommandPtr Play(DialogType type, const std::string& id) {
-        const CommandPtr dialog = StartFlow(Game().dialogs->GetRemoteCommand(ToJsonText(DialogRemoteCommandData{type, id})));
+        const CommandPtr dialog =
+            StartFlow(Game().dialogs->GetRemoteCommand(ToJsonText(DialogRemoteCommandData{type, id})));
         driver.Wait(1.5);
         return dialog;
     }
@@ -34,12 +35,15 @@ protected:
         driver.Tap(place);
         driver.Wait(1.5);
     }
-    bool IsCompleted(DialogType type, const std::string& id) { return Game().dialogs->DataManager().IsCompleted(type, id); }
+    bool IsCompleted(DialogType type, const std::string& id) {
+        return Game().dialogs->DataManager().IsCompleted(type, id);
+    }
     bool IsScreenFree() { return !driver.FindVisible("DialogBlocker/Dark") && !Game().dialogs->HasAnyActiveDialog(); }
     std::vector<std::string> Reports() {
         std::vector<std::string> reports;
         for (const AnalyticsEvent& event : driver.TakeEvents()) {
-            if (event.name.starts_with("dialog ")) reports.push_back(event.name + " " + event.parameters.Find("id")->ToString());
+            if (event.name.starts_with("dialog "))
+                reports.push_back(event.name + " " + event.parameters.Find("id")->ToString());
         }
         return reports;
     }
@@ -85,7 +89,10 @@ TEST_F(DialogTest, NoAnswerLeavesTheBlockerUp) {
         SCOPED_TRACE(id);
         const ChooseButtonData other{"Staying_Answer2", {"3B8FE3"}, {Standard, "other"}};
         Game().standardDialog->SetServerData({{
-            {.Id = id, .DialogPagesData = {Page(Left)}, .ChooseButtonsData = {{"Staying_Answer1", {"46A63F"}, next}, other}, .NextDialogData = {Standard, "other"}},
+            {.Id = id,
+             .DialogPagesData = {Page(Left)},
+             .ChooseButtonsData = {{"Staying_Answer1", {"46A63F"}, next}, other},
+             .NextDialogData = {Standard, "other"}},
             {.Id = "next", .DialogPagesData = {Page(Right)}},
             {.Id = "other", .DialogPagesData = {Page(Right)}},
         }});
@@ -107,11 +114,13 @@ TEST_F(DialogTest, BadDataAndLeavingDoNotHoldTheStory) {
     ExpectError("There is no Standard dialog with the id unknown");
     EXPECT_THROW(Play(Chat, "a"), std::out_of_range);
 
-    Game().standardDialog->SetServerData({{{.Id = "a", .DialogPagesData = {{"Steps_1", Left, {}}}, .HasOneDayLater = true}}});
+    Game().standardDialog->SetServerData(
+        {{{.Id = "a", .DialogPagesData = {{"Steps_1", Left, {}}}, .HasOneDayLater = true}}});
     const CommandPtr dialog = Play(Standard, "a");
     ExpectError("Nobody is there to say Steps_1");
     EXPECT_TRUE(driver.ShowsText(Translate("Dialog/Steps_1")));
-    StartFlow(Game().locations->GetLocationChangeCommand(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame)));
+    StartFlow(
+        Game().locations->GetLocationChangeCommand(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame)));
     driver.Wait(3);
     EXPECT_TRUE(dialog->IsComplete() && IsScreenFree());
     EXPECT_FALSE(IsCompleted(Standard, "a"));
@@ -123,7 +132,8 @@ TEST_F(DialogTest, BalloonsNeedTheGardenAndTurnTheirOwnPages) {
     EXPECT_TRUE(Play(Balloon, "b")->IsComplete());
 
     UpdatingValue<bool> isStaging;
-    DialogCharacterManager stage(*Game().characterMovement, *Game().scene.GetComponentInChildren<CharactersContainer>(), isStaging);
+    DialogCharacterManager stage(*Game().characterMovement, *Game().scene.GetComponentInChildren<CharactersContainer>(),
+                                 isStaging);
     Game().dialogs->SetMetaSceneData(stage, *Game().camera, Game().scene.GetComponentsInChildren<MetaSceneDecorItem>());
     Reports();
     const CommandPtr dialog = Play(Balloon, "b");
@@ -136,7 +146,8 @@ TEST_F(DialogTest, BalloonsNeedTheGardenAndTurnTheirOwnPages) {
 }
 
 TEST(DialogProgress, TakesOverTheNumbersOfOlderSaves) {
-    const auto old = FromJsonText<DialogDataSaveFormat>(R"({"StandardCompletedIdsString": ["7"], "CompletedIds": [3, 7], "CompletedAnimatedDialogIds": [4]})");
+    const auto old = FromJsonText<DialogDataSaveFormat>(
+        R"({"StandardCompletedIdsString": ["7"], "CompletedIds": [3, 7], "CompletedAnimatedDialogIds": [4]})");
     const DialogDataSaveFormat saved = DialogDataItem(old).ToSaveFormat();
     EXPECT_THAT(saved.StandardCompletedIdsString, ElementsAre("7", "3"));
     EXPECT_THAT(saved.CompletedAnimatedDialogIdsString, ElementsAre("4"));

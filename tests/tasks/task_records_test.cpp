@@ -1,7 +1,7 @@
-#include "config/sheets/server_data_container.h"
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/saves/board_data_manager.h"
+#include "config/sheets/server_data_container.h"
 #include "core/saves/data_manager.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "meta/data/decor_sheet.h"
@@ -21,20 +21,30 @@ using testing::ElementsAre;
 class TaskRecords : public RuntimeTest {
 protected:
     static SheetTable OneTask(const std::map<std::string, std::string>& changes) {
-        std::map<std::string, std::string> cells{
-            {"ID", "7"}, {"Task Type", "Items"}, {"Task Data", ""}, {"Difficulty", "50"}, {"Localization Key", "Path"},
-            {"Decor ID (Availability)", ""}, {"Decor ID (Variation)", ""}, {"Decors Visibility", ""}, {"Not belong Day", "No"},
-            {"Blocker ID", R"({"ElementItems":["0"]})"}, {"Reward Elements", ""}, {"Reward Xp", "2.5"}};
+        std::map<std::string, std::string> cells{{"ID", "7"},
+                                                 {"Task Type", "Items"},
+                                                 {"Task Data", ""},
+                                                 {"Difficulty", "50"},
+                                                 {"Localization Key", "Path"},
+                                                 {"Decor ID (Availability)", ""},
+                                                 {"Decor ID (Variation)", ""},
+                                                 {"Decors Visibility", ""},
+                                                 {"Not belong Day", "No"},
+                                                 {"Blocker ID", R"({"ElementItems":["0"]})"},
+                                                 {"Reward Elements", ""},
+                                                 {"Reward Xp", "2.5"}};
         for (const auto& [name, text] : changes) cells[name] = text;
         SheetTable table;
         for (const auto& [name, text] : cells) table.Columns.push_back({name, {text}});
         return table;
     }
 
-    std::vector<DailyTaskData> Generate(const DailyTaskServerDataContainer& sheet, const std::vector<ElementItemCountingServerData>& units) {
+    std::vector<DailyTaskData> Generate(const DailyTaskServerDataContainer& sheet,
+                                        const std::vector<ElementItemCountingServerData>& units) {
         MergeableStorableDataList saved;
         for (const auto& unit : units) {
-            for (int i = 0; i < unit.UnitCount; ++i) saved.push_back(std::make_shared<MergeableStorableData>(unit.UnitType, unit.UnitLevel(), 0));
+            for (int i = 0; i < unit.UnitCount; ++i)
+                saved.push_back(std::make_shared<MergeableStorableData>(unit.UnitType, unit.UnitLevel(), 0));
         }
         board.UpdateBoardState(saved, false);
         const auto validTypes = MergeCoreGameSettingsContainer::Load().GetDefaultSettings().ValidUnitTypes();
@@ -53,8 +63,11 @@ protected:
 TEST_F(TaskRecords, ABadCellFailsTheSheetAndKeepsItsRows) {
     ToDoListServerData sheet;
     sheet.SetTable(OneTask({{"Task Type", "LevelUp"}, {"Task Data", "7"}, {"Not belong Day", "maybe"}}));
-    for (const auto& [column, text] : std::vector<std::pair<std::string, std::string>>{
-             {"Task Type", "items"}, {"Task Type", "0"}, {"Task Type", "LevelUp"}, {"Reward Xp", "many"}, {"Blocker ID", "{"}}) {
+    for (const auto& [column, text] : std::vector<std::pair<std::string, std::string>>{{"Task Type", "items"},
+                                                                                       {"Task Type", "0"},
+                                                                                       {"Task Type", "LevelUp"},
+                                                                                       {"Reward Xp", "many"},
+                                                                                       {"Blocker ID", "{"}}) {
         EXPECT_ANY_THROW(sheet.SetTable(OneTask({{"ID", "8"}, {column, text}}))) << column << ": " << text;
     }
     ASSERT_TRUE(sheet.GetDataById("7"));
@@ -65,7 +78,8 @@ TEST_F(TaskRecords, ABadCellFailsTheSheetAndKeepsItsRows) {
 
 TEST_F(TaskRecords, AnOldToDoSaveMovesOverAndOnlyStartedIdsGetRecords) {
     store.SetDataValue("ToDoListData", R"({"StartedIds":["1","2"],"CompletedIds":["1","3"],"ActiveIds":null})", true);
-    MetaSceneDataManager estate(store, sheets.GetData<MetaSceneDecorServerDataContainer>(), sheets.GetData<ToDoListServerData>());
+    MetaSceneDataManager estate(store, sheets.GetData<MetaSceneDecorServerDataContainer>(),
+                                sheets.GetData<ToDoListServerData>());
     TodoListDataManager data(store, estate);
     EXPECT_THAT(data.Data().GetCompletedIds(), ElementsAre("1"));
     EXPECT_THAT(data.Data().GetOnProcessIds(), ElementsAre("2"));
@@ -106,7 +120,8 @@ TEST_F(TaskRecords, NoMoreThanTwoDailyTasksAreClaimableAtOnceAndUndefinedBoxesAr
     DailyTaskServerDataContainer sheet;
     sheet.SetData({{Booster, tools}, {DTBLamp, tools}});
     std::vector<UnitType> boxes;
-    for (const DailyTaskData& task : Generate(sheet, {toolbox, {GardeningTools, 5, 4}})) boxes.push_back(task.RewardItem.UnitType);
+    for (const DailyTaskData& task : Generate(sheet, {toolbox, {GardeningTools, 5, 4}}))
+        boxes.push_back(task.RewardItem.UnitType);
     EXPECT_THAT(boxes, ElementsAre(DTBLamp, DTBLamp, DTBTool, DTBTool, DTBTool, DTBTool));
 }
 
@@ -119,10 +134,12 @@ TEST_F(TaskRecords, TheFourthDailyTaskAsksForWhatTheToDoListNeedsAndTheLastTwoDo
     sheet.SetData({{DTBGardeningTool, asks}, {DTBLamp, asks}});
     for (int run = 0; run < 5; ++run) {
         std::string texts;
-        for (const auto& daily : Generate(sheet, {toolbox, {BroomCabinet, elements.GetMaxLevel(BroomCabinet) + 1, 1}})) {
+        for (const auto& daily :
+             Generate(sheet, {toolbox, {BroomCabinet, elements.GetMaxLevel(BroomCabinet) + 1, 1}})) {
             texts += Format("{0}>{1} ", daily.RequiredItem.UnitType, daily.RewardItem.UnitType);
         }
-        EXPECT_THAT(texts, testing::EndsWith("GardeningTools>DTBGardeningTool GardeningGloves>DTBGardeningTool CleaningTools>DTBGardeningTool CleaningTools>DTBLamp "));
+        EXPECT_THAT(texts, testing::EndsWith("GardeningTools>DTBGardeningTool GardeningGloves>DTBGardeningTool "
+                                             "CleaningTools>DTBGardeningTool CleaningTools>DTBLamp "));
     }
 }
 

@@ -26,7 +26,8 @@ protected:
         TutorialDataManager tutorials(store);
         for (auto step : EnumValues<KeystoneTutorialStepName>()) tutorials.AddCompletedTutorialStep(step);
         StorylineDataManager stories(store);
-        for (const auto& block : ServerDataContainer().GetData<RemoteCommandServerDataContainer>().Data()) stories.SetStorylineAsCompleted(block.Id);
+        for (const auto& block : ServerDataContainer().GetData<RemoteCommandServerDataContainer>().Data())
+            stories.SetStorylineAsCompleted(block.Id);
         PendingSaves::Flush();
     }
 
@@ -44,12 +45,15 @@ protected:
         MergeableStorableDataList units;
         for (const auto& element : elements) {
             for (int i = 0; i < element.UnitCount; ++i) {
-                units.push_back(std::make_shared<MergeableStorableData>(element.UnitType, element.UnitLevel(), static_cast<int>(units.size()) + 1));
+                units.push_back(std::make_shared<MergeableStorableData>(element.UnitType, element.UnitLevel(),
+                                                                        static_cast<int>(units.size()) + 1));
             }
         }
         Board().UpdateBoardState(units, true);
     }
-    void Store(UnitType type, int oneBasedLevel) { Game().inventoryData->AddItem(std::make_shared<MergeableStorableData>(type, oneBasedLevel - 1, 0)); }
+    void Store(UnitType type, int oneBasedLevel) {
+        Game().inventoryData->AddItem(std::make_shared<MergeableStorableData>(type, oneBasedLevel - 1, 0));
+    }
 
     // Marks every task above that one in the sheet as completed, without its rewards.
     void SkipTo(const std::string& id) {

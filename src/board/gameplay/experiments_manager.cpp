@@ -7,7 +7,9 @@ namespace Tidewater {
 
 using Key = RemoteConfigDataCustomKey;
 
-ExperimentsManager::ExperimentsManager(Services services) : _services(std::move(services)) { CheckFTUEExperimentActive(); }
+ExperimentsManager::ExperimentsManager(Services services) : _services(std::move(services)) {
+    CheckFTUEExperimentActive();
+}
 
 bool ExperimentsManager::IsOnGameplayExperiment() const {
     return _services.remoteConfig.GetData(Key::GameplayExperiment).GetAbScenario() == AbTestScenario::B &&

@@ -1,4 +1,5 @@
-// The A/B experiments of board play, from the remote configuration and the player's progress. It lives for the whole run.
+// The A/B experiments of board play, from the remote configuration and the player's progress. It lives for the whole
+// run.
 #pragma once
 
 #include <string>

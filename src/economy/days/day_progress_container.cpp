@@ -86,7 +86,9 @@ CommandPtr DayProgressContainer::GetRewardAnimationCommand(
     const CoinsAndElementsRewardData& reward, Node& rewardTarget,
     const std::vector<TaskRewardGiftElementItem*>& dayEndGiftElementItems, float duration) {
     if (!_animationFactory) return Action();
-    return Consecutive({GetGiftFlightsCommand(*_animationFactory, reward, rewardTarget, dayEndGiftElementItems, duration), _soundManager->GetPlayCommand(SfxText::DropItemToGP)});
+    return Consecutive(
+        {GetGiftFlightsCommand(*_animationFactory, reward, rewardTarget, dayEndGiftElementItems, duration),
+         _soundManager->GetPlayCommand(SfxText::DropItemToGP)});
 }
 
 }  // namespace Tidewater

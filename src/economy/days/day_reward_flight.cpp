@@ -18,15 +18,19 @@ CommandPtr GetMoneyFlightCommand(CollectableItemAnimationUiFactory& factory, con
                      fly(CurrencyType::HardCurrency, UnitType::Diamonds, reward.Crystals)});
 }
 
-CommandPtr GetGiftFlightsCommand(CollectableItemAnimationUiFactory& factory, const CoinsAndElementsRewardData& reward, Node& gift, const std::vector<TaskRewardGiftElementItem*>& items, float duration) {
+CommandPtr GetGiftFlightsCommand(CollectableItemAnimationUiFactory& factory, const CoinsAndElementsRewardData& reward,
+                                 Node& gift, const std::vector<TaskRewardGiftElementItem*>& items, float duration) {
     return Lazy(gift.Bind([&factory, reward, &gift, &items, duration] {
         std::vector<CommandPtr> flights{GetMoneyFlightCommand(factory, reward, gift, duration)};
         float delay = 0;
         for (const auto& element : reward.RewardData.ElementItems) {
-            const auto found = std::ranges::find_if(items, [&](const auto* item) { return element.Matches(item->UnitType, item->UnitLevel); });
+            const auto found = std::ranges::find_if(
+                items, [&](const auto* item) { return element.Matches(item->UnitType, item->UnitLevel); });
             // The gift lays out no coin or crystal units. They are paid all the same.
             if (found != items.end()) {
-                flights.push_back(factory.GetAnimationCommand(element, (*found)->GetNode(), delay, duration, (*found)->BindToLife([item = *found] { item->Dispose(); })));
+                flights.push_back(
+                    factory.GetAnimationCommand(element, (*found)->GetNode(), delay, duration,
+                                                (*found)->BindToLife([item = *found] { item->Dispose(); })));
             }
             delay += kRewardFlightInterval;
         }

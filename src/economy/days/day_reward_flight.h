@@ -18,6 +18,7 @@ CommandPtr GetMoneyFlightCommand(CollectableItemAnimationUiFactory& factory, con
 
 // Flies each element from its place by the opened gift, and the money from the gift itself. The list of items is read
 // when the command starts, and must live until then.
-CommandPtr GetGiftFlightsCommand(CollectableItemAnimationUiFactory& factory, const CoinsAndElementsRewardData& reward, Node& gift, const std::vector<TaskRewardGiftElementItem*>& items, float duration);
+CommandPtr GetGiftFlightsCommand(CollectableItemAnimationUiFactory& factory, const CoinsAndElementsRewardData& reward,
+                                 Node& gift, const std::vector<TaskRewardGiftElementItem*>& items, float duration);
 
 }  // namespace Tidewater

@@ -29,12 +29,24 @@ void DropBoxButton::Awake() {
     _particleSystem = &Require<ParticleSystem>("HoldParticles");
 }
 
-LayoutElement& DropBoxButton::Container() const { return Require<LayoutElement>(); }
-Image& DropBoxButton::TutorialHoleImage() const { return Require<Image>("TutorialHole"); }
-Label& DropBoxButton::CountText() const { return Require<Label>("Count"); }
-Label& DropBoxButton::FullText() const { return Require<Label>("Full"); }
-Image& DropBoxButton::BoxShadowImage() const { return Require<Image>("BoxShadow"); }
-Image& DropBoxButton::DecreasingProgressImage() const { return Require<Image>("DecreasingProgress"); }
+LayoutElement& DropBoxButton::Container() const {
+    return Require<LayoutElement>();
+}
+Image& DropBoxButton::TutorialHoleImage() const {
+    return Require<Image>("TutorialHole");
+}
+Label& DropBoxButton::CountText() const {
+    return Require<Label>("Count");
+}
+Label& DropBoxButton::FullText() const {
+    return Require<Label>("Full");
+}
+Image& DropBoxButton::BoxShadowImage() const {
+    return Require<Image>("BoxShadow");
+}
+Image& DropBoxButton::DecreasingProgressImage() const {
+    return Require<Image>("DecreasingProgress");
+}
 
 void DropBoxButton::Init(ISoundManager& soundManager, Callback dropBox, Callback onPointerDown, Callback onPointerUp) {
     _soundManager = &soundManager;

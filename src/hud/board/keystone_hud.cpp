@@ -2,9 +2,9 @@
 
 #include "core/commands/flow.h"
 #include "platform/render/camera.h"
+#include "platform/render/canvas.h"
 #include "platform/scene/template.h"
 #include "tutorials/tutorial_hint_banner.h"
-#include "platform/render/canvas.h"
 
 namespace Tidewater {
 
@@ -12,7 +12,8 @@ REGISTER_COMPONENT(HintHud);
 REGISTER_COMPONENT(KeystoneHud);
 
 void KeystoneHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> setInfoBannerStateAction) {
-    HintHud().Init(charactersStateData, Bind([setInfoBannerStateAction](bool isShown) { setInfoBannerStateAction(!isShown); }));
+    HintHud().Init(charactersStateData,
+                   Bind([setInfoBannerStateAction](bool isShown) { setInfoBannerStateAction(!isShown); }));
 }
 
 void HintHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner) {
@@ -21,13 +22,18 @@ void HintHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void
     HideHintBanner();
 }
 
-void HintHud::ShowHintBanner(const std::string& localizationKey, const std::string& emotionKey, TutorialHintBannerPosition position) {
+void HintHud::ShowHintBanner(const std::string& localizationKey, const std::string& emotionKey,
+                             TutorialHintBannerPosition position) {
     if (!localizationKey.empty()) StartFlow(_hintBanner->ShowHint(localizationKey, emotionKey, position));
 }
 
-void HintHud::HideHintBanner() { _hintBanner->HideHint(); }
+void HintHud::HideHintBanner() {
+    _hintBanner->HideHint();
+}
 
-CommandPtr HintHud::HideHintBannerWithAnimation() { return _hintBanner->HideHintWithAnimation(); }
+CommandPtr HintHud::HideHintBannerWithAnimation() {
+    return _hintBanner->HideHintWithAnimation();
+}
 
 void HintHud::ShowHand(Vec2 targetPosition, float duration, Callback callback, float angle) {
     HideHand();

@@ -19,7 +19,8 @@ public:
     void Dispose() { HideHand(); }
 
     // An empty key shows nothing.
-    void ShowHintBanner(const std::string& localizationKey, const std::string& emotionKey, TutorialHintBannerPosition position);
+    void ShowHintBanner(const std::string& localizationKey, const std::string& emotionKey,
+                        TutorialHintBannerPosition position);
     void HideHintBanner();
     CommandPtr HideHintBannerWithAnimation();
     TutorialHintBanner& HintBanner() const { return *_hintBanner; }

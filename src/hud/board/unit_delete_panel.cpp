@@ -70,9 +70,13 @@ void UnitDeletePanel::ShowPrice(int price) {
     StartFlow(Parallel({Tween(rise.SetEase(Ease::OutBack)), HideBasket()}));
 }
 
-CommandPtr UnitDeletePanel::HideBasket() { return SlideAway(_basketImage->GetNode(), "HideBasket"); }
+CommandPtr UnitDeletePanel::HideBasket() {
+    return SlideAway(_basketImage->GetNode(), "HideBasket");
+}
 
-CommandPtr UnitDeletePanel::HidePrice() { return SlideAway(_priceText->GetNode(), "HidePrice"); }
+CommandPtr UnitDeletePanel::HidePrice() {
+    return SlideAway(_priceText->GetNode(), "HidePrice");
+}
 
 CommandPtr UnitDeletePanel::SlideAway(Node& node, std::string label) {
     return Consecutive({

@@ -26,7 +26,8 @@ void UnitQueueButton::Awake() {
     _maxWidth = _layoutElement->PreferredSize().x;
 }
 
-void UnitQueueButton::Init(IUnitsQueueManager& unitsQueueManager, const IItemViewAssetsManager& itemViewAssetsManager, std::string gameName) {
+void UnitQueueButton::Init(IUnitsQueueManager& unitsQueueManager, const IItemViewAssetsManager& itemViewAssetsManager,
+                           std::string gameName) {
     _unitsQueueManager = &unitsQueueManager;
     _itemViewAssetsManager = &itemViewAssetsManager;
     _gameName = std::move(gameName);

@@ -18,7 +18,8 @@ class IUnitsQueueManager;
 
 class UnitQueueButton : public Component {
 public:
-    void Init(IUnitsQueueManager& unitsQueueManager, const IItemViewAssetsManager& itemViewAssetsManager, std::string gameName);
+    void Init(IUnitsQueueManager& unitsQueueManager, const IItemViewAssetsManager& itemViewAssetsManager,
+              std::string gameName);
     void Dispose();
     void OnButtonPressed();
     virtual void SetButtonView();

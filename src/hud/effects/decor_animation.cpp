@@ -33,12 +33,13 @@ CommandPtr DecorAnimation::StartAnimation(SpriteRenderer& spriteRenderer) {
     const Vec3 rest = sprite.LocalPosition();
     sprite.SetLocalPosition(rest + Vec3(0, kDropHeight, 0));
     sprite.SetLocalRotation(5);
-    _sequence = Sequence(*this)
-                    .Insert(0, Tweens::LocalMoveY(sprite, rest.y, 0.3f))
-                    .Insert(0.1f, Tweens::Rotate(sprite, 0, 0.2f))
-                    .InsertCallback(0.3f, _leftSmokeParticleSystem->Bind(&ParticleSystem::Play))
-                    .InsertCallback(0.2f, _rightSmokeParticleSystem->Bind(&ParticleSystem::Play))
-                    .InsertCallback(0.2f, Unowned([] { ConsoleOutDebugLogUtil("DecorAnimation").Log("Smoke Complete"); }));
+    _sequence =
+        Sequence(*this)
+            .Insert(0, Tweens::LocalMoveY(sprite, rest.y, 0.3f))
+            .Insert(0.1f, Tweens::Rotate(sprite, 0, 0.2f))
+            .InsertCallback(0.3f, _leftSmokeParticleSystem->Bind(&ParticleSystem::Play))
+            .InsertCallback(0.2f, _rightSmokeParticleSystem->Bind(&ParticleSystem::Play))
+            .InsertCallback(0.2f, Unowned([] { ConsoleOutDebugLogUtil("DecorAnimation").Log("Smoke Complete"); }));
     return Tween(_sequence);
 }
 

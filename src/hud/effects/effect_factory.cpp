@@ -13,7 +13,9 @@ constexpr float kEffectSeconds = 3;
 REGISTER_COMPONENT(EffectItem);
 REGISTER_COMPONENT(EffectFactory);
 
-void EffectItem::Awake() { _particleSystemEffects = GetNode().GetComponentsInChildren<ParticleSystem>(); }
+void EffectItem::Awake() {
+    _particleSystemEffects = GetNode().GetComponentsInChildren<ParticleSystem>();
+}
 
 void EffectItem::Init(const Node& target, Callback onFinished) {
     SetScreenPosition(GetNode(), ScreenPosition(target));

@@ -31,13 +31,16 @@ void FlyingWhales::Load(const Json& properties) {
     ReadProperty(properties, "YPos", _yPos);
 }
 
-ParticleSystem& FlyingWhales::Fx() const { return Require<ParticleSystem>(); }
+ParticleSystem& FlyingWhales::Fx() const {
+    return Require<ParticleSystem>();
+}
 
 void FlyingWhales::FlyTo(Vec2 from, Vec2 to, float flyTime, Callback onComplete) {
     GetNode().SetPosition(from);
     Fx().Restart();
     Tweens::MoveY(GetNode(), to.y, flyTime).SetEase(_yPos);
-    StartFlow(Consecutive({Tween(Tweens::MoveX(GetNode(), to.x, flyTime).SetEase(_xPos)), Action(std::move(onComplete))}));
+    StartFlow(
+        Consecutive({Tween(Tweens::MoveX(GetNode(), to.x, flyTime).SetEase(_xPos)), Action(std::move(onComplete))}));
 }
 
 void ProgressStarFx::Play(Callback onComplete) {

@@ -48,7 +48,9 @@ public:
 // Reports the litter that its collider meets.
 class DirtDetector final : public Component, public ITriggerListener {
 public:
-    void Init(Fn<void(TrashItemBase&)> onTriggerEnterAction) { _onTriggerEnterAction = std::move(onTriggerEnterAction); }
+    void Init(Fn<void(TrashItemBase&)> onTriggerEnterAction) {
+        _onTriggerEnterAction = std::move(onTriggerEnterAction);
+    }
     void OnTriggerEnter(Collider& other) override;
 
 private:

@@ -24,7 +24,9 @@ void SpotlightAnimation::Load(const Json& properties) {
     ReadProperty(properties, "unstoppable", _isUnstoppable);
 }
 
-void SpotlightAnimation::Awake() { _image = &Require<Image>(); }
+void SpotlightAnimation::Awake() {
+    _image = &Require<Image>();
+}
 
 void SpotlightAnimation::OnEnable() {
     Flicker();
@@ -55,7 +57,9 @@ void SpotlightAnimation::Swing() {
     if (!_isUnstoppable) _rotateAnimationDelay = std::min(_rotateAnimationDelay + 0.1f, 2.f);
 }
 
-void UnlockKitchenButtonAnimation::Awake() { _skeletonGraphic = &Require<Figure>(); }
+void UnlockKitchenButtonAnimation::Awake() {
+    _skeletonGraphic = &Require<Figure>();
+}
 
 void UnlockKitchenButtonAnimation::Play(bool isActive) {
     SetActive(isActive);
@@ -66,7 +70,9 @@ void UnlockKitchenButtonAnimation::Play(bool isActive) {
     _skeletonGraphic->Queue("idle", false, Bind([this] { Play(IsActiveSelf()); }));
 }
 
-void UnlockKitchenButtonAnimation::OnDisable() { _skeletonGraphic->Stop(); }
+void UnlockKitchenButtonAnimation::OnDisable() {
+    _skeletonGraphic->Stop();
+}
 
 void WheelOfFortuneArrow::OnTriggerExit(Collider& other) {
     if (!other.GetNode().GetComponent<WheelOfFortuneFrame>()) return;

@@ -12,9 +12,13 @@ namespace Tidewater {
 
 REGISTER_COMPONENT(ParticleToTarget);
 
-void ParticleToTarget::Load(const Json& properties) { ReadProperty(properties, "curve", _curve); }
+void ParticleToTarget::Load(const Json& properties) {
+    ReadProperty(properties, "curve", _curve);
+}
 
-void ParticleToTarget::Awake() { _particleSystem = &Require<ParticleSystem>(); }
+void ParticleToTarget::Awake() {
+    _particleSystem = &Require<ParticleSystem>();
+}
 
 CommandPtr ParticleToTarget::StartAnimation(Node* target, float delay, const Sprite& visualItemImage, int burstCount) {
     _initialDelay = delay;
@@ -49,7 +53,8 @@ void ParticleToTarget::LateUpdate() {
     for (Particle& particle : _particleSystem->Particles()) {
         if (particle.remaining <= particle.lifetime * 0.1f - _initialDelay) continue;
         const float step = pull / (particle.lifetime * 0.9f - _initialDelay);
-        _particleSystem->SetWorldPosition(particle, MoveTowards(_particleSystem->WorldPosition(particle), target, step));
+        _particleSystem->SetWorldPosition(particle,
+                                          MoveTowards(_particleSystem->WorldPosition(particle), target, step));
     }
     _curveTime += Time::Delta();
 }

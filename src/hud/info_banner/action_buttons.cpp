@@ -24,12 +24,17 @@ namespace Tidewater {
 
 namespace {
 
-GeneratorSubmodule& GeneratorOf(const KeystoneUnit& unit) { return unit.UnitSubmodulesContainer().GeneratorSubmodule(); }
+GeneratorSubmodule& GeneratorOf(const KeystoneUnit& unit) {
+    return unit.UnitSubmodulesContainer().GeneratorSubmodule();
+}
 
-LockSubmodule& LockOf(const KeystoneUnit& unit) { return unit.UnitSubmodulesContainer().LockSubmodule(); }
+LockSubmodule& LockOf(const KeystoneUnit& unit) {
+    return unit.UnitSubmodulesContainer().LockSubmodule();
+}
 
 bool IsOutOfCharges(const KeystoneUnit& unit, DropType dropType) {
-    return unit.Element().GetDropsData(dropType).IsGenerator() && !unit.Data().GetMergeableDropData(dropType).HasDropCount();
+    return unit.Element().GetDropsData(dropType).IsGenerator() &&
+           !unit.Data().GetMergeableDropData(dropType).HasDropCount();
 }
 
 }  // namespace
@@ -68,16 +73,22 @@ void InfoBannerButton::HideButton() {
     SetActive(false);
 }
 
-Button& InfoBannerButton::Button() const { return RequirePart<Platform::Button>(GetNode()); }
+Button& InfoBannerButton::Button() const {
+    return RequirePart<Platform::Button>(GetNode());
+}
 
 void InfoBannerButton::ShowPrice(Currency price) {
     SetValue(price.GetCoinsText(CoinTextureType::AtTheBeginning));
     _price = std::move(price);
 }
 
-void InfoBannerButton::SetValue(std::string text) { Require<Label>("Value").SetText(std::move(text)); }
+void InfoBannerButton::SetValue(std::string text) {
+    Require<Label>("Value").SetText(std::move(text));
+}
 
-void InfoBannerButton::PlayClick() const { _services->sound.PlaySfx(SfxText::ButtonClick); }
+void InfoBannerButton::PlayClick() const {
+    _services->sound.PlaySfx(SfxText::ButtonClick);
+}
 
 void InfoBannerVideoButton::Init(const InfoBannerServices& services) {
     _services = &services;
@@ -111,11 +122,13 @@ void InfoBannerVideoButton::ShowBoost(int minutes) {
 }
 
 void SellButton::SetData(const InfoBannerPanelData& data) {
-    if (!_services->unitSell.IsFeatureActive() || !data.CurrentUnit || data.IsUnitInBlockedState || data.HasRemovedUnit()) {
+    if (!_services->unitSell.IsFeatureActive() || !data.CurrentUnit || data.IsUnitInBlockedState ||
+        data.HasRemovedUnit()) {
         return HideButton();
     }
     const MergeableStorableData& unit = data.CurrentUnit->Data();
-    if (_services->settings.IsUnitUnsaleable(unit.UnitType) || BoosterDataUtil::IsBoosterUnit(unit.UnitType)) return HideButton();
+    if (_services->settings.IsUnitUnsaleable(unit.UnitType) || BoosterDataUtil::IsBoosterUnit(unit.UnitType))
+        return HideButton();
     _keystoneUnit = data.CurrentUnit;
     ShowPrice(UnitSellManager::GetSellPrice(unit.Level));
     SetActive(true);
@@ -154,14 +167,16 @@ void BubbleAndLayerUnlockButton::OnTick(TimeSpan remaining) {
 void BubbleAndLayerUnlockButton::OnPressed() {
     if (!_price || !_keystoneUnit) return;
     PlayClick();
-    const auto& action = _keystoneUnit->Data().HasLayer.Value() ? _services->removeLayerAction : _services->bubbleBlowAction;
+    const auto& action =
+        _keystoneUnit->Data().HasLayer.Value() ? _services->removeLayerAction : _services->bubbleBlowAction;
     action(*_keystoneUnit, *_price);
 }
 
 void BubbleDiscountRvButton::SetData(KeystoneUnit& unit, Fn<void(KeystoneUnit&)> costUpdateAction) {
     _keystoneUnit = unit;
     _costUpdateAction = std::move(costUpdateAction);
-    SetActive(IsVideoAvailable() && unit.Data().IsInBubble() && !_services->tutorial.IsStepInProgress(KeystoneTutorialStepName::Bubble2));
+    SetActive(IsVideoAvailable() && unit.Data().IsInBubble() &&
+              !_services->tutorial.IsStepInProgress(KeystoneTutorialStepName::Bubble2));
 }
 
 void BubbleDiscountRvButton::OnPressed() {
@@ -224,9 +239,9 @@ void SpeedUpLockRVButton::SetData(KeystoneUnit& unit) {
 
 void SpeedUpLockRVButton::OnPressed() {
     PlayVideo("SpeedUpLockRVButton", Bind([this](KeystoneUnit& unit) {
-        LockOf(unit).OnRvTimeBoosted();
-        if (_keystoneUnit) SetData(*_keystoneUnit);
-    }));
+                  LockOf(unit).OnRvTimeBoosted();
+                  if (_keystoneUnit) SetData(*_keystoneUnit);
+              }));
 }
 
 void RechargeSpeedUpButton::Load(const Json& properties) {
@@ -269,20 +284,23 @@ void RechargeSpeedUpButton::OnPressed() {
     }
 }
 
-void RechargeRvButton::Load(const Json& properties) { ReadProperty(properties, "dropType", _dropType); }
+void RechargeRvButton::Load(const Json& properties) {
+    ReadProperty(properties, "dropType", _dropType);
+}
 
 void RechargeRvButton::SetData(KeystoneUnit& unit, bool isValidToShow) {
     _keystoneUnit = unit;
-    SetActive(isValidToShow && IsVideoAvailable() && IsOutOfCharges(unit, _dropType) && _services->unitSpeedUp.IsFeatureActive());
+    SetActive(isValidToShow && IsVideoAvailable() && IsOutOfCharges(unit, _dropType) &&
+              _services->unitSpeedUp.IsFeatureActive());
     ShowBoost(GeneratorSubmodule::RvBoostTime);
 }
 
 void RechargeRvButton::OnPressed() {
     PlayVideo("RechargeRvButton", Bind([this](KeystoneUnit& unit) {
-        GeneratorOf(unit).OnRvTimeBoosted(_dropType);
-        const TimerHandlerUtil* timer = GeneratorOf(unit).GetDefaultGeneratorsTimerHandler(_dropType);
-        if (timer && timer->IsPaused()) _services->playSpeedUpAnimation(unit);
-    }));
+                  GeneratorOf(unit).OnRvTimeBoosted(_dropType);
+                  const TimerHandlerUtil* timer = GeneratorOf(unit).GetDefaultGeneratorsTimerHandler(_dropType);
+                  if (timer && timer->IsPaused()) _services->playSpeedUpAnimation(unit);
+              }));
 }
 
 }  // namespace Tidewater

@@ -4,8 +4,10 @@
 
 namespace Tidewater {
 
-InfoBannerPanelData::InfoBannerPanelData(KeystoneUnit* currentUnit, const MergeableStorableData* removedUnit, bool isUnlockAvailable)
-    : CurrentUnit(currentUnit), RemovedUnit(removedUnit),
+InfoBannerPanelData::InfoBannerPanelData(KeystoneUnit* currentUnit, const MergeableStorableData* removedUnit,
+                                         bool isUnlockAvailable)
+    : CurrentUnit(currentUnit),
+      RemovedUnit(removedUnit),
       IsUnitInBlockedState(currentUnit && (currentUnit->Data().IsInBubble() ||
                                            (currentUnit->Data().HasLayer.Value() && isUnlockAvailable))) {}
 

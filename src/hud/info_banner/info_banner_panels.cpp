@@ -19,7 +19,9 @@ REGISTER_COMPONENT(TimeChargeBoosterPanel);
 REGISTER_COMPONENT(PreyPanel);
 REGISTER_COMPONENT(StackableBoosterPanel);
 
-void InfoBannerPanel::Awake() { _infoPanelButtons = GetNode().GetComponentsInChildren<InfoBannerButton>(); }
+void InfoBannerPanel::Awake() {
+    _infoPanelButtons = GetNode().GetComponentsInChildren<InfoBannerButton>();
+}
 
 void InfoBannerPanel::Init(const InfoBannerServices& services) {
     _services = &services;
@@ -58,12 +60,15 @@ void DefaultInfoBannerPanel::Show(const InfoBannerPanelData& data) {
     Require<RechargeRvButton>("EmptyCellRechargeRvButton").SetData(unit, isEmptyCellOnOffer);
 }
 
-void LayerAndBubbleInfoBannerPanel::Show(const InfoBannerPanelData& data) { ShowUnit(*data.CurrentUnit); }
+void LayerAndBubbleInfoBannerPanel::Show(const InfoBannerPanelData& data) {
+    ShowUnit(*data.CurrentUnit);
+}
 
 void LayerAndBubbleInfoBannerPanel::ShowUnit(KeystoneUnit& unit) {
     _currentUnit = unit;
     UnlockButton().SetData(unit, _services->getBubbleCost(unit.Data()));
-    Require<BubbleDiscountRvButton>("BubbleDiscountRvButton").SetData(unit, Bind(&LayerAndBubbleInfoBannerPanel::OnCostUpdated));
+    Require<BubbleDiscountRvButton>("BubbleDiscountRvButton")
+        .SetData(unit, Bind(&LayerAndBubbleInfoBannerPanel::OnCostUpdated));
 }
 
 void LayerAndBubbleInfoBannerPanel::OnCostUpdated(KeystoneUnit& unit) {
@@ -74,7 +79,9 @@ void LayerAndBubbleInfoBannerPanel::OnCostUpdated(KeystoneUnit& unit) {
     }
 }
 
-void UndoInfoBannerPanel::Show(const InfoBannerPanelData& data) { Require("UndoButton").SetActive(data.HasRemovedUnit()); }
+void UndoInfoBannerPanel::Show(const InfoBannerPanelData& data) {
+    Require("UndoButton").SetActive(data.HasRemovedUnit());
+}
 
 void LockInfoBannerPanel::Show(const InfoBannerPanelData& data) {
     OpenButton().SetData(*data.CurrentUnit);
@@ -103,7 +110,9 @@ void TimeChargeBoosterPanel::DisableButtons() {
     _keystoneUnit = nullptr;
 }
 
-void PreyPanel::Awake() { _unitCountingItems = {"Hud/UnitCountingItem", GetNode()}; }
+void PreyPanel::Awake() {
+    _unitCountingItems = {"Hud/UnitCountingItem", GetNode()};
+}
 
 void PreyPanel::Show(const InfoBannerPanelData& data) {
     _unitCountingItems.HideAll();

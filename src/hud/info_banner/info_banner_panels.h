@@ -29,7 +29,9 @@ protected:
 class DefaultInfoBannerPanel final : public InfoBannerPanel {
 public:
     InfoBannerPanelType Type() const override { return InfoBannerPanelType::Default; }
-    RechargeSpeedUpButton& SpeedUpTutorialButton() const { return Require<RechargeSpeedUpButton>("SpeedUpTutorialButton"); }
+    RechargeSpeedUpButton& SpeedUpTutorialButton() const {
+        return Require<RechargeSpeedUpButton>("SpeedUpTutorialButton");
+    }
 
 private:
     void Show(const InfoBannerPanelData& data) override;

@@ -40,6 +40,8 @@ void EnergyHudItem::OnEnergyCountChange() {
     _timerTextHandler->SetActive(_energyDataManager->Data().EnergyCount.Value() < EnergyData::kMaxCount);
 }
 
-void EnergyHudItem::OnTimerChange() { _timerText->SetText(_energyDataManager->NextEnergyTimerText().Value()); }
+void EnergyHudItem::OnTimerChange() {
+    _timerText->SetText(_energyDataManager->NextEnergyTimerText().Value());
+}
 
 }  // namespace Tidewater

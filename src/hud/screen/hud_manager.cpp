@@ -53,9 +53,13 @@ void HudManager::Awake() {
     _connectionLostIconObject = &Require("ConnectionLostIcon");
 }
 
-ICustomBlocker& HudManager::Blocker() const { return *_blockerItem; }
+ICustomBlocker& HudManager::Blocker() const {
+    return *_blockerItem;
+}
 
-IHudVisibilityManager& HudManager::HudVisibilityManager() const { return *_hudVisibilityManager; }
+IHudVisibilityManager& HudManager::HudVisibilityManager() const {
+    return *_hudVisibilityManager;
+}
 
 void HudManager::Init(Services services) {
     _services.emplace(std::move(services));
@@ -63,7 +67,8 @@ void HudManager::Init(Services services) {
     _blockerItem->Init(_services->isQaModeActive);
     InitTopPanel();
     SetGameLocation(GameLocation::Meta);
-    _services->internetConnection.OnFirstCheckFailedReach().Subscribe(Bind(&HudManager::OnInternetConnectionStateChanged));
+    _services->internetConnection.OnFirstCheckFailedReach().Subscribe(
+        Bind(&HudManager::OnInternetConnectionStateChanged));
     _connectionLostIconObject->SetActive(false);
     _isInitialized = true;
 }
@@ -71,12 +76,15 @@ void HudManager::Init(Services services) {
 void HudManager::InitTopPanel() {
     const Services& s = *_services;
     const auto pressed = [this](const Callback& action) { return WithClick(*this, _services->sound, action); };
-    _hardCurrencyButton->Init(s.currencies, s.combinedMarket, CurrencyType::HardCurrency, pressed(s.onHardCurrencyPressed));
-    _softCurrencyButton->Init(s.currencies, s.combinedMarket, CurrencyType::SoftCurrency, pressed(s.onSoftCurrencyPressed));
+    _hardCurrencyButton->Init(s.currencies, s.combinedMarket, CurrencyType::HardCurrency,
+                              pressed(s.onHardCurrencyPressed));
+    _softCurrencyButton->Init(s.currencies, s.combinedMarket, CurrencyType::SoftCurrency,
+                              pressed(s.onSoftCurrencyPressed));
     _progressBarItem->Init(s.progress.VisualManager(), pressed(s.onUserProgressPressed));
     _energyHudItem->Init(s.energyData, pressed(s.onEnergyPressed));
 
-    s.elementCollection.DataManager().HasNotification().Subscribe(Bind(&HudManager::OnElementCollectionHasNotification));
+    s.elementCollection.DataManager().HasNotification().Subscribe(
+        Bind(&HudManager::OnElementCollectionHasNotification));
     OnElementCollectionHasNotification();
     BindClick(_elementCollectionButton->InnerButton(), s.sound,
               s.elementCollection.Bind(&ElementCollectionManager::ShowElementCollectionPopup));
@@ -98,9 +106,13 @@ void HudManager::OnElementCollectionHasNotification() {
         _services->elementCollection.DataManager().HasNotification().Value());
 }
 
-void HudManager::OnLevelChanged() { _elementCollectionButton->SetActive(_services->elementCollection.IsFeatureActive()); }
+void HudManager::OnLevelChanged() {
+    _elementCollectionButton->SetActive(_services->elementCollection.IsFeatureActive());
+}
 
-void HudManager::OnInternetConnectionStateChanged(bool isLost) { _connectionLostIconObject->SetActive(isLost); }
+void HudManager::OnInternetConnectionStateChanged(bool isLost) {
+    _connectionLostIconObject->SetActive(isLost);
+}
 
 void HudManager::InitMetaPanel(Tidewater::GameLocation currentGameLocation) {
     _metaPanel->Init(_services.value().meta, *_hudVisibilityManager, currentGameLocation);
@@ -120,12 +132,15 @@ void HudManager::SetGameLocation(Tidewater::GameLocation gameLocation) {
     if (gameLocation == GameLocation::MergeCoreGame) _metaPanel->Dispose();
 }
 
-FlowAnimationStart HudManager::PrepareFlowAnimation(FlowAnimationType animationType, Node& container, int64_t count, float delay) {
+FlowAnimationStart HudManager::PrepareFlowAnimation(FlowAnimationType animationType, Node& container, int64_t count,
+                                                    float delay) {
     if (!IsEnumMember(animationType)) throw std::out_of_range("animationType");
-    DefaultCurrencyButton* button = animationType == FlowAnimationType::HardCurrency ? _hardCurrencyButton : _softCurrencyButton;
+    DefaultCurrencyButton* button =
+        animationType == FlowAnimationType::HardCurrency ? _hardCurrencyButton : _softCurrencyButton;
     return Bind([button, container = Ref(container), count, delay](Node& origin) {
         if (!container) return;
-        StartFlow(button->FlowAnimationReceiver().ReceiveAnimationFrom(origin, *container, FlowParticleCount(count), delay));
+        StartFlow(
+            button->FlowAnimationReceiver().ReceiveAnimationFrom(origin, *container, FlowParticleCount(count), delay));
     });
 }
 

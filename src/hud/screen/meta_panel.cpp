@@ -37,9 +37,13 @@ void MetaPanel::Awake() {
     _dayProgressContainer = &Require<Tidewater::DayProgressContainer>("DayProgressContainer");
 }
 
-Button& MetaPanel::GameplayButton() const { return _gameplayButton->InnerButton(); }
+Button& MetaPanel::GameplayButton() const {
+    return _gameplayButton->InnerButton();
+}
 
-Node& MetaPanel::PlayButtonTransform() const { return _gameplayButton->GetNode(); }
+Node& MetaPanel::PlayButtonTransform() const {
+    return _gameplayButton->GetNode();
+}
 
 void MetaPanel::Init(const Services& services, IHudVisibilityManager& hudVisibilityManager, GameLocation gameLocation) {
     Release();
@@ -67,7 +71,9 @@ void MetaPanel::Init(const Services& services, IHudVisibilityManager& hudVisibil
 void MetaPanel::BindButtons() {
     ISoundManager& sound = _services->sound;
     const auto goTo = [this](GameLocation location) {
-        return Bind([this, location] { _services->locations.LocationChangeAction(std::make_shared<GameLocationData>(location)); });
+        return Bind([this, location] {
+            _services->locations.LocationChangeAction(std::make_shared<GameLocationData>(location));
+        });
     };
     _gameplayButton->Init(sound, goTo(GameLocation::MergeCoreGame));
     BindClick(*_backToGardenButton, sound, goTo(GameLocation::Meta));
@@ -117,7 +123,9 @@ void MetaPanel::CheckBattlePassDecorButton() {
                                                _services->alternativeDecorScene.IsDecorSceneAvailable().Value());
 }
 
-void MetaPanel::SetDecorSceneCloseButtonState(bool isPopupOpen) { _battlePassDecorSceneCloseButton->SetActive(!isPopupOpen); }
+void MetaPanel::SetDecorSceneCloseButtonState(bool isPopupOpen) {
+    _battlePassDecorSceneCloseButton->SetActive(!isPopupOpen);
+}
 
 void MetaPanel::OnDecorPreviewStateChanged(bool state) {
     StartFlow(Consecutive({

@@ -13,25 +13,31 @@ constexpr int kSkipLevel = 1;
 
 REGISTER_COMPONENT(ScreenFadeItem);
 
-void ScreenFadeItem::Awake() { _fadeImage = &Require<Image>("FadeImage"); }
+void ScreenFadeItem::Awake() {
+    _fadeImage = &Require<Image>("FadeImage");
+}
 
 CommandPtr ScreenFadeItem::GetShowCommand(Color screenColor, bool hideInComplete) {
-    return Consecutive({
-        Lazy(Bind([this, screenColor] {
-            _currentScreenColor = screenColor;
-            return Fade(screenColor.WithAlpha(0), 1, "GetShowCommand");
-        })),
-        Action(Bind([this, hideInComplete] {
-            if (hideInComplete) _fadeImage->SetActive(false);
-        })),
-    }, kSkipLevel);
+    return Consecutive(
+        {
+            Lazy(Bind([this, screenColor] {
+                _currentScreenColor = screenColor;
+                return Fade(screenColor.WithAlpha(0), 1, "GetShowCommand");
+            })),
+            Action(Bind([this, hideInComplete] {
+                if (hideInComplete) _fadeImage->SetActive(false);
+            })),
+        },
+        kSkipLevel);
 }
 
 CommandPtr ScreenFadeItem::GetHideCommand() {
-    return Consecutive({
-        Lazy(Bind([this] { return Fade(_currentScreenColor, 0, "GetHideCommand"); })),
-        Action(Bind([this] { _fadeImage->SetActive(false); })),
-    }, kSkipLevel);
+    return Consecutive(
+        {
+            Lazy(Bind([this] { return Fade(_currentScreenColor, 0, "GetHideCommand"); })),
+            Action(Bind([this] { _fadeImage->SetActive(false); })),
+        },
+        kSkipLevel);
 }
 
 CommandPtr ScreenFadeItem::Fade(Color from, float toAlpha, std::string label) {

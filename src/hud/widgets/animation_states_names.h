@@ -12,8 +12,10 @@ NAMED_ENUM(UnitAnimationState, Idle, Action, FeedStart, FeedMid, FeedEnd)
 
 namespace AnimationStatesNames {
 
-inline constexpr std::array<std::string_view, 5> AnimationStateToName{"idle", "action", "cat_eating_start", "cat_eating_loop", "cat_eating_end"};
-inline constexpr std::array<std::string_view, 5> AnimationWithToyStateToName{"idle_toy", "idle_toy_play", "cat_eating_start", "cat_eating_loop", "cat_eating_end"};
+inline constexpr std::array<std::string_view, 5> AnimationStateToName{"idle", "action", "cat_eating_start",
+                                                                      "cat_eating_loop", "cat_eating_end"};
+inline constexpr std::array<std::string_view, 5> AnimationWithToyStateToName{
+    "idle_toy", "idle_toy_play", "cat_eating_start", "cat_eating_loop", "cat_eating_end"};
 
 // A hungry pet ignores its toy.
 inline std::string_view GetName(UnitAnimationState unitAnimationState, bool isHungry, bool isWithDecor) {

@@ -84,7 +84,9 @@ void CustomDropdownItem::RemoveDropdownItems() {
     for (DropdownSelectorItem* item : std::exchange(_dropdownItems, {})) item->GetNode().Destroy();
 }
 
-void CustomDropdownItem::DropdownOpenPressed() { SetOpen(!_languageDropdownTransform->IsActiveSelf()); }
+void CustomDropdownItem::DropdownOpenPressed() {
+    SetOpen(!_languageDropdownTransform->IsActiveSelf());
+}
 
 void CustomDropdownItem::OnSelectorItemPressed(std::string name) {
     SetOpen(false);

@@ -7,8 +7,9 @@ namespace Tidewater {
 
 REGISTER_COMPONENT(DefaultCurrencyButton);
 
-void DefaultCurrencyButton::Init(const ICurrenciesManager& currenciesManager, const ICombinedMarketManager& combinedMarketManager,
-                                 CurrencyType currencyType, Callback onButtonPressed) {
+void DefaultCurrencyButton::Init(const ICurrenciesManager& currenciesManager,
+                                 const ICombinedMarketManager& combinedMarketManager, CurrencyType currencyType,
+                                 Callback onButtonPressed) {
     _currenciesManager = &currenciesManager;
     _combinedMarketManager = &combinedMarketManager;
     combinedMarketManager.IsFeatureActive().Subscribe(Bind(&DefaultCurrencyButton::CheckButtonActivity));
@@ -16,7 +17,9 @@ void DefaultCurrencyButton::Init(const ICurrenciesManager& currenciesManager, co
     CurrencyButton::Init(currenciesManager.Balance(currencyType), currencyType, std::move(onButtonPressed));
 }
 
-Currency DefaultCurrencyButton::DataValue() const { return _currenciesManager->Balance(GetCurrencyType()).Value(); }
+Currency DefaultCurrencyButton::DataValue() const {
+    return _currenciesManager->Balance(GetCurrencyType()).Value();
+}
 
 void DefaultCurrencyButton::CheckButtonActivity() {
     _plusSceneObject->SetActive(_combinedMarketManager->IsFeatureActive().Value());

@@ -26,9 +26,12 @@ CommandPtr ProgressBar::GetFillProgressCommand(float duration) {
         CurrentProgressPercent = percent;
         FillProgress(percent);
     };
-    return Tween(Tweens::Property(*this, [this] { return CurrentProgressPercent; }, set, TargetProgressPercent, duration));
+    return Tween(
+        Tweens::Property(*this, [this] { return CurrentProgressPercent; }, set, TargetProgressPercent, duration));
 }
 
-Node& ProgressBar::ProgressPercentTextObject() const { return _progressPercentText->GetNode(); }
+Node& ProgressBar::ProgressPercentTextObject() const {
+    return _progressPercentText->GetNode();
+}
 
 }  // namespace Tidewater

@@ -22,9 +22,12 @@ void UnitCountingBaseItem::Init(Sprite unitSprite, Callback onInfoPressed) {
     SetActive(true);
 }
 
-void UnitCountingBaseItem::UpdateTaskCountText(int currentCount) { _taskCountText->SetText(ToString(currentCount)); }
+void UnitCountingBaseItem::UpdateTaskCountText(int currentCount) {
+    _taskCountText->SetText(ToString(currentCount));
+}
 
-void UnitCountingItem::Init(const ElementItemCountingServerData& countingData, Sprite unitSprite, Callback onInfoPressed) {
+void UnitCountingItem::Init(const ElementItemCountingServerData& countingData, Sprite unitSprite,
+                            Callback onInfoPressed) {
     _countingData = countingData;
     UnitCountingBaseItem::Init(std::move(unitSprite), std::move(onInfoPressed));
 }

@@ -13,11 +13,11 @@
 #include "story/characters/character_movement_manager.h"
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_manager.h"
+#include "story/dialog/balloon_dialog_item.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"
-#include "story/dialog/balloon_dialog_item.h"
 
 namespace Tidewater {
 namespace {

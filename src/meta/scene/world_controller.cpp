@@ -14,9 +14,9 @@
 #include "story/characters/character_visibility_manager.h"
 #include "story/characters/characters_container.h"
 #include "story/characters/navigation_items.h"
+#include "story/dayend/day_end_manager.h"
 #include "story/scenes/custom_animation_scenes_manager.h"
 #include "ui/camera/camera_controller.h"
-#include "story/dayend/day_end_manager.h"
 
 namespace Tidewater {
 namespace {

@@ -11,23 +11,23 @@ namespace Platform {
 
 class DarkLayer final : public Graphic {
 public:
-  // The target may be on any canvas or in the world. The hole has the outline
-  // of `shape`, by default a rounded box.
-  void SetHole(const Node &target, const Sprite &shape = {});
-  void ClearHole() { _target = nullptr; }
-  // In screen pixels; nothing when there is no hole or its node has gone.
-  std::optional<Rect> HoleOnScreen() const;
+    // The target may be on any canvas or in the world. The hole has the outline
+    // of `shape`, by default a rounded box.
+    void SetHole(const Node& target, const Sprite& shape = {});
+    void ClearHole() { _target = nullptr; }
+    // In screen pixels; nothing when there is no hole or its node has gone.
+    std::optional<Rect> HoleOnScreen() const;
 
-  bool IsHitAt(Vec2 localPoint) const override;
-  void Paint(Painter &painter) override;
+    bool IsHitAt(Vec2 localPoint) const override;
+    void Paint(Painter& painter) override;
 
 private:
-  void Load(const Json &properties) override;
-  std::optional<Rect> LocalHole() const;
+    void Load(const Json& properties) override;
+    std::optional<Rect> LocalHole() const;
 
-  Ref<const Node> _target;
-  Sprite _shape;
-  Sprite _surround; // The shape's blurred negative, made when first drawn.
+    Ref<const Node> _target;
+    Sprite _shape;
+    Sprite _surround;  // The shape's blurred negative, made when first drawn.
 };
 
-} // namespace Platform
+}  // namespace Platform

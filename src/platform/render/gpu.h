@@ -17,76 +17,76 @@ struct SDL_Window;
 namespace Platform {
 
 struct GpuVertex {
-  float x = 0, y = 0;
-  Pixel color;
-  float u = 0, v = 0;
+    float x = 0, y = 0;
+    Pixel color;
+    float u = 0, v = 0;
 };
 
 struct PixelRect {
-  int x = 0, y = 0, width = 0, height = 0;
-  bool operator==(const PixelRect &) const = default;
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const PixelRect&) const = default;
 };
 
 // Where an uploaded picture lies. Valid until the device's next
 // `ForgetPictures`.
 struct TextureRegion {
-  SDL_Texture *texture = nullptr;
-  float left = 0, top = 0, width = 0, height = 0; // as fractions of the texture
+    SDL_Texture* texture = nullptr;
+    float left = 0, top = 0, width = 0, height = 0;  // as fractions of the texture
 };
 
 class Gpu final {
 public:
-  // Throws when the window cannot be drawn to.
-  Gpu(SDL_Window *window, bool waitForDisplay);
-  ~Gpu();
-  Gpu(const Gpu &) = delete;
-  Gpu &operator=(const Gpu &) = delete;
+    // Throws when the window cannot be drawn to.
+    Gpu(SDL_Window* window, bool waitForDisplay);
+    ~Gpu();
+    Gpu(const Gpu&) = delete;
+    Gpu& operator=(const Gpu&) = delete;
 
-  int MaxPictureSide() const { return _pageSide - 2; }
-  TextureRegion Upload(const Bitmap &bitmap, bool grey = false);
-  bool IsOverBudget() const;
-  void ForgetPictures();
+    int MaxPictureSide() const { return _pageSide - 2; }
+    TextureRegion Upload(const Bitmap& bitmap, bool grey = false);
+    bool IsOverBudget() const;
+    void ForgetPictures();
 
-  void BeginWindow(Pixel background, PixelRect viewport);
-  void BeginTexture(Pixel background, int width, int height);
-  void SetClip(const std::optional<PixelRect> &clip);
-  // A convex polygon.
-  void Add(SDL_Texture *texture, std::span<const GpuVertex> corners);
-  void Flush();
-  Bitmap ReadTexture();
-  void Present();
+    void BeginWindow(Pixel background, PixelRect viewport);
+    void BeginTexture(Pixel background, int width, int height);
+    void SetClip(const std::optional<PixelRect>& clip);
+    // A convex polygon.
+    void Add(SDL_Texture* texture, std::span<const GpuVertex> corners);
+    void Flush();
+    Bitmap ReadTexture();
+    void Present();
 
-  // Since the last `Begin...`.
-  int DrawCalls() const { return _drawCalls; }
+    // Since the last `Begin...`.
+    int DrawCalls() const { return _drawCalls; }
 
 private:
-  struct TextureDeleter {
-    void operator()(SDL_Texture *texture) const;
-  };
-  using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
 
-  struct Shelf {
-    SDL_Texture *page;
-    int top, height, usedWidth;
-  };
+    struct Shelf {
+        SDL_Texture* page;
+        int top, height, usedWidth;
+    };
 
-  SDL_Texture *AddTexture(int width, int height);
-  Shelf &FindShelf(int width, int height);
-  void Begin(SDL_Texture *target, Pixel background);
+    SDL_Texture* AddTexture(int width, int height);
+    Shelf& FindShelf(int width, int height);
+    void Begin(SDL_Texture* target, Pixel background);
 
-  SDL_Renderer *_renderer = nullptr;
-  int _pageSide = 0;
-  std::vector<TexturePtr> _textures;
-  std::size_t _texturePixels = 0;
-  std::vector<Shelf> _shelves;
+    SDL_Renderer* _renderer = nullptr;
+    int _pageSide = 0;
+    std::vector<TexturePtr> _textures;
+    std::size_t _texturePixels = 0;
+    std::vector<Shelf> _shelves;
 
-  TexturePtr _target;
-  int _targetWidth = 0, _targetHeight = 0;
-  std::optional<PixelRect> _clip;
-  SDL_Texture *_batchTexture = nullptr;
-  std::vector<GpuVertex> _vertices;
-  std::vector<int> _indices;
-  int _drawCalls = 0;
+    TexturePtr _target;
+    int _targetWidth = 0, _targetHeight = 0;
+    std::optional<PixelRect> _clip;
+    SDL_Texture* _batchTexture = nullptr;
+    std::vector<GpuVertex> _vertices;
+    std::vector<int> _indices;
+    int _drawCalls = 0;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -7,31 +7,31 @@ namespace Platform {
 
 class Graphic : public Drawable {
 public:
-  // A target catches touches even while it is fully transparent.
-  bool IsRaycastTarget() const { return _raycastTarget; }
-  void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    // A target catches touches even while it is fully transparent.
+    bool IsRaycastTarget() const { return _raycastTarget; }
+    void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
-  // For layouts: the size it would like, and the height it needs when it is
-  // given that width.
-  virtual Vec2 PreferredSize() const { return Vec2(0); }
-  virtual float PreferredHeight(float width) const { return PreferredSize().y; }
+    // For layouts: the size it would like, and the height it needs when it is
+    // given that width.
+    virtual Vec2 PreferredSize() const { return Vec2(0); }
+    virtual float PreferredHeight(float width) const { return PreferredSize().y; }
 
-  virtual bool IsHitAt(Vec2 localPoint) const;
-  Rect LocalBounds() const override { return GetNode().LocalRect(); }
+    virtual bool IsHitAt(Vec2 localPoint) const;
+    Rect LocalBounds() const override { return GetNode().LocalRect(); }
 
 protected:
-  // Adds "raycast" and "hitPadding" to a drawable's properties.
-  void Load(const Json &properties) override;
+    // Adds "raycast" and "hitPadding" to a drawable's properties.
+    void Load(const Json& properties) override;
 
 private:
-  bool _raycastTarget = true;
-  float _hitPadding = 0;
+    bool _raycastTarget = true;
+    float _hitPadding = 0;
 };
 
 // The topmost raycast target at a screen point, through masks and groups; null
 // when there is none.
-Graphic *RaycastUi(Vec2 screen);
+Graphic* RaycastUi(Vec2 screen);
 // All of them, topmost first.
-std::vector<Graphic *> RaycastUiAll(Vec2 screen);
+std::vector<Graphic*> RaycastUiAll(Vec2 screen);
 
-} // namespace Platform
+}  // namespace Platform

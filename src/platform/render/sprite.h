@@ -19,52 +19,51 @@ inline constexpr float kPixelsPerUnit = 100;
 
 // The edges of a sprite that do not stretch, in its pixels.
 struct Borders {
-  float left = 0, top = 0, right = 0, bottom = 0;
-  bool operator==(const Borders &) const = default;
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const Borders&) const = default;
 };
 
 class Sprite {
 public:
-  // No picture: it draws nothing.
-  Sprite() = default;
+    // No picture: it draws nothing.
+    Sprite() = default;
 
-  // Empty when there is none of that name.
-  static Sprite Find(std::string_view name);
-  // The same, but a missing sprite is logged as an error. The empty name is
-  // quietly the empty sprite.
-  static Sprite Named(std::string_view name);
-  // The names in a folder ("Units/Flowers/") and below it, sorted.
-  static std::vector<std::string> Names(std::string_view prefix = {});
-  // Plain white, for blocks of colour.
-  static Sprite Solid() { return Named("UI/White"); }
-  static Sprite FromBitmap(Bitmap bitmap, std::string name = {},
-                           Borders borders = {});
-  // From the bytes of a PNG or JPEG file; empty when they are neither.
-  static Sprite Decode(std::string_view bytes, std::string name = {});
+    // Empty when there is none of that name.
+    static Sprite Find(std::string_view name);
+    // The same, but a missing sprite is logged as an error. The empty name is
+    // quietly the empty sprite.
+    static Sprite Named(std::string_view name);
+    // The names in a folder ("Units/Flowers/") and below it, sorted.
+    static std::vector<std::string> Names(std::string_view prefix = {});
+    // Plain white, for blocks of colour.
+    static Sprite Solid() { return Named("UI/White"); }
+    static Sprite FromBitmap(Bitmap bitmap, std::string name = {}, Borders borders = {});
+    // From the bytes of a PNG or JPEG file; empty when they are neither.
+    static Sprite Decode(std::string_view bytes, std::string name = {});
 
-  explicit operator bool() const { return _data != nullptr; }
-  bool operator==(const Sprite &) const = default;
+    explicit operator bool() const { return _data != nullptr; }
+    bool operator==(const Sprite&) const = default;
 
-  const std::string &Name() const;
-  // In pixels; zero for the empty sprite.
-  Vec2 Size() const;
-  Vec2 WorldSize() const { return Size() / kPixelsPerUnit; }
-  Borders GetBorders() const;
-  bool HasBorders() const { return GetBorders() != Borders{}; }
-  // The point runs from (0, 0) at the bottom left to (1, 1).
-  bool IsOpaqueAt(Vec2 point) const;
+    const std::string& Name() const;
+    // In pixels; zero for the empty sprite.
+    Vec2 Size() const;
+    Vec2 WorldSize() const { return Size() / kPixelsPerUnit; }
+    Borders GetBorders() const;
+    bool HasBorders() const { return GetBorders() != Borders{}; }
+    // The point runs from (0, 0) at the bottom left to (1, 1).
+    bool IsOpaqueAt(Vec2 point) const;
 
-  // A drawing comes at that many pixels for each of its own; a decoded picture
-  // comes as it is.
-  Bitmap Rasterise(float scale) const;
-  bool IsScalable() const;
+    // A drawing comes at that many pixels for each of its own; a decoded picture
+    // comes as it is.
+    Bitmap Rasterise(float scale) const;
+    bool IsScalable() const;
 
 private:
-  friend class PictureCache;
-  friend class SpriteLibrary;
-  struct Data;
+    friend class PictureCache;
+    friend class SpriteLibrary;
+    struct Data;
 
-  std::shared_ptr<Data> _data;
+    std::shared_ptr<Data> _data;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -6,11 +6,10 @@
 
 namespace Platform {
 
-template <> struct JsonCodec<Sprite> {
-  static void Read(const Json &json, Sprite &out) {
-    out = json.IsNull() ? Sprite() : Sprite::Named(json.AsString());
-  }
-  static Json Write(const Sprite &value) { return value.Name(); }
+template <>
+struct JsonCodec<Sprite> {
+    static void Read(const Json& json, Sprite& out) { out = json.IsNull() ? Sprite() : Sprite::Named(json.AsString()); }
+    static Json Write(const Sprite& value) { return value.Name(); }
 };
 
-} // namespace Platform
+}  // namespace Platform

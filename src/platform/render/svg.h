@@ -13,22 +13,22 @@ namespace Platform {
 
 class Svg final {
 public:
-  // Throws when the text has no <svg> element with a size.
-  explicit Svg(std::string_view text);
+    // Throws when the text has no <svg> element with a size.
+    explicit Svg(std::string_view text);
 
-  float Width() const { return _width; }
-  float Height() const { return _height; }
-  const std::array<float, 4> &Slice() const { return _slice; }
+    float Width() const { return _width; }
+    float Height() const { return _height; }
+    const std::array<float, 4>& Slice() const { return _slice; }
 
-  Bitmap Rasterise(int width, int height) const;
+    Bitmap Rasterise(int width, int height) const;
 
 private:
-  float _width = 0;
-  float _height = 0;
-  std::array<float, 4> _slice{};
-  std::array<float, 4> _viewBox{};
-  std::string _rootAttributes;
-  std::string _body;
+    float _width = 0;
+    float _height = 0;
+    std::array<float, 4> _slice{};
+    std::array<float, 4> _viewBox{};
+    std::string _rootAttributes;
+    std::string _body;
 };
 
-} // namespace Platform
+}  // namespace Platform

@@ -11,11 +11,11 @@ namespace Platform::Window {
 
 // Opens at the screen size of the runtime's options, scaled down to fit the
 // desktop. Throws when it cannot.
-void Open(const std::string &title);
+void Open(const std::string& title);
 bool IsOpen();
 // From a point of a mouse event to screen pixels.
 Vec2 ToScreen(Vec2 windowPoint);
 // The part that the game takes of a window of that many pixels.
 Vec2i PortraitPart(Vec2i pixels);
 
-} // namespace Platform::Window
+}  // namespace Platform::Window

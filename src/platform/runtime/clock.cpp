@@ -26,18 +26,34 @@ struct Clocks {
     int64_t frame = 0;
 };
 
-Clocks& State() { return Runtime::Get<Clocks>(); }
+Clocks& State() {
+    return Runtime::Get<Clocks>();
+}
 
-int64_t ToTicks(double seconds) { return std::llround(seconds * Ticks::period::den); }
+int64_t ToTicks(double seconds) {
+    return std::llround(seconds * Ticks::period::den);
+}
 
 }  // namespace
 
-double Time::Now() { return State().gameTime; }
-float Time::Delta() { return State().delta; }
-float Time::UnscaledDelta() { return State().unscaledDelta; }
-int64_t Time::Frame() { return State().frame; }
-float Time::Scale() { return State().scale; }
-void Time::SetScale(float scale) { State().scale = std::max(scale, 0.f); }
+double Time::Now() {
+    return State().gameTime;
+}
+float Time::Delta() {
+    return State().delta;
+}
+float Time::UnscaledDelta() {
+    return State().unscaledDelta;
+}
+int64_t Time::Frame() {
+    return State().frame;
+}
+float Time::Scale() {
+    return State().scale;
+}
+void Time::SetScale(float scale) {
+    State().scale = std::max(scale, 0.f);
+}
 
 void Time::BeginFrame(double seconds) {
     Clocks& clocks = State();
@@ -71,7 +87,11 @@ DateTime Clock::Now() {
     return UtcNow().AddSeconds(local.tm_gmtoff);
 }
 
-void Clock::PassVirtualTime(double seconds) { State().virtualElapsed += ToTicks(seconds); }
-void Clock::ShiftLocalTime(double seconds) { State().virtualStart += ToTicks(seconds); }
+void Clock::PassVirtualTime(double seconds) {
+    State().virtualElapsed += ToTicks(seconds);
+}
+void Clock::ShiftLocalTime(double seconds) {
+    State().virtualStart += ToTicks(seconds);
+}
 
 }  // namespace Platform

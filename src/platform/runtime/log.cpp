@@ -61,9 +61,15 @@ void Log::Write(LogLevel level, std::string text) {
     logger.onLine.Invoke({level, std::move(text)});
 }
 
-void Log::Info(std::string text) { Write(LogLevel::Log, std::move(text)); }
-void Log::Warning(std::string text) { Write(LogLevel::Warning, std::move(text)); }
-void Log::Error(std::string text) { Write(LogLevel::Error, std::move(text)); }
+void Log::Info(std::string text) {
+    Write(LogLevel::Log, std::move(text));
+}
+void Log::Warning(std::string text) {
+    Write(LogLevel::Warning, std::move(text));
+}
+void Log::Error(std::string text) {
+    Write(LogLevel::Error, std::move(text));
+}
 
 const ISignal<const LogLine&>& Log::OnLine() {
     return Runtime::Get<Logger>().onLine;

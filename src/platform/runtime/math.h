@@ -74,7 +74,9 @@ struct Affine {
     Affine Inverse() const;
 };
 
-inline float Clamp01(float value) { return std::clamp(value, 0.f, 1.f); }
+inline float Clamp01(float value) {
+    return std::clamp(value, 0.f, 1.f);
+}
 
 // Not clamped, so that eases can overshoot.
 template <class T>

@@ -33,8 +33,12 @@ float RandomSource::Range(float min, float max) {
     return min + (max - min) * (static_cast<float>(Next() >> 40) / (1 << 24));
 }
 
-RandomSource& Random::Play() { return Runtime::Get<Sources>().play; }
-RandomSource& Random::Cosmetic() { return Runtime::Get<Sources>().cosmetic; }
+RandomSource& Random::Play() {
+    return Runtime::Get<Sources>().play;
+}
+RandomSource& Random::Cosmetic() {
+    return Runtime::Get<Sources>().cosmetic;
+}
 
 std::string NewGuid() {
     RandomSource& source = Runtime::Get<Sources>().guids;

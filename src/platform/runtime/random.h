@@ -27,9 +27,15 @@ RandomSource& Play();
 // A separate source for looks and sounds, so that a new sparkle does not change what drops.
 RandomSource& Cosmetic();
 
-inline int Range(int min, int max) { return Play().Range(min, max); }
-inline float Range(float min, float max) { return Play().Range(min, max); }
-inline float Value() { return Range(0.f, 1.f); }
+inline int Range(int min, int max) {
+    return Play().Range(min, max);
+}
+inline float Range(float min, float max) {
+    return Play().Range(min, max);
+}
+inline float Value() {
+    return Range(0.f, 1.f);
+}
 
 template <class Container>
 decltype(auto) Pick(Container& items) {

@@ -18,7 +18,8 @@ Table Scan() {
         const fs::path root = home / folder;
         if (!fs::is_directory(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            if (entry.is_regular_file()) table.emplace(entry.path().string().substr(root.string().size() + 1), entry.path());
+            if (entry.is_regular_file())
+                table.emplace(entry.path().string().substr(root.string().size() + 1), entry.path());
         }
     }
     return table;

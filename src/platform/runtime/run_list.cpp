@@ -8,9 +8,7 @@ namespace Platform {
 namespace {
 
 struct Running final : Object {
-    Running() {
-        Runtime::OnShutdown().SetOneTimeAction(Bind(&Running::ReleaseAll));
-    }
+    Running() { Runtime::OnShutdown().SetOneTimeAction(Bind(&Running::ReleaseAll)); }
 
     void ReleaseAll() {
         for (auto& [address, object] : std::exchange(objects, {})) Runtime::HoldForFrame(std::move(object));

@@ -25,7 +25,9 @@ WaitHandle After(double seconds, Callback action);
 // The same on the monotonic clock.
 WaitHandle AfterRealtime(double seconds, Callback action);
 WaitHandle AfterFrames(int frames, Callback action);
-inline WaitHandle NextFrame(Callback action) { return AfterFrames(1, std::move(action)); }
+inline WaitHandle NextFrame(Callback action) {
+    return AfterFrames(1, std::move(action));
+}
 // After this frame has been drawn.
 WaitHandle AtEndOfFrame(Callback action);
 

@@ -7,9 +7,15 @@
 namespace Platform::Screen {
 
 Vec2i Size();
-inline int Width() { return Size().x; }
-inline int Height() { return Size().y; }
-inline float Aspect() { return static_cast<float>(Width()) / Height(); }
+inline int Width() {
+    return Size().x;
+}
+inline int Height() {
+    return Size().y;
+}
+inline float Aspect() {
+    return static_cast<float>(Width()) / Height();
+}
 // The part that no notch or system bar covers.
 Rect SafeArea();
 const ISignal<>& OnResized();

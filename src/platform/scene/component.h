@@ -67,7 +67,7 @@ private:
 
 bool RegisterComponent(const char* name, Component* (*create)());
 
-#define REGISTER_COMPONENT(Type)                             \
+#define REGISTER_COMPONENT(Type)                           \
     [[maybe_unused]] static const bool kRegistered##Type = \
         ::Platform::RegisterComponent(#Type, []() -> ::Platform::Component* { return new Type; })
 

@@ -24,14 +24,30 @@ Json WriteVector(const Vector& value) {
 
 }  // namespace
 
-void JsonCodec<Vec2>::Read(const Json& json, Vec2& out) { ReadVector(json, out); }
-void JsonCodec<Vec3>::Read(const Json& json, Vec3& out) { ReadVector(json, out); }
-void JsonCodec<Vec4>::Read(const Json& json, Vec4& out) { ReadVector(json, out); }
-void JsonCodec<Color>::Read(const Json& json, Color& out) { out = ThemeColor(json.AsString()); }
-Json JsonCodec<Vec2>::Write(const Vec2& value) { return WriteVector(value); }
-Json JsonCodec<Vec3>::Write(const Vec3& value) { return WriteVector(value); }
-Json JsonCodec<Vec4>::Write(const Vec4& value) { return WriteVector(value); }
-Json JsonCodec<Color>::Write(const Color& value) { return ToJson(value.ToHex()); }
+void JsonCodec<Vec2>::Read(const Json& json, Vec2& out) {
+    ReadVector(json, out);
+}
+void JsonCodec<Vec3>::Read(const Json& json, Vec3& out) {
+    ReadVector(json, out);
+}
+void JsonCodec<Vec4>::Read(const Json& json, Vec4& out) {
+    ReadVector(json, out);
+}
+void JsonCodec<Color>::Read(const Json& json, Color& out) {
+    out = ThemeColor(json.AsString());
+}
+Json JsonCodec<Vec2>::Write(const Vec2& value) {
+    return WriteVector(value);
+}
+Json JsonCodec<Vec3>::Write(const Vec3& value) {
+    return WriteVector(value);
+}
+Json JsonCodec<Vec4>::Write(const Vec4& value) {
+    return WriteVector(value);
+}
+Json JsonCodec<Color>::Write(const Color& value) {
+    return ToJson(value.ToHex());
+}
 
 const Json& ThemeJson() {
     static const Json theme = Json::Parse(Resources::Read("theme.json"));

@@ -37,11 +37,23 @@ private:
 
 }  // namespace
 
-std::shared_ptr<SceneLoad> Scene::Load(std::string name) { return Runtime::Get<SceneLoader>().Begin(std::move(name)); }
-const std::string& Scene::Name() { return Runtime::Get<SceneLoader>().Current(); }
-const std::vector<Node*>& Scene::Roots() { return Stage::Get().roots; }
-uint64_t Scene::LayoutRevision() { return Stage::Get().layoutRevision; }
-uint64_t Scene::TransformRevision() { return Stage::Get().transformRevision; }
-void Scene::InvalidateLayout() { ++Stage::Get().layoutRevision; }
+std::shared_ptr<SceneLoad> Scene::Load(std::string name) {
+    return Runtime::Get<SceneLoader>().Begin(std::move(name));
+}
+const std::string& Scene::Name() {
+    return Runtime::Get<SceneLoader>().Current();
+}
+const std::vector<Node*>& Scene::Roots() {
+    return Stage::Get().roots;
+}
+uint64_t Scene::LayoutRevision() {
+    return Stage::Get().layoutRevision;
+}
+uint64_t Scene::TransformRevision() {
+    return Stage::Get().transformRevision;
+}
+void Scene::InvalidateLayout() {
+    ++Stage::Get().layoutRevision;
+}
 
 }  // namespace Platform

@@ -115,10 +115,10 @@ private:
 // Left, bottom, right, top.
 Vec4 ReadAnchors(const Json& json) {
     static const std::map<std::string, Vec4, std::less<>> named = {
-        {"center", {.5f, .5f, .5f, .5f}}, {"top", {.5f, 1, .5f, 1}},       {"bottom", {.5f, 0, .5f, 0}},
-        {"left", {0, .5f, 0, .5f}},       {"right", {1, .5f, 1, .5f}},     {"top-left", {0, 1, 0, 1}},
-        {"top-right", {1, 1, 1, 1}},      {"bottom-left", {0, 0, 0, 0}},   {"bottom-right", {1, 0, 1, 0}},
-        {"stretch", {0, 0, 1, 1}},        {"stretch-x", {0, .5f, 1, .5f}}, {"stretch-y", {.5f, 0, .5f, 1}},
+        {"center", {.5f, .5f, .5f, .5f}}, {"top", {.5f, 1, .5f, 1}},        {"bottom", {.5f, 0, .5f, 0}},
+        {"left", {0, .5f, 0, .5f}},       {"right", {1, .5f, 1, .5f}},      {"top-left", {0, 1, 0, 1}},
+        {"top-right", {1, 1, 1, 1}},      {"bottom-left", {0, 0, 0, 0}},    {"bottom-right", {1, 0, 1, 0}},
+        {"stretch", {0, 0, 1, 1}},        {"stretch-x", {0, .5f, 1, .5f}},  {"stretch-y", {.5f, 0, .5f, 1}},
         {"stretch-top", {0, 1, 1, 1}},    {"stretch-bottom", {0, 0, 1, 0}}, {"stretch-left", {0, 0, 0, 1}},
         {"stretch-right", {1, 0, 1, 1}},
     };
@@ -239,7 +239,8 @@ bool TemplateExists(std::string_view name) {
 
 std::vector<std::string> TemplateNames(std::string_view prefix) {
     std::vector<std::string> names = Resources::List(std::string(kFolder).append(prefix), kExtension);
-    for (std::string& name : names) name = name.substr(kFolder.size(), name.size() - kFolder.size() - kExtension.size());
+    for (std::string& name : names)
+        name = name.substr(kFolder.size(), name.size() - kFolder.size() - kExtension.size());
     return names;
 }
 

@@ -15,38 +15,38 @@ namespace Platform {
 // The picture of one character, in white. The corner is its top left, in pixels
 // from the pen, y up.
 struct GlyphPicture {
-  Bitmap bitmap;
-  int left = 0;
-  int top = 0;
+    Bitmap bitmap;
+    int left = 0;
+    int top = 0;
 };
 
 class Font final {
 public:
-  // Throws when the font is not installed.
-  explicit Font(FontWeight weight);
-  ~Font();
-  Font(const Font &) = delete;
-  Font &operator=(const Font &) = delete;
+    // Throws when the font is not installed.
+    explicit Font(FontWeight weight);
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
 
-  float Advance(char32_t character);
-  float Kerning(char32_t previous, char32_t character);
-  // With an outline, the picture is of the outline alone.
-  GlyphPicture Rasterise(char32_t character, int pixelSize, int outline);
+    float Advance(char32_t character);
+    float Kerning(char32_t previous, char32_t character);
+    // With an outline, the picture is of the outline alone.
+    GlyphPicture Rasterise(char32_t character, int pixelSize, int outline);
 
 private:
-  struct Faces;
-  std::unique_ptr<Faces> _faces;
-  std::unordered_map<char32_t, float> _advances;
-  std::unordered_map<std::uint64_t, float> _kernings;
+    struct Faces;
+    std::unique_ptr<Faces> _faces;
+    std::unordered_map<char32_t, float> _advances;
+    std::unordered_map<std::uint64_t, float> _kernings;
 };
 
 // Opens each weight when it is first needed.
 class FontLibrary final {
 public:
-  Font &Get(FontWeight weight);
+    Font& Get(FontWeight weight);
 
 private:
-  std::array<std::unique_ptr<Font>, 3> _fonts;
+    std::array<std::unique_ptr<Font>, 3> _fonts;
 };
 
-} // namespace Platform
+}  // namespace Platform

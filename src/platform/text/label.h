@@ -15,67 +15,65 @@ struct TextLayout;
 
 class Label final : public Graphic {
 public:
-  Label();
-  ~Label() override;
+    Label();
+    ~Label() override;
 
-  const std::string &Text() const { return _text; }
-  void SetText(std::string text);
-  // Shows the key's translation, and follows changes of language and parameters
-  // until the next SetText.
-  void SetKey(std::string key);
-  const std::string &Key() const { return _key; }
-  // Without its tags.
-  std::string PlainText() const;
+    const std::string& Text() const { return _text; }
+    void SetText(std::string text);
+    // Shows the key's translation, and follows changes of language and parameters
+    // until the next SetText.
+    void SetKey(std::string key);
+    const std::string& Key() const { return _key; }
+    // Without its tags.
+    std::string PlainText() const;
 
-  const TextStyle &Style() const { return _style; }
-  // Takes the style's colour too.
-  void SetStyle(const TextStyle &style);
-  float FontSize() const { return _style.size; }
-  void SetFontSize(float size);
-  void SetOutlineColor(Color color) { _style.outlineColor = color; }
-  // Off, tags are shown as they are written: for what the player types.
-  void SetRichText(bool rich);
-  // What <sprite=N> and <sprite name=..> choose from.
-  void SetSprites(std::vector<Sprite> sprites);
+    const TextStyle& Style() const { return _style; }
+    // Takes the style's colour too.
+    void SetStyle(const TextStyle& style);
+    float FontSize() const { return _style.size; }
+    void SetFontSize(float size);
+    void SetOutlineColor(Color color) { _style.outlineColor = color; }
+    // Off, tags are shown as they are written: for what the player types.
+    void SetRichText(bool rich);
+    // What <sprite=N> and <sprite name=..> choose from.
+    void SetSprites(std::vector<Sprite> sprites);
 
-  // At the full font size: on unbroken lines, and wrapped to a width.
-  Vec2 PreferredSize() const override;
-  float PreferredHeight(float width) const override;
-  // Whether it stays inside the box, once shrunk.
-  bool Fits() const;
+    // At the full font size: on unbroken lines, and wrapped to a width.
+    Vec2 PreferredSize() const override;
+    float PreferredHeight(float width) const override;
+    // Whether it stays inside the box, once shrunk.
+    bool Fits() const;
 
-  // Tags are not characters; an inline sprite is one.
-  int CharacterCount() const;
-  int LineCount() const;
-  // In the node's units. Past the last character it is the empty place where
-  // the next one would go.
-  Rect CharacterRect(int index) const;
-  Vec2 CharacterWorldPosition(int index) const {
-    return GetNode().TransformPoint(CharacterRect(index).Center());
-  }
+    // Tags are not characters; an inline sprite is one.
+    int CharacterCount() const;
+    int LineCount() const;
+    // In the node's units. Past the last character it is the empty place where
+    // the next one would go.
+    Rect CharacterRect(int index) const;
+    Vec2 CharacterWorldPosition(int index) const { return GetNode().TransformPoint(CharacterRect(index).Center()); }
 
-  void Paint(Painter &painter) override;
-  // Of the text itself, which may be smaller or larger than the box.
-  Rect LocalBounds() const override;
+    void Paint(Painter& painter) override;
+    // Of the text itself, which may be smaller or larger than the box.
+    Rect LocalBounds() const override;
 
 private:
-  struct Cache;
+    struct Cache;
 
-  void Load(const Json &properties) override;
-  void Show(std::string text);
-  void Retranslate();
-  void Invalidate();
-  Cache &Parsed() const;
-  const TextLayout &Layout() const;
-  Vec2 LayoutOrigin() const;
+    void Load(const Json& properties) override;
+    void Show(std::string text);
+    void Retranslate();
+    void Invalidate();
+    Cache& Parsed() const;
+    const TextLayout& Layout() const;
+    Vec2 LayoutOrigin() const;
 
-  std::string _text;
-  std::string _key;
-  TextStyle _style;
-  std::vector<Sprite> _sprites;
-  bool _rich = true;
-  bool _followsLanguage = false;
-  mutable std::unique_ptr<Cache> _cache;
+    std::string _text;
+    std::string _key;
+    TextStyle _style;
+    std::vector<Sprite> _sprites;
+    bool _rich = true;
+    bool _followsLanguage = false;
+    mutable std::unique_ptr<Cache> _cache;
 };
 
-} // namespace Platform
+}  // namespace Platform

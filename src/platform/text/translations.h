@@ -21,16 +21,16 @@ bool Has(std::string_view key);
 // As Translate, but with the parameters left as they are written.
 std::string Raw(std::string_view key);
 std::string FillParameters(std::string text);
-void SetParameter(const std::string &name, std::string value);
+void SetParameter(const std::string& name, std::string value);
 
 // Two-letter codes. The language starts as the device's, when there are tables
 // for it.
-const std::string &Language();
+const std::string& Language();
 std::vector<std::string> Languages();
 // A language without tables gives English.
-void SetLanguage(const std::string &language);
+void SetLanguage(const std::string& language);
 // Raised when the language or a parameter changes.
-const ISignal<> &OnChanged();
+const ISignal<>& OnChanged();
 
-} // namespace Translations
-} // namespace Platform
+}  // namespace Translations
+}  // namespace Platform

@@ -13,7 +13,8 @@ AnalyticsManager::AnalyticsManager(Sources sources)
     _debugLogUtil.Log("Init Finished");
 }
 
-void AnalyticsManager::SetData(std::vector<std::string> activeEvents, Fn<void(AnalyticsParameters&)> checkStandardParams) {
+void AnalyticsManager::SetData(std::vector<std::string> activeEvents,
+                               Fn<void(AnalyticsParameters&)> checkStandardParams) {
     _activeEvents = std::move(activeEvents);
     _checkStandardParams = std::move(checkStandardParams);
 }
@@ -34,7 +35,8 @@ void AnalyticsManager::LogAppEvent(AnalyticsName name, AnalyticsParameters param
 }
 
 void AnalyticsManager::LogAppExceptionEvent(const std::exception& error, AnalyticsSource source) {
-    LogAppEvent("GameAnalyticsException", {{"GameAnalyticsMessage", error.what()}}, {.source = source, .isForce = true});
+    LogAppEvent("GameAnalyticsException", {{"GameAnalyticsMessage", error.what()}},
+                {.source = source, .isForce = true});
 }
 
 void AnalyticsManager::TrackPurchase(const CustomTransactionData& transaction, const TransactionRewardData* reward) {
@@ -68,7 +70,8 @@ std::vector<AnalyticSourceBaseManager*> AnalyticsManager::ChooseSources(Analytic
     std::vector<AnalyticSourceBaseManager*> chosen;
     if (target == All || target == Standard) {
         for (const auto& source : _analyticSourceManagers) {
-            if (target == All || source->Kind() == Platform || source->Kind() == DeltaDNA) chosen.push_back(source.get());
+            if (target == All || source->Kind() == Platform || source->Kind() == DeltaDNA)
+                chosen.push_back(source.get());
         }
     } else if (auto* source = FindSource(target)) {
         chosen.push_back(source);

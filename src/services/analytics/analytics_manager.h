@@ -19,7 +19,8 @@ public:
     float DurationFromPreviousEvent() const override;
     void LogAppEvent(AnalyticsName name, AnalyticsParameters parameters = {}, AnalyticsOptions options = {}) override;
     void LogAppExceptionEvent(const std::exception& error, AnalyticsSource source = AnalyticsSource::All) override;
-    void TrackPurchase(const CustomTransactionData& transaction, const TransactionRewardData* reward = nullptr) override;
+    void TrackPurchase(const CustomTransactionData& transaction,
+                       const TransactionRewardData* reward = nullptr) override;
     void TackMonetization(const MonetizationAnalyticsData& data) override;
     const ISignal<const AnalyticsEvent&>& OnLogAppEvent() const override { return _onLogAppEvent; }
     TimeSpan GetPassedTimeSinceLastEvent(AnalyticsSource source) const override;

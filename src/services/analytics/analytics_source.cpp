@@ -12,16 +12,24 @@ bool Passes(const std::optional<std::vector<std::string>>& allowed, std::string_
 
 }  // namespace
 
-bool AnalyticsFilter::CanPassEvent(std::string_view name) const { return Passes(PassedEvents, name); }
-bool AnalyticsFilter::CanPassParam(std::string_view name) const { return Passes(PassedParams, name); }
+bool AnalyticsFilter::CanPassEvent(std::string_view name) const {
+    return Passes(PassedEvents, name);
+}
+bool AnalyticsFilter::CanPassParam(std::string_view name) const {
+    return Passes(PassedParams, name);
+}
 
 AnalyticSourceBaseManager::AnalyticSourceBaseManager(AnalyticsFilter filter)
     : _filter(std::move(filter)), _lastEventDateTime(Clock::Now()) {}
 
 void AnalyticSourceBaseManager::TrackMonetization(const MonetizationAnalyticsData& data) {
     LogEventWithParameter("ad_impression",
-                          {{"ad_platform", data.AdPlatform}, {"ad_source", data.AdSource}, {"ad_unit_name", data.AdUnitName},
-                           {"ad_format", data.AdFormat}, {"value", data.Value}, {"currency", data.Currency}},
+                          {{"ad_platform", data.AdPlatform},
+                           {"ad_source", data.AdSource},
+                           {"ad_unit_name", data.AdUnitName},
+                           {"ad_format", data.AdFormat},
+                           {"value", data.Value},
+                           {"currency", data.Currency}},
                           false);
 }
 
@@ -38,7 +46,8 @@ void AnalyticSourceBaseManager::LogEventWithParameter(const std::string& name, c
     FireLogEventWithParameter(finalName, finalParameters);
 }
 
-void AnalyticSourceBaseManager::TrackPurchase(const CustomTransactionData& transaction, const TransactionRewardData* reward) {
+void AnalyticSourceBaseManager::TrackPurchase(const CustomTransactionData& transaction,
+                                              const TransactionRewardData* reward) {
     if (_isInitialized) return FireTrackPurchase(transaction, reward);
     _cachedTransactionsData.emplace_back(transaction, reward ? std::optional(*reward) : std::nullopt);
 }

@@ -43,7 +43,8 @@ protected:
 
     // "loading started" becomes "LoadingStarted".
     std::string TryChangeToStandard(const std::string& name) const;
-    std::pair<std::string, AnalyticsParameters> AddCustomKey(const std::string& name, const AnalyticsParameters& parameters,
+    std::pair<std::string, AnalyticsParameters> AddCustomKey(const std::string& name,
+                                                             const AnalyticsParameters& parameters,
                                                              bool isSpecialKeyNeeded) const;
 
 private:

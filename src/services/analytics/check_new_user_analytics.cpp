@@ -10,8 +10,14 @@ namespace {
 using enum AppsFlyerParamsName;
 
 constexpr std::pair<AppsFlyerParamsName, const char*> AppsFlyerParamsNamePair[] = {
-    {AFMediaSource, "media_source"}, {AFChannel, "af_channel"}, {AFCampaign, "campaign"}, {AFAdSet, "adset"},
-    {AFStatus, "af_status"}, {AFAdSetID, "adset_id"}, {AFIsFirstLaunch, "is_first_launch"}, {AFAdID, "ad_id"},
+    {AFMediaSource, "media_source"},
+    {AFChannel, "af_channel"},
+    {AFCampaign, "campaign"},
+    {AFAdSet, "adset"},
+    {AFStatus, "af_status"},
+    {AFAdSetID, "adset_id"},
+    {AFIsFirstLaunch, "is_first_launch"},
+    {AFAdID, "ad_id"},
     {AFInstallTime, "install_time"},
 };
 
@@ -25,7 +31,8 @@ AnalyticsValue ValueOf(AppsFlyerParamsName name, const Json* given) {
 
 }  // namespace
 
-CheckNewUserAnalyticsManager::CheckNewUserAnalyticsManager(IAnalyticsManager& analytics, const IUpdatingValue<Json>& conversionData)
+CheckNewUserAnalyticsManager::CheckNewUserAnalyticsManager(IAnalyticsManager& analytics,
+                                                           const IUpdatingValue<Json>& conversionData)
     : _analytics(analytics), _conversionData(conversionData) {
     conversionData.Subscribe(Bind(&CheckNewUserAnalyticsManager::Check));
 }
@@ -34,7 +41,8 @@ void CheckNewUserAnalyticsManager::Check() {
     const std::string event = EnumText(CheckNewUserAnalyticsUtil::EventAnalyticsText::NewPlayer);
     if (!Preferences::GetString(event).empty()) return;
     AnalyticsParameters parameters;
-    for (const auto& [name, key] : AppsFlyerParamsNamePair) parameters.Set(name, ValueOf(name, _conversionData.Value().Find(key)));
+    for (const auto& [name, key] : AppsFlyerParamsNamePair)
+        parameters.Set(name, ValueOf(name, _conversionData.Value().Find(key)));
     _analytics.LogAppEvent(event, parameters, {.source = AnalyticsSource::All});
     Preferences::SetString(event, ToString(Clock::Now().Ticks()));
 }

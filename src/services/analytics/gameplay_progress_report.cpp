@@ -16,7 +16,8 @@ std::string GameplayProgressReportDataContainer::ToString() const {
 }
 
 GameplayProgressReportDataManager::GameplayProgressReportDataManager(IDataManager& store)
-    : BaseDataManager(store, {.className = "GameplayProgressReportDataManager", .oldNames = {"GameplayProgressReportData"}}) {
+    : BaseDataManager(store,
+                      {.className = "GameplayProgressReportDataManager", .oldNames = {"GameplayProgressReportData"}}) {
     LoadData();
 }
 

@@ -34,7 +34,8 @@ public:
 
 class GameplayProgressReportManager final : public Object {
 public:
-    explicit GameplayProgressReportManager(const GameplayProgressReportDataManager& dataManager) : _dataManager(dataManager) {}
+    explicit GameplayProgressReportManager(const GameplayProgressReportDataManager& dataManager)
+        : _dataManager(dataManager) {}
 
     // Of those strictly later than `start`.
     int GetGameplayProgressReportCount(DateTime start, GameplayProgressEvent event) const;

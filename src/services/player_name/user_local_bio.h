@@ -30,7 +30,8 @@ class UserLocalBioManager final : public Object {
 public:
     static constexpr const char* DefaultPlayerName = "Player";
 
-    UserLocalBioManager(IPopupManager& popups, UserLocalBioDataManager& dataManager, Fn<void(const std::string&)> showName);
+    UserLocalBioManager(IPopupManager& popups, UserLocalBioDataManager& dataManager,
+                        Fn<void(const std::string&)> showName);
 
     // Whether the player chose it.
     static bool IsNameUnique(std::string_view name);

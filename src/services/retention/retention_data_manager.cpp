@@ -25,8 +25,9 @@ RetentionData::RetentionData(const RetentionDataSaveFormat& saved)
 }
 
 RetentionDataSaveFormat RetentionData::ToSaveFormat() const {
-    return {SessionCount.Value(), LifeTimeSeconds.Value(), SessionLifeTimeSeconds.Value(), LastCloseTime.Value(),
-            FirstStartDate, DaysInGame.Value(), UserDataGeneratingAppVersion, ScenesRetentionData, DaysRetentionData};
+    return {SessionCount.Value(),         LifeTimeSeconds.Value(), SessionLifeTimeSeconds.Value(),
+            LastCloseTime.Value(),        FirstStartDate,          DaysInGame.Value(),
+            UserDataGeneratingAppVersion, ScenesRetentionData,     DaysRetentionData};
 }
 
 const SceneRetentionData* RetentionData::GetSceneRetentionData(GameLocation location) const {
@@ -83,7 +84,9 @@ void RetentionDataManager::AddSceneRetentionDuration(GameLocation location, Time
     SaveData();
 }
 
-void RetentionDataManager::SetLastInGameplayTime() { _lastOnGameplayTime = Clock::Now(); }
+void RetentionDataManager::SetLastInGameplayTime() {
+    _lastOnGameplayTime = Clock::Now();
+}
 
 void RetentionDataManager::IncrementSessionCount() {
     RetentionData& data = LocalData();
@@ -92,7 +95,9 @@ void RetentionDataManager::IncrementSessionCount() {
     SaveData();
 }
 
-void RetentionDataManager::SetStartDateTime() { _startDateTime = Clock::Now(); }
+void RetentionDataManager::SetStartDateTime() {
+    _startDateTime = Clock::Now();
+}
 
 void RetentionDataManager::SetLifeTimeData() {
     RetentionData& data = LocalData();
@@ -102,7 +107,9 @@ void RetentionDataManager::SetLifeTimeData() {
     SetStartDateTime();
 }
 
-void RetentionDataManager::SetLastCloseTimeTicks() { LocalData().LastCloseTime = Clock::Now(); }
+void RetentionDataManager::SetLastCloseTimeTicks() {
+    LocalData().LastCloseTime = Clock::Now();
+}
 
 void RetentionDataManager::ResetSessionLifeTimeSeconds() {
     LocalData().SessionLifeTimeSeconds = 0;

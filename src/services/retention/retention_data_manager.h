@@ -70,7 +70,8 @@ private:
     DayRetentionData* FindToday();
 };
 
-class RetentionDataManager final : public BaseDataManager<RetentionData, RetentionDataSaveFormat>, public ISceneRetention {
+class RetentionDataManager final : public BaseDataManager<RetentionData, RetentionDataSaveFormat>,
+                                   public ISceneRetention {
 public:
     explicit RetentionDataManager(IDataManager& store);
 

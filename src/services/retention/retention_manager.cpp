@@ -34,7 +34,8 @@ void RetentionManager::CheckAndSendDayAnalytics() {
     if (day < 1 || day > kLastReportedDay || !_dataManager.IsNewDay()) return;
     const std::string name = Format("RetentionDay_{0}", day);
     _analytics.LogAppEvent(name, {}, {.source = AnalyticsSource::Firebase});
-    if (std::ranges::count(kAttributionDays, day)) _analytics.LogAppEvent(name, {}, {.source = AnalyticsSource::AppsFlyer});
+    if (std::ranges::count(kAttributionDays, day))
+        _analytics.LogAppEvent(name, {}, {.source = AnalyticsSource::AppsFlyer});
 }
 
 std::vector<NotificationData> CustomRetentionManager::GetNotificationsData() {

@@ -7,13 +7,13 @@
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_hud.h"
 #include "story/actions/take_photo.h"
+#include "story/dialog/animated_dialog_item.h"
+#include "story/dialog/balloon_dialog_item.h"
+#include "story/dialog/standard_dialog_item.h"
 #include "tasks/task_reward_animation_item.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/sound/custom_sound_manager.h"
-#include "story/dialog/animated_dialog_item.h"
-#include "story/dialog/balloon_dialog_item.h"
-#include "story/dialog/standard_dialog_item.h"
 
 namespace Tidewater {
 

@@ -62,9 +62,7 @@ void CreateCast(Managers& m) {
             m.balloonDialog->SetDialogBox(text, seconds, anchor);
             StartFlow(m.balloonDialog->Show());
         }),
-        .hideThought = m.Bind([&m] {
-            StartFlow(m.balloonDialog->Hide());
-        }),
+        .hideThought = m.Bind([&m] { StartFlow(m.balloonDialog->Hide()); }),
     });
 
     m.battlePass = m.Make<PendingBattlePassManager>();

@@ -9,6 +9,7 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/sheets/server_data_container.h"
 #include "core/game_flow/game_flow_manager.h"
+#include "core/saves/data_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/days/day_progress_manager.h"
 #include "economy/element_info/element_info_manager.h"
@@ -24,6 +25,10 @@
 #include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
+#include "story/dialog/animated_dialog_item.h"
+#include "story/dialog/balloon_dialog_item.h"
+#include "story/dialog/keystone_dialog_manager.h"
+#include "story/dialog/standard_dialog_item.h"
 #include "tasks/daily/daily_task_manager.h"
 #include "tasks/tasks_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -34,11 +39,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 #include "ui/sound/vibration_manager.h"
-#include "story/dialog/animated_dialog_item.h"
-#include "story/dialog/balloon_dialog_item.h"
-#include "story/dialog/standard_dialog_item.h"
-#include "story/dialog/keystone_dialog_manager.h"
-#include "core/saves/data_manager.h"
 
 namespace Tidewater {
 namespace {

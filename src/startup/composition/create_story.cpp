@@ -10,6 +10,7 @@
 #include "meta/decor/decors_manager.h"
 #include "meta/scene/meta_scene_bridge.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
+#include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
 #include "story/actions/characters_behaviour_manager.h"
 #include "story/actions/manual_start_storylines_manager.h"
@@ -21,6 +22,8 @@
 #include "story/characters/character_state_data_manager.h"
 #include "story/characters/character_visibility_manager.h"
 #include "story/chat/chat_manager.h"
+#include "story/dayend/day_end_manager.h"
+#include "story/dialog/keystone_dialog_manager.h"
 #include "story/popups/popup_remote_commands_manager.h"
 #include "story/scenes/custom_animation_scenes_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -31,9 +34,6 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 #include "ui/sound/vibration_manager.h"
-#include "story/dayend/day_end_manager.h"
-#include "story/dialog/keystone_dialog_manager.h"
-#include "services/analytics/analytics_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -54,10 +54,15 @@ std::vector<IRemoteCommandSupportable*> CreateActionHandlers(Managers& m) {
                 m.Bind([&m] { return m.notificationRequest->TryShowNotificationAllowPopup(true); }),
             .blocker = m.hud->Blocker(),
         }),
-        m.Make<SceneChangeRemoteCommandManager>(*m.locations), m.chat, m.characterMovement, m.takePhoto,
+        m.Make<SceneChangeRemoteCommandManager>(*m.locations),
+        m.chat,
+        m.characterMovement,
+        m.takePhoto,
         m.dayEnd,
 
-        m.animationScenes, m.characterVisibility, m.characterAnimation,
+        m.animationScenes,
+        m.characterVisibility,
+        m.characterAnimation,
 
         m.dialogs,
     };

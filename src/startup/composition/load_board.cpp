@@ -73,12 +73,12 @@ BoardServices GetBoardServices(Managers& m) {
 SceneController& LoadAndInitMergeCoreScene(Managers& m, const GameLocationDataPtr& locationData) {
     auto& controller = m.templates->InstantiateLocation<MergeCoreSceneController>("MergeCoreSceneController", m.scene);
     controller.Init(locationData, {
-        .scene = GetSceneServices(m),
-        .board = GetBoardServices(m),
-        .gameSettings = *m.gameSettings,
-        .serverData = *m.serverData,
-        .metaSceneData = *m.metaSceneData,
-    });
+                                      .scene = GetSceneServices(m),
+                                      .board = GetBoardServices(m),
+                                      .gameSettings = *m.gameSettings,
+                                      .serverData = *m.serverData,
+                                      .metaSceneData = *m.metaSceneData,
+                                  });
     return controller;
 }
 

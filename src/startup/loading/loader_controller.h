@@ -1,4 +1,4 @@
-// The loading scene's one flow: start the services, wait for the network, stop an app that is too old, refresh the 
+// The loading scene's one flow: start the services, wait for the network, stop an app that is too old, refresh the
 // sheets, ask for consent, and load the game scene while the bar fills.
 #pragma once
 

@@ -30,7 +30,8 @@ void SendSubStep(const GameSceneReferenceHolder& registry, const std::string& na
 void SendCompleted(const GameSceneReferenceHolder& registry) {
     for (const auto source : kSources) {
         registry.AnalyticsManager->LogAppEvent(
-            LoadingCompleted, {{DurationFromLoadingScene, registry.PassedTimeAfterStart().TotalSeconds()}}, {.source = source});
+            LoadingCompleted, {{DurationFromLoadingScene, registry.PassedTimeAfterStart().TotalSeconds()}},
+            {.source = source});
     }
 }
 

@@ -9,10 +9,12 @@ class GameSceneReferenceHolder;
 
 namespace LoaderControllerAnalyticsUtil {
 
-NAMED_ENUM(EventAnalyticsText, LoadingStarted ENUM_TEXT("loading started"), LoadingCompleted ENUM_TEXT("loading completed"),
-           LoadingSubStepStarted ENUM_TEXT("loading substep started"), LoadingSubStepCompleted ENUM_TEXT("loading substep completed"))
-NAMED_ENUM(ParameterAnalyticsText, DurationFromLoadingScene ENUM_TEXT("DurationFromLoadingScene"), Name ENUM_TEXT("name"),
-           Duration ENUM_TEXT("duration"), DurationFromLastStep ENUM_TEXT("duration from last step"))
+NAMED_ENUM(EventAnalyticsText, LoadingStarted ENUM_TEXT("loading started"),
+           LoadingCompleted ENUM_TEXT("loading completed"), LoadingSubStepStarted ENUM_TEXT("loading substep started"),
+           LoadingSubStepCompleted ENUM_TEXT("loading substep completed"))
+NAMED_ENUM(ParameterAnalyticsText, DurationFromLoadingScene ENUM_TEXT("DurationFromLoadingScene"),
+           Name ENUM_TEXT("name"), Duration ENUM_TEXT("duration"),
+           DurationFromLastStep ENUM_TEXT("duration from last step"))
 
 void SendStarted(const GameSceneReferenceHolder& registry);
 void SendSubStep(const GameSceneReferenceHolder& registry, const std::string& name, bool isStarted);

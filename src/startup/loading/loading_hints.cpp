@@ -16,7 +16,8 @@ class GameStartLoadingScene final : public Component {
 
     void OnEnable() override {
         if (_timerCommand) return _timerCommand->Resume();
-        _timerCommand = std::make_shared<TimerCommand>(Bind([this] { UpdateHintText(_hintCount++ == 0); }), kSecondsPerHint);
+        _timerCommand =
+            std::make_shared<TimerCommand>(Bind([this] { UpdateHintText(_hintCount++ == 0); }), kSecondsPerHint);
         _timerCommand->StartCommand();
     }
 
@@ -30,7 +31,8 @@ class GameStartLoadingScene final : public Component {
         while (_lastHintIndex == previous) _lastHintIndex = Random::Cosmetic().Range(1, kHintCount + 1);
         const Sequence change(*this);
         if (!isForce) change.Append(Tweens::Tint(*_loadingHintText, Color::Clear(), 0.3f).SetEase(Ease::InOutSine));
-        change.AppendCallback(Bind([this] { _loadingHintText->SetKey(Format("LoadingHints/Hint_{0}", _lastHintIndex)); }))
+        change
+            .AppendCallback(Bind([this] { _loadingHintText->SetKey(Format("LoadingHints/Hint_{0}", _lastHintIndex)); }))
             .Append(Tweens::Tint(*_loadingHintText, Color::White(), 0.5f).SetEase(Ease::InOutSine));
         _hintCommand = StartFlow(Tween(change, 1, "UpdateHintText"));
     }

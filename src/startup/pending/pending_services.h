@@ -31,6 +31,8 @@ public:
     void SetSyncProcessState(bool) override {}
 };
 
-inline AnalyticsManager::Sources MakeAnalyticsSources(const std::vector<AnalyticsFilter>&) { return {}; }
+inline AnalyticsManager::Sources MakeAnalyticsSources(const std::vector<AnalyticsFilter>&) {
+    return {};
+}
 
 }  // namespace Tidewater

@@ -19,7 +19,9 @@ constexpr float kMusicFadeSeconds = 4;
 
 }  // namespace
 
-void DayEndManager::SetMetaSceneData(LightController& lightController) { _lightController = lightController; }
+void DayEndManager::SetMetaSceneData(LightController& lightController) {
+    _lightController = lightController;
+}
 
 CommandPtr DayEndManager::GetRemoteCommand(const std::string& json) {
     const auto data = ParsePayload<DayEndServerData>(json);
@@ -44,7 +46,8 @@ CommandPtr DayEndManager::GetRemoteCommand(const std::string& json) {
 // The diary brings the music back when it closes.
 CommandPtr DayEndManager::GetNightfallCommand() {
     if (!_lightController) return nullptr;
-    return Parallel({_services.sound.SmoothChangeVolume(true, true, kMusicFadeSeconds), _lightController->GetDayChangeCommand(false)});
+    return Parallel({_services.sound.SmoothChangeVolume(true, true, kMusicFadeSeconds),
+                     _lightController->GetDayChangeCommand(false)});
 }
 
 CommandPtr DayEndManager::GetDaybreakCommand() {

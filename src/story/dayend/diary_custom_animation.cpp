@@ -41,9 +41,9 @@ void DiaryCustomAnimationBaseItem::PlayBlock(bool isReversed) {
     }
     const CommandPtr block = _currentCommand = GetCurrentCommand(_currentBlockIndex, isReversed);
     StartFlow(block, Bind([this] {
-        ++_currentBlockIndex;
-        PlayBlock(false);
-    }));
+                  ++_currentBlockIndex;
+                  PlayBlock(false);
+              }));
 }
 
 void DiaryCustomAnimationBaseItem::OnBackButtonPressed() {
@@ -108,6 +108,8 @@ CommandPtr DiaryCustomAnimationBaseItem::Report(std::string stepName, bool isSta
     return Action(Bind([=, this] { Data.SendAnalytics(stepName, isStarted); }));
 }
 
-Node& DiaryCustomAnimationBaseItem::Book() const { return Data.DiaryItem.GetNode(); }
+Node& DiaryCustomAnimationBaseItem::Book() const {
+    return Data.DiaryItem.GetNode();
+}
 
 }  // namespace Tidewater

@@ -1,4 +1,5 @@
-// The diaries that do more than write a page. Such a scene is a row of blocks, which the back button steps back through.
+// The diaries that do more than write a page. Such a scene is a row of blocks, which the back button steps back
+// through.
 #pragma once
 
 #include "core/commands/flow.h"
@@ -61,7 +62,8 @@ struct DiaryCustomAnimationData {
 class DiaryCustomAnimationBaseItem : public Object {
 public:
     // Null for a day without a scene.
-    static std::unique_ptr<DiaryCustomAnimationBaseItem> Create(const std::string& id, const DiaryCustomAnimationData& data);
+    static std::unique_ptr<DiaryCustomAnimationBaseItem> Create(const std::string& id,
+                                                                const DiaryCustomAnimationData& data);
     explicit DiaryCustomAnimationBaseItem(const DiaryCustomAnimationData& data) : Data(data) {}
 
     // All blocks, however often the player goes back.

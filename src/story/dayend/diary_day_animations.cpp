@@ -11,7 +11,9 @@ namespace {
 constexpr float kLeaveSeconds = 0.5f;
 constexpr float kArriveSeconds = 0.8f;
 
-TweenHandle SlideOut(Node& node, float x) { return Tweens::AnchoredMoveX(node, x, kLeaveSeconds); }
+TweenHandle SlideOut(Node& node, float x) {
+    return Tweens::AnchoredMoveX(node, x, kLeaveSeconds);
+}
 
 class DayOneCustomAnimation final : public DiaryCustomAnimationBaseItem {
 public:
@@ -40,16 +42,21 @@ private:
         firstLook.insert(firstLook.begin() + 1, Action(Bind(&DayOneCustomAnimation::StartCreepyMusic)));
 
         const ConsecutivePtr block = Consecutive({
-            Tween(Sequence(*this).Append(SlideOut(Book(), -XDeviation))
+            Tween(Sequence(*this)
+                      .Append(SlideOut(Book(), -XDeviation))
                       .Append(Tweens::AnchoredMove(photo, kPhotoPosition, kArriveSeconds).SetEase(Ease::OutBack))),
             Report("Photo", true),
         });
         block->AddCommand(firstLook);
         block->AddCommand({
             Action(Bind([this] { Data.VibrationManager.Vibrate(VibrateType::Medium); })),
-            Tween(Sequence(*this).Append(Tweens::Scale(Data.MainItemsContainer, 3, 1)).Join(Tweens::AnchoredMove(photo, kCloseUpPosition, 0.5f))),
+            Tween(Sequence(*this)
+                      .Append(Tweens::Scale(Data.MainItemsContainer, 3, 1))
+                      .Join(Tweens::AnchoredMove(photo, kCloseUpPosition, 0.5f))),
             Delay(2),
-            Tween(Sequence(*this).Append(Tweens::Scale(Data.MainItemsContainer, kPhotoScale, 1)).Join(Tweens::AnchoredMove(photo, kPhotoPosition, 1))),
+            Tween(Sequence(*this)
+                      .Append(Tweens::Scale(Data.MainItemsContainer, kPhotoScale, 1))
+                      .Join(Tweens::AnchoredMove(photo, kPhotoPosition, 1))),
         });
         block->AddCommand(Think(3, 2));
         block->AddCommand({
@@ -90,7 +97,8 @@ private:
     CommandPtr GetImageCommand() {
         if (!_pendantImage) _pendantImage = &MakeImage();
         const ConsecutivePtr block = Consecutive({
-            Tween(Sequence(*this).Append(SlideOut(Book(), -XDeviation))
+            Tween(Sequence(*this)
+                      .Append(SlideOut(Book(), -XDeviation))
                       .Join(Tweens::AnchoredMove(*_pendantImage, {0, -140}, kArriveSeconds))
                       .Join(Tweens::Rotate(*_pendantImage, -25, 1))),
             Report("Pendant", true),
@@ -128,7 +136,8 @@ private:
         _bottleImage->SetAnchoredPosition(kBottleAway);
 
         const ConsecutivePtr block = Consecutive({
-            Tween(Sequence(*this).Append(SlideOut(Book(), -XDeviation))
+            Tween(Sequence(*this)
+                      .Append(SlideOut(Book(), -XDeviation))
                       .Join(Tweens::AnchoredMove(*_letterObject, {0, -170}, kArriveSeconds))
                       .Join(Tweens::AnchoredMove(*_bottleImage, {700, -360}, kArriveSeconds))),
             // The book turns to fresh pages while it is out of sight.
@@ -147,7 +156,8 @@ private:
     }
 
     Sequence PutAway() const {
-        return Sequence(*this).Append(Tweens::AnchoredMove(*_letterObject, kLetterAway, kLeaveSeconds))
+        return Sequence(*this)
+            .Append(Tweens::AnchoredMove(*_letterObject, kLetterAway, kLeaveSeconds))
             .Join(Tweens::AnchoredMove(*_bottleImage, kBottleAway, kLeaveSeconds));
     }
 
@@ -157,7 +167,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<DiaryCustomAnimationBaseItem> DiaryCustomAnimationBaseItem::Create(const std::string& id, const DiaryCustomAnimationData& data) {
+std::unique_ptr<DiaryCustomAnimationBaseItem> DiaryCustomAnimationBaseItem::Create(
+    const std::string& id, const DiaryCustomAnimationData& data) {
     if (id == "1") return std::make_unique<DayOneCustomAnimation>(data);
     if (id == "6") return std::make_unique<DaySixCustomAnimation>(data);
     if (id == "12") return std::make_unique<DayTwelveCustomAnimation>(data);

@@ -22,6 +22,8 @@ void DiaryPopup::StartUp() {
     StartFlow(Require<DiaryPopupAnimationItem>().GetDiaryAnimationCommand(Data()), Bind([this] { Close(); }));
 }
 
-void DiaryPopup::Dispose() { Require<DiaryPopupAnimationItem>().Abort(); }
+void DiaryPopup::Dispose() {
+    Require<DiaryPopupAnimationItem>().Abort();
+}
 
 }  // namespace Tidewater

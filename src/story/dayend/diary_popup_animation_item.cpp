@@ -21,7 +21,9 @@ using Key = DiaryAnalyticsUtil::ParameterAnalyticsText;
 constexpr float kSoundFadeSeconds = 4;
 constexpr AnalyticsOptions kToAmplitude{.source = AnalyticsSource::Amplitude};
 
-double SecondsSince(DateTime start) { return (Clock::Now() - start).TotalSeconds(); }
+double SecondsSince(DateTime start) {
+    return (Clock::Now() - start).TotalSeconds();
+}
 
 Node* PlaceOutOfSight(Node& node) {
     node.SetActive(true);
@@ -37,7 +39,8 @@ CommandPtr GetRestoreSoundCommand(ISoundManager& sound) {
     return Consecutive({
         sound.SmoothChangeVolume(false, true, kSoundFadeSeconds),
         Action(dynamic_cast<Object&>(sound).Bind([sound = &sound] { sound->StopSfx(SfxText::DiaryMusic); })),
-        Parallel({sound.SmoothChangeVolume(true, false, kSoundFadeSeconds), sound.SmoothChangeVolume(false, false, kSoundFadeSeconds)}),
+        Parallel({sound.SmoothChangeVolume(true, false, kSoundFadeSeconds),
+                  sound.SmoothChangeVolume(false, false, kSoundFadeSeconds)}),
     });
 }
 
@@ -97,20 +100,21 @@ CommandPtr DiaryPopupAnimationItem::GetOpeningCommand() {
 
 CommandPtr DiaryPopupAnimationItem::GetAnimationSequenceById(const DiaryServerData& diaryServerData) {
     if (!ParseInt(_id)) _debugLogUtil.LogError("diaryServerData id is not int format -> " + _id);
-    _customAnimation = DiaryCustomAnimationBaseItem::Create(_id, {
-        .SoundManager = *_soundManager,
-        .VibrationManager = *_vibrationManager,
-        .ImagesData = _imagesData,
-        .DiaryItem = *_diaryItem,
-        .DiaryThoughtItem = *_diaryThoughtItem,
-        .MainItemsContainer = *_mainItemsContainer,
-        .SendAnalytics = Bind(&DiaryPopupAnimationItem::SendSubStepAnalytics),
-        .GetSimpleDiaryAnimationCommand = Bind(&DiaryPopupAnimationItem::GetSimpleDiaryAnimation),
-        .GetImage = Bind(&DiaryPopupAnimationItem::GetImage),
-        .GetSceneObject = Bind(&DiaryPopupAnimationItem::GetSceneObject),
-        .TapToContinueButton = *_tapToContinueButton,
-        .BackButton = *_backButton,
-    });
+    _customAnimation = DiaryCustomAnimationBaseItem::Create(
+        _id, {
+                 .SoundManager = *_soundManager,
+                 .VibrationManager = *_vibrationManager,
+                 .ImagesData = _imagesData,
+                 .DiaryItem = *_diaryItem,
+                 .DiaryThoughtItem = *_diaryThoughtItem,
+                 .MainItemsContainer = *_mainItemsContainer,
+                 .SendAnalytics = Bind(&DiaryPopupAnimationItem::SendSubStepAnalytics),
+                 .GetSimpleDiaryAnimationCommand = Bind(&DiaryPopupAnimationItem::GetSimpleDiaryAnimation),
+                 .GetImage = Bind(&DiaryPopupAnimationItem::GetImage),
+                 .GetSceneObject = Bind(&DiaryPopupAnimationItem::GetSceneObject),
+                 .TapToContinueButton = *_tapToContinueButton,
+                 .BackButton = *_backButton,
+             });
     if (_customAnimation) {
         _backButton->Require<Button>().SetOnClick(_customAnimation->Bind([this] {
             _soundManager->PlaySfx(SfxText::ButtonClick);
@@ -178,9 +182,10 @@ Node* DiaryPopupAnimationItem::GetSceneObject(const std::string& templateName) {
 
 void DiaryPopupAnimationItem::SendStepAnalytics(const std::string& stepName, bool isStarted) {
     using State = DefaultAnalyticsUtil::ParameterAnalyticsText;
-    _analyticsManager->LogAppEvent(Event::Diary, {{Key::DiarySubStepName, stepName + "_" + _id},
-                                                  {Key::DiarySubStepState, isStarted ? State::Started : State::Completed},
-                                                  {Key::DiaryDuration, SecondsSince(_diaryStartDateTime)}});
+    _analyticsManager->LogAppEvent(Event::Diary,
+                                   {{Key::DiarySubStepName, stepName + "_" + _id},
+                                    {Key::DiarySubStepState, isStarted ? State::Started : State::Completed},
+                                    {Key::DiaryDuration, SecondsSince(_diaryStartDateTime)}});
 }
 
 void DiaryPopupAnimationItem::SendSceneAnalytics(bool isStarted) {
@@ -196,7 +201,8 @@ void DiaryPopupAnimationItem::SendSubStepAnalytics(const std::string& stepName, 
     AnalyticsParameters parameters{{Key::ID, _id}, {Key::Name, stepName}, {Key::Index, ++_subStepIndex}};
     if (!isStarted) parameters.Set(Key::Duration, SecondsSince(_diaryStepStartDateTime));
     _diaryStepStartDateTime = Clock::Now();
-    _analyticsManager->LogAppEvent(isStarted ? Event::SubStepStarted : Event::SubStepCompleted, parameters, kToAmplitude);
+    _analyticsManager->LogAppEvent(isStarted ? Event::SubStepStarted : Event::SubStepCompleted, parameters,
+                                   kToAmplitude);
 }
 
 }  // namespace Tidewater

@@ -23,9 +23,13 @@ constexpr float kPenRestSeconds = 0.8f;
 constexpr float kGrowSeconds = 0.5f;
 constexpr float kShrinkSeconds = 0.3f;
 
-std::string DiaryText(const std::string& key) { return Translate("Diary/" + key); }
+std::string DiaryText(const std::string& key) {
+    return Translate("Diary/" + key);
+}
 
-void ShowAtOnce(TextTyper& typer, std::string text) { typer.TypeText(std::move(text), 0, true); }
+void ShowAtOnce(TextTyper& typer, std::string text) {
+    typer.TypeText(std::move(text), 0, true);
+}
 
 }  // namespace
 
@@ -33,7 +37,9 @@ REGISTER_COMPONENT(TapToContinueButton);
 REGISTER_COMPONENT(DiaryItem);
 REGISTER_COMPONENT(DiaryThoughtItem);
 
-CommandPtr TapToContinueButton::GetTapToContinueAwaiterCommand() { return WaitFor(*this, Bind(&TapToContinueButton::Await)); }
+CommandPtr TapToContinueButton::GetTapToContinueAwaiterCommand() {
+    return WaitFor(*this, Bind(&TapToContinueButton::Await));
+}
 
 void TapToContinueButton::Await(Callback done) {
     _onWaitEnded = std::move(done);
@@ -41,8 +47,10 @@ void TapToContinueButton::Await(Callback done) {
     button.SetActive(true);
     button.SetInteractable(false);
     button.SetOnClick(Bind(&TapToContinueButton::ResetButtonView));
-    _animationSequence = Tweens::Fade(Require<Label>("TapToContinueText"), 1, kPulseSeconds).SetLoops(kEndlessLoops, LoopType::Yoyo);
-    _unlock = StartFlow(Delay(kPulseSeconds), Bind([this] { Require<Button>("DiaryEndButton").SetInteractable(true); }));
+    _animationSequence =
+        Tweens::Fade(Require<Label>("TapToContinueText"), 1, kPulseSeconds).SetLoops(kEndlessLoops, LoopType::Yoyo);
+    _unlock =
+        StartFlow(Delay(kPulseSeconds), Bind([this] { Require<Button>("DiaryEndButton").SetInteractable(true); }));
 }
 
 void TapToContinueButton::ResetButtonView() {
@@ -128,7 +136,8 @@ CommandPtr DiaryItem::GetDiaryTextTyperCommand(TextTyper& page, const std::strin
 
 CommandPtr DiaryItem::GetPenRestCommand() {
     _penMove.Kill();
-    return Parallel({Tween(Tweens::LocalMove(*_pen, PenFinalPosition, kPenRestSeconds)), Tween(Tweens::Rotate(*_pen, PenFinalRotation, kPenRestSeconds))});
+    return Parallel({Tween(Tweens::LocalMove(*_pen, PenFinalPosition, kPenRestSeconds)),
+                     Tween(Tweens::Rotate(*_pen, PenFinalRotation, kPenRestSeconds))});
 }
 
 void DiaryItem::OnCharacterPrinted() {
@@ -207,7 +216,8 @@ CommandPtr DiaryThoughtItem::GetTypeCommand(const DiaryThoughtData& data) {
 }
 
 CommandPtr DiaryThoughtItem::GetAwaitCommand() {
-    return Consecutive({Action(Bind([this] { ChangeBackButtonVisibility(true); })), _tapToContinueButton->GetTapToContinueAwaiterCommand()});
+    return Consecutive({Action(Bind([this] { ChangeBackButtonVisibility(true); })),
+                        _tapToContinueButton->GetTapToContinueAwaiterCommand()});
 }
 
 void DiaryThoughtItem::SetupCharacterSkeleton(CharactersName characterName) {
@@ -215,7 +225,8 @@ void DiaryThoughtItem::SetupCharacterSkeleton(CharactersName characterName) {
     Figure& character = Require<Figure>("Character");
     character.SetFigure(look ? look->DialogPuppetAsset : "");
     character.SetActive(false);
-    if (!look) return ConsoleOutDebugLogUtil("DiaryThoughtItem").LogError("No visual data for " + EnumName(characterName));
+    if (!look)
+        return ConsoleOutDebugLogUtil("DiaryThoughtItem").LogError("No visual data for " + EnumName(characterName));
     Require<Image>("PortraitFrame").SetSprite(look->FrameImage);
 }
 

@@ -33,7 +33,9 @@ void BalloonDialogBaseBox::Dispose() {
     _visibilityTween.Complete();
 }
 
-TextTyper& BalloonDialogBaseBox::GetTextTyper() const { return Require<TextTyper>("Text"); }
+TextTyper& BalloonDialogBaseBox::GetTextTyper() const {
+    return Require<TextTyper>("Text");
+}
 
 void BalloonDialogBaseBox::SetData(std::string text, Node& lookTarget) {
     _timeout.Cancel();
@@ -79,7 +81,8 @@ TweenHandle BalloonDialogAdaptiveBox::AnimateVisibility(bool isVisible) {
     const Sequence fade(*this);
     fade.Append(Tweens::Fade(Require<CanvasGroup>(), alpha, 2 * kPointerSeconds).SetEase(Ease::InOutSine));
     for (const char* name : kTriangles) {
-        fade.Insert(isVisible ? kPointerSeconds : 0, Tweens::Fade(Require<CanvasGroup>(name), alpha, kPointerSeconds).SetEase(Ease::InOutSine));
+        fade.Insert(isVisible ? kPointerSeconds : 0,
+                    Tweens::Fade(Require<CanvasGroup>(name), alpha, kPointerSeconds).SetEase(Ease::InOutSine));
     }
     return fade;
 }

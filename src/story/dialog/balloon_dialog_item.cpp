@@ -36,14 +36,18 @@ BalloonDialogBaseBox& BalloonDialogItem::CurrentBalloonDialogBox() const {
     return Require<BalloonDialogBaseBox>(EnumName(_boxType) + "Box");
 }
 
-TextTyper& BalloonDialogItem::GetTextTyper() const { return CurrentBalloonDialogBox().GetTextTyper(); }
+TextTyper& BalloonDialogItem::GetTextTyper() const {
+    return CurrentBalloonDialogBox().GetTextTyper();
+}
 
 void BalloonDialogItem::SetData(const DialogPageData& page, bool isLastPage) {
     DialogBaseItem::SetData(page, isLastPage);
     const DialogUnitData* speaker = page.FindUnit(page.PrimaryUnitSide);
-    if (!speaker) ConsoleOutDebugLogUtil("BalloonDialogItem").LogError("Nobody is there to say " + page.TextLocalizationKey);
+    if (!speaker)
+        ConsoleOutDebugLogUtil("BalloonDialogItem").LogError("Nobody is there to say " + page.TextLocalizationKey);
     SetDialogBox(Translations::Raw("Dialog/" + page.TextLocalizationKey), kPageSeconds,
-                 speaker ? _getSpeechTransform(speaker->CharactersName) : nullptr, Bind([this] { SkipButton().OnClick.Invoke(); }));
+                 speaker ? _getSpeechTransform(speaker->CharactersName) : nullptr,
+                 Bind([this] { SkipButton().OnClick.Invoke(); }));
 }
 
 void BalloonDialogItem::SetDialogBox(std::string text, float timeout, Ref<Node> speechTransform, Callback callback) {
@@ -73,7 +77,8 @@ void BalloonDialogItem::KeepAdaptiveBoxInView(Node& box, const Node& target) con
         if (!isInView(box, axis)) drift[axis] = position[axis] > view.Center()[axis] ? -kDriftSpeed : kDriftSpeed;
         if (isInView(target, axis)) position[axis] = target.Position()[axis];
     }
-    drift == Vec2(0) ? box.SetPosition(position) : box.SetAnchoredPosition(box.AnchoredPosition() + drift * Time::Delta());
+    drift == Vec2(0) ? box.SetPosition(position)
+                     : box.SetAnchoredPosition(box.AnchoredPosition() + drift * Time::Delta());
 }
 
 void KeystoneBalloonDialogItem::Init(DialogCharacterManager& dialogCharacterManager) {
@@ -85,8 +90,8 @@ void KeystoneBalloonDialogItem::SetData(const DialogPageData& page, bool isLastP
     if (!_dialogCharacterManager) return BalloonDialogItem::SetData(page, isLastPage);
     _isOnSetProcess = true;
     StartFlow(_dialogCharacterManager->StartCharactersDialogActions(page), Bind([this, page, isLastPage] {
-        if (HasActiveDialog()) BalloonDialogItem::SetData(page, isLastPage);
-    }));
+                  if (HasActiveDialog()) BalloonDialogItem::SetData(page, isLastPage);
+              }));
 }
 
 void KeystoneBalloonDialogItem::ForceHideDialog() {

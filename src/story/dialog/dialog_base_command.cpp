@@ -6,8 +6,11 @@
 
 namespace Tidewater {
 
-DialogBaseCommand::DialogBaseCommand(DialogBaseItem& view, DialogData dialog, ChoiceCallback setNextDialogData, Condition continuesInView)
-    : _dialogItem(view), _dialogData(std::move(dialog)), _setNextDialogData(std::move(setNextDialogData)),
+DialogBaseCommand::DialogBaseCommand(DialogBaseItem& view, DialogData dialog, ChoiceCallback setNextDialogData,
+                                     Condition continuesInView)
+    : _dialogItem(view),
+      _dialogData(std::move(dialog)),
+      _setNextDialogData(std::move(setNextDialogData)),
       _continuesInView(std::move(continuesInView)) {}
 
 void DialogBaseCommand::Started() {

@@ -8,7 +8,8 @@ namespace Tidewater {
 class DialogBaseCommand final : public Command {
 public:
     // `continuesInView` is asked after an answer: the view stays up only for a dialog that will play in it next.
-    DialogBaseCommand(DialogBaseItem& view, DialogData dialog, ChoiceCallback setNextDialogData, Condition continuesInView);
+    DialogBaseCommand(DialogBaseItem& view, DialogData dialog, ChoiceCallback setNextDialogData,
+                      Condition continuesInView);
 
     // Clears the view and completes, wherever the dialog stands.
     void Interrupt();

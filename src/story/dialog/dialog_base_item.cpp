@@ -13,7 +13,9 @@ void DialogBaseItem::Dispose() {
     Reset();
 }
 
-CommandPtr DialogBaseItem::Show() { return Action(Bind([this] { SetActive(true); })); }
+CommandPtr DialogBaseItem::Show() {
+    return Action(Bind([this] { SetActive(true); }));
+}
 
 CommandPtr DialogBaseItem::Hide(bool) {
     return Action(Bind([this] {
@@ -27,9 +29,9 @@ void DialogBaseItem::SetData(const DialogPageData& page, bool isLastPage) {
     _isOnSetProcess = true;
     _dialogText = page.Text();
     _pageSetting = StartFlow(OneFrame(), Bind([this, isLastPage] {
-        if (_hasActiveDialog) UpdateDialogContainerVisibility(isLastPage);
-        _isOnSetProcess = false;
-    }));
+                                 if (_hasActiveDialog) UpdateDialogContainerVisibility(isLastPage);
+                                 _isOnSetProcess = false;
+                             }));
 }
 
 void DialogBaseItem::SetButtonsData(std::vector<ChooseButtonData> buttons, ChoiceCallback setNextDialogData) {
@@ -38,10 +40,13 @@ void DialogBaseItem::SetButtonsData(std::vector<ChooseButtonData> buttons, Choic
 }
 
 bool DialogBaseItem::HasAnyButtonWithChose() const {
-    return std::ranges::any_of(_chooseButtonsData, [](const ChooseButtonData& button) { return !button.ChoseDialogData.DialogId.empty(); });
+    return std::ranges::any_of(_chooseButtonsData,
+                               [](const ChooseButtonData& button) { return !button.ChoseDialogData.DialogId.empty(); });
 }
 
-Button& DialogBaseItem::SkipButton() const { return Require<Button>("SkipButton"); }
+Button& DialogBaseItem::SkipButton() const {
+    return Require<Button>("SkipButton");
+}
 
 void DialogBaseItem::Reset() {
     if (_pageSetting) std::exchange(_pageSetting, nullptr)->CancelCommand();

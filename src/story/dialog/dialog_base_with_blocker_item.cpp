@@ -18,7 +18,8 @@ void DialogBaseWithBlockerItem::Awake() {
 }
 
 void DialogBaseWithBlockerItem::Init() {
-    _basicTutorialBlocker->Init(Bind(&DialogBaseWithBlockerItem::VirtualShow), Bind(&DialogBaseWithBlockerItem::VirtualHide));
+    _basicTutorialBlocker->Init(Bind(&DialogBaseWithBlockerItem::VirtualShow),
+                                Bind(&DialogBaseWithBlockerItem::VirtualHide));
     SkipButton().SetActive(true);
 }
 
@@ -27,9 +28,13 @@ void DialogBaseWithBlockerItem::Dispose() {
     DialogBaseItem::Dispose();
 }
 
-TextTyper& DialogBaseWithBlockerItem::GetTextTyper() const { return Require<TextTyper>("DialogBox/Text"); }
+TextTyper& DialogBaseWithBlockerItem::GetTextTyper() const {
+    return Require<TextTyper>("DialogBox/Text");
+}
 
-CommandPtr DialogBaseWithBlockerItem::Show() { return Consecutive({_basicTutorialBlocker->Show(nullptr), DialogBaseItem::Show()}); }
+CommandPtr DialogBaseWithBlockerItem::Show() {
+    return Consecutive({_basicTutorialBlocker->Show(nullptr), DialogBaseItem::Show()});
+}
 
 CommandPtr DialogBaseWithBlockerItem::VirtualShow() {
     _basicTutorialBlocker->Content().SetActive(true);
@@ -45,7 +50,8 @@ CommandPtr DialogBaseWithBlockerItem::Hide(bool isImmediate) {
 
 CommandPtr DialogBaseWithBlockerItem::VirtualHide(bool isImmediate) {
     if (isImmediate) return CreateHideCommand(true);
-    return Consecutive({Delay(BasicTutorialBlocker::CloseTime), Lazy(Bind([this] { return CreateHideCommand(false); }))});
+    return Consecutive(
+        {Delay(BasicTutorialBlocker::CloseTime), Lazy(Bind([this] { return CreateHideCommand(false); }))});
 }
 
 CommandPtr DialogBaseWithBlockerItem::CreateHideCommand(bool isImmediate) {
@@ -69,7 +75,8 @@ void DialogBaseWithBlockerItem::SetData(const DialogPageData& page, bool isLastP
     if (!page.FindUnit(page.PrimaryUnitSide)) {
         ConsoleOutDebugLogUtil("DialogBaseItem").LogError("Nobody is there to say " + page.TextLocalizationKey);
     }
-    for (DialogUnitBaseItem* slot : _dialogUnitItems) slot->SetData(page.FindUnit(slot->Side()), slot->Side() == page.PrimaryUnitSide);
+    for (DialogUnitBaseItem* slot : _dialogUnitItems)
+        slot->SetData(page.FindUnit(slot->Side()), slot->Side() == page.PrimaryUnitSide);
     _previousPrimarySide = std::exchange(_primarySide, page.PrimaryUnitSide);
     DialogBaseItem::SetData(page, isLastPage);
 }

@@ -29,7 +29,8 @@ void DialogChooseButton::Init(const ChooseButtonData& data, ChoiceCallback callb
 void DialogBoxButtonsContainerItem::Init(const std::vector<ChooseButtonData>& buttons, const ChoiceCallback& callback) {
     Dispose();
     for (size_t i = 0; i < buttons.size(); ++i) {
-        if (i == _chooseButtons.size()) _chooseButtons.push_back(&Instantiate<DialogChooseButton>("Story/Dialog/Answer", &GetNode()));
+        if (i == _chooseButtons.size())
+            _chooseButtons.push_back(&Instantiate<DialogChooseButton>("Story/Dialog/Answer", &GetNode()));
         _chooseButtons[i]->Init(buttons[i], callback);
     }
     PlayButtonsAnimation();
@@ -55,7 +56,9 @@ void DialogBoxAnimationsItem::PlayDialogBoxAnimation(bool isPlayOnInit) {
     GetNode().SetLocalScale(isPlayOnInit ? 0.5f : 1);
     group.SetAlpha(isPlayOnInit ? 0 : 1);
     const Sequence pop(*this);
-    if (!isPlayOnInit) pop.Append(Tweens::Scale(GetNode(), 0.8f, AnimationDuration)).Join(Tweens::Fade(group, 0.5f, AnimationDuration));
+    if (!isPlayOnInit)
+        pop.Append(Tweens::Scale(GetNode(), 0.8f, AnimationDuration))
+            .Join(Tweens::Fade(group, 0.5f, AnimationDuration));
     _boxAnimationSequence = pop.Append(Tweens::Scale(GetNode(), 1, AnimationDuration).SetEase(Ease::OutBack))
                                 .Join(Tweens::Fade(group, 1, AnimationDuration));
 }

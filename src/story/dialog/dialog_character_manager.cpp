@@ -10,7 +10,9 @@
 namespace Tidewater {
 namespace {
 
-bool Holds(const std::vector<CharactersName>& names, CharactersName name) { return std::ranges::find(names, name) != names.end(); }
+bool Holds(const std::vector<CharactersName>& names, CharactersName name) {
+    return std::ranges::find(names, name) != names.end();
+}
 
 std::vector<CharactersName> Except(std::vector<CharactersName> names, const std::vector<CharactersName>& others) {
     std::erase_if(names, [&others](CharactersName name) { return Holds(others, name); });
@@ -19,10 +21,16 @@ std::vector<CharactersName> Except(std::vector<CharactersName> names, const std:
 
 }  // namespace
 
-DialogCharacterManager::DialogCharacterManager(CharacterMovementManager& characterMovementManager, CharactersContainer& charactersContainer, UpdatingValue<bool>& isOnSetProcess)
-    : _characterMovementManager(&characterMovementManager), _charactersContainer(charactersContainer), _isOnSetProcess(isOnSetProcess) {}
+DialogCharacterManager::DialogCharacterManager(CharacterMovementManager& characterMovementManager,
+                                               CharactersContainer& charactersContainer,
+                                               UpdatingValue<bool>& isOnSetProcess)
+    : _characterMovementManager(&characterMovementManager),
+      _charactersContainer(charactersContainer),
+      _isOnSetProcess(isOnSetProcess) {}
 
-void DialogCharacterManager::SetDecorItem(MetaSceneDecorItem& decorItem) { _dialogDecorItem = decorItem; }
+void DialogCharacterManager::SetDecorItem(MetaSceneDecorItem& decorItem) {
+    _dialogDecorItem = decorItem;
+}
 
 CommandPtr DialogCharacterManager::StartCharactersDialogActions(const DialogPageData& page) {
     if (!_characterMovementManager) {
@@ -36,10 +44,12 @@ CommandPtr DialogCharacterManager::StartCharactersDialogActions(const DialogPage
     }
     const auto walk = [this](std::vector<CharactersName> names, bool isLeaving) -> CommandPtr {
         if (!_dialogDecorItem) return nullptr;
-        return _characterMovementManager->NavigateCharactersToDecorPosition(std::move(names), _dialogDecorItem->DecorNavigationHandler(), isLeaving, false);
+        return _characterMovementManager->NavigateCharactersToDecorPosition(
+            std::move(names), _dialogDecorItem->DecorNavigationHandler(), isLeaving, false);
     };
     return Consecutive({
-        Parallel({walk(Except(current, _previousPageCharacters), false), walk(Except(_previousPageCharacters, current), true)}),
+        Parallel({walk(Except(current, _previousPageCharacters), false),
+                  walk(Except(_previousPageCharacters, current), true)}),
         OneFrame(),
         Action(Bind([this, current, page] {
             SetCharactersFocusing(current);
@@ -59,7 +69,8 @@ void DialogCharacterManager::SetCharactersFocusing(const std::vector<CharactersN
 
 void DialogCharacterManager::SetCharactersAnimations(const DialogPageData& page) {
     for (const DialogUnitData& unit : page.DialogUnitsData) {
-        if (auto* character = FindCharacter(unit.CharactersName)) character->PlayAnimation(unit.DialogWorldAnimationType);
+        if (auto* character = FindCharacter(unit.CharactersName))
+            character->PlayAnimation(unit.DialogWorldAnimationType);
     }
 }
 

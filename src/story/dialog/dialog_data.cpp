@@ -7,7 +7,9 @@
 
 namespace Tidewater {
 
-std::string DialogPageData::Text() const { return Translate("Dialog/" + TextLocalizationKey); }
+std::string DialogPageData::Text() const {
+    return Translate("Dialog/" + TextLocalizationKey);
+}
 
 const DialogUnitData* DialogPageData::FindUnit(DialogUnitItemSide side) const {
     const auto found = std::ranges::find(DialogUnitsData, side, &DialogUnitData::DialogUnitItemSide);

@@ -7,7 +7,9 @@
 namespace Tidewater {
 namespace {
 
-bool Holds(const std::vector<std::string>& ids, const std::string& id) { return std::ranges::find(ids, id) != ids.end(); }
+bool Holds(const std::vector<std::string>& ids, const std::string& id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
 
 std::vector<std::string> WithLegacyIds(std::vector<std::string> ids, const std::vector<int>& legacyIds) {
     for (const int number : legacyIds) {
@@ -37,7 +39,8 @@ DialogDataSaveFormat DialogDataItem::ToSaveFormat() const {
     return {StandardCompletedIdsString, CompletedAnimatedDialogIdsString, CompletedBalloonDialogIdsString, {}, {}};
 }
 
-DialogDataManager::DialogDataManager(IDataManager& store) : BaseDataManager(store, {"DialogDataManager", "DialogData"}) {
+DialogDataManager::DialogDataManager(IDataManager& store)
+    : BaseDataManager(store, {"DialogDataManager", "DialogData"}) {
     LoadData();
 }
 
@@ -46,7 +49,8 @@ bool DialogDataManager::IsCompleted(DialogType type, const std::string& id) cons
 }
 
 void DialogDataManager::SetDialogAsCompleted(DialogType type, const std::string& id) {
-    if (IsCompleted(type, id)) return ConsoleOutDebugLogUtil("DialogDataManager").LogWarning("Data already has this ID");
+    if (IsCompleted(type, id))
+        return ConsoleOutDebugLogUtil("DialogDataManager").LogWarning("Data already has this ID");
     (LocalData().*CompletedIdsOf(type)).push_back(id);
     SaveData();
     _onAnyDialogCompleted.Invoke();

@@ -39,9 +39,13 @@ CommandPtr DialogManager::GetDialogCommandByType(DialogType dialogType, const st
     }
 }
 
-CommandPtr DialogManager::GetStandardDialogCommand(const std::string& id) { return GetDialogCommand(DialogType::Standard, id, false); }
+CommandPtr DialogManager::GetStandardDialogCommand(const std::string& id) {
+    return GetDialogCommand(DialogType::Standard, id, false);
+}
 
-CommandPtr DialogManager::GetAnimatedDialogCommand(const std::string& id) { return GetDialogCommand(DialogType::Animated, id, false); }
+CommandPtr DialogManager::GetAnimatedDialogCommand(const std::string& id) {
+    return GetDialogCommand(DialogType::Animated, id, false);
+}
 
 CommandPtr DialogManager::GetBalloonDialogCommand(const std::string& id, bool isRepeated) {
     return GetDialogCommand(DialogType::Balloon, id, isRepeated);
@@ -73,15 +77,17 @@ const DialogData* DialogManager::FindUnseen(DialogType type, const std::string& 
 
 CommandPtr DialogManager::GetDialogCommand(DialogType type, const std::string& id, bool isRepeated) {
     // Begun by an action, because a lazy step that is skipped before its turn is built twice.
-    return WaitFor(*this, Bind([=, this](Callback done) { StartFlow(StartDialog(type, id, isRepeated), Bind([done] { done(); })); }));
+    return WaitFor(*this, Bind([=, this](Callback done) {
+        StartFlow(StartDialog(type, id, isRepeated), Bind([done] { done(); }));
+    }));
 }
 
 CommandPtr DialogManager::StartDialog(DialogType type, const std::string& id, bool isRepeated) {
     const DialogData* dialog = FindUnseen(type, id);
     if (!dialog) return nullptr;
-    const auto command = std::make_shared<DialogBaseCommand>(
-        View(type), *dialog, Bind(&DialogManager::TrySetNextDialogData),
-        Bind([=, this] { return IsNextPlayedInSameView(type, id); }));
+    const auto command =
+        std::make_shared<DialogBaseCommand>(View(type), *dialog, Bind(&DialogManager::TrySetNextDialogData),
+                                            Bind([=, this] { return IsNextPlayedInSameView(type, id); }));
     command->SetCompleteCallback(Bind([=, this, played = command.get()] {
         _wasInterrupted = played->IsInterrupted();
         if (!played->WasReadToEnd()) return;
@@ -128,7 +134,8 @@ CommandPtr DialogManager::GetFollowUpCommand(const NextDialogData& ownNext, bool
 
 void DialogManager::CheckRepetitiveDialogsTimer() {
     if (_repetitiveDialogsTimerCommand) return _repetitiveDialogsTimerCommand->Resume();
-    _repetitiveDialogsTimerCommand = std::make_shared<TimerCommand>(Bind(&DialogManager::TryStartRepetitiveBalloonDialogs), kRepeatSeconds);
+    _repetitiveDialogsTimerCommand =
+        std::make_shared<TimerCommand>(Bind(&DialogManager::TryStartRepetitiveBalloonDialogs), kRepeatSeconds);
     _repetitiveDialogsTimerCommand->StartCommand();
 }
 
@@ -141,7 +148,9 @@ void DialogManager::TryStartRepetitiveBalloonDialogs() {
     StartFlow(TryGetRepetitiveBalloonDialog());
 }
 
-CommandPtr DialogManager::TryGetRepetitiveBalloonDialog() { return Action(); }
+CommandPtr DialogManager::TryGetRepetitiveBalloonDialog() {
+    return Action();
+}
 
 void DialogManager::OnLocationChanged() {
     for (const auto& dialog : std::exchange(_runningDialogs, {})) dialog->Interrupt();

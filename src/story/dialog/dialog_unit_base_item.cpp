@@ -10,14 +10,18 @@
 
 namespace Tidewater {
 
-void DialogUnitBaseItem::Load(const Json& properties) { ReadProperty(properties, "side", _side); }
+void DialogUnitBaseItem::Load(const Json& properties) {
+    ReadProperty(properties, "side", _side);
+}
 
 void DialogUnitBaseItem::SetData(const DialogUnitData* unit, bool isPrimary) {
     _unitData = unit ? std::optional(*unit) : std::nullopt;
     _isPrimaryUnit = isPrimary;
 }
 
-CommandPtr DialogUnitBaseItem::GetHideCommand() { return Action(); }
+CommandPtr DialogUnitBaseItem::GetHideCommand() {
+    return Action();
+}
 
 void DialogUnitBaseItem::ShowName(CharactersName name) {
     Require<Label>("Name").SetText(CharactersNameUtil::GetLocalizedName(name));

@@ -16,7 +16,8 @@ constexpr float kFocusSeconds = 0.5f;
 
 }  // namespace
 
-void KeystoneDialogManager::SetMetaSceneData(DialogCharacterManager& dialogCharacterManager, ICameraController& cameraController,
+void KeystoneDialogManager::SetMetaSceneData(DialogCharacterManager& dialogCharacterManager,
+                                             ICameraController& cameraController,
                                              const std::vector<MetaSceneDecorItem*>& decorItems) {
     _dialogCharacterManager = dialogCharacterManager;
     _cameraController = &cameraController;
@@ -60,7 +61,8 @@ CommandPtr KeystoneDialogManager::GetBalloonDialogCommand(const std::string& id,
     const DialogData* dialog = IsMetaSceneActive() ? FindUnseen(DialogType::Balloon, id) : nullptr;
     if (!dialog) return Action();
     return Consecutive({
-        Action(Bind([this, decorId = dialog->DecorId, isRepeated = dialog->IsRepeated] { StageAt(decorId, !isRepeated); })),
+        Action(Bind(
+            [this, decorId = dialog->DecorId, isRepeated = dialog->IsRepeated] { StageAt(decorId, !isRepeated); })),
         DialogManager::GetBalloonDialogCommand(id, dialog->IsRepeated),
         GetDialogCompleteCommands(*dialog),
     });
@@ -84,7 +86,8 @@ CommandPtr KeystoneDialogManager::TryGetRepetitiveBalloonDialog() {
     const TasksBaseData& tasks = _todoListDataManager.Data();
     const DialogData* last = nullptr;
     for (const DialogData& dialog : BalloonItem().DataContainer().GetAllData()) {
-        if (dialog.IsRepeated && tasks.IsTaskCompleted(dialog.CompletedTaskId) && dialog.CompletedTaskId == tasks.TasksData.back().ID) {
+        if (dialog.IsRepeated && tasks.IsTaskCompleted(dialog.CompletedTaskId) &&
+            dialog.CompletedTaskId == tasks.TasksData.back().ID) {
             last = &dialog;
         }
     }

@@ -35,7 +35,8 @@ void StandardDialogUnitItem::SetData(const DialogUnitData* unit, bool isPrimary)
 
 void StandardDialogUnitItem::TrySetUnitView(bool isPrimaryChanged) {
     if (!IsActiveSelf()) return Dispose();
-    PlayUnitImageChangeAnimation(Format("Characters/DialogSprites/{0}/{1}", EnumName(_unitData->CharactersName), EnumText(_unitData->DialogEmotionType)));
+    PlayUnitImageChangeAnimation(Format("Characters/DialogSprites/{0}/{1}", EnumName(_unitData->CharactersName),
+                                        EnumText(_unitData->DialogEmotionType)));
     ShowName(_unitData->CharactersName);
     if (!isPrimaryChanged && !_hasJustAppeared) return;
     PlayUnitImageScaleAnimation();
@@ -50,7 +51,8 @@ CommandPtr StandardDialogUnitItem::GetHideCommand() {
 void StandardDialogUnitItem::PlayUnitImageScaleAnimation() {
     _unitImageAppearSequence.Kill();
     GetNode().SetLocalScale(_isPrimaryUnit ? kListenerScale : 1);
-    _unitImageAppearSequence = Tweens::Scale(GetNode(), _isPrimaryUnit ? 1 : kListenerScale, kStepSeconds).SetDelay(_isPrimaryUnit ? kStepSeconds : 0);
+    _unitImageAppearSequence = Tweens::Scale(GetNode(), _isPrimaryUnit ? 1 : kListenerScale, kStepSeconds)
+                                   .SetDelay(_isPrimaryUnit ? kStepSeconds : 0);
 }
 
 void StandardDialogUnitItem::PlayUnitImageChangeAnimation(const std::string& spriteName) {
@@ -86,8 +88,8 @@ void KeystoneStandardDialogItem::SetData(const DialogPageData& page, bool isLast
     if (!_dialogCharacterManager) return StandardDialogItem::SetData(page, isLastPage);
     _isOnSetProcess = true;
     StartFlow(_dialogCharacterManager->StartCharactersDialogActions(page), Bind([this, page, isLastPage] {
-        if (HasActiveDialog()) StandardDialogItem::SetData(page, isLastPage);
-    }));
+                  if (HasActiveDialog()) StandardDialogItem::SetData(page, isLastPage);
+              }));
 }
 
 CommandPtr KeystoneStandardDialogItem::CreateHideCommand(bool isImmediate) {

@@ -32,7 +32,8 @@ void DailyTaskButton::SetView(bool state, bool hasAnimation, int unlockLevel) {
         unlocked.SetAlpha(state ? 1 : 0);
     } else if (state && !_isButtonActive) {
         unlocked.SetAlpha(0);
-        StartFlow(Consecutive({Tween(Tweens::Fade(locked, 0, kFadeSeconds)), Tween(Tweens::Fade(unlocked, 1, kFadeSeconds))}));
+        StartFlow(Consecutive(
+            {Tween(Tweens::Fade(locked, 0, kFadeSeconds)), Tween(Tweens::Fade(unlocked, 1, kFadeSeconds))}));
         NotificationUiComponent().SetNotificationState(true);
     }
     _isButtonActive = state;

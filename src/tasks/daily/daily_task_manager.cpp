@@ -31,7 +31,8 @@ DailyTaskManager::DailyTaskManager(Services services)
     : TaskTypeBaseManager("DailyTaskManager", services.board, services.boardElementUnits),
       _services(std::move(services)),
       _dailyTaskGeneratorManager(_services.generator),
-      _timerCommand(Bind(&DailyTaskManager::DayEnd), Bind(&DailyTaskManager::OnDayOver), Bind([this](TimeSpan left) { _timeSpan = left; })) {
+      _timerCommand(Bind(&DailyTaskManager::DayEnd), Bind(&DailyTaskManager::OnDayOver),
+                    Bind([this](TimeSpan left) { _timeSpan = left; })) {
     _services.progressData.Data().Level().Subscribe(Bind(&DailyTaskManager::CheckUnlock));
     CheckUnlock();
 }
@@ -59,7 +60,8 @@ void DailyTaskManager::GenerateTasks() {
 }
 
 bool DailyTaskManager::HasEnoughUnit(UnitType unitType, int level, int count, bool isInventoryChecked) const {
-    return (isInventoryChecked && _services.generator.inventory.HasEnoughUnit(unitType, level, count)) || _boardDataManager.HasEnoughUnit(unitType, level, count);
+    return (isInventoryChecked && _services.generator.inventory.HasEnoughUnit(unitType, level, count)) ||
+           _boardDataManager.HasEnoughUnit(unitType, level, count);
 }
 
 bool DailyTaskManager::IsTaskValidForClaim(const DailyTaskData& task) const {
@@ -68,14 +70,17 @@ bool DailyTaskManager::IsTaskValidForClaim(const DailyTaskData& task) const {
 }
 
 bool DailyTaskManager::HasAnyValidForClaim() const {
-    return _isFeatureActive.Value() && std::ranges::any_of(Data().Tasks, [this](const DailyTaskData& task) { return !task.IsSeen && IsTaskValidForClaim(task); });
+    return _isFeatureActive.Value() && std::ranges::any_of(Data().Tasks, [this](const DailyTaskData& task) {
+               return !task.IsSeen && IsTaskValidForClaim(task);
+           });
 }
 
 bool DailyTaskManager::IsUnitValidForTask(const KeystoneUnit& unit) const {
     const MergeableStorableData& data = unit.Data();
-    return _isFeatureActive.Value() && data.IsUnlocked() && std::ranges::any_of(Data().Tasks, [&data](const DailyTaskData& task) {
-        return !task.IsCompleted && task.RequiredItem.Matches(data.UnitType, data.Level);
-    });
+    return _isFeatureActive.Value() && data.IsUnlocked() &&
+           std::ranges::any_of(Data().Tasks, [&data](const DailyTaskData& task) {
+               return !task.IsCompleted && task.RequiredItem.Matches(data.UnitType, data.Level);
+           });
 }
 
 void DailyTaskManager::SetTasksSeenState() {
@@ -87,8 +92,10 @@ void DailyTaskManager::SetTasksSeenState() {
 TaskTabRequest DailyTaskManager::GetTaskTabData(bool) {
     const auto data = std::make_shared<DailyTaskTabData>(
         _isFeatureActive.Value(), ToString(UnlockProgressLevel()),
-        DailyTaskItemServices{_services.sound, _boardDataManager, _services.elementViews, _services.elementInfo, _services.data},
-        DailyTasksProgressContainerData{_services.sound, _services.rewardFactory, _timeSpan, _services.data, Bind(&DailyTaskManager::OnCompleteProgressPressed)});
+        DailyTaskItemServices{_services.sound, _boardDataManager, _services.elementViews, _services.elementInfo,
+                              _services.data},
+        DailyTasksProgressContainerData{_services.sound, _services.rewardFactory, _timeSpan, _services.data,
+                                        Bind(&DailyTaskManager::OnCompleteProgressPressed)});
     data->OnTaskCompletePressed = Bind(&DailyTaskManager::OnTaskCompletePressed);
     data->SetTasksSeenState = Bind(&DailyTaskManager::SetTasksSeenState);
     data->IsQaModeActive = _services.isQaModeActive;
@@ -112,7 +119,8 @@ void DailyTaskManager::OnTaskCompletePressed(const std::string& id, bool isForce
 }
 
 void DailyTaskManager::AddToQueue(const ElementItemCountingServerData& element) {
-    for (int i = 0; i < element.UnitCount; ++i) _boardElementUnitsManager.UnitsQueueBaseManager().AddUnit(element.UnitType, element.UnitLevel());
+    for (int i = 0; i < element.UnitCount; ++i)
+        _boardElementUnitsManager.UnitsQueueBaseManager().AddUnit(element.UnitType, element.UnitLevel());
 }
 
 void DailyTaskManager::OnCompleteProgressPressed(DailyTasksProgressContainer& container, Callback closePopup) {
@@ -125,11 +133,14 @@ void DailyTaskManager::OnCompleteProgressPressed(DailyTasksProgressContainer& co
     }));
 }
 
-CommandPtr DailyTaskManager::CheckCompleteRewardsData(DailyTasksProgressContainer& container, const CoinsAndElementsRewardData& reward, Callback closePopup) {
+CommandPtr DailyTaskManager::CheckCompleteRewardsData(DailyTasksProgressContainer& container,
+                                                      const CoinsAndElementsRewardData& reward, Callback closePopup) {
     const auto [claimAnimation, gift] = container.GetAnimationData();
-    const auto getFlights = container.Bind([this, &container, reward](const std::vector<TaskRewardGiftElementItem*>& items) {
-        return container.GetRewardAnimationCommand(reward, _services.rewardAnimation.GiftTransform(), items, kRewardFlightSeconds);
-    });
+    const auto getFlights =
+        container.Bind([this, &container, reward](const std::vector<TaskRewardGiftElementItem*>& items) {
+            return container.GetRewardAnimationCommand(reward, _services.rewardAnimation.GiftTransform(), items,
+                                                       kRewardFlightSeconds);
+        });
     return Consecutive({
         _services.blocker.Increase(kBlockerSource),
         claimAnimation,
@@ -143,8 +154,10 @@ CommandPtr DailyTaskManager::CheckCompleteRewardsData(DailyTasksProgressContaine
 
 void DailyTaskManager::GetRewards(const CoinsAndElementsRewardData& reward) {
     for (const ElementItemCountingServerData& element : reward.RewardData.ElementItems) AddToQueue(element);
-    if (reward.Coins != 0) _services.currencies.UpdateCurrency(CurrencyType::SoftCurrency, reward.Coins, kDayRewardReason);
-    if (reward.Crystals != 0) _services.currencies.UpdateCurrency(CurrencyType::HardCurrency, reward.Crystals, kDayRewardReason);
+    if (reward.Coins != 0)
+        _services.currencies.UpdateCurrency(CurrencyType::SoftCurrency, reward.Coins, kDayRewardReason);
+    if (reward.Crystals != 0)
+        _services.currencies.UpdateCurrency(CurrencyType::HardCurrency, reward.Crystals, kDayRewardReason);
 }
 
 void DailyTaskManager::SendAnalytics() {
@@ -162,7 +175,8 @@ void DailyTaskManager::SendAnalytics() {
         {Parameter::DailyTasksListShown, counts.DayRewardShownCount},
         {Parameter::DailyTasksListClaimed, counts.DayRewardClaimedCount},
     };
-    _services.analytics.LogAppEvent(DailyTaskAnalyticsUtil::EventAnalyticsText::DailyTask, parameters, {.addStandardParams = true});
+    _services.analytics.LogAppEvent(DailyTaskAnalyticsUtil::EventAnalyticsText::DailyTask, parameters,
+                                    {.addStandardParams = true});
 }
 
 }  // namespace Tidewater

@@ -31,7 +31,8 @@ void ElementDailyTaskItem::Init(const Setup& setup, const DailyTaskData& task) {
     const Node& view = *_viewLayoutBox;
     BindClick(view.Require<Button>("PlayButton"), setup.services.sound, setup.onPlay);
     BindClick(view.Require<Button>("CompleteButton"), setup.services.sound, Bind([this] { OnCompletePressed(false); }));
-    BindClick(view.Require<Button>("ForceCompleteButton"), setup.services.sound, Bind([this] { OnCompletePressed(true); }));
+    BindClick(view.Require<Button>("ForceCompleteButton"), setup.services.sound,
+              Bind([this] { OnCompletePressed(true); }));
     view.Require("ForceCompleteButton").SetActive(setup.canForce);
     GetNode().SetName(Format("ElementDailyTaskItem (ID {0})", task.ID));
     SetActive(false);
@@ -63,8 +64,9 @@ void ElementDailyTaskItem::CheckState() {
 void ElementDailyTaskItem::ShowElement(std::string_view node, const ElementItemCountingServerData& element) {
     const DailyTaskItemServices& services = _setup->services;
     _viewLayoutBox->Require<TaskItem>(node).Init(
-        element, services.elementViews.GetSprite(element.UnitType, element.UnitLevel()),
-        Bind([this, element] { _setup->services.elementInfo.ShowCorrectInfoPopup(element.UnitType, element.UnitLevel()); }),
+        element, services.elementViews.GetSprite(element.UnitType, element.UnitLevel()), Bind([this, element] {
+            _setup->services.elementInfo.ShowCorrectInfoPopup(element.UnitType, element.UnitLevel());
+        }),
         services.board.GetUnitsCount(element.UnitType, element.UnitLevel()), _task.IsCompleted);
 }
 
@@ -112,7 +114,8 @@ void DailyTaskTab::Awake() {
 void DailyTaskTab::Init(std::shared_ptr<TaskBaseTabData> data, TaskTabHost host) {
     TaskBaseTab::Init(data, std::move(host));
     _data = std::static_pointer_cast<DailyTaskTabData>(data);
-    _dailyTasksProgressContainer->Init(_data->DailyTasksProgressContainerData, _host->setUIBlockerVisibility, _host->close);
+    _dailyTasksProgressContainer->Init(_data->DailyTasksProgressContainerData, _host->setUIBlockerVisibility,
+                                       _host->close);
     _data->Services.data.OnTasksRegenerated().Subscribe(Bind(&DailyTaskTab::CheckState));
     _data->SetTasksSeenState();
 }
@@ -124,7 +127,9 @@ void DailyTaskTab::Dispose() {
 }
 
 void DailyTaskTab::CheckState() {
-    if (IsCurrent()) StartFlow(Parallel({_dailyTasksProgressContainer->GetCheckStateCommand(kBarFillSeconds), GetCheckListCommand()}));
+    if (IsCurrent())
+        StartFlow(
+            Parallel({_dailyTasksProgressContainer->GetCheckStateCommand(kBarFillSeconds), GetCheckListCommand()}));
 }
 
 CommandPtr DailyTaskTab::GetCheckListCommand() {
@@ -164,22 +169,26 @@ std::pair<ElementDailyTaskItem*, bool> DailyTaskTab::ResolveItem(const DailyTask
         if (item->IsInitialized() && item->ID() == task.ID) return {item, false};
         if (!item->IsInitialized() && !free) free = item;
     }
-    if (!free) free = _dailyTaskListItems.emplace_back(&Instantiate<ElementDailyTaskItem>("Tasks/DailyTaskRow", _tasksContent));
+    if (!free)
+        free =
+            _dailyTaskListItems.emplace_back(&Instantiate<ElementDailyTaskItem>("Tasks/DailyTaskRow", _tasksContent));
 
     // The items outlive this opening, so their callbacks go through the tab to whichever record is current.
-    free->Init({
-        .services = _data->Services,
-        .viewContainer = *_tasksContent->Parent()->Parent(),
-        .onPlay = Bind([this] {
-            _data->IsPlayButtonPressed = true;
-            _host->close();
-        }),
-        .onComplete = Bind([this](const std::string& id, bool isForce, Vec2 position) {
-            _data->OnTaskCompletePressed(id, isForce, position);
-            CheckState();
-        }),
-        .canForce = _data->IsQaModeActive,
-    }, task);
+    free->Init(
+        {
+            .services = _data->Services,
+            .viewContainer = *_tasksContent->Parent()->Parent(),
+            .onPlay = Bind([this] {
+                _data->IsPlayButtonPressed = true;
+                _host->close();
+            }),
+            .onComplete = Bind([this](const std::string& id, bool isForce, Vec2 position) {
+                _data->OnTaskCompletePressed(id, isForce, position);
+                CheckState();
+            }),
+            .canForce = _data->IsQaModeActive,
+        },
+        task);
     return {free, true};
 }
 

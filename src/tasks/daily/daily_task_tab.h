@@ -21,8 +21,11 @@ struct DailyTaskItemServices {
 using DailyTaskClaimAction = Fn<void(const std::string& id, bool isForce, Vec2 screenPosition)>;
 
 struct DailyTaskTabData final : TaskBaseTabData {
-    DailyTaskTabData(bool isFeatureActive, std::string unlockDataText, const DailyTaskItemServices& services, Tidewater::DailyTasksProgressContainerData progress)
-        : TaskBaseTabData(isFeatureActive, std::move(unlockDataText)), Services(services), DailyTasksProgressContainerData(std::move(progress)) {}
+    DailyTaskTabData(bool isFeatureActive, std::string unlockDataText, const DailyTaskItemServices& services,
+                     Tidewater::DailyTasksProgressContainerData progress)
+        : TaskBaseTabData(isFeatureActive, std::move(unlockDataText)),
+          Services(services),
+          DailyTasksProgressContainerData(std::move(progress)) {}
 
     Tidewater::TaskTabType TaskTabType() const override { return Tidewater::TaskTabType::DailyTask; }
 

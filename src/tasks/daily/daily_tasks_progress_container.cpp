@@ -21,7 +21,8 @@ constexpr float kClaimButtonScale = 0.6f;
 
 REGISTER_COMPONENT(DailyTasksProgressContainer);
 
-void DailyTasksProgressContainer::Init(const DailyTasksProgressContainerData& data, Fn<void(bool)> setBlockerVisibility, Callback close) {
+void DailyTasksProgressContainer::Init(const DailyTasksProgressContainerData& data, Fn<void(bool)> setBlockerVisibility,
+                                       Callback close) {
     const DailyTaskDataContainer& record = _data.emplace(data).DailyTaskDataManager.Data();
     record.DailyTasksProgress.Subscribe(Bind(&DailyTasksProgressContainer::OnProgressChanged));
     record.IsRewardActive.Subscribe(Bind(&DailyTasksProgressContainer::SetProgressItemsView));
@@ -37,11 +38,12 @@ void DailyTasksProgressContainer::Init(const DailyTasksProgressContainerData& da
         setBlockerVisibility(false);
         close();
     });
-    Require<TheButton>("ClaimButton").Init(TheButton::State::Default, data.SoundManager, Bind([this, setBlockerVisibility, closePopup] {
-        if (!_data->DailyTaskDataManager.Data().IsRewardActive.Value()) return;
-        setBlockerVisibility(true);
-        _data->OnCompleteProgressPressed(*this, closePopup);
-    }));
+    Require<TheButton>("ClaimButton")
+        .Init(TheButton::State::Default, data.SoundManager, Bind([this, setBlockerVisibility, closePopup] {
+                  if (!_data->DailyTaskDataManager.Data().IsRewardActive.Value()) return;
+                  setBlockerVisibility(true);
+                  _data->OnCompleteProgressPressed(*this, closePopup);
+              }));
     StartFlow(GetCheckStateCommand(0.1f));
 }
 
@@ -107,7 +109,9 @@ DailyTasksProgressContainer::AnimationData DailyTasksProgressContainer::GetAnima
     return {command, Require("DayEndGift")};
 }
 
-CommandPtr DailyTasksProgressContainer::GetRewardAnimationCommand(const CoinsAndElementsRewardData& reward, Node& target, const std::vector<TaskRewardGiftElementItem*>& giftElementItems, float duration) {
+CommandPtr DailyTasksProgressContainer::GetRewardAnimationCommand(
+    const CoinsAndElementsRewardData& reward, Node& target,
+    const std::vector<TaskRewardGiftElementItem*>& giftElementItems, float duration) {
     return Consecutive({
         GetGiftFlightsCommand(_data->CollectableItemAnimationUiFactory, reward, target, giftElementItems, duration),
         Delay(duration + kRewardFlightInterval * static_cast<float>(reward.RewardData.ElementItems.size())),

@@ -37,7 +37,9 @@ public:
     // The bar shakes, jumps and drops out of sight until the next Init.
     AnimationData GetAnimationData();
     // The list of items is read when the command starts, and must live until then.
-    CommandPtr GetRewardAnimationCommand(const CoinsAndElementsRewardData& reward, Node& target, const std::vector<TaskRewardGiftElementItem*>& giftElementItems, float duration);
+    CommandPtr GetRewardAnimationCommand(const CoinsAndElementsRewardData& reward, Node& target,
+                                         const std::vector<TaskRewardGiftElementItem*>& giftElementItems,
+                                         float duration);
 
 private:
     void OnProgressChanged();

@@ -6,7 +6,8 @@
 namespace Tidewater {
 
 CommandPtr GetPopCommand(Node& view, bool isVisible, float seconds) {
-    return Tween(Tweens::Scale(view, isVisible ? 1.f : 0.f, seconds).SetEase(isVisible ? Ease::OutBack : Ease::InBack), 0, "ChangeVisibility");
+    return Tween(Tweens::Scale(view, isVisible ? 1.f : 0.f, seconds).SetEase(isVisible ? Ease::OutBack : Ease::InBack),
+                 0, "ChangeVisibility");
 }
 
 void ReparentInPlace(Node& view, Node& parent) {

@@ -13,7 +13,9 @@
 
 namespace Tidewater {
 
-void TaskVisualBaseItem::Load(const Json& properties) { ReadProperty(properties, "stateSprites", _taskStateSprites); }
+void TaskVisualBaseItem::Load(const Json& properties) {
+    ReadProperty(properties, "stateSprites", _taskStateSprites);
+}
 
 void TaskVisualBaseItem::Awake() {
     _viewLayoutBox = &Require("View");
@@ -30,7 +32,8 @@ void TaskVisualBaseItem::Init(Setup setup) {
     const auto& rewards = task.RewardsData.ElementItems;
     auto& rewardImage = _viewLayoutBox->Require<Image>("RewardImage");
     rewardImage.SetActive(!rewards.empty());
-    if (!rewards.empty()) rewardImage.SetSprite(_setup->itemViews.GetSprite(rewards[0].UnitType, rewards[0].UnitLevel()));
+    if (!rewards.empty())
+        rewardImage.SetSprite(_setup->itemViews.GetSprite(rewards[0].UnitType, rewards[0].UnitLevel()));
     _viewLayoutBox->Require<Label>("RewardXpCount").SetText(Format("+{0}", task.RewardXp));
     _isInitialized = true;
 }
@@ -41,7 +44,9 @@ void TaskVisualBaseItem::UpdateView() {
     SetStateSprite(isReady ? 1 : 0);
 }
 
-void TaskVisualBaseItem::SetStateSprite(size_t index) { _viewLayoutBox->Require<Image>("Card").SetSprite(_taskStateSprites.at(index)); }
+void TaskVisualBaseItem::SetStateSprite(size_t index) {
+    _viewLayoutBox->Require<Image>("Card").SetSprite(_taskStateSprites.at(index));
+}
 
 void TaskVisualBaseItem::InteractionPressed() {
     if (_setup->isTaskCompleted) return;

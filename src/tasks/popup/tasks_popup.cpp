@@ -15,7 +15,8 @@ namespace Tidewater {
 
 REGISTER_COMPONENT(TaskTabButton);
 REGISTER_POPUP(TasksPopup, [](PopupSample& game) {
-    return TasksPopupData{.TabsData = {game.Get<ITodoListManager>().GetTaskTabData(true).data, game.Get<IDailyTaskManager>().GetTaskTabData(true).data}};
+    return TasksPopupData{.TabsData = {game.Get<ITodoListManager>().GetTaskTabData(true).data,
+                                       game.Get<IDailyTaskManager>().GetTaskTabData(true).data}};
 });
 
 void TaskTabButton::Load(const Json& properties) {
@@ -25,7 +26,8 @@ void TaskTabButton::Load(const Json& properties) {
     ReadProperty(properties, "blockedSprite", _blockedSprite);
 }
 
-void TaskTabButton::Init(const IUpdatingValue<Tidewater::TaskTabType>& currentTabType, Callback onPressed, bool isFeatureActive, std::string unlockText) {
+void TaskTabButton::Init(const IUpdatingValue<Tidewater::TaskTabType>& currentTabType, Callback onPressed,
+                         bool isFeatureActive, std::string unlockText) {
     _currentTabType = &currentTabType;
     _isFeatureActive = isFeatureActive;
     currentTabType.Subscribe(Bind(&TaskTabButton::OnTabTypeChanged));
@@ -55,10 +57,12 @@ void TasksPopup::StartUp() {
     for (TaskTabButton* button : _tabButtons) {
         const TaskTabType tab = button->TaskTabType();
         const TaskBaseTabData& data = *GetTabData(tab);
-        button->Init(_currentTab, Bind([this, tab] { OnTabPressed(tab); }), data.IsFeatureActive, Format(Translate("TasksPopup_UnlockTitle"), data.UnlockDataText));
+        button->Init(_currentTab, Bind([this, tab] { OnTabPressed(tab); }), data.IsFeatureActive,
+                     Format(Translate("TasksPopup_UnlockTitle"), data.UnlockDataText));
     }
     for (TaskBaseTab* tab : _tabs) {
-        tab->Init(GetTabData(tab->TaskTabType()), {_currentTab, Bind(&Popup::Close), Bind(&Popup::SetUIBlockerVisibility)});
+        tab->Init(GetTabData(tab->TaskTabType()),
+                  {_currentTab, Bind(&Popup::Close), Bind(&Popup::SetUIBlockerVisibility)});
     }
     _currentTab.Subscribe(Bind(&TasksPopup::CheckTabs));
 }

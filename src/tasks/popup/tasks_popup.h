@@ -17,7 +17,8 @@ struct TasksPopupData : BasePopupData {
 class TaskTabButton final : public Component {
 public:
     // A locked one shows the text in place of its title, and ignores presses.
-    void Init(const IUpdatingValue<Tidewater::TaskTabType>& currentTabType, Callback onPressed, bool isFeatureActive, std::string unlockText);
+    void Init(const IUpdatingValue<Tidewater::TaskTabType>& currentTabType, Callback onPressed, bool isFeatureActive,
+              std::string unlockText);
     void Dispose();
     Tidewater::TaskTabType TaskTabType() const { return _taskTabType; }
 

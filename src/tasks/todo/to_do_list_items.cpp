@@ -68,7 +68,8 @@ void ToDoListBaseItem::UpdateView() {
     _viewLayoutBox->Require("Rewards").SetActive(!isReady || !_hidesRewardsWhenReady);
     InteractionButton().SetActive(isReady && !_isDoIt);
     _doItButton->SetActive(isReady && _isDoIt);
-    InteractionButton().Require<Label>("Label").SetKey(_context->services.isFtueExperimentActive.Value() ? "Popup_completeButton" : "Popup_showButton");
+    InteractionButton().Require<Label>("Label").SetKey(
+        _context->services.isFtueExperimentActive.Value() ? "Popup_completeButton" : "Popup_showButton");
 }
 
 CommandPtr ToDoListBaseItem::ChangeContainer() {
@@ -82,7 +83,8 @@ CommandPtr ToDoListBaseItem::ReturnToCenter(bool isForce) {
     return Consecutive({
         OneFrame(),
         Lazy(Bind([this, seconds = isForce ? 0 : kGlideSeconds] {
-            return Tween(Tweens::Move(*_viewLayoutBox, GetNode().Position(), seconds).SetEase(Ease::InOutSine), 0, "ReturnToCenter");
+            return Tween(Tweens::Move(*_viewLayoutBox, GetNode().Position(), seconds).SetEase(Ease::InOutSine), 0,
+                         "ReturnToCenter");
         })),
         OneFrame(),
         Action(Bind([this] {
@@ -112,8 +114,9 @@ void TodoElementTaskItem::CheckState() {
     size_t index = 0;
     for (const ElementItemCountingServerData& element : Task().TaskItemsData.ElementItems) {
         _taskItems.At(index++).Init(
-            element, _setup->itemViews.GetSprite(element.UnitType, element.UnitLevel()),
-            Bind([this, element] { _context->services.elementInfo.ShowCorrectInfoPopup(element.UnitType, element.UnitLevel()); }),
+            element, _setup->itemViews.GetSprite(element.UnitType, element.UnitLevel()), Bind([this, element] {
+                _context->services.elementInfo.ShowCorrectInfoPopup(element.UnitType, element.UnitLevel());
+            }),
             _context->getItemCount(element), _setup->isTaskCompleted);
     }
     if (_widthWithoutElements > 0) {
@@ -134,7 +137,9 @@ void TodoElementTaskItem::UpdateView() {
 }
 
 bool TodoElementTaskItem::CanComplete() const {
-    return std::ranges::all_of(Task().TaskItemsData.ElementItems, [this](const auto& element) { return _context->getItemCount(element) >= element.UnitCount; });
+    return std::ranges::all_of(Task().TaskItemsData.ElementItems, [this](const auto& element) {
+        return _context->getItemCount(element) >= element.UnitCount;
+    });
 }
 
 void ToDoLevelTaskItem::CheckState() {
@@ -142,7 +147,9 @@ void ToDoLevelTaskItem::CheckState() {
     _viewLayoutBox->Require<TaskLevelItem>("TargetLevel").Init(Task().OneBasedTargetLevel);
 }
 
-bool ToDoLevelTaskItem::CanComplete() const { return _context->services.todoList.IsTaskCanComplete(Task().ID); }
+bool ToDoLevelTaskItem::CanComplete() const {
+    return _context->services.todoList.IsTaskCanComplete(Task().ID);
+}
 
 ToDoItemList::Resolved ToDoItemList::Resolve(const ToDoListTaskData& task, const ToDoItemContext& context) {
     if (!IsEnumMember(task.TaskType)) throw std::out_of_range("TaskType");
@@ -153,7 +160,8 @@ ToDoItemList::Resolved ToDoItemList::Resolve(const ToDoListTaskData& task, const
         if (!item->IsInitialized() && !free) free = item;
     }
     if (!free) {
-        free = &Instantiate<ToDoListBaseItem>(task.TaskType == ToDoListTaskType::Items ? _elementTemplate : _levelTemplate, _content);
+        free = &Instantiate<ToDoListBaseItem>(
+            task.TaskType == ToDoListTaskType::Items ? _elementTemplate : _levelTemplate, _content);
         _items.push_back(free);
     }
     free->Init(context, task);

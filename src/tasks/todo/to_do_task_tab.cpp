@@ -28,7 +28,9 @@ void ToDoTaskTab::OnOpeningComplete() {
     if (IsCurrent()) StartFlow(CheckToDoItems());
 }
 
-const ToDoTaskList& ToDoTaskTab::Tasks() const { return _data->Services.todoList.AvailableTasks().Value(); }
+const ToDoTaskList& ToDoTaskTab::Tasks() const {
+    return _data->Services.todoList.AvailableTasks().Value();
+}
 
 int ToDoTaskTab::GetBoardCount(const ElementItemCountingServerData& element) const {
     return _data->BoardDataManager.GetUnitsCount(element.UnitType, element.UnitLevel());
@@ -65,7 +67,8 @@ CommandPtr ToDoTaskTab::GetCheckRemoveTaskItemsCommand() {
 
 CommandPtr ToDoTaskTab::GetCheckCurrentAndNewItemsCommand() {
     // The items outlive this opening, so their callbacks go through the tab to whichever record is current.
-    const ToDoItemContext context{_data->Services, *_tasksContent->Parent()->Parent(), Bind(&ToDoTaskTab::GetBoardCount), Bind(&ToDoTaskTab::ShowTask)};
+    const ToDoItemContext context{_data->Services, *_tasksContent->Parent()->Parent(),
+                                  Bind(&ToDoTaskTab::GetBoardCount), Bind(&ToDoTaskTab::ShowTask)};
     const ConsecutivePtr show = Consecutive();
     for (const ToDoListTaskData* task : Tasks()) {
         const auto [item, isNew] = _items.Resolve(*task, context);
@@ -83,7 +86,8 @@ CommandPtr ToDoTaskTab::GetMoveUpCanCompleteTaskCommand() {
         moves.push_back(OneFrame());
     }
     if (moves.empty()) return Action();
-    return Consecutive({_items.GetChangeContainerCommand(), Consecutive(moves), _items.GetReturnToCenterCommand(false)});
+    return Consecutive(
+        {_items.GetChangeContainerCommand(), Consecutive(moves), _items.GetReturnToCenterCommand(false)});
 }
 
 }  // namespace Tidewater

@@ -7,11 +7,13 @@
 
 namespace Tidewater {
 
-NAMED_ENUM(NotificationsKey, EnergyRefilled ENUM_TEXT("EnergyRefilled"), GeneratorRecharge ENUM_TEXT("GeneratorRecharge"),
-           AreaUnlocked ENUM_TEXT("AreaUnlocked"), PushAfter4 ENUM_TEXT("PushAfter4"), PushAfter8 ENUM_TEXT("PushAfter8"),
-           RandomAfterWork ENUM_TEXT("RandomAfterWork"), StarterPack ENUM_TEXT("StarterPack"), BPStart ENUM_TEXT("BPStart"),
-           PlainEventStart ENUM_TEXT("PlainEventStart"), ShortEventStart ENUM_TEXT("ShortEventStart"),
-           EventStart24 ENUM_TEXT("EventStart24"), LimitedTimeOffer2 ENUM_TEXT("LimitedTimeOffer2"))
+NAMED_ENUM(NotificationsKey, EnergyRefilled ENUM_TEXT("EnergyRefilled"),
+           GeneratorRecharge ENUM_TEXT("GeneratorRecharge"), AreaUnlocked ENUM_TEXT("AreaUnlocked"),
+           PushAfter4 ENUM_TEXT("PushAfter4"), PushAfter8 ENUM_TEXT("PushAfter8"),
+           RandomAfterWork ENUM_TEXT("RandomAfterWork"), StarterPack ENUM_TEXT("StarterPack"),
+           BPStart ENUM_TEXT("BPStart"), PlainEventStart ENUM_TEXT("PlainEventStart"),
+           ShortEventStart ENUM_TEXT("ShortEventStart"), EventStart24 ENUM_TEXT("EventStart24"),
+           LimitedTimeOffer2 ENUM_TEXT("LimitedTimeOffer2"))
 
 // Chooses the hours of the day in which a notification may arrive.
 NAMED_ENUM(NotificationsTimeType, CallToAction, Humor, Urgency)

@@ -1,4 +1,4 @@
-// Decides which tutorials run on an open board, and in which order. It owns the dark mask around the board, hides 
+// Decides which tutorials run on an open board, and in which order. It owns the dark mask around the board, hides
 // the HUD during the guided merges and drops, and makes the steps for its executors.
 #pragma once
 

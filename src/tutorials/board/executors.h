@@ -1,4 +1,4 @@
-// The board's tutorials, by kind. The controller puts them in order. Their callbacks are bound to it, and so end 
+// The board's tutorials, by kind. The controller puts them in order. Their callbacks are bound to it, and so end
 // when the board closes.
 #pragma once
 
@@ -10,7 +10,8 @@ namespace Tidewater {
 // Guides one merge at a time, always the highest pair, until the step's unit exists.
 class KeystoneMergeTutorialExecutor final {
 public:
-    explicit KeystoneMergeTutorialExecutor(KeystoneGameplayTutorialStepController& controller) : _controller(controller) {}
+    explicit KeystoneMergeTutorialExecutor(KeystoneGameplayTutorialStepController& controller)
+        : _controller(controller) {}
 
     CommandPtr TryStartStartingMergeTutorial(KeystoneTutorialStepName step);
 
@@ -47,7 +48,8 @@ private:
 // The tutorials that follow the opening. Each looks at the board when its turn comes, and does nothing unless it fits.
 class KeystoneGameplayTutorialExecutor final {
 public:
-    explicit KeystoneGameplayTutorialExecutor(KeystoneGameplayTutorialStepController& controller) : _controller(controller) {}
+    explicit KeystoneGameplayTutorialExecutor(KeystoneGameplayTutorialStepController& controller)
+        : _controller(controller) {}
 
     CommandPtr GetBubbleTutorialCommand();
     CommandPtr TryStartUnlockingTutorial();

@@ -38,12 +38,20 @@ struct KeystoneMergeTutorialExecutor::Plan {
 
 CommandPtr KeystoneMergeTutorialExecutor::TryStartStartingMergeTutorial(KeystoneTutorialStepName step) {
     static const Plan plans[] = {
-        {FirstMerge, UnitType::GardeningToolbox,
-         {{GardeningToolBox1, "Merge_1", "04"}, {GardeningToolBox2, "Merge_2", "02"}, {GardeningToolBox3, "Merge_3", "01"}}},
-        {SecondMerge, UnitType::GardeningGloves, {{GardeningGloves1, "Merge_4", "03"}, {GardeningGloves2, "Merge_5", "01"}}},
-        {ThirdMerge, UnitType::GardeningTools,
+        {FirstMerge,
+         UnitType::GardeningToolbox,
+         {{GardeningToolBox1, "Merge_1", "04"},
+          {GardeningToolBox2, "Merge_2", "02"},
+          {GardeningToolBox3, "Merge_3", "01"}}},
+        {SecondMerge,
+         UnitType::GardeningGloves,
+         {{GardeningGloves1, "Merge_4", "03"}, {GardeningGloves2, "Merge_5", "01"}}},
+        {ThirdMerge,
+         UnitType::GardeningTools,
          {{GardeningTools1, "Merge_6", "01"}, {GardeningTools2, "Merge_7", "02"}, {GardeningTools3, "Merge_8", "03"}}},
-        {FourthMerge, UnitType::GardeningGloves, {{GardeningGloves1, "Drop_3", "04"}, {GardeningGloves2, "Drop_3", "01"}}},
+        {FourthMerge,
+         UnitType::GardeningGloves,
+         {{GardeningGloves1, "Drop_3", "04"}, {GardeningGloves2, "Drop_3", "01"}}},
         {EventMerge, UnitType::Numbers_103, {{EventNumbers, "Merge_Event", "01"}}},
     };
     const Plan& plan = PlanOf(plans, step);
@@ -53,12 +61,14 @@ CommandPtr KeystoneMergeTutorialExecutor::TryStartStartingMergeTutorial(Keystone
 CommandPtr KeystoneMergeTutorialExecutor::GetMergeTutorialCommand(const Plan& plan) {
     if (_controller.Tutorial().IsStepComplete(plan.step)) return nullptr;
     const int target = plan.subSteps.size();
-    if (_controller.FindUnit([&](const auto& unit) { return _controller.IsMatching(unit, plan.unitType, target, true); })) {
+    if (_controller.FindUnit(
+            [&](const auto& unit) { return _controller.IsMatching(unit, plan.unitType, target, true); })) {
         _controller.CompleteStep(plan.step, plan.subSteps.back().SubStepName);
         return nullptr;
     }
     for (int level = target - 1; level >= 0; --level) {
-        if (CommandPtr pass = TryGetTutorialCommand(plan, level)) return Consecutive({pass, TryStartStartingMergeTutorial(plan.step)});
+        if (CommandPtr pass = TryGetTutorialCommand(plan, level))
+            return Consecutive({pass, TryStartStartingMergeTutorial(plan.step)});
     }
     _debugLogUtil.LogWarning(Format("Error during tutorial {0}", plan.step));
     // It is offered again when the board next opens.
@@ -67,8 +77,10 @@ CommandPtr KeystoneMergeTutorialExecutor::GetMergeTutorialCommand(const Plan& pl
 }
 
 CommandPtr KeystoneMergeTutorialExecutor::TryGetTutorialCommand(const Plan& plan, int level) {
-    auto units = _controller.FindUnits([&](const auto& unit) { return _controller.IsMatching(unit, plan.unitType, level, false); });
-    const auto firstFree = std::ranges::find_if(units, [](const UnitRef& unit) { return !unit->Data().HasLayer.Value(); });
+    auto units = _controller.FindUnits(
+        [&](const auto& unit) { return _controller.IsMatching(unit, plan.unitType, level, false); });
+    const auto firstFree =
+        std::ranges::find_if(units, [](const UnitRef& unit) { return !unit->Data().HasLayer.Value(); });
     if (units.size() < 2 || firstFree == units.end()) return nullptr;
     units.resize(std::max<size_t>(2, firstFree - units.begin() + 1));
 

@@ -28,7 +28,8 @@ void Controller::StartEventTutorials() {
 CommandPtr Controller::GetEventPreyTutorial() {
     Tutorial().StartStep(EventPrey);
     ShowHintBanner("Prey_Event", "01", TutorialHintBannerPosition::Top);
-    const UnitRef eater = FindUnit([](const auto& unit) { return unit.IsInteractable() && unit.UnitType == UnitType::WoodChipper_101; });
+    const UnitRef eater =
+        FindUnit([](const auto& unit) { return unit.IsInteractable() && unit.UnitType == UnitType::WoodChipper_101; });
     const UnitRef food = FindUnit([&eater](const MergeableStorableData& unit) {
         if (!eater || !unit.IsInteractable()) return false;
         const auto& wanted = eater->Data().PreyLocalData.TargetPreyItems.ElementItems;
@@ -47,7 +48,9 @@ CommandPtr Controller::GetEventPreyTutorial() {
 // The next tap on a unit, or on the queue, completes it.
 CommandPtr Controller::TryGetSellTutorial() {
     return Action(Bind([this] {
-        if (!_services.combinedMarket.IsFeatureActive().Value() || !Tutorial().IsFtueTutorialsPassed() || !Tutorial().CanStartStep(Sell)) return;
+        if (!_services.combinedMarket.IsFeatureActive().Value() || !Tutorial().IsFtueTutorialsPassed() ||
+            !Tutorial().CanStartStep(Sell))
+            return;
         ShowBoardBanner("Sell", "01");
         StartStep(Sell);
     }));
@@ -66,7 +69,8 @@ CommandPtr Controller::TryStartBubbleTutorial() {
 void Controller::TryStartStarMergeTutorial() {
     if (!Tutorial().CanStartStep(StarMerge) || !IsNewTutorialsEnabled()) return;
     // A covered star cannot be merged by hand.
-    auto stars = FindUnits([](const MergeableStorableData& unit) { return unit.Matches(UnitType::Star, 0) && unit.IsInteractable(); });
+    auto stars = FindUnits(
+        [](const MergeableStorableData& unit) { return unit.Matches(UnitType::Star, 0) && unit.IsInteractable(); });
     if (stars.size() < 2) return;
     stars.resize(2);
     ShowBoardBanner("Merge_Star", "01");
@@ -109,7 +113,8 @@ void Controller::OnSelectedKeystoneUnitChanged() {
 
 void Controller::OnQueueChanged() {
     TryCompleteSellTutorialStep();
-    StartFlow(Consecutive({_gameplayExecutor->TryStartUnlockingTutorial(), _gameplayExecutor->TryStartPlainBoxTutorial()}));
+    StartFlow(
+        Consecutive({_gameplayExecutor->TryStartUnlockingTutorial(), _gameplayExecutor->TryStartPlainBoxTutorial()}));
 }
 
 void Controller::OnQueueAdded() {
@@ -118,7 +123,8 @@ void Controller::OnQueueAdded() {
 
 void Controller::TryStartUnitTapTutorials(Mergeable& unit) {
     TryCompleteSellTutorialStep();
-    if (auto* keystoneUnit = dynamic_cast<KeystoneUnit*>(&unit)) _gameplayExecutor->TryStartSpeedUpTutorial(*keystoneUnit);
+    if (auto* keystoneUnit = dynamic_cast<KeystoneUnit*>(&unit))
+        _gameplayExecutor->TryStartSpeedUpTutorial(*keystoneUnit);
 }
 
 }  // namespace Tidewater

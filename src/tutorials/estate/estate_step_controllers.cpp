@@ -44,7 +44,8 @@ CommandPtr KeystoneMetaTutorialStepController::GetTutorials() {
 }
 
 CommandPtr KeystoneMetaTutorialStepController::GetTaskCompletePostProcess() {
-    return Consecutive({TryStartGoToGameplayTutorials(), TryStartRoomEnterTutorial(), TryStartPermanentEvent(), TryStartCollectionBook()});
+    return Consecutive({TryStartGoToGameplayTutorials(), TryStartRoomEnterTutorial(), TryStartPermanentEvent(),
+                        TryStartCollectionBook()});
 }
 
 bool KeystoneMetaTutorialStepController::IsEnteredForDecor() const {
@@ -53,13 +54,17 @@ bool KeystoneMetaTutorialStepController::IsEnteredForDecor() const {
 }
 
 CommandPtr KeystoneMetaTutorialStepController::GetIntroTutorialCommand() {
-    return Consecutive({GetStartStepCommand(Intro), Delay(0, 3), GetGoToGameplayCommand(false), GetCompleteStepCommand(Intro)});
+    return Consecutive(
+        {GetStartStepCommand(Intro), Delay(0, 3), GetGoToGameplayCommand(false), GetCompleteStepCommand(Intro)});
 }
 
 // For a player who has come back with a guided task still to claim.
 CommandPtr KeystoneMetaTutorialStepController::StartRegularTutorials() {
-    const auto isDue = [this](Step merge, Step claim) { return Tutorial().IsStepComplete(merge) && Tutorial().CanStartStep(claim); };
-    const bool isClaimDue = isDue(SecondMerge, FirstTaskComplete) || isDue(ThirdMerge, SecondTaskComplete) || isDue(FourthMerge, ThirdTaskComplete);
+    const auto isDue = [this](Step merge, Step claim) {
+        return Tutorial().IsStepComplete(merge) && Tutorial().CanStartStep(claim);
+    };
+    const bool isClaimDue = isDue(SecondMerge, FirstTaskComplete) || isDue(ThirdMerge, SecondTaskComplete) ||
+                            isDue(FourthMerge, ThirdTaskComplete);
     return isClaimDue && !IsEnteredForDecor() ? GetGoToGameplayCommand(false) : nullptr;
 }
 
@@ -76,8 +81,10 @@ CommandPtr KeystoneMetaTutorialStepController::GetStartingTasksCompleteTutorialC
     if (IsEnteredForDecor()) return start;
 
     const Callback afterPopup = Bind([this, step] {
-        if (!Tutorial().IsStepComplete(step)) return void(StartFlow(GetStartingTasksCompleteTutorialCommand(step, true)));
-        Shared().todoList.TaskCompleteAction().SetOneTimeAction(Bind([this] { StartFlow(TryStartGoToGameplayTutorials()); }));
+        if (!Tutorial().IsStepComplete(step))
+            return void(StartFlow(GetStartingTasksCompleteTutorialCommand(step, true)));
+        Shared().todoList.TaskCompleteAction().SetOneTimeAction(
+            Bind([this] { StartFlow(TryStartGoToGameplayTutorials()); }));
     });
     return Consecutive({
         start,
@@ -89,7 +96,8 @@ CommandPtr KeystoneMetaTutorialStepController::GetStartingTasksCompleteTutorialC
 }
 
 CommandPtr KeystoneMetaTutorialStepController::TryStartGoToGameplayTutorials() {
-    return If(Bind([this] { return !Tutorial().IsStepComplete(FifthTaskComplete); }), Just(GetGoToGameplayCommand(false)));
+    return If(Bind([this] { return !Tutorial().IsStepComplete(FifthTaskComplete); }),
+              Just(GetGoToGameplayCommand(false)));
 }
 
 CommandPtr KeystoneMetaTutorialStepController::TryStartRoomEnterTutorial() {
@@ -112,22 +120,31 @@ CommandPtr KeystoneMetaTutorialStepController::TryStartCollectionBook() {
     return Lazy(Bind([this]() -> CommandPtr {
         if (!_services.elementCollection.IsFeatureActive() || Tutorial().IsStepComplete(CollectionBook)) return nullptr;
         StartStep(CollectionBook);
-        return MakeCurrent(StartButtonTapTutorialStep({
-            .Button = Hud().ElementCollectionButton().InnerButton(), .IsUnderPopups = true, .YShiftRatio = 0, .Angle = -130,
-            .IsBlocker = true, .StartFromCenter = true,
-            .TutorialHintBannerData = {{"CollectionBook_1", "01", TutorialHintBannerPosition::Center}}}));
+        return MakeCurrent(StartButtonTapTutorialStep(
+            {.Button = Hud().ElementCollectionButton().InnerButton(),
+             .IsUnderPopups = true,
+             .YShiftRatio = 0,
+             .Angle = -130,
+             .IsBlocker = true,
+             .StartFromCenter = true,
+             .TutorialHintBannerData = {{"CollectionBook_1", "01", TutorialHintBannerPosition::Center}}}));
     }));
 }
 
 // The events' popup completes the first step.
 CommandPtr KeystoneMetaTutorialStepController::TryStartPermanentEvent() {
     return Lazy(Bind([this]() -> CommandPtr {
-        if (!_services.permanentEvent.HasAnyAvailableEvent() || !Tutorial().CanStartStep(PermanentEventStart)) return nullptr;
+        if (!_services.permanentEvent.HasAnyAvailableEvent() || !Tutorial().CanStartStep(PermanentEventStart))
+            return nullptr;
         StartStep(PermanentEventStart);
         return Consecutive({
             Parallel({
-                StartButtonTapTutorialStep({.Button = Hud().MetaPanel().PermanentEventsButton(), .IsUnderPopups = true,
-                                            .YShiftRatio = 0, .Angle = 60, .IsBlocker = true, .StartFromCenter = true}),
+                StartButtonTapTutorialStep({.Button = Hud().MetaPanel().PermanentEventsButton(),
+                                            .IsUnderPopups = true,
+                                            .YShiftRatio = 0,
+                                            .Angle = 60,
+                                            .IsBlocker = true,
+                                            .StartFromCenter = true}),
                 std::make_shared<LastPopupCloseAwaiterCommand>(Shared().popups, "PermanentEventsPopup"),
             }),
             Lazy(Bind(&KeystoneMetaTutorialStepController::TryEnterPermanentEvent)),
@@ -143,15 +160,20 @@ CommandPtr KeystoneMetaTutorialStepController::TryEnterPermanentEvent() {
     return Consecutive({
         GetStartStepCommand(PermanentEventEnter),
         OneFrame(),
-        StartButtonTapTutorialStep({.Button = Hud().MetaPanel().PermanentEventHudButton().GetComponentInChildren<Button>(),
-                                    .IsUnderPopups = true, .YShiftRatio = 0, .Angle = 60, .StartFromCenter = true}),
+        StartButtonTapTutorialStep(
+            {.Button = Hud().MetaPanel().PermanentEventHudButton().GetComponentInChildren<Button>(),
+             .IsUnderPopups = true,
+             .YShiftRatio = 0,
+             .Angle = 60,
+             .StartFromCenter = true}),
         GetCompleteStepCommand(PermanentEventEnter),
     });
 }
 
 void KeystoneBuildingTutorialStepController::TryStartRoomTaskTutorials() {
     const auto step = FirstThatCanStart(Tutorial(), {RoomTask1, RoomTask2, RoomTask3});
-    if (step && Shared().todoList.IsTaskCompleted(kTaskBeforeRoomTutorials)) StartFlow(GetTaskCompleteTutorialCommand(*step, true));
+    if (step && Shared().todoList.IsTaskCompleted(kTaskBeforeRoomTutorials))
+        StartFlow(GetTaskCompleteTutorialCommand(*step, true));
 }
 
 }  // namespace Tidewater

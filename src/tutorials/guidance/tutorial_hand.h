@@ -1,4 +1,4 @@
-// The animated finger that shows where to tap or what to drag; template "Tutorials/Hand". Its own node is the 
+// The animated finger that shows where to tap or what to drag; template "Tutorials/Hand". Its own node is the
 // anchor, and its child "Finger" moves. Points are screen pixels.
 #pragma once
 

@@ -33,7 +33,8 @@ void ButtonTapTutorialStep::StartTutorial() {
 
 void ButtonTapTutorialStep::ShowBlocker() {
     const Callback requestHint = Listening().Bind([this] {
-        if (_container && _data.TutorialHintBannerData) _container->TutorialBlocker().ShowHint(*_data.TutorialHintBannerData);
+        if (_container && _data.TutorialHintBannerData)
+            _container->TutorialBlocker().ShowHint(*_data.TutorialHintBannerData);
     });
     if (!_data.ShowBlockerAnimation) return requestHint();
     const Node& hole = _data.BlockerHoleTemplate ? _data.BlockerHoleTemplate->GetNode() : _data.Button->GetNode();
@@ -47,9 +48,8 @@ void ButtonTapTutorialStep::CopyButton() {
 
 void ButtonTapTutorialStep::ListenToTarget() {
     // After the button's own listeners, which must find the step still running, and which their owner may replace.
-    _data.Button->OnClickObserved().Subscribe(Listening().Bind([this] {
-        _data.Button->OnClick.SetOneTimeAction(Listening().Bind([this] { OnClick(); }));
-    }));
+    _data.Button->OnClickObserved().Subscribe(
+        Listening().Bind([this] { _data.Button->OnClick.SetOneTimeAction(Listening().Bind([this] { OnClick(); })); }));
 }
 
 void ButtonTapTutorialStep::PointAtButton() {

@@ -1,4 +1,4 @@
-// Points at one button until it has been tapped. In blocker mode the rest of the screen goes dark, and a clear copy 
+// Points at one button until it has been tapped. In blocker mode the rest of the screen goes dark, and a clear copy
 // of the button over the dark layer takes the tap and passes it on.
 #pragma once
 

@@ -24,7 +24,8 @@ void FixedItemScrollTutorialStep::Started() {
     auto& hand = Require<TutorialHandController>("Hand");
     const Vec2 from = ScreenPosition(_data.ScrollView->GetNode());
     hand.SetActive(true);
-    hand.PointTo(from, from + Vec2(DragSideUtil::GetDragVector(_data.DragSide)) * 200.f * Canvas::ScaleFactor(), 1.5f, 0);
+    hand.PointTo(from, from + Vec2(DragSideUtil::GetDragVector(_data.DragSide)) * 200.f * Canvas::ScaleFactor(), 1.5f,
+                 0);
 }
 
 void FixedItemScrollTutorialStep::Finish() {

@@ -1,4 +1,4 @@
-// Shows a swipe over a snapping list until the player has dragged it. Its node holds a "Hand", and is destroyed at 
+// Shows a swipe over a snapping list until the player has dragged it. Its node holds a "Hand", and is destroyed at
 // the end.
 #pragma once
 

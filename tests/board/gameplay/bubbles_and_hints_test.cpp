@@ -1,11 +1,11 @@
 // What the board offers by itself: bubbles after merges, and hints to a player who waits.
 #include "board/engine/elements/merge_core_game_settings.h"
+#include "board/engine/views/keystone_unit_visual_container.h"
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/bubbles/bubbling_manager.h"
 #include "board/gameplay/hints/unit_hint_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "board/gameplay/session/board_units_flow.h"
-#include "board/engine/views/keystone_unit_visual_container.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
@@ -26,8 +26,9 @@ protected:
     BubblingRules Rules(const std::string& scenario = "A") {
         SetRemoteValues(remote, {{"BubblingSpecialCondition_AbScenario", scenario}});
         const BoardSession& board = Board();
-        return BubblingRules({board.visit.settings, board.visit.elements, remote.Data(), board.boardData, Game().inventoryData->Data(), *Game().tutorial,
-                              *Game().todoListData, *board.bubblingData, Bind([this] { return std::vector<const ToDoListTaskData*>{&task}; })});
+        return BubblingRules({board.visit.settings, board.visit.elements, remote.Data(), board.boardData,
+                              Game().inventoryData->Data(), *Game().tutorial, *Game().todoListData, *board.bubblingData,
+                              Bind([this] { return std::vector<const ToDoListTaskData*>{&task}; })});
     }
     std::vector<Reason> Reasons(UnitType type, int level, const std::string& scenario = "A") {
         Define(type, level).BubbleCost = 10;
@@ -54,7 +55,8 @@ TEST_F(BubblesTest, HoldWhatThePlayerIsShortOf) {
     CompleteTask("83");
     EXPECT_THAT(Reasons(Vase, 1), ElementsAre(Reason::UnitNextLevelsNeedsForTask));
     EXPECT_THAT(Reasons(Vase, 3), IsEmpty());
-    EXPECT_THAT(Reasons(Drawer, Game().boardElements->GetMaxLevel(Drawer)), ElementsAre(Reason::TaskRequiredItemMaxLevelGenerator));
+    EXPECT_THAT(Reasons(Drawer, Game().boardElements->GetMaxLevel(Drawer)),
+                ElementsAre(Reason::TaskRequiredItemMaxLevelGenerator));
     EXPECT_THAT(Reasons(Drawer, 0), ElementsAre(Reason::CanBeGenerator));
     EXPECT_THAT(Reasons(Toolbox, 0), IsEmpty()) << "the board has that generator";
     EXPECT_THAT(Reasons(BronzeCoins, 1), ElementsAre(Reason::ValidCoin));
@@ -67,9 +69,11 @@ TEST_F(BubblesTest, ScenariosAddChanceOrAllowEachReasonOnce) {
     CompleteTask("83");
     Open({Unit(kMiddle, Wood)});
     Want(Vase, 3, 1);
-    for (const auto [scenario, expected] : {std::pair{"B", 132}, {"C", 400}, {"D", 132}, {"E", 100}}) EXPECT_NEAR(CountOf400(scenario), expected, 28) << scenario;
+    for (const auto [scenario, expected] : {std::pair{"B", 132}, {"C", 400}, {"D", 132}, {"E", 100}})
+        EXPECT_NEAR(CountOf400(scenario), expected, 28) << scenario;
     Board().bubblingData->AddBubbleData(*Unit(0, Vase), Reason::UnitNextLevelsNeedsForTask);
-    for (const auto [scenario, expected] : {std::pair{"A", 400}, {"C", 0}, {"D", 0}}) EXPECT_EQ(CountOf400(scenario), expected) << scenario;
+    for (const auto [scenario, expected] : {std::pair{"A", 400}, {"C", 0}, {"D", 0}})
+        EXPECT_EQ(CountOf400(scenario), expected) << scenario;
 }
 
 TEST_F(BubblesTest, OnlyAMarigoldBubblesBeforeTheTutorial) {
@@ -92,7 +96,8 @@ TEST_F(BubblesTest, ThePriceFollowsTheNeedAndStopsAtNothing) {
     for (const Case c : {Case{0, 0, 8}, {2, 0, 8}, {3, 0, 12}, {0, 1, 3}, {0, 2, 0}}) {
         Want(Vase, 3, c.needed);
         bubble->BubbleLocalData.BoostedCostCount = c.videos;
-        EXPECT_EQ(Rules().GetBubbleFinalCost(*bubble).ToInt(), c.price) << c.needed << " needed, " << c.videos << " videos";
+        EXPECT_EQ(Rules().GetBubbleFinalCost(*bubble).ToInt(), c.price)
+            << c.needed << " needed, " << c.videos << " videos";
     }
 }
 
@@ -145,19 +150,21 @@ protected:
     }
     float LargestScale(int cell, double seconds) {
         float largest = 0;
-        driver.WaitUntil([&] {
-            largest = std::max(largest, At(cell)->Require("Picture").LocalScale().x);
-            return false;
-        }, seconds);
+        driver.WaitUntil(
+            [&] {
+                largest = std::max(largest, At(cell)->Require("Picture").LocalScale().x);
+                return false;
+            },
+            seconds);
         return largest;
     }
 };
 
 TEST_F(HintsTest, PreferGeneratorsThenCoveredThenRareUnitsAndStarsLast) {
     Begin();
-    Open({Unit(0, Star), Unit(1, Star), Unit(2, Tools), Unit(3, Tools), Unit(4, Wood), Unit(5, Wood), Covered(6, Lamp), Unit(7, Lamp),
-          Unit(8, GardeningToolbox, 4), Unit(9, GardeningToolbox, 4), Covered(10, Vase), Covered(11, Vase), Unit(12, Diamonds, 3), Unit(13, Diamonds, 3),
-          Bubbled(14, Screws), Unit(15, Screws)});
+    Open({Unit(0, Star), Unit(1, Star), Unit(2, Tools), Unit(3, Tools), Unit(4, Wood), Unit(5, Wood), Covered(6, Lamp),
+          Unit(7, Lamp), Unit(8, GardeningToolbox, 4), Unit(9, GardeningToolbox, 4), Covered(10, Vase),
+          Covered(11, Vase), Unit(12, Diamonds, 3), Unit(13, Diamonds, 3), Bubbled(14, Screws), Unit(15, Screws)});
     for (const std::vector<int>& expected : std::vector<std::vector<int>>{{8, 9}, {7, 6}, {4, 5}, {2, 3}, {0, 1}}) {
         EXPECT_EQ(HintedCells(), expected);
         Board().units->ReturnUnit(*At(expected[0]));
@@ -167,7 +174,8 @@ TEST_F(HintsTest, PreferGeneratorsThenCoveredThenRareUnitsAndStarsLast) {
 
 TEST_F(HintsTest, NeverUseWhatATaskWants) {
     Begin();
-    const ElementItemCountingServerData wanted = Game().todoList->AvailableTasks().Value().at(0)->TaskItemsData.ElementItems.at(0);
+    const ElementItemCountingServerData wanted =
+        Game().todoList->AvailableTasks().Value().at(0)->TaskItemsData.ElementItems.at(0);
     Open({Unit(0, wanted.UnitType, wanted.UnitLevel()), Unit(1, wanted.UnitType, wanted.UnitLevel())});
     EXPECT_THAT(HintedCells(), IsEmpty());
 }
@@ -188,7 +196,9 @@ TEST_F(HintsTest, WithNoPairTheHandPointsAtTheQueueAndThenAtTheBestStar) {
     Begin();
     Game().unitsQueue->AddUnit(Vase, 0);
     Open({Unit(kFirst, Star, 0), Unit(kLast, Star, 2)});
-    const auto awaitHand = [&] { return driver.WaitUntil([&] { return driver.FindVisible("HintHand/Finger") != nullptr; }, 5); };
+    const auto awaitHand = [&] {
+        return driver.WaitUntil([&] { return driver.FindVisible("HintHand/Finger") != nullptr; }, 5);
+    };
     const Node& hand = Board().root.Require("HintHand");
     ASSERT_TRUE(awaitHand());
     const Vec2 button = ScreenPosition(Board().worldHud.UnitQueueButton().GetNode());

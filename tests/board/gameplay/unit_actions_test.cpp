@@ -1,4 +1,5 @@
 // What the player can do with a unit besides merging it: sell it, pay for it, boost it or collect it.
+#include "board/engine/units/unit_submodules_container.h"
 #include "board/gameplay/actions/unit_sell_manager.h"
 #include "board/gameplay/actions/unit_unlocking_manager.h"
 #include "board/gameplay/board_game_test.h"
@@ -7,7 +8,6 @@
 #include "board/gameplay/collectables/unit_collecting_base_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "board/gameplay/session/board_units_flow.h"
-#include "board/engine/units/unit_submodules_container.h"
 #include "core/commands/flow.h"
 #include "economy/levels/progress_data_manager.h"
 #include "hud/screen/hud_manager.h"
@@ -114,7 +114,8 @@ TEST_F(UnitActionsTest, CrystalsRechargeAGeneratorAndClearACobwebOnlyWhenThereAr
 }
 
 TEST_F(UnitActionsTest, ScissorsSplitAndCardsRaiseAndStack) {
-    Open({Unit(kMiddle, Vase, 2), Unit(kFirst, SplitBooster), Cards(kLast, GreenCardBooster, 2), Cards(kLast - 1, GreenCardBooster, 1)});
+    Open({Unit(kMiddle, Vase, 2), Unit(kFirst, SplitBooster), Cards(kLast, GreenCardBooster, 2),
+          Cards(kLast - 1, GreenCardBooster, 1)});
     Drag(kFirst, kMiddle);
     EXPECT_THAT((std::vector{Kind(kFirst), Kind(kMiddle)}), ElementsAre("Vase 1", "Vase 1"));
     Drag(kLast - 1, kLast);
@@ -181,7 +182,8 @@ TEST_F(UnitActionsTest, CollectingPaysOnceAtTheTap) {
         driver.Tap(Cell(cell));
         driver.Tap(Cell(cell));
     }
-    EXPECT_THAT((std::vector{Coins() - before[0], Crystals() - before[1], EnergyLeft() - before[2]}), ElementsAre(120, 20, 100));
+    EXPECT_THAT((std::vector{Coins() - before[0], Crystals() - before[1], EnergyLeft() - before[2]}),
+                ElementsAre(120, 20, 100));
     EXPECT_NE(Game().progressData->GetDataManagerLocal().GetDataAsJson(), progress);
     driver.Wait(3);
     EXPECT_EQ(UnitCount(), 0);
@@ -220,12 +222,15 @@ TEST_F(UnitActionsTest, AFlownRewardPulsesItsTargetThoughAnEarlierOneIsGone) {
 
     target = Node::Create("Bag", &parent);
     bool hasArrived = false;
-    StartFlow(factory.GetAnimationCommand({Wood, 1, 1}, At(kMiddle)->GetNode(), 0, 1, {}, Bind([&] { hasArrived = true; })));
+    StartFlow(
+        factory.GetAnimationCommand({Wood, 1, 1}, At(kMiddle)->GetNode(), 0, 1, {}, Bind([&] { hasArrived = true; })));
     float largest = 1;
-    ASSERT_TRUE(driver.WaitUntil([&] {
-        largest = std::max(largest, target->LocalScale().x);
-        return hasArrived;
-    }, 3));
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+            largest = std::max(largest, target->LocalScale().x);
+            return hasArrived;
+        },
+        3));
     EXPECT_NEAR(largest, 1.2f, 0.02f);
     EXPECT_FLOAT_EQ(target->LocalScale().x, 1);
     EXPECT_THAT(factory.UsedList(), IsEmpty());

@@ -101,7 +101,8 @@ void MergeController::MergeAction(Mergeable& sourceUnit, Mergeable& donorUnit, b
 
     auto* frame = dynamic_cast<MergeFrame*>(sourceUnit.GetFrame());
     const Sequence sequence = frame && withAnimation ? frame->MergeSequence(sourceUnit, donorUnit) : Sequence(*this);
-    sequence.OnComplete(Bind([this, source = Ref(sourceUnit), donor = Ref(donorUnit)] { CompleteMerge(source, donor); }));
+    sequence.OnComplete(
+        Bind([this, source = Ref(sourceUnit), donor = Ref(donorUnit)] { CompleteMerge(source, donor); }));
     const CommandPtr command = Tween(sequence, 0, "MergeAction");
     _services.mergeProcessCommand ? _services.mergeProcessCommand(command) : command->StartCommand();
 }

@@ -43,8 +43,9 @@ bool BoardElementUnitsManager::TryRemoveFromBoard(const ElementItemCountingServe
 
 void BoardElementUnitsManager::RemoveFromInventory(const ElementItemCountingServerData& element) {
     const auto& items = _inventoryDataManager.Data().StoredItems;
-    const auto found = std::ranges::find_if(
-        items, [&element](const MergeableStorableDataPtr& item) { return element.Matches(item->UnitType, item->Level); });
+    const auto found = std::ranges::find_if(items, [&element](const MergeableStorableDataPtr& item) {
+        return element.Matches(item->UnitType, item->Level);
+    });
     if (found != items.end()) _inventoryDataManager.TryRemoveItem(*found);
 }
 

@@ -16,20 +16,23 @@ constexpr int kIterationRestHours = 3;
 UnitSubmodulesContainer::UnitSubmodulesContainer(KeystoneUnit& unit)
     : _unit(unit),
       _data(unit.SharedData()),
-      _timeChargeBooster(unit, {
-          .onTimerTick = unit.VisualContainer().Bind(&KeystoneUnitVisualContainer::OnBoosterTimerTick),
-          .getNeighbourUnits = Bind(&UnitSubmodulesContainer::GetNeighbourUnits),
-          .updateView = unit.BindToLife(&KeystoneUnit::UpdateUnitView),
-          .unitReturnAction = unit.BindToLife(&KeystoneUnit::OnBoosterExpire),
-      }),
-      _generator(_data, unit.BoardElementData(), _timeChargeBooster, {
-          .isOnGameplayExperiment = unit._services.isOnGameplayExperiment,
-          .onTimerTick = Bind(&UnitSubmodulesContainer::OnTimerTick),
-          .onGeneratorExpire = unit.BindToLife(&KeystoneUnit::OnGeneratorExpire),
-          .onChangeToNextType = unit.BindToLife(&KeystoneUnit::OnChangeToNextType),
-          .updateTimerView = unit.BindToLife(&KeystoneUnit::CheckTimerView),
-          .updateUnitView = unit.BindToLife(&KeystoneUnit::UpdateUnitView),
-      }),
+      _timeChargeBooster(
+          unit,
+          {
+              .onTimerTick = unit.VisualContainer().Bind(&KeystoneUnitVisualContainer::OnBoosterTimerTick),
+              .getNeighbourUnits = Bind(&UnitSubmodulesContainer::GetNeighbourUnits),
+              .updateView = unit.BindToLife(&KeystoneUnit::UpdateUnitView),
+              .unitReturnAction = unit.BindToLife(&KeystoneUnit::OnBoosterExpire),
+          }),
+      _generator(_data, unit.BoardElementData(), _timeChargeBooster,
+                 {
+                     .isOnGameplayExperiment = unit._services.isOnGameplayExperiment,
+                     .onTimerTick = Bind(&UnitSubmodulesContainer::OnTimerTick),
+                     .onGeneratorExpire = unit.BindToLife(&KeystoneUnit::OnGeneratorExpire),
+                     .onChangeToNextType = unit.BindToLife(&KeystoneUnit::OnChangeToNextType),
+                     .updateTimerView = unit.BindToLife(&KeystoneUnit::CheckTimerView),
+                     .updateUnitView = unit.BindToLife(&KeystoneUnit::UpdateUnitView),
+                 }),
       _bubble(_data, Bind(&UnitSubmodulesContainer::OnTimerTick), unit.BindToLife(&KeystoneUnit::OnBubbleOver)),
       _lock(_data, unit.BoardElementData(), unit.Context().sound, _timeChargeBooster,
             Bind(&UnitSubmodulesContainer::OnTimerTick), unit.BindToLife(&KeystoneUnit::OnLockOver)) {}

@@ -46,11 +46,13 @@ ElementAffectManager::ElementAffectManager(Services services)
         .boardElements = _services.elements,
         .remoteConfig = game.remoteConfig,
         .tutorial = game.tutorial,
-        .openInfoAction = Bind([this](UnitType type, int level) { _services.game.elementInfo.ShowCorrectInfoPopup(type, level); }),
+        .openInfoAction =
+            Bind([this](UnitType type, int level) { _services.game.elementInfo.ShowCorrectInfoPopup(type, level); }),
         .removeLayerAction = Bind(&ElementAffectManager::OnRemoveLayerAction),
         .bubbleBlowAction = Bind(&ElementAffectManager::OnBubbleBlowAction),
         .undoAction = Bind(&ElementAffectManager::OnUndoAction),
-        .getBubbleCost = Bind([this](const MergeableStorableData& data) { return _services.bubbling.GetBubbleFinalCost(data); }),
+        .getBubbleCost =
+            Bind([this](const MergeableStorableData& data) { return _services.bubbling.GetBubbleFinalCost(data); }),
         .changeUnlockProcess = Bind(&ElementAffectManager::ChangeUnlockProcess),
         .speedUpLockAction = Bind(&ElementAffectManager::TrySpeedUpLock),
         .playSpeedUpAnimation = Bind(&ElementAffectManager::PlaySpeedUpAnimation),
@@ -69,7 +71,8 @@ void ElementAffectManager::Dispose() {
 void ElementAffectManager::UpdateElementInfoBanner() {
     const BoardServices& game = _services.game;
     if (game.shortEvent.ShortEventGameplayManager().IsGameplayOpen().Value()) return;
-    _services.banner.UpdateData(_services.selectedUnit.Value().Get(), _unitSellManager.RemovedUnitData().get(), game.tutorial.IsFtueTutorialsPassed());
+    _services.banner.UpdateData(_services.selectedUnit.Value().Get(), _unitSellManager.RemovedUnitData().get(),
+                                game.tutorial.IsFtueTutorialsPassed());
 }
 
 void ElementAffectManager::ClearRemovedItemData() {
@@ -89,7 +92,9 @@ void ElementAffectManager::OnSelectedKeystoneUnitChanged() {
 void ElementAffectManager::OnUndoAction() {
     const MergeableStorableDataPtr sold = _unitSellManager.RemovedUnitData();
     if (!sold) return;
-    if (!_services.game.notEnoughFunds.TryBuyCurrency(CurrencyType::SoftCurrency, UnitSellManager::GetSellPrice(sold->Level), "UnitSell")) return;
+    if (!_services.game.notEnoughFunds.TryBuyCurrency(CurrencyType::SoftCurrency,
+                                                      UnitSellManager::GetSellPrice(sold->Level), "UnitSell"))
+        return;
     if (KeystoneUnit* unit = _services.generateUnit(sold)) unit->Animations().PlayUndoAnimation();
     ClearRemovedItemData();
     _services.updateToDoListState();
@@ -124,7 +129,9 @@ void ElementAffectManager::OnBubbleBlowAction(KeystoneUnit& bubbleUnit, Currency
     _services.updateToDoListState();
 }
 
-void ElementAffectManager::PlaySpeedUpAnimation(KeystoneUnit& unit) { unit.Animations().PlaySpeedUpAnimation(); }
+void ElementAffectManager::PlaySpeedUpAnimation(KeystoneUnit& unit) {
+    unit.Animations().PlaySpeedUpAnimation();
+}
 
 bool ElementAffectManager::TryPayCrystals(const Currency& price, const std::string& reason) {
     return _services.game.notEnoughFunds.TryBuyCurrency(CurrencyType::HardCurrency, price, reason);

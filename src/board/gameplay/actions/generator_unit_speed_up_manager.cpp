@@ -7,7 +7,8 @@
 
 namespace Tidewater {
 
-bool GeneratorUnitSpeedUpManager::TrySpeedUpRecharge(KeystoneUnit& unit, Currency price, DropType dropType, DropTimerType dropTimerType) {
+bool GeneratorUnitSpeedUpManager::TrySpeedUpRecharge(KeystoneUnit& unit, Currency price, DropType dropType,
+                                                     DropTimerType dropTimerType) {
     if (!_services.notEnoughFunds.TryBuyCurrency(CurrencyType::HardCurrency, price, "TrySpeedUpRecharge")) return false;
     const Callback onRecharged = Bind([this, generator = Ref(unit), dropType] {
         _services.uiCheckViewAction();

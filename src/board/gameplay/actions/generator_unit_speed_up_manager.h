@@ -15,7 +15,8 @@ public:
     virtual ~IGeneratorUnitSpeedUpManager() = default;
     virtual bool IsFeatureActive() const = 0;
     // Whether the price was paid.
-    virtual bool TrySpeedUpRecharge(KeystoneUnit& unit, Currency price, DropType dropType, DropTimerType dropTimerType) = 0;
+    virtual bool TrySpeedUpRecharge(KeystoneUnit& unit, Currency price, DropType dropType,
+                                    DropTimerType dropTimerType) = 0;
 };
 
 class GeneratorUnitSpeedUpManager final : public Object, public IGeneratorUnitSpeedUpManager {
@@ -31,7 +32,8 @@ public:
     explicit GeneratorUnitSpeedUpManager(Services services) : _services(std::move(services)) {}
 
     bool IsFeatureActive() const override { return _services.isMarketUnlocked(); }
-    bool TrySpeedUpRecharge(KeystoneUnit& unit, Currency price, DropType dropType, DropTimerType dropTimerType) override;
+    bool TrySpeedUpRecharge(KeystoneUnit& unit, Currency price, DropType dropType,
+                            DropTimerType dropTimerType) override;
 
 private:
     Services _services;

@@ -22,7 +22,8 @@ Currency UnitSellManager::GetSellPrice(int level) {
 
 void UnitSellManager::TrySellUnit(KeystoneUnit& unit) {
     if (unit.Element().IsGenerator() && !_services.settings.IsSaleableGenerator(unit.Data().UnitType)) {
-        StartFlow(_services.popups.GetShowCommand<SellConfirmationPopup>({.SellAction = Bind(&UnitSellManager::ConfirmSelling)}, true));
+        StartFlow(_services.popups.GetShowCommand<SellConfirmationPopup>(
+            {.SellAction = Bind(&UnitSellManager::ConfirmSelling)}, true));
         return;
     }
     _services.sound.PlaySfx(SfxText::SellItem);

@@ -13,9 +13,12 @@ bool UnitUnlockingManager::ChangeUnlockProcess(KeystoneUnit& unit) {
 }
 
 bool UnitUnlockingManager::HasAnyUnitInUnlockProcess() const {
-    return std::ranges::any_of(_framesManager.GetAllUnits<Mergeable>(), [](const Mergeable* unit) { return IsUnitInUnlockProcess(unit->Data()); });
+    return std::ranges::any_of(_framesManager.GetAllUnits<Mergeable>(),
+                               [](const Mergeable* unit) { return IsUnitInUnlockProcess(unit->Data()); });
 }
 
-bool UnitUnlockingManager::IsUnitInUnlockProcess(const MergeableStorableData& data) { return data.LockLocalData.IsInUnlockProcess; }
+bool UnitUnlockingManager::IsUnitInUnlockProcess(const MergeableStorableData& data) {
+    return data.LockLocalData.IsInUnlockProcess;
+}
 
 }  // namespace Tidewater

@@ -27,7 +27,9 @@ CommandPtr CollectableItemAnimationFactory::StartAnimation(const Mergeable& unit
     return item.GetAnimation(_getTargetPosition(data.UnitType), duration, nullptr, std::move(callback));
 }
 
-CommandPtr CollectableItemAnimationFactory::StartSelfCollectingAnimation(UnitType unitType, int level, Vec2 startingPosition, Callback callback, float duration) {
+CommandPtr CollectableItemAnimationFactory::StartSelfCollectingAnimation(UnitType unitType, int level,
+                                                                         Vec2 startingPosition, Callback callback,
+                                                                         float duration) {
     CollectableAnimationBaseItem& item = GetUnit(startingPosition);
     item.GetNode().SetLocalScale(0);
     item.SetSprite(GetSpriteByType(unitType, level));
@@ -44,7 +46,8 @@ void CollectableItemWithPuppetFactory::Init(RewardTargetLookup getTargetPosition
     ObjectPool::Init();
 }
 
-CommandPtr CollectableItemWithPuppetFactory::StartAnimation(const Mergeable& unit, Vec2 startingPosition, const Callback& callback, float duration) {
+CommandPtr CollectableItemWithPuppetFactory::StartAnimation(const Mergeable& unit, Vec2 startingPosition,
+                                                            const Callback& callback, float duration) {
     const MergeableStorableData& data = unit.Data();
     const ParallelPtr burst = Parallel();
     for (int index = 1; index <= data.Level + 1; ++index) {
@@ -66,13 +69,17 @@ void BoardCollectableFactoriesController::Awake() {
     _collectableItemAnimationFactory = &Require<CollectableItemAnimationFactory>("Pictures");
 }
 
-void BoardCollectableFactoriesController::Init(const IItemViewAssetsManager& itemViewAssetsManager, RewardTargetLookup getTargetPosition, RewardTargetLookup getUiTargetPosition) {
+void BoardCollectableFactoriesController::Init(const IItemViewAssetsManager& itemViewAssetsManager,
+                                               RewardTargetLookup getTargetPosition,
+                                               RewardTargetLookup getUiTargetPosition) {
     _collectableItemWithPuppetAnimationFactory->Init(std::move(getUiTargetPosition));
-    _collectableItemAnimationFactory->Init(std::move(getTargetPosition),
+    _collectableItemAnimationFactory->Init(
+        std::move(getTargetPosition),
         Bind([art = &itemViewAssetsManager](UnitType unitType, int level) { return art->GetSprite(unitType, level); }));
 }
 
-CommandPtr BoardCollectableFactoriesController::GetAnimation(const Mergeable& unit, Vec2 startingPosition, Callback callback, float duration) {
+CommandPtr BoardCollectableFactoriesController::GetAnimation(const Mergeable& unit, Vec2 startingPosition,
+                                                             Callback callback, float duration) {
     const UnitType type = unit.Data().UnitType;
     if (type == UnitType::BronzeCoins || type == UnitType::Diamonds) {
         return _collectableItemWithPuppetAnimationFactory->StartAnimation(unit, startingPosition, callback, duration);
@@ -80,8 +87,11 @@ CommandPtr BoardCollectableFactoriesController::GetAnimation(const Mergeable& un
     return _collectableItemAnimationFactory->StartAnimation(unit, std::move(callback), duration);
 }
 
-CommandPtr BoardCollectableFactoriesController::GetSelfCollectingAnimation(UnitType unitType, int level, Vec2 startingPosition, Callback callback, float duration) {
-    return _collectableItemAnimationFactory->StartSelfCollectingAnimation(unitType, level, startingPosition, std::move(callback), duration);
+CommandPtr BoardCollectableFactoriesController::GetSelfCollectingAnimation(UnitType unitType, int level,
+                                                                           Vec2 startingPosition, Callback callback,
+                                                                           float duration) {
+    return _collectableItemAnimationFactory->StartSelfCollectingAnimation(unitType, level, startingPosition,
+                                                                          std::move(callback), duration);
 }
 
 }  // namespace Tidewater

@@ -1,5 +1,6 @@
-// The flights of what is collected on a board, template "Board/CollectableFactories": a burst of coins or crystals across
-// the screen, and one picture through the world for everything else. Each flight takes its items when it is built.
+// The flights of what is collected on a board, template "Board/CollectableFactories": a burst of coins or crystals
+// across the screen, and one picture through the world for everything else. Each flight takes its items when it is
+// built.
 #pragma once
 
 #include "board/gameplay/collectables/collectable_item_animation_base_factory.h"
@@ -16,7 +17,8 @@ public:
     // The targets are in the world.
     void Init(RewardTargetLookup getTargetPosition, SpriteLookup getSpriteByType);
     CommandPtr StartAnimation(const Mergeable& unit, Callback callback, float duration);
-    CommandPtr StartSelfCollectingAnimation(UnitType unitType, int level, Vec2 startingPosition, Callback callback, float duration);
+    CommandPtr StartSelfCollectingAnimation(UnitType unitType, int level, Vec2 startingPosition, Callback callback,
+                                            float duration);
 
 private:
     RewardTargetLookup _getTargetPosition;
@@ -45,11 +47,13 @@ private:
 
 class BoardCollectableFactoriesController final : public Component {
 public:
-    void Init(const IItemViewAssetsManager& itemViewAssetsManager, RewardTargetLookup getTargetPosition, RewardTargetLookup getUiTargetPosition);
+    void Init(const IItemViewAssetsManager& itemViewAssetsManager, RewardTargetLookup getTargetPosition,
+              RewardTargetLookup getUiTargetPosition);
     // `startingPosition` is the unit's place on the screen.
     CommandPtr GetAnimation(const Mergeable& unit, Vec2 startingPosition, Callback callback, float duration);
     // From a point of the world.
-    CommandPtr GetSelfCollectingAnimation(UnitType unitType, int level, Vec2 startingPosition, Callback callback, float duration);
+    CommandPtr GetSelfCollectingAnimation(UnitType unitType, int level, Vec2 startingPosition, Callback callback,
+                                          float duration);
 
 private:
     void Awake() override;

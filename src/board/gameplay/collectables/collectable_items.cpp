@@ -32,30 +32,38 @@ CommandPtr CollectableAnimationBaseItem::ThenDispose(CommandPtr flight) {
     return Consecutive({std::move(flight), Action(BindToLife(&CollectableAnimationBaseItem::Dispose))});
 }
 
-CommandPtr CollectableAnimationBaseItem::GetAnimation(Vec2 targetPosition, float duration, CommandPtr onScaleComplete, Callback callback) {
+CommandPtr CollectableAnimationBaseItem::GetAnimation(Vec2 targetPosition, float duration, CommandPtr onScaleComplete,
+                                                      Callback callback) {
     Node& node = GetNode();
     const TweenHandle flight = Sequence(*this)
-                            .Insert(0, Tweens::Move(node, targetPosition, duration).SetEase(Ease::InBack))
-                            .Insert(0.55f * duration, Tweens::Scale(node, 0.5f, 0.45f * duration))
-                            .Insert(1.05f * duration, Tweens::Scale(node, 0.f, 0.3f * duration))
-                            .OnComplete(std::move(callback));
-    return Parallel({ThenDispose(Tween(flight)), onScaleComplete ? Delayed(onScaleComplete, 0.85f * duration) : nullptr}, 1);
+                                   .Insert(0, Tweens::Move(node, targetPosition, duration).SetEase(Ease::InBack))
+                                   .Insert(0.55f * duration, Tweens::Scale(node, 0.5f, 0.45f * duration))
+                                   .Insert(1.05f * duration, Tweens::Scale(node, 0.f, 0.3f * duration))
+                                   .OnComplete(std::move(callback));
+    return Parallel(
+        {ThenDispose(Tween(flight)), onScaleComplete ? Delayed(onScaleComplete, 0.85f * duration) : nullptr}, 1);
 }
 
-CommandPtr CollectableAnimationBaseItem::GetSelfCollectingAnimationAnimation(Vec2, float, Callback) { return Action(); }
+CommandPtr CollectableAnimationBaseItem::GetSelfCollectingAnimationAnimation(Vec2, float, Callback) {
+    return Action();
+}
 
-void CollectableAnimationItem::SetSprite(Sprite sprite) { Require<SpriteRenderer>("Picture").SetSprite(std::move(sprite)); }
+void CollectableAnimationItem::SetSprite(Sprite sprite) {
+    Require<SpriteRenderer>("Picture").SetSprite(std::move(sprite));
+}
 
 CommandPtr CollectableAnimationItem::GetAnimation(Vec2 targetPosition, float duration, CommandPtr, Callback callback) {
     Node& node = GetNode();
-    return ThenDispose(Tween(
-        Sequence(*this)
-            .Insert(0, Tweens::LocalMoveX(node, 2, 0.2f * duration))
-            .Insert(0, Tweens::RotateBy(node, 1440, duration))
-            .Insert(0.4f * duration, Tweens::Move(node, targetPosition, 0.4f * duration).SetEase(Ease::InBack).OnComplete(std::move(callback)))));
+    return ThenDispose(Tween(Sequence(*this)
+                                 .Insert(0, Tweens::LocalMoveX(node, 2, 0.2f * duration))
+                                 .Insert(0, Tweens::RotateBy(node, 1440, duration))
+                                 .Insert(0.4f * duration, Tweens::Move(node, targetPosition, 0.4f * duration)
+                                                              .SetEase(Ease::InBack)
+                                                              .OnComplete(std::move(callback)))));
 }
 
-CommandPtr CollectableAnimationItem::GetSelfCollectingAnimationAnimation(Vec2 targetPosition, float duration, Callback callback) {
+CommandPtr CollectableAnimationItem::GetSelfCollectingAnimationAnimation(Vec2 targetPosition, float duration,
+                                                                         Callback callback) {
     constexpr float kPop = 0.15f;
     constexpr float kRise = 2.3f;
     Node& node = GetNode();
@@ -65,7 +73,8 @@ CommandPtr CollectableAnimationItem::GetSelfCollectingAnimationAnimation(Vec2 ta
     const TweenHandle flight =
         Sequence(*this)
             .Insert(0, Tweens::Scale(node, 0.7f, kPop))
-            .Insert(kPop, Tweens::LocalMoveY(node, node.LocalPosition().y + kRise, 0.5f * duration).SetEase(Ease::OutQuart))
+            .Insert(kPop,
+                    Tweens::LocalMoveY(node, node.LocalPosition().y + kRise, 0.5f * duration).SetEase(Ease::OutQuart))
             .Insert(risen - 0.2f * duration, Tweens::Scale(node, 0.6f, 0.2f * duration))
             .Insert(risen, Tweens::Scale(node, 0.7f, 0.2f * duration))
             .Insert(departure, Tweens::Move(node, targetPosition, 0.5f * duration))
@@ -73,12 +82,15 @@ CommandPtr CollectableAnimationItem::GetSelfCollectingAnimationAnimation(Vec2 ta
             .Insert(arrival, Tweens::Scale(node, 0.f, 0.2f * duration))
             .OnComplete(std::move(callback));
     const Callback praise = BindToLife([this, duration] {
-        GetNode().GetComponentInChildren<HapticFeedbackUtil>()->ShowHapticFeedback(HapticFeedbackType::OnItemGenerating, 0.75f * duration, true);
+        GetNode().GetComponentInChildren<HapticFeedbackUtil>()->ShowHapticFeedback(HapticFeedbackType::OnItemGenerating,
+                                                                                   0.75f * duration, true);
     });
     return Consecutive({Action(praise), ThenDispose(Tween(flight))});
 }
 
-void CollectableAnimationUiItem::SetSprite(Sprite sprite) { Require<Image>().SetSprite(std::move(sprite)); }
+void CollectableAnimationUiItem::SetSprite(Sprite sprite) {
+    Require<Image>().SetSprite(std::move(sprite));
+}
 
 void CollectableAnimationWithPuppetItem::SetPuppetAnimation(const std::string& figureName) {
     Figure& figure = Require<Figure>("Figure");
@@ -91,17 +103,19 @@ Vec2 CollectableAnimationWithPuppetItem::GetStartJumpingPosition(Vec2 startingPo
     return startingPosition + kRing[std::clamp(index, 0, 6) % 6] * Canvas::ScaleFactor();
 }
 
-CommandPtr CollectableAnimationWithPuppetItem::Play(Vec2 startingPosition, Vec2 targetPosition, int index, Callback callback, float duration) {
+CommandPtr CollectableAnimationWithPuppetItem::Play(Vec2 startingPosition, Vec2 targetPosition, int index,
+                                                    Callback callback, float duration) {
     Node& node = GetNode();
     node.SetPosition(startingPosition);
     node.SetLocalScale(0);
     const auto place = static_cast<float>(index);
-    return ThenDispose(Tween(
-        Sequence(*this)
-            .Insert(0, Tweens::Move(node, GetStartJumpingPosition(startingPosition, index), (place * 0.2f + duration) * 0.2f))
-            .Insert(0, Tweens::Scale(node, 1.f, 0.2f * duration))
-            .Insert((place * 0.4f + duration) * 0.4f, Tweens::Move(node, targetPosition, 0.4f * duration).SetEase(Ease::InBack))
-            .OnComplete(std::move(callback))));
+    return ThenDispose(Tween(Sequence(*this)
+                                 .Insert(0, Tweens::Move(node, GetStartJumpingPosition(startingPosition, index),
+                                                         (place * 0.2f + duration) * 0.2f))
+                                 .Insert(0, Tweens::Scale(node, 1.f, 0.2f * duration))
+                                 .Insert((place * 0.4f + duration) * 0.4f,
+                                         Tweens::Move(node, targetPosition, 0.4f * duration).SetEase(Ease::InBack))
+                                 .OnComplete(std::move(callback))));
 }
 
 }  // namespace Tidewater

@@ -31,7 +31,8 @@ private:
 class CollectableAnimationItem final : public CollectableAnimationBaseItem {
 public:
     void SetSprite(Sprite sprite) override;
-    CommandPtr GetAnimation(Vec2 targetPosition, float duration, CommandPtr onScaleComplete, Callback callback) override;
+    CommandPtr GetAnimation(Vec2 targetPosition, float duration, CommandPtr onScaleComplete,
+                            Callback callback) override;
     // Pops out of a generator, hovers, and then flies.
     CommandPtr GetSelfCollectingAnimationAnimation(Vec2 targetPosition, float duration, Callback callback) override;
 };

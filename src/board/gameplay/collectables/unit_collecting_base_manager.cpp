@@ -32,19 +32,25 @@ constexpr std::array kSoftAmounts{1, 3, 8, 20, 50, 120};
 
 std::optional<int> Lookup(std::span<const int> amounts, int level, const std::string& what) {
     if (level >= 0 && level < std::ssize(amounts)) return amounts[level];
-    ConsoleOutDebugLogUtil("UnitCollectingManager").LogWarning(Format("{0} level {1} does not exist. Maximum level is {2}", what, level + 1, amounts.size()));
+    ConsoleOutDebugLogUtil("UnitCollectingManager")
+        .LogWarning(Format("{0} level {1} does not exist. Maximum level is {2}", what, level + 1, amounts.size()));
     return std::nullopt;
 }
 
 }  // namespace
 
 UnitCollectingBaseManager::UnitCollectingBaseManager(Services services) : _services(std::move(services)) {
-    _services.factories.Init(_services.itemViewAssets, Bind(&UnitCollectingBaseManager::GetCollectableFlyingPosition), _services.getUiFlyingTargetPosition);
+    _services.factories.Init(_services.itemViewAssets, Bind(&UnitCollectingBaseManager::GetCollectableFlyingPosition),
+                             _services.getUiFlyingTargetPosition);
 }
 
-int UnitCollectingBaseManager::GetExpByLevel(int level) { return Lookup(kExpAmounts, level, "Experience").value_or(0); }
+int UnitCollectingBaseManager::GetExpByLevel(int level) {
+    return Lookup(kExpAmounts, level, "Experience").value_or(0);
+}
 
-int UnitCollectingBaseManager::GetEnergyByLevel(int level) { return Lookup(kEnergyAmounts, level, "Energy").value_or(0); }
+int UnitCollectingBaseManager::GetEnergyByLevel(int level) {
+    return Lookup(kEnergyAmounts, level, "Energy").value_or(0);
+}
 
 std::optional<int> UnitCollectingBaseManager::GetCurrencyByLevel(int level, CurrencyType currencyType) {
     switch (currencyType) {
@@ -76,26 +82,33 @@ void UnitCollectingBaseManager::OnCollectableUnitClick(KeystoneUnit& keystoneUni
             if (unit) _services.returnUnit(*unit);
         })),
     });
-    const CommandPtr fly = _services.factories.GetAnimation(keystoneUnit, ScreenPosition(keystoneUnit.GetNode()), GetArrivalAction(type), kTapFlightSeconds);
-    StartFlow(Consecutive({
-        Blocking("OnCollectableUnitClick", Parallel({vanish, fly})),
-        Action(Bind([this, type] { PlayCollectableSound(type); })),
-        claim,
-    }, 1));
+    const CommandPtr fly = _services.factories.GetAnimation(keystoneUnit, ScreenPosition(keystoneUnit.GetNode()),
+                                                            GetArrivalAction(type), kTapFlightSeconds);
+    StartFlow(Consecutive(
+        {
+            Blocking("OnCollectableUnitClick", Parallel({vanish, fly})),
+            Action(Bind([this, type] { PlayCollectableSound(type); })),
+            claim,
+        },
+        1));
 }
 
 void UnitCollectingBaseManager::OnSelfCollectingUnitClaim(Vec2 startingPosition, UnitType unitType, int level) {
     if (!IsCollectable(unitType)) return;
-    const CommandPtr fly = _services.factories.GetSelfCollectingAnimation(unitType, level, startingPosition, GetArrivalAction(unitType), kSelfFlightSeconds);
-    StartFlow(Consecutive({Blocking("OnSelfCollectingUnitClaim", fly), OnBonusClaim(unitType, level, kSelfFlightSeconds)}, 1));
+    const CommandPtr fly = _services.factories.GetSelfCollectingAnimation(
+        unitType, level, startingPosition, GetArrivalAction(unitType), kSelfFlightSeconds);
+    StartFlow(Consecutive(
+        {Blocking("OnSelfCollectingUnitClaim", fly), OnBonusClaim(unitType, level, kSelfFlightSeconds)}, 1));
 }
 
 CommandPtr UnitCollectingBaseManager::OnBonusClaim(UnitType unitType, int level, float delayBeforeCollect) {
     switch (unitType) {
         case UnitType::BronzeCoins:
         case UnitType::Diamonds: {
-            const auto currency = unitType == UnitType::Diamonds ? CurrencyType::HardCurrency : CurrencyType::SoftCurrency;
-            if (const auto amount = GetCurrencyByLevel(level, currency)) _services.currencies.UpdateCurrency(currency, *amount, EnumName(unitType));
+            const auto currency =
+                unitType == UnitType::Diamonds ? CurrencyType::HardCurrency : CurrencyType::SoftCurrency;
+            if (const auto amount = GetCurrencyByLevel(level, currency))
+                _services.currencies.UpdateCurrency(currency, *amount, EnumName(unitType));
             return Action();
         }
         case UnitType::Energy:
@@ -104,7 +117,8 @@ CommandPtr UnitCollectingBaseManager::OnBonusClaim(UnitType unitType, int level,
         case UnitType::Star: {
             const int amount = GetExpByLevel(level);
             if (amount == 0) return Action();
-            return _services.progress.IncrementProgressWithAutoLevelUp(ProgressType::Star, amount, delayBeforeCollect, false);
+            return _services.progress.IncrementProgressWithAutoLevelUp(ProgressType::Star, amount, delayBeforeCollect,
+                                                                       false);
         }
         default: throw std::out_of_range("unitType");
     }
@@ -130,7 +144,8 @@ Callback UnitCollectingBaseManager::GetArrivalAction(UnitType unitType) {
 
 CommandPtr UnitCollectingBaseManager::Blocking(const std::string& source, CommandPtr flight) const {
     if (!_services.blocker) return flight;
-    return Consecutive({_services.blocker->Increase(source, false), flight, _services.blocker->Decrease(source, false)});
+    return Consecutive(
+        {_services.blocker->Increase(source, false), flight, _services.blocker->Decrease(source, false)});
 }
 
 }  // namespace Tidewater

@@ -1,5 +1,5 @@
-// Collects the units that are rewards themselves: coins, crystals, energy and experience. The reward is paid at the tap,
-// so that quitting during its flight loses nothing. A subclass says where rewards land on its board.
+// Collects the units that are rewards themselves: coins, crystals, energy and experience. The reward is paid at the
+// tap, so that quitting during its flight loses nothing. A subclass says where rewards land on its board.
 #pragma once
 
 #include <optional>

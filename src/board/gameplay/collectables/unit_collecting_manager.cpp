@@ -6,9 +6,9 @@
 #include "events/permanent_event_manager.h"
 #include "events/short_event_manager.h"
 #include "hud/board/keystone_world_hud.h"
-#include "hud/widgets/default_currency_button.h"
 #include "hud/screen/energy_hud_item.h"
 #include "hud/screen/hud_manager.h"
+#include "hud/widgets/default_currency_button.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/render/image.h"
 #include "ui/widgets/flow_animation_receiver.h"
@@ -25,10 +25,12 @@ constexpr float kSinglePulse = 1.5f;
 CommandPtr UnitCollectingManager::OnBonusClaim(UnitType unitType, int level, float delayBeforeCollect) {
     switch (unitType) {
         case UnitType::EventStar_106:
-            return _services.progress.IncrementProgressWithAutoLevelUp(ProgressType::Star, GetExpByLevel(level), delayBeforeCollect, false,
+            return _services.progress.IncrementProgressWithAutoLevelUp(ProgressType::Star, GetExpByLevel(level),
+                                                                       delayBeforeCollect, false,
                                                                        _receivers.permanentEvent.CurrentEventName());
         case UnitType::BattlePassXP:
-        case UnitType::BattlePass2XP: return _receivers.battlePass.ProgressManager().IncrementProgress(GetExpByLevel(level));
+        case UnitType::BattlePass2XP:
+            return _receivers.battlePass.ProgressManager().IncrementProgress(GetExpByLevel(level));
         case UnitType::ShortEvent1: return _receivers.shortEvent.OnShortEventItemClaim(level);
         default: return UnitCollectingBaseManager::OnBonusClaim(unitType, level, delayBeforeCollect);
     }
@@ -38,11 +40,13 @@ CommandPtr UnitCollectingManager::GetScalingAnimationCommand(UnitType unitType, 
     HudManager& hud = _receivers.hud;
     switch (unitType) {
         case UnitType::BronzeCoins:
-        case UnitType::Diamonds: return hud.GetScalingAnimationCommand(GetTarget(unitType), targetMultiplier, kPulseSeconds);
+        case UnitType::Diamonds:
+            return hud.GetScalingAnimationCommand(GetTarget(unitType), targetMultiplier, kPulseSeconds);
         case UnitType::Star:
             if (hud.ProgressBarItem().IsFullAnimationActive()) return Action();
             [[fallthrough]];
-        case UnitType::Energy: return hud.GetScalingAnimationCommand(GetTarget(unitType), targetMultiplier * kSinglePulse, kPulseSeconds);
+        case UnitType::Energy:
+            return hud.GetScalingAnimationCommand(GetTarget(unitType), targetMultiplier * kSinglePulse, kPulseSeconds);
         default: return Action();
     }
 }

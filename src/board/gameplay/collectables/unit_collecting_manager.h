@@ -21,11 +21,14 @@ public:
         IShortEventManager& shortEvent;
     };
 
-    UnitCollectingManager(Services services, const Receivers& receivers) : UnitCollectingBaseManager(std::move(services)), _receivers(receivers) {}
+    UnitCollectingManager(Services services, const Receivers& receivers)
+        : UnitCollectingBaseManager(std::move(services)), _receivers(receivers) {}
 
 private:
     CommandPtr OnBonusClaim(UnitType unitType, int level, float delayBeforeCollect) override;
-    Vec2 GetCollectableFlyingPosition(UnitType unitType) const override { return GetFlyingPosition(GetTarget(unitType)); }
+    Vec2 GetCollectableFlyingPosition(UnitType unitType) const override {
+        return GetFlyingPosition(GetTarget(unitType));
+    }
     CommandPtr GetScalingAnimationCommand(UnitType unitType, float targetMultiplier) override;
     Node& GetTarget(UnitType unitType) const;
 

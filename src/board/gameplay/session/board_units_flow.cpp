@@ -68,7 +68,8 @@ void BoardUnitsFlow::OnUnitMoved(Frame& frame) {
     if (moved) moved->UnitSubmodulesContainer().TimeChargeBoosterSubmodule().CheckNearbyBoosters();
 }
 
-void BoardUnitsFlow::ReturnUnitAndThen(Mergeable& unit, const Fn<void(Frame&)>& onFrameEmptyAction, bool checkEmptyCell) {
+void BoardUnitsFlow::ReturnUnitAndThen(Mergeable& unit, const Fn<void(Frame&)>& onFrameEmptyAction,
+                                       bool checkEmptyCell) {
     Frame* frame = _session.frames->GetFrame(unit);
     if (!frame) return;
     _session.unitFactory.ReturnUnit(&unit);

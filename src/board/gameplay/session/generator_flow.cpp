@@ -62,19 +62,23 @@ void GeneratorFlow::ClearHighlights() {
 void GeneratorFlow::CheckDoubleClick(Mergeable& dropped) {
     const SelectedUnitValue& selection = _session.target->SelectedUnit();
     KeystoneUnit* previous = selection.PreviousValue().Get();
-    if (!previous || dropped.ReadyToMerge || _session.mergeController->IsMergeInProcess() || dropped.IsOnPositionResetProcess()) return;
+    if (!previous || dropped.ReadyToMerge || _session.mergeController->IsMergeInProcess() ||
+        dropped.IsOnPositionResetProcess())
+        return;
     if (previous != &dropped) {
         // A touch of a box selects nothing, and must not take the mark off what is still selected.
         if (previous != selection.Value().Get()) previous->ViewItem().SetAsTarget(false);
         return;
     }
     const auto& input = dropped.LastInputData;
-    if (input && input->IsFastClick && input->Touch.Phase == TouchPhase::Ended) CheckGenerator(*previous, DropType::DoubleClick);
+    if (input && input->IsFastClick && input->Touch.Phase == TouchPhase::Ended)
+        CheckGenerator(*previous, DropType::DoubleClick);
 }
 
 void GeneratorFlow::CheckGenerator(KeystoneUnit& unit, DropType dropType) {
     if (!unit.Data().IsAvailable() || unit.IsUntouchable()) return;
-    const bool canDrop = _session.game.tutorial.IsGeneratingAvailable().Value() && unit.Element().GetDropsData(dropType).IsGenerator();
+    const bool canDrop =
+        _session.game.tutorial.IsGeneratingAvailable().Value() && unit.Element().GetDropsData(dropType).IsGenerator();
     switch (dropType) {
         case DropType::DoubleClick: return canDrop ? DropOnTap(unit) : UseOnTap(unit);
         case DropType::EmptyCell:
@@ -98,7 +102,8 @@ void GeneratorFlow::DropOnTap(KeystoneUnit& generator) {
     const UnitType type = generator.Data().UnitType;
     Frame* cell = _session.matrix->GetNearestEmptyFrame(*generator.GetFrame());
     if (!cell) return game.hapticFeedback.ShowHapticFeedback(HapticFeedbackType::BoardIsFull, generator);
-    if (!generator.Data().DoubleClickMergeableDropData.HasDropCount()) return game.hapticFeedback.ShowHapticFeedback(HapticFeedbackType::Recharging, generator);
+    if (!generator.Data().DoubleClickMergeableDropData.HasDropCount())
+        return game.hapticFeedback.ShowHapticFeedback(HapticFeedbackType::Recharging, generator);
     if (!game.energy.TryDecreaseEnergy(type, _session.visit.settings.IsUnitNotTakeEnergy(type))) return;
 
     _session.hints->ResetHint();
@@ -133,9 +138,12 @@ void GeneratorFlow::Drop(KeystoneUnit& generator, const std::vector<Frame*>& fra
 void GeneratorFlow::TryGetShortEventItem(const KeystoneUnit& sourceGenerator) {
     IShortEventManager& event = _session.game.shortEvent;
     const bool isDrawn = Random::Range(0, 100) <= event.ElementDropChance();
-    if (!isDrawn || !event.IsActive() || _session.visit.settings.IsShortEventItemDropIgnoreType(sourceGenerator.Data().UnitType)) return;
+    if (!isDrawn || !event.IsActive() ||
+        _session.visit.settings.IsShortEventItemDropIgnoreType(sourceGenerator.Data().UnitType))
+        return;
     _session.game.sound.PlaySfx(SfxText::DropElementFromGenerator);
-    _session.collecting->OnSelfCollectingUnitClaim(sourceGenerator.GetNode().Position(), UnitType::ShortEvent1, event.GetElementLevelBySignificance());
+    _session.collecting->OnSelfCollectingUnitClaim(sourceGenerator.GetNode().Position(), UnitType::ShortEvent1,
+                                                   event.GetElementLevelBySignificance());
 }
 
 void GeneratorFlow::OnGeneratorStateChanged(DropType dropType, KeystoneUnit& unit) {
@@ -154,7 +162,9 @@ void GeneratorFlow::CheckEmptyCell(Frame& frame) {
     FillAround(units);
 }
 
-void GeneratorFlow::CheckEmptyCellGenerators() { FillAround(_session.frames->GetAllUnits<KeystoneUnit>()); }
+void GeneratorFlow::CheckEmptyCellGenerators() {
+    FillAround(_session.frames->GetAllUnits<KeystoneUnit>());
+}
 
 void GeneratorFlow::FillAround(const std::vector<KeystoneUnit*>& units) {
     // One generator's end can set off, and use up, those that come after it.

@@ -78,7 +78,8 @@ void MergeCoreMechanicsController::ApplyStartingState() {
             const int level = cell.Level - 1;
             if (!frame || cell.UnitType == UnitType::None || !CanPlace(cell.UnitType, level, *frame)) continue;
             const BoardElementData& element = _session->visit.elements.GetBoardElementData(cell.UnitType, level);
-            auto data = std::make_shared<MergeableStorableData>(cell.UnitType, level, frame->UniqueId(), element, cell.HasLayer, cell.IsInBox);
+            auto data = std::make_shared<MergeableStorableData>(cell.UnitType, level, frame->UniqueId(), element,
+                                                                cell.HasLayer, cell.IsInBox);
             data->PreyLocalData = PreyLocalData(GetFtuePreyData(element));
             _session->units->Place(std::move(data));
         }
@@ -100,16 +101,22 @@ void MergeCoreMechanicsController::ApplySavedState() {
 
 // One bad entry must not end the set-up: the next save would drop every unit that comes after it.
 bool MergeCoreMechanicsController::CanPlace(UnitType unitType, int level, const Frame& frame) const {
-    const char* fault = !_session->visit.elements.IsDefined(unitType, level) ? "it is not defined" : !frame.IsAvailable() ? "the cell is taken" : nullptr;
-    if (fault) _debugLogUtil.LogError(Format("Left out {0} of level {1} in cell {2}: {3}", unitType, level + 1, frame.UniqueId(), fault));
+    const char* fault = !_session->visit.elements.IsDefined(unitType, level) ? "it is not defined"
+                        : !frame.IsAvailable()                               ? "the cell is taken"
+                                                                             : nullptr;
+    if (fault)
+        _debugLogUtil.LogError(
+            Format("Left out {0} of level {1} in cell {2}: {3}", unitType, level + 1, frame.UniqueId(), fault));
     return !fault;
 }
 
 // The tutorial of an event's board needs to know what the first hungry unit asks for.
 PreyData MergeCoreMechanicsController::GetFtuePreyData(const BoardElementData& element) const {
     PreyData prey = element.PreyData;
-    if (!_session->visit.settings.IsDefaultGame() && prey.IsActive() && !_session->game.tutorial.IsStepComplete(KeystoneTutorialStepName::EventPrey)) {
-        prey.PreyItems.ElementItems = {{.ElementItems = {MergeElementItemServerData(UnitType::Numbers_103, 2, 1, 100)}}};
+    if (!_session->visit.settings.IsDefaultGame() && prey.IsActive() &&
+        !_session->game.tutorial.IsStepComplete(KeystoneTutorialStepName::EventPrey)) {
+        prey.PreyItems.ElementItems = {
+            {.ElementItems = {MergeElementItemServerData(UnitType::Numbers_103, 2, 1, 100)}}};
     }
     return prey;
 }
@@ -118,7 +125,8 @@ void MergeCoreMechanicsController::BoostPassedTime() {
     const auto units = _session->frames->GetAllUnits<KeystoneUnit>();
     for (const auto& unit : std::vector<Ref<KeystoneUnit>>(units.begin(), units.end())) {
         if (!unit || !unit->Data().BoosterLocalData.IsBoosterActive) continue;
-        unit->UnitSubmodulesContainer().TimeChargeBoosterSubmodule().BoostPassedTime(_session->game.retention.LastOnGameplayTime());
+        unit->UnitSubmodulesContainer().TimeChargeBoosterSubmodule().BoostPassedTime(
+            _session->game.retention.LastOnGameplayTime());
     }
 }
 

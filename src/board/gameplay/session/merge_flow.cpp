@@ -26,7 +26,8 @@ namespace Tidewater {
 
 void MergeFlow::PlayMerge(CommandPtr merge) {
     ICustomBlocker& blocker = _session.game.hud.Blocker();
-    StartFlow(Consecutive({blocker.Increase("MergeController", true), std::move(merge), blocker.Decrease("MergeController", true)}));
+    StartFlow(Consecutive(
+        {blocker.Increase("MergeController", true), std::move(merge), blocker.Decrease("MergeController", true)}));
 }
 
 void MergeFlow::OnMergeComplete(Mergeable& source, Mergeable& donor) {
@@ -65,7 +66,8 @@ void MergeFlow::TryGenerateBubble(const KeystoneUnit& source) {
     if (!frame) return;
     const std::vector<BubblingReason> reasons = _session.bubblingRules->GetGenerateBubbleReasons(source.Data());
     if (reasons.empty()) return;
-    _session.units->TryDropUnit(_session.bubbling->TryGenerateBubble(source.Data(), *frame, reasons.front()), source.GetNode().Position());
+    _session.units->TryDropUnit(_session.bubbling->TryGenerateBubble(source.Data(), *frame, reasons.front()),
+                                source.GetNode().Position());
     _session.game.progressReport.AddReport(GameplayProgressEvent::BubblesGenerated);
     if (_session.visit.settings.IsDefaultGame()) StartFlow(_session.tutorials->TryStartBubbleTutorial());
 }
@@ -80,16 +82,20 @@ void MergeFlow::TryGenerateBattlePassXp(const KeystoneUnit& source) {
     const BattlePassSettingsData& season = pass.Data().SettingsData;
     const Frame* frame = GetSpawnFrame(source);
     const bool isDrawn = Random::Range(0, 100) <= season.XpDropSignificance;
-    if (!frame || !isDrawn || !pass.ActivationManager().IsActive() || pass.ProgressManager().IsCompleted().Value()) return;
+    if (!frame || !isDrawn || !pass.ActivationManager().IsActive() || pass.ProgressManager().IsCompleted().Value())
+        return;
     if (_session.visit.settings.IsIgnoreBattlePassXpDrop(source.Data().UnitType)) return;
     Spawn(season.Index == 2 ? UnitType::BattlePass2XP : UnitType::BattlePassXP, 0, *frame, source);
     _session.game.sound.PlaySfx(SfxText::DropElementFromGenerator);
 }
 
-Frame* MergeFlow::GetSpawnFrame(const KeystoneUnit& source) const { return _session.matrix->GetNearestEmptyFrame(*source.GetFrame()); }
+Frame* MergeFlow::GetSpawnFrame(const KeystoneUnit& source) const {
+    return _session.matrix->GetNearestEmptyFrame(*source.GetFrame());
+}
 
 void MergeFlow::Spawn(UnitType unitType, int level, const Frame& frame, const KeystoneUnit& source) {
-    KeystoneUnit* unit = _session.units->Place(std::make_shared<MergeableStorableData>(unitType, level, frame.UniqueId()));
+    KeystoneUnit* unit =
+        _session.units->Place(std::make_shared<MergeableStorableData>(unitType, level, frame.UniqueId()));
     _session.units->TryDropUnit(unit, source.GetNode().Position());
     _session.tutorials->TryStartStarMergeTutorial();
 }
