@@ -45,6 +45,43 @@ TEST_F(CommandTest, SkipLevelsDecideWhatASkipReaches) {
     }
 }
 
+TEST_F(CommandTest, ACommandStartsOncePerRunAndCallsBackOnlyWhenNotCancelled) {
+    int starts = 0;
+    const auto command = std::make_shared<DummyCommand>(Bind([&] { ++starts; }));
+    command->SetCompleteCallback(Note('a'));
+    command->StartCommand();
+    command->StartCommand();
+    command->Complete();
+    command->Complete();
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(notes, "a");
+    EXPECT_FALSE(command->TrySkip(kSkipAllLevel));
+    EXPECT_FALSE(command->IsSkipped());
+
+    command->SetCompleteCallback(Note('b'));
+    command->StartCommand();
+    command->CancelCommand();
+    command->Complete();
+    command->SetCompleteCallback(Note('c'));
+    command->StartCommand();
+    EXPECT_FALSE(command->IsCanceled());
+    command->Complete();
+    EXPECT_EQ(notes, "ac");
+    EXPECT_EQ(starts, 3);
+    EXPECT_THAT(command->ToString(), testing::StartsWith("DummyCommand (ID: " + command->ID() + ")\nConstruct"));
+    EXPECT_THAT(command->ToString(), testing::HasSubstr("\nIsCanceled: False\nIsSkipActive: 0\nIsSkipped: False"));
+}
+
+TEST_F(CommandTest, AsATaskACommandEndsWhenItCompletesEvenWithoutCallbacks) {
+    EXPECT_TRUE(Action()->StartCommandAsTask().IsCompleted());
+    const CommandPtr delay = Delay(0.1f);
+    const AsyncTask task = delay->StartCommandAsTask();
+    delay->CancelCommand();
+    EXPECT_FALSE(task.IsCompleted());
+    RunSeconds(0.2);
+    EXPECT_TRUE(task.IsCompleted());
+}
+
 TEST_F(CommandTest, AFlowThatNobodyHoldsRunsInOrderAndIsFreed) {
     const std::weak_ptr<ICommand> flow = StartFlow(
         Consecutive({Step('a'), nullptr, Parallel({Delayed(Step('c'), 0.2f), Delayed(Step('b'), 0.1f)}), Step('d')}),
@@ -79,6 +116,17 @@ TEST_F(CommandTest, CancellingLetsTheRunningStepEndAndStartsNoOther) {
     RunFrames();
     EXPECT_EQ(notes, "a");
     EXPECT_TRUE(group->IsComplete() && wrapped->IsComplete());
+}
+
+TEST_F(CommandTest, GroupsTakeNoNullAndAnEmptyQueueHasNoHeadToReplace) {
+    const ConsecutivePtr queue = Consecutive();
+    queue->AddCommand(nullptr).TryReplaceCurrentCommand(Step('a'));
+    Parallel()->AddCommand(nullptr);
+    EXPECT_FALSE(queue->HasAnyCommand());
+    EXPECT_EQ(notes, "");
+    EXPECT_EQ(Logged("Queue where you trying to add Command is empty"), 1);
+    EXPECT_EQ(Logged("Command you truing to add is null"), 1);
+    EXPECT_THROW(queue->AddCommand(Step('b'), static_cast<CommandCompileType>(2)), std::out_of_range);
 }
 
 TEST_F(CommandTest, AReplacedHeadNoLongerMovesTheQueue) {
@@ -179,6 +227,14 @@ TEST_F(CommandTest, LoopsTestTheirConditionBeforeOrAfterTheFirstPass) {
     StartFlow(Consecutive({While(fewerThanThree, pass), Step('-'), DoWhile(fewerThanThree, pass)}), Note('!'));
     RunFrames(6);
     EXPECT_EQ(notes, "xxx-x!");
+}
+
+TEST_F(CommandTest, AConditionThatNeverHeldStillCostsOneInterval) {
+    const CommandPtr wait = StartFlow(WaitWhile(Unowned([] { return false; }), 0.5f));
+    RunSeconds(0.45);
+    EXPECT_FALSE(wait->IsComplete());
+    RunSeconds(0.1);
+    EXPECT_TRUE(wait->IsComplete());
 }
 
 TEST_F(CommandTest, ATimerNeitherSkipsNorDoublesAcrossAPause) {

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "core/common_manager.h"
 #include "core/saves/common_preferences.h"
 #include "core/saves/data_managers_container.h"
 #include "core/saves/data_recovery.h"
@@ -227,6 +228,29 @@ TEST_F(Saves, AContainerMakesEachManagerOnce) {
 
 TEST_F(Saves, TheCloudMirrorsTheCommonStore) {
     EXPECT_THAT(CommonGameSettingsData::Load().UserDataSynchronizationKeys, testing::Contains("UserData"));
+}
+
+TEST_F(Saves, AServiceRunsWhatWasQueuedOnceItIsReady) {
+    struct Service final : CommonManager {
+        Service() : CommonManager("Service") {}
+        AsyncResult<bool> Initialize() override {
+            if (IsInitialize()) return FinishedWith(false);
+            BeginInitialize();
+            CompleteInitialize();
+            return FinishedWith(true);
+        }
+    } service;
+    std::string calls;
+    for (const char call : {'a', 'b'}) service.CallOnInit(Bind([&, call] { calls += call; }));
+    EXPECT_EQ(calls, "");
+    EXPECT_TRUE(service.Initialize().Result());
+    EXPECT_FALSE(service.Initialize().Result());
+    EXPECT_FALSE(service.IsOnInitializeProcess());
+    service.CallOnInit(Bind([&] { calls += 'c'; }));
+    EXPECT_EQ(calls, "abc");
+    service.Dispose();
+    service.CallOnInit(Bind([&] { calls += 'd'; }));
+    EXPECT_EQ(calls, "abc");
 }
 
 TEST_F(Saves, RecoveryRunsOnlyWhenEveryConditionHolds) {

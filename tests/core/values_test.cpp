@@ -2,6 +2,7 @@
 
 #include "core/events/reason_container.h"
 #include "core/events/updating_value.h"
+#include "core/logger.h"
 #include "core/util/geometry.h"
 #include "core/util/numerical_formatter.h"
 #include "core/util/rc4.h"
@@ -16,6 +17,8 @@ namespace {
 
 using ValuesTest = RuntimeTest;
 using Texts = std::initializer_list<std::pair<std::string, std::string>>;
+
+NAMED_ENUM(Tide, Low ENUM_TEXT("low_tide"), Slack, High = 5 ENUM_TEXT("high_tide"))
 
 TEST_F(ValuesTest, EveryAssignmentNotifiesPersistentListenersOnly) {
     UpdatingValue<int> value(5);
@@ -112,6 +115,35 @@ TEST(Cipher, MatchesThePublishedVectorAndCarriesAnyText) {
     EXPECT_EQ(Rc4::Encrypt("key", "abc").size(), 8u);
     EXPECT_EQ(Rc4::Decrypt("key", Rc4::Encrypt("key", "a\xD0")), "a");
     EXPECT_THROW(Rc4::Decrypt("key", "!!!!"), std::invalid_argument);
+}
+
+TEST_F(ValuesTest, TheLoggerTagsEveryLineAndChoosesItsChannel) {
+    std::vector<LogLevel> levels;
+    Log::OnLine().Subscribe(Bind([&](const LogLine& line) {
+        if (line.text == "SoundManager -> started") levels.push_back(line.level);
+    }));
+    const ConsoleOutDebugLogUtil log("SoundManager");
+    for (const LogType type : {LogType::Log, LogType::Assert, LogType::Warning, LogType::Exception, LogType::Error}) {
+        log.Log("started", type);
+    }
+    EXPECT_THROW(log.Log("started", static_cast<LogType>(5)), std::out_of_range);
+    EXPECT_EQ(levels, (std::vector{LogLevel::Log, LogLevel::Log, LogLevel::Warning, LogLevel::Error, LogLevel::Error}));
+    ExpectError("SoundManager -> started");
+}
+
+TEST(TextHelpers, EnumerationTextsAndYesOrNo) {
+    EXPECT_EQ(StringValueEnum::GetStringValue(Tide::High), "high_tide");
+    EXPECT_EQ(StringValueEnum::GetStringValue(Tide::Slack), std::nullopt);
+    EXPECT_EQ(StringValueEnum::GetStringValue(static_cast<Tide>(3)), std::nullopt);
+    for (const auto& [text, yes] : {std::pair{"Yes", true},
+                                    {"y", true},
+                                    {"YES", true},
+                                    {"Maybe", true},
+                                    {"No", false},
+                                    {"", false},
+                                    {"N", false}}) {
+        EXPECT_EQ(StringToBoolParserUtil::ParseFromYesOrNo(text), yes) << text;
+    }
 }
 
 TEST(TextHelpers, ParseAndReshape) {
