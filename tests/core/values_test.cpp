@@ -3,6 +3,7 @@
 #include "core/events/reason_container.h"
 #include "core/events/updating_value.h"
 #include "core/logger.h"
+#include "core/time/date_time_with_zone.h"
 #include "core/util/geometry.h"
 #include "core/util/numerical_formatter.h"
 #include "core/util/rc4.h"
@@ -106,6 +107,41 @@ TEST(Geometry, AnglesStartDownwardsAndSpiralsAtTheCentre) {
     const auto points = CommonMath::GetPositionFromCenterBySpiral({0, 0, 5}, 4, 4, 1, 0);
     ASSERT_EQ(points.size(), 4u);
     EXPECT_LT(glm::distance(points[3], Vec3(0, -3, 5)), 0.001);
+}
+
+TEST_F(ValuesTest, TheScreenIsTallOrWideByItsProportions) {
+    struct Case {
+        Vec2i size;
+        bool tall, wide;
+    };
+    for (const Case& c : {Case{{1080, 2340}, true, false}, {{1536, 2048}, false, true}, {{1080, 1920}, false, false}}) {
+        options.screenSize = c.size;
+        Restart();
+        EXPECT_EQ(CameraCommonUtil::IsTallScreen(), c.tall) << c.size.y;
+        EXPECT_EQ(CameraCommonUtil::IsWideScreen(), c.wide) << c.size.y;
+    }
+    EXPECT_NEAR(CameraCommonUtil::GetDifference(true), 1, 0.0001);
+}
+
+TEST(Geometry, TheNearestVertexIsTheEarliestOfEquals) {
+    const CustomPolygon square(std::vector<Vec2>{{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+    EXPECT_EQ(square.GetNearestPoint({5, 1}), Vec2(0, 0));
+    EXPECT_EQ(square.GetNearestPoint({9, 8}), Vec2(10, 10));
+    // Points are cut toward zero before the test.
+    for (const auto& [point, inside] : {std::pair{Vec2(5.9f, 5.9f), true},
+                                        {{10.5f, 5}, true},
+                                        {{-0.5f, 5}, true},
+                                        {{-1.5f, 5}, false},
+                                        {{15, 5}, false}}) {
+        EXPECT_EQ(square.IsInside(point), inside) << point.x;
+    }
+}
+
+TEST(Time, AMomentKeepsTheWallClockOfItsZone) {
+    const DateTime wallClock(2026, 6, 1, 10, 0, 0);
+    const DateTimeWithZone moment(wallClock, {"Lisbon", TimeSpan::FromHours(1)});
+    EXPECT_EQ(moment.UniversalTime(), DateTime(2026, 6, 1, 9, 0, 0));
+    EXPECT_EQ(moment.LocalTime(), wallClock);
 }
 
 TEST(Cipher, MatchesThePublishedVectorAndCarriesAnyText) {
