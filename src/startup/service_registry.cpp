@@ -32,18 +32,26 @@ TimeSpan GameSceneReferenceHolder::PassedTimeAfterStart() const {
     return Clock::Now() - _gameStartDateTime;
 }
 
+// Some are made anew at every run of the creation step, some only when missing.
 void GameSceneReferenceHolder::CreateServices() {
     SettingsData = CommonGameSettingsData::Load();
-    FireBaseManager = std::make_unique<PendingOnlineService>();
+    EmailSupportManager = std::make_unique<PendingManager>("EmailSupportManager");
+    CrashReporterCoreManager = std::make_unique<PendingManager>("CrashReporterCoreManager");
+    if (!FireBaseManager) FireBaseManager = std::make_unique<PendingOnlineService>();
+    FireBaseDataBaseManager = std::make_unique<PendingManager>("FireBaseDataBaseManager");
+    FirebaseStorageManager = std::make_unique<PendingManager>("FirebaseStorageManager");
+    FireBaseAuthDataManager = std::make_unique<PendingManager>("FireBaseAuthDataManager");
     RemoteConfigManager = std::make_unique<CustomRemoteConfigManager>(Runtime::Get<LocalRemoteConfig>());
     UserDataSynchronizationManager = std::make_unique<PendingUserDataSynchronizationManager>();
-    DeltaDnaManager = std::make_unique<PendingOnlineService>();
+    if (!DeltaDnaManager) DeltaDnaManager = std::make_unique<PendingOnlineService>();
     AppTrackingTransparencyManager = std::make_unique<PendingOnlineService>();
     AppsFlyerManager = std::make_unique<PendingOnlineService>();
-    CommonPlatformServicesManager = std::make_unique<PendingOnlineService>();
-    SpreadsheetDataManager = std::make_unique<Tidewater::SpreadsheetDataManager>();
-    InternetConnectionManager = std::make_unique<Tidewater::InternetConnectionManager>();
-    CurrencyConverterManager = std::make_unique<PendingCurrencyConverterManager>();
+    if (!CommonPlatformServicesManager) CommonPlatformServicesManager = std::make_unique<PendingOnlineService>();
+    UserPropertiesDataManager = std::make_unique<PendingManager>("UserPropertiesCustomDataManager");
+    if (!SpreadsheetDataManager) SpreadsheetDataManager = std::make_unique<Tidewater::SpreadsheetDataManager>();
+    if (!InternetConnectionManager)
+        InternetConnectionManager = std::make_unique<Tidewater::InternetConnectionManager>();
+    if (!CurrencyConverterManager) CurrencyConverterManager = std::make_unique<PendingCurrencyConverterManager>();
     PlatformMainThreadDispatcher::CheckInit();
 }
 
@@ -78,6 +86,7 @@ CommandPtr GameSceneReferenceHolder::GetFinishingCommand() {
             _isOnInitializeProcess = false;
             _isInitialize = true;
             InitAnalyticsManager();
+            PurchaseDataManager = std::make_unique<PendingManager>("PurchaseDataManager");
             PurchaseManager = std::make_unique<PendingPurchaseManager>();
         })),
         GetStepCommand(InitializeStep::AnalyticsInit),
@@ -99,8 +108,23 @@ void GameSceneReferenceHolder::InitAnalyticsManager() {
     if (AnalyticsManager) return;
     const bool isEnabled =
         !IsQaModeActive() || RemoteData().GetData(RemoteConfigDataKey::TestAnalyticsInDevMode).GetBool();
-    AnalyticsManager = std::make_unique<Tidewater::AnalyticsManager>(
-        isEnabled ? MakeAnalyticsSources(_options.analyticsFilters) : AnalyticsManager::Sources());
+    AnalyticsManager::Sources sources;
+    for (const AnalyticsFilter& filter : isEnabled ? _options.analyticsFilters : std::vector<AnalyticsFilter>()) {
+        using enum AnalyticsSource;
+        switch (filter.Source) {
+            case All:
+            case Standard: continue;
+            case AppsFlyer:
+            case Platform:
+            case Firebase:
+            case DeltaDNA:
+            case Amplitude:
+                if (auto source = MakeAnalyticsSource(filter)) sources.push_back(std::move(source));
+                continue;
+        }
+        throw std::out_of_range("analyticsSource");
+    }
+    AnalyticsManager = std::make_unique<Tidewater::AnalyticsManager>(std::move(sources));
     CheckNewUserAnalyticsManager = std::make_unique<Tidewater::CheckNewUserAnalyticsManager>(
         *AnalyticsManager, AppsFlyerManager->ConversionData());
 }

@@ -11,6 +11,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/check_new_user_analytics.h"
 #include "services/online_services.h"
+#include "startup/pending/pending_manager.h"
 
 namespace Tidewater {
 
@@ -36,15 +37,23 @@ public:
     bool IsQaModeActive() const { return RemoteData().IsQaModeActive(); }
     const IRemoteConfigData& RemoteData() const { return RemoteConfigManager->Data(); }
 
-    // Only the registry sets these. The last three come at the end of the initialisation.
+    // Only the registry sets these. Analytics and the purchases come at the end of the initialisation. The rows of
+    // online services that are still to come hold their places.
     CommonGameSettingsData SettingsData;
+    std::unique_ptr<PendingManager> CrashReporterCoreManager;
+    std::unique_ptr<PendingManager> EmailSupportManager;
     std::unique_ptr<CommonManager> FireBaseManager;
-    std::unique_ptr<RemoteConfigBaseManager> RemoteConfigManager;
+    std::unique_ptr<PendingManager> FireBaseDataBaseManager;
+    std::unique_ptr<PendingManager> FirebaseStorageManager;
+    std::unique_ptr<PendingManager> FireBaseAuthDataManager;
     std::unique_ptr<IUserDataSynchronizationManager> UserDataSynchronizationManager;
+    std::unique_ptr<PendingManager> UserPropertiesDataManager;
+    std::unique_ptr<RemoteConfigBaseManager> RemoteConfigManager;
     std::unique_ptr<CommonManager> DeltaDnaManager;
     std::unique_ptr<CommonManager> AppTrackingTransparencyManager;
     std::unique_ptr<AppsFlyerBaseManager> AppsFlyerManager;
     std::unique_ptr<CommonManager> CommonPlatformServicesManager;
+    std::unique_ptr<PendingManager> PurchaseDataManager;
     std::unique_ptr<Tidewater::SpreadsheetDataManager> SpreadsheetDataManager;
     std::unique_ptr<Tidewater::InternetConnectionManager> InternetConnectionManager;
     std::unique_ptr<ICurrencyConverterManager> CurrencyConverterManager;

@@ -12,6 +12,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/player_name/user_local_bio.h"
 #include "startup/composition/managers.h"
+#include "startup/pending/pending_manager.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/service_registry.h"
 #include "ui/blockers/custom_blocker_item.h"
@@ -25,7 +26,9 @@ void CreateBasics(Managers& m) {
     m.popups = m.Make<PopupManager>(*m.sound, *m.analytics, std::make_unique<CustomPopupData>());
     m.registry.InternetConnectionManager->Init(NoInternetPopup::ShowInPlay(*m.popups));
 
-    // Still to come: FireBaseAuthManager, CustomUserDataSynchronizationCheckManager.
+    m.fireBaseAuth = m.Make<PendingManager>("FireBaseAuthManager");
+
+    m.userDataSynchronizationCheck = m.Make<PendingManager>("CustomUserDataSynchronizationCheckManager");
 
     m.elementCollectionData = m.Make<ElementCollectionDataManager>(*m.dataManager, *m.analytics, *m.boardElements);
 
@@ -40,7 +43,11 @@ void CreateBasics(Managers& m) {
     m.userLocalBio = m.Make<UserLocalBioManager>(*m.popups, *m.Make<UserLocalBioDataManager>(*m.dataManager),
                                                  m.playerName->Bind(&PlayerNameLocalizationParamManager::Init));
 
-    // Still to come: PrivacyPolicyDataManager, MonetizationDataManager, PrivacyPolicyManager.
+    m.privacyPolicyData = m.Make<PendingManager>("PrivacyPolicyDataManager");
+
+    m.monetizationData = m.Make<PendingManager>("MonetizationDataManager");
+
+    m.privacyPolicy = m.Make<PendingManager>("PrivacyPolicyManager");
 
     m.ReportStep("MonetizationManager", true);
     m.monetization = m.Make<PendingMonetizationManager>();

@@ -12,6 +12,7 @@
 #include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
+#include "startup/pending/pending_manager.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
 #include "story/actions/storyline_data.h"
@@ -85,7 +86,7 @@ void CreateCast(Managers& m) {
         .progressLevel = m.progressData->GetDataManager().Data().Level(),
     });
 
-    // Still to come: MarketBoxesManager.
+    m.marketBoxes = m.Make<PendingManager>("MarketBoxesManager");
 
     m.experiments = m.Make<ExperimentsManager>(ExperimentsManager::Services{
         .remoteConfig = m.Remote(),
@@ -95,7 +96,13 @@ void CreateCast(Managers& m) {
     });
     m.todoListData->OnAnyTaskCompleted().Subscribe(m.experiments->Bind(&ExperimentsManager::CheckFTUEExperimentActive));
 
-    // Still to come: DailyDealsManager, LimitedTimeOfferManager, StarterPackDataManager, SpecialOffersDataManager.
+    m.dailyDeals = m.Make<PendingManager>("DailyDealsManager");
+
+    m.limitedTimeOffer = m.Make<PendingManager>("LimitedTimeOfferManager");
+
+    m.starterPackData = m.Make<PendingManager>("StarterPackDataManager");
+
+    m.specialOffersData = m.Make<PendingManager>("SpecialOffersDataManager");
 
     m.specialOffers = m.Make<PendingSpecialOffersManager>();
 }

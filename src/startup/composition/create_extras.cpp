@@ -4,6 +4,7 @@
 #include "meta/decor/alternative_decor_managers.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
+#include "startup/pending/pending_manager.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
 #include "startup/pending/pending_tools.h"
@@ -16,41 +17,63 @@ namespace Tidewater {
 void CreateExtras(Managers& m) {
     m.starterPack = m.Make<PendingStarterPackManager>();
 
-    // Still to come: RateUsManager.
+    m.rateUs = m.Make<PendingManager>("RateUsManager");
 
     m.flashSaleData = m.Make<PendingFlashSaleDataManager>();
 
-    // Still to come: FlashSaleManager.
+    m.flashSale = m.Make<PendingManager>("FlashSaleManager");
 
     m.combinedMarket = m.Make<PendingCombinedMarketManager>();
 
     m.shortEvent = m.Make<PendingShortEventManager>();
 
-    // Still to come: BoardDataNotificationsManager, NotificationsDataManager, NotificationsManager,
-    // ReferralsDataManager, ReferralsManager, DaySkipManager, DeveloperModeManager.
+    m.boardDataNotifications = m.Make<PendingManager>("BoardDataNotificationsManager");
+
+    m.notificationsData = m.Make<PendingManager>("NotificationsDataManager");
+
+    m.notifications = m.Make<PendingManager>("NotificationsManager");
+
+    m.referralsData = m.Make<PendingManager>("ReferralsDataManager");
+
+    m.referrals = m.Make<PendingManager>("ReferralsManager");
+
+    m.daySkip = m.Make<PendingManager>("DaySkipManager");
+
+    m.developerMode = m.Make<PendingManager>("DeveloperModeManager");
 
     m.notificationRequest = m.Make<PendingNotificationRequestManager>();
 
     m.support = m.Make<PendingSupportManager>();
 
-    // Still to come: UserBioDataCustomDataManager, UserBioDataCustomManager, GifCaptureManager,
-    // CustomCrashReporterManager, SkipTutorialsManager, LimitedTimeOfferEventManager.
+    m.userBioData = m.Make<PendingManager>("UserBioDataCustomDataManager");
+
+    m.userBio = m.Make<PendingManager>("UserBioDataCustomManager");
+
+    m.gifCapture = m.Make<PendingManager>("GifCaptureManager");
+
+    m.crashReporter = m.Make<PendingManager>("CustomCrashReporterManager");
+
+    m.skipTutorials = m.Make<PendingManager>("SkipTutorialsManager");
+
+    m.limitedTimeOfferEvent = m.Make<PendingManager>("LimitedTimeOfferEventManager");
 
     m.ReportStep("IPurchaseManager", true);
     m.ReportStep("IPurchaseManager", false);
 
     m.flashSaleEvent = m.Make<PendingFlashSaleEventManager>();
 
-    // Still to come: PermanentEventDataManager.
+    m.permanentEventsData = m.Make<PendingManager>("PermanentEventDataManager");
 
     m.permanentEvent = m.Make<PendingPermanentEventManager>();
 
-    // Still to come: DiamondVaultDataManager.
+    m.diamondVaultData = m.Make<PendingManager>("DiamondVaultDataManager");
 
     m.diamondVault = m.Make<PendingDiamondVaultManager>();
+
+    m.offersStatisticData = m.Make<PendingManager>("OffersStatisticDataManager");
     m.rewardFactory->SetDiamondVaultData(m.diamondVault->IsActive());
 
-    // Still to come: OffersStatisticDataManager, UserPropertiesCustomManager.
+    m.userProperties = m.Make<PendingManager>("UserPropertiesCustomManager");
 
     m.alternativeDecorScene = m.Make<AlternativeDecorSceneManager>(AlternativeDecorSceneManager::Services{
         .hudVisibility = m.hud->HudVisibilityManager(),
@@ -64,7 +87,7 @@ void CreateExtras(Managers& m) {
         .sceneState = *m.decorSceneState,
     });
 
-    // Still to come: GrowthFundManager.
+    m.growthFund = m.Make<PendingManager>("GrowthFundManager");
 
     m.commonButtons = m.Make<CommonButtonsManager>(*m.popups);
 }

@@ -27,6 +27,7 @@
 #include "services/analytics/standard_analytics_manager.h"
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
+#include "startup/pending/pending_manager.h"
 #include "startup/service_registry.h"
 #include "story/characters/character_state_data_manager.h"
 #include "tasks/tasks_manager.h"
@@ -125,7 +126,7 @@ void CreateProgress(Managers& m) {
 
     m.notEnoughFunds = m.Make<NotEnoughFundsManager>(*m.popups, *m.currencies);
 
-    // Still to come: NativeReviewManager.
+    m.nativeReview = m.Make<PendingManager>("NativeReviewManager");
 
     m.gameSettings = m.Make<MergeCoreGameSettingsContainer>(MergeCoreGameSettingsContainer::Load());
 

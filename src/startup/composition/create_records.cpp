@@ -9,6 +9,7 @@
 #include "economy/inventory/inventory_data_manager.h"
 #include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"
+#include "startup/pending/pending_manager.h"
 
 namespace Tidewater {
 
@@ -32,7 +33,7 @@ void CreateRecords(Managers& m) {
     m.deviceSettings = m.Make<DeviceSettingsDataManager>(*m.dataManager);
 
     m.ReportStep("FireBaseManager", true);
-    // Still to come: FacebookManager.
+    m.facebook = m.Make<PendingManager>("FacebookManager");
     m.ReportStep("FireBaseManager", false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/saves/pending_saves.h"
 #include "startup/loading/loading_analytics.h"
+#include "startup/pending/pending_manager.h"
 #include "startup/service_registry.h"
 
 namespace Tidewater {
@@ -19,6 +20,18 @@ Managers::~Managers() {
     Retire();
     for (Object* object : _objects) object->Retire();
     for (; !_owned.empty(); _owned.pop_back()) _owned.back().destroy(_owned.back().object);
+}
+
+std::vector<std::string> Managers::BuiltClassNames() const {
+    std::vector<std::string> names;
+    for (const Owned& owned : _owned) {
+        std::string name = *owned.type == typeid(PendingManager) ? static_cast<PendingManager*>(owned.object)->Name()
+                                                                 : TypeName(*owned.type);
+        // A stand-in for a feature's interface, named after the feature's manager.
+        if (name.starts_with("Pending")) name.erase(0, std::string_view("Pending").size());
+        names.push_back(std::move(name));
+    }
+    return names;
 }
 
 const IRemoteConfigData& Managers::Remote() const {

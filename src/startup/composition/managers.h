@@ -3,6 +3,10 @@
 // m.Bind([&m] { m.tasks->...; }).
 #pragma once
 
+#include <string>
+#include <typeinfo>
+#include <vector>
+
 #include "core/events/updating_value.h"
 #include "locations/game_location.h"
 #include "platform/scene/node.h"
@@ -97,6 +101,7 @@ class MetaSceneZonesManager;
 class NotEnoughFundsManager;
 class OneDayLaterItem;
 class PlayerNameLocalizationParamManager;
+class PendingManager;
 class PopupManager;
 class ProgressDataManagersContainer;
 class RemoteConfigCustomIgnoreKeysManager;
@@ -130,13 +135,15 @@ struct Managers final : Object {
     template <class T, class... Args>
     T* Make(Args&&... args) {
         T* made = new T(std::forward<Args>(args)...);
-        _owned.push_back({made, [](void* owned) { delete static_cast<T*>(owned); }});
+        _owned.push_back({made, [](void* owned) { delete static_cast<T*>(owned); }, &typeid(T)});
         if constexpr (std::is_base_of_v<Object, T>) _objects.push_back(made);
         return made;
     }
 
     // Those of them that are Objects, oldest first.
     const std::vector<Object*>& Objects() const { return _objects; }
+    // The class of each, oldest first. A stand-in goes by the class of the manager that is to come in its place.
+    std::vector<std::string> BuiltClassNames() const;
 
     const IRemoteConfigData& Remote() const;
     bool IsQaModeActive() const;
@@ -178,14 +185,20 @@ struct Managers final : Object {
     InventoryDataManager* inventoryData = nullptr;
     ElementViewAssetsManager* elementViews = nullptr;
     DeviceSettingsDataManager* deviceSettings = nullptr;
+    PendingManager* facebook = nullptr;
 
     // Popups, money, ads and the location change.
     PopupManager* popups = nullptr;
+    PendingManager* fireBaseAuth = nullptr;
+    PendingManager* userDataSynchronizationCheck = nullptr;
     ElementCollectionDataManager* elementCollectionData = nullptr;
     CurrenciesManager* currencies = nullptr;
     FlowAnimationManager* flowAnimation = nullptr;
     KeystoneLastUnlockedElementsDataManager* lastUnlockedElements = nullptr;
     UserLocalBioManager* userLocalBio = nullptr;
+    PendingManager* privacyPolicyData = nullptr;
+    PendingManager* monetizationData = nullptr;
+    PendingManager* privacyPolicy = nullptr;
     IMonetizationManager* monetization = nullptr;
     LocationChangeManager* locations = nullptr;
 
@@ -212,6 +225,7 @@ struct Managers final : Object {
     CustomProgressManager* progress = nullptr;
     VibrationManager* vibration = nullptr;
     NotEnoughFundsManager* notEnoughFunds = nullptr;
+    PendingManager* nativeReview = nullptr;
     const MergeCoreGameSettingsContainer* gameSettings = nullptr;
     ElementInfoManager* elementInfo = nullptr;
     CurrencyMarketDataManager* currencyMarketData = nullptr;
@@ -230,7 +244,12 @@ struct Managers final : Object {
     IPlainEventManager* plainEvent = nullptr;
     EnergyDataManager* energyData = nullptr;
     EnergyManager* energy = nullptr;
+    PendingManager* marketBoxes = nullptr;
     ExperimentsManager* experiments = nullptr;
+    PendingManager* dailyDeals = nullptr;
+    PendingManager* limitedTimeOffer = nullptr;
+    PendingManager* starterPackData = nullptr;
+    PendingManager* specialOffersData = nullptr;
     ISpecialOffersManager* specialOffers = nullptr;
 
     // The estate, and the tasks that restore it.
@@ -262,21 +281,42 @@ struct Managers final : Object {
 
     // Offers, events and tools, most of which are yet to be built.
     IStarterPackManager* starterPack = nullptr;
+    PendingManager* rateUs = nullptr;
     IFlashSaleDataManager* flashSaleData = nullptr;
+    PendingManager* flashSale = nullptr;
     ICombinedMarketManager* combinedMarket = nullptr;
     IShortEventManager* shortEvent = nullptr;
+    PendingManager* boardDataNotifications = nullptr;
+    PendingManager* notificationsData = nullptr;
+    PendingManager* notifications = nullptr;
+    PendingManager* referralsData = nullptr;
+    PendingManager* referrals = nullptr;
+    PendingManager* daySkip = nullptr;
+    PendingManager* developerMode = nullptr;
     INotificationRequestManager* notificationRequest = nullptr;
     ISupportManager* support = nullptr;
+    PendingManager* userBioData = nullptr;
+    PendingManager* userBio = nullptr;
+    PendingManager* gifCapture = nullptr;
+    PendingManager* crashReporter = nullptr;
+    PendingManager* skipTutorials = nullptr;
+    PendingManager* limitedTimeOfferEvent = nullptr;
     IFlashSaleEventManager* flashSaleEvent = nullptr;
+    PendingManager* permanentEventsData = nullptr;
     IPermanentEventManager* permanentEvent = nullptr;
+    PendingManager* diamondVaultData = nullptr;
     IDiamondVaultManager* diamondVault = nullptr;
+    PendingManager* offersStatisticData = nullptr;
+    PendingManager* userProperties = nullptr;
     AlternativeDecorSceneManager* alternativeDecorScene = nullptr;
+    PendingManager* growthFund = nullptr;
     CommonButtonsManager* commonButtons = nullptr;
 
 private:
     struct Owned {
         void* object;
         void (*destroy)(void*);
+        const std::type_info* type;
     };
     std::vector<Owned> _owned;
     std::vector<Object*> _objects;

@@ -31,8 +31,9 @@ public:
     void SetSyncProcessState(bool) override {}
 };
 
-inline AnalyticsManager::Sources MakeAnalyticsSources(const std::vector<AnalyticsFilter>&) {
-    return {};
+// No back end is built yet, so events reach only those who listen in the game.
+inline std::unique_ptr<AnalyticSourceBaseManager> MakeAnalyticsSource(const AnalyticsFilter&) {
+    return nullptr;
 }
 
 }  // namespace Tidewater
