@@ -1,6 +1,8 @@
 #include "platform/render/canvas.h"
+#include "platform/text/label.h"
 #include "ui/popups/popup_visibility_updater.h"
 #include "ui/ui_test.h"
+#include "ui/widgets/require_part.h"
 
 namespace Tidewater {
 namespace {
@@ -67,6 +69,7 @@ TEST_F(Popups, EachWaitingRequestKeepsItsDataAndASecondCloseSparesTheNext) {
     Ask("C");
     EXPECT_EQ(popups.ShowExclusive<ChoicePopup>(), nullptr);
     Answer(popup);
+    EXPECT_EQ(RequirePart<Label>(popup.Require("Title")).Text(), "B");
     popup.Close();  // While B is still opening.
     RunSeconds(0.2);
     popup.Close();

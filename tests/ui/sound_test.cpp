@@ -1,4 +1,6 @@
+#include "platform/device/device.h"
 #include "platform/runtime/clock.h"
+#include "ui/sound/vibration_manager.h"
 #include "ui/ui_test.h"
 
 namespace Tidewater {
@@ -42,6 +44,50 @@ TEST_F(Sound, EveryNameHasAClip) {
     for (const SfxText sfx : EnumValues<SfxText>()) EXPECT_GT(sound.GetClipDuration(sfx), 0) << EnumName(sfx);
     sound.PlayTypeSfx();
     EXPECT_THAT(played, testing::ElementsAre(testing::StartsWith("Typing_")));
+}
+
+TEST_F(Sound, TheStoredVolumesApplyAndComeBackAfterAMute) {
+    settings.ChangeSfxVolume(0.25f);
+    settings.ChangeMusicVolume(0.5f);
+    sound.Init(settings, location);
+    sound.PlayMusic(MusicText::NightLoop2);
+    const AudioSource* music = lastSource;
+    sound.PlaySfx(SfxText::LevelUp);
+    EXPECT_FLOAT_EQ(music->Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(lastSource->Volume(), 0.25f * 1.01f);
+    sound.SetMute(true);
+    EXPECT_EQ(music->Volume(), 0);
+    EXPECT_EQ(lastSource->Volume(), 0);
+    EXPECT_EQ(sound.MusicVolume(), 0.5f);
+    sound.SetMute(false);
+    EXPECT_FLOAT_EQ(music->Volume(), 0.5f);
+    EXPECT_FLOAT_EQ(lastSource->Volume(), 0.25f);
+}
+
+TEST_F(Sound, EffectsAreALittleLouderOnTheEstate) {
+    sound.Init(settings, location);
+    sound.SetSfxVolume(0.5f);
+    for (const auto [place, volume] : {std::pair{std::optional<GameLocation>(), 0.505f},
+                                       {GameLocation::Meta, 0.505f},
+                                       {GameLocation::MergeCoreGame, 0.5f},
+                                       {GameLocation::Building, 0.5f}}) {
+        location.data = place ? std::make_shared<GameLocationData>(*place) : nullptr;
+        sound.PlaySfx(SfxText::ButtonClick);
+        EXPECT_FLOAT_EQ(lastSource->Volume(), volume) << (place ? EnumName(*place) : "nowhere");
+    }
+}
+
+TEST_F(Sound, VibratesOnlyWhenSwitchedOn) {
+    std::vector<int> pulses;
+    Device::OnVibrate().Subscribe(Bind([&](int milliseconds) { pulses.push_back(milliseconds); }));
+    VibrationManager vibration(settings);
+    vibration.Vibrate(1.5f);
+    for (const VibrateType type : EnumValues<VibrateType>()) vibration.Vibrate(type);
+    vibration.SetActive(false);
+    vibration.Vibrate(1.5f);
+    vibration.Vibrate(VibrateType::Heavy);
+    EXPECT_THAT(pulses, testing::ElementsAre(1500, 2, 3, 5));
+    EXPECT_FALSE(settings.Data().VibrationState);
 }
 
 TEST_F(Sound, QuickRepeatsWalkUpTheClipsAndAPauseStepsBack) {

@@ -39,7 +39,11 @@ TEST_F(Typing, TheRestIsThereButTransparent) {
 
 TEST_F(Typing, TakesLongerAfterPunctuationAndInsideADelayTag) {
     for (const auto& [text, seconds] :
-         {std::pair{std::string(50, 'a'), 1.0}, {"a, b.", 0.38}, {"<delay=0.5>ab</delay>c", 1.02}}) {
+         {std::pair{std::string(50, 'a'), 1.0},
+          {"a, b.", 0.38},
+          {"<delay=0.5>ab</delay>c", 1.02},
+          // Written the way some languages write decimals, it is not a number: the usual pause.
+          {"<delay=0,5>ab</delay>", 0.06}}) {
         const double start = Time::Now();
         const CommandPtr typing = StartFlow(std::make_shared<TextTypeCommand>(typer, text));
         while (typing->IsRunning() && Time::Now() < start + 5) RunFrames();
