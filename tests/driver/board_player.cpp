@@ -9,6 +9,7 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "board/gameplay/session/board_session.h"
 #include "board/gameplay/session/target_unit_manager.h"
+#include "economy/energy/energy_data_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
@@ -64,6 +65,10 @@ BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tal
     _freeCells = std::ranges::count_if(board.frames->Frames(), &Frame::IsAvailable);
     board.events->OnMergeComplete().Subscribe(_listener.Bind([this] { ++_tally.merges; }));
     board.events->OnUnitGenerate().Subscribe(_listener.Bind([this] { ++_tally.drops; }));
+    const auto& energy = _game.energyData->Data().EnergyCount;
+    energy.Subscribe(_listener.Bind([this, &energy] {
+        if (energy.Value() < energy.PreviousValue()) _tally.energy += (energy.PreviousValue() - energy.Value()).ToInt();
+    }));
 
     ToDoTaskList tasks = _game.todoList->AvailableTasks().Value();
     std::ranges::stable_partition(tasks, [](const ToDoListTaskData* task) { return !task->IsNotBelongDay; });

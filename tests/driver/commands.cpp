@@ -121,9 +121,11 @@ Json Play(Driver& driver, Arguments& arguments) {
                    {"merges", tally.merges},
                    {"seconds", tally.seconds},
                    {"drops", tally.drops},
+                   {"energy", tally.energy},
                    {"sales", tally.sales},
                    {"absences", tally.absences},
-                   {"most_drops_for_a_task", tally.mostDropsForATask}});
+                   {"most_drops_for_a_task", tally.mostDropsForATask},
+                   {"most_energy_for_a_task", tally.mostEnergyForATask}});
 }
 
 // Gives nothing for a command that is not a question.

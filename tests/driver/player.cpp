@@ -88,6 +88,7 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
         _tally.seconds += Time::Now() - start;
         if (std::exchange(tasks, CompletedTasks().size()) != CompletedTasks().size()) {
             _tally.mostDropsForATask = std::max(_tally.mostDropsForATask, _tally.drops - atTask.drops);
+            _tally.mostEnergyForATask = std::max(_tally.mostEnergyForATask, _tally.energy - atTask.energy);
             atTask = atMove = _tally;
             // A task may open the market.
             _unsaleable.clear();

@@ -27,12 +27,15 @@ public:
     struct Tally {
         int merges = 0;
         int drops = 0;
+        // Spent on drops. Chests, boxes and bushes drop for nothing.
+        int energy = 0;
         int sales = 0;
         int absences = 0;
         // In the foreground.
         double seconds = 0;
-        // The most drops between two completed tasks.
+        // The most drops, and the most energy spent, between two completed tasks.
         int mostDropsForATask = 0;
+        int mostEnergyForATask = 0;
     };
 
     explicit Player(Driver& driver) : _driver(driver) {}

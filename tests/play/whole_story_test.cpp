@@ -37,7 +37,7 @@ TEST_F(WholeStory, CanBePlayedToItsEndAtAFairPace) {
     player.Play();
     EXPECT_GE(ShownLevel(), 10);
     EXPECT_EQ(CompletedDays(), Game().dayProgressData->GetMaxDaysCount());
-    EXPECT_LE(player.GetTally().mostDropsForATask, 2 * kFullBarOfEnergy);
+    EXPECT_LE(player.GetTally().mostEnergyForATask, 2 * kFullBarOfEnergy);
     EXPECT_EQ(Logged("Missing text"), 0);
 
     RestartGame();
