@@ -30,6 +30,24 @@ TEST_F(Blockers, AClickDeadensEveryButtonFor300MillisecondsWhateverTheClockSays)
     EXPECT_EQ(presses.PressedReport(), "Middle,Top");
 }
 
+TEST_F(Blockers, ThePressReportLeavesOutPopupsAndKeepsItsLast1024Characters) {
+    Popup& popup = popups.Show<ChoicePopup>();
+    RunSeconds(0.6);
+    Tap(popup.Require("YesButton"));
+    RunSeconds(0.6);
+    const std::string name(500, 'a');
+    middle.SetName(name + "z");
+    for (int press = 0; press < 3; ++press) {
+        Tap(middle);
+        RunSeconds(0.4);
+    }
+    const std::string report = presses.PressedReport();
+    EXPECT_EQ(presses.PressedButtons().size(), 3u);
+    EXPECT_EQ(report.size(), 1024u);
+    const std::string all = name + "z," + name + "z," + name + "z";
+    EXPECT_EQ(report, all.substr(all.size() - 1024));
+}
+
 TEST_F(Blockers, TheBoardStaysTouchableUnlessAHolderWantsTheFullScreen) {
     const auto tapBoth = [this] {
         presses.ClearData();
