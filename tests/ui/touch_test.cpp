@@ -43,6 +43,29 @@ TEST_F(WorldTouch, ADraggedPieceKeepsItsGripAndDropsOnTheNearestTarget) {
     EXPECT_THAT(piece.drops, testing::ElementsAre(&nearer, nullptr, nullptr));
 }
 
+TEST_F(WorldTouch, ATieGoesToTheTargetEnteredFirstAndASwitchedOffOneStaysTracked) {
+    auto& piece = Add<Piece>({0, 0, 0});
+    auto& left = Add<Droppable>({-1, 0, 0});
+    auto& right = Add<Droppable>({1, 0, 0});
+    int leftOut = 0;
+    left.OnInactiveOut = Bind([&] { ++leftOut; });
+    left.OnEnter(piece);
+    right.OnEnter(piece);
+    EXPECT_EQ(piece.GetNearestIDroppable(true), &left);
+    left.OnEnter(piece);
+    EXPECT_EQ(piece.GetNearestIDroppable(true), &right);
+    right.OnOut(piece);
+    left.SetIsActive(false);
+    left.OnOut(piece);
+    EXPECT_EQ(leftOut, 1);
+    right.OnEnter(piece);
+    EXPECT_EQ(piece.DropTargets.size(), 2u);
+    const InputData release;
+    piece.OnDrop(&release);
+    piece.OnDrop(nullptr);
+    EXPECT_THAT(piece.drops, testing::ElementsAre(&left, nullptr));
+}
+
 TEST_F(WorldTouch, ATouchOnTheUiReachesNothingBelow) {
     auto& piece = Add<Piece>({0, 0, 0});
     AddBox("Panel", canvas, {50, 50}).AddComponent<Image>();
