@@ -1,5 +1,6 @@
 #include "platform/render/canvas.h"
 #include "platform/text/label.h"
+#include "ui/network/connection_popups.h"
 #include "ui/popups/popup_visibility_updater.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/require_part.h"
@@ -126,6 +127,25 @@ TEST_F(Popups, TheLastCloseActionsRunAfterATypeThatWasQueuedTwice) {
     Answer(popup);
     Answer(popup);
     EXPECT_EQ(answers, "AB!");
+}
+
+TEST_F(Popups, AnAwaiterWaitsForItsOwnTypeAndThenForTheLastClosing) {
+    const CommandPtr awaiter =
+        StartFlow(std::make_shared<LastPopupCloseAwaiterCommand>(popups, PopupTypeOf<ChoicePopup>()));
+    Popup& other = popups.Show<NoInternetPopup>();
+    RunSeconds(0.6);
+    other.Close();
+    RunSeconds(0.6);
+    EXPECT_FALSE(awaiter->IsComplete());
+    Popup& popup = Ask("A");
+    Popup& over = popups.Show<NoInternetPopup>({}, true);
+    RunSeconds(0.6);
+    popup.Close();
+    RunSeconds(0.6);
+    EXPECT_FALSE(awaiter->IsComplete());
+    over.Close();
+    RunSeconds(0.6);
+    EXPECT_TRUE(awaiter->IsComplete());
 }
 
 TEST_F(Popups, AFlowGoesOnWhenItsPopupIsDestroyed) {
