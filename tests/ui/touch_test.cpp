@@ -66,6 +66,24 @@ TEST_F(WorldTouch, ATieGoesToTheTargetEnteredFirstAndASwitchedOffOneStaysTracked
     EXPECT_THAT(piece.drops, testing::ElementsAre(&left, nullptr));
 }
 
+TEST_F(WorldTouch, ATutorialLeavesOneUnitTouchableAndThenGivesTheOthersTheirOwnValueBack) {
+    std::array<Piece*, 3> units{&Add<Piece>({0, 0, 0}), &Add<Piece>({1, 0, 0}), &Add<Piece>({2, 0, 0})};
+    units[1]->IsInteractable().Set(false);
+    const auto values = [&units] {
+        return std::array{units[0]->IsInteractable().Value(), units[1]->IsInteractable().Value(),
+                          units[2]->IsInteractable().Value()};
+    };
+    UnitsInteractableChangeManager tutorial(
+        world.Bind([&units] { return std::vector<IInteractable*>(units.begin(), units.end()); }));
+    tutorial.DisableUnitsInteractableState(units[0]);
+    EXPECT_EQ(values(), (std::array{true, false, false}));
+    tutorial.EnableUnitsInteractableState();
+    EXPECT_EQ(values()[1], false);
+    EXPECT_EQ(values()[2], true);
+    tutorial.EnableUnitsInteractableState();
+    EXPECT_EQ(values(), (std::array{true, false, false}));
+}
+
 TEST_F(WorldTouch, ATouchOnTheUiReachesNothingBelow) {
     auto& piece = Add<Piece>({0, 0, 0});
     AddBox("Panel", canvas, {50, 50}).AddComponent<Image>();
