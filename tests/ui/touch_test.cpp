@@ -1,8 +1,10 @@
 #include "support/touch_test.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
+#include "ui/touch/drag_side.h"
 #include "ui/touch/holdable.h"
 #include "ui/touch/input_manager.h"
+#include "ui/touch/nearest_point_util.h"
 #include "ui/touch/swipeable.h"
 
 namespace Tidewater {
@@ -120,6 +122,26 @@ TEST_F(WorldTouch, ASwipeIsASideOrElseAClick) {
     card.OnObjectClicked = Bind([&] { seen += "Click"; });
     for (const Vec2 move : {Vec2(49, 0), Vec2(-200, 20), Vec2(30, 90)}) Drag(center, move);
     EXPECT_EQ(seen, "ClickLeftUp");
+}
+
+TEST(NearestPoint, LiesOnTheSegmentOrOnTheWholeLine) {
+    using namespace NearestPointUtil;
+    const Vec3 start(0, 0, 0), end(10, 0, 0), tiny(0, 1e-6f, 0);
+    const struct {
+        Vec3 point, onSegment, onLine;
+    } cases[] = {
+        {{5, 5, 0}, {5, 0, 0}, {5, 0, 0}},
+        {{-3, 1, 0}, {0, 0, 0}, {-3, 0, 0}},
+        {{20, -1, 0}, {10, 0, 0}, {20, 0, 0}},
+    };
+    for (const auto& [point, onSegment, onLine] : cases) {
+        EXPECT_EQ(GetClosestPointOnFiniteLine(point, start, end), onSegment);
+        EXPECT_EQ(GetClosestPointOnInfiniteLine(point, start, end), onLine);
+        EXPECT_EQ(GetClosestPointOnFiniteLine(point, start, tiny), start) << "a segment shorter than 1e-5";
+    }
+    EXPECT_EQ(GetClosestPointOnInfiniteLine({3, 3, 0}, end, end), end);
+    EXPECT_EQ(DragSideUtil::GetDragVector(std::nullopt), Vec3(0));
+    EXPECT_EQ(DragSideUtil::GetDragVector(DragSide::Left), Vec3(-1, 0, 0));
 }
 
 }  // namespace
