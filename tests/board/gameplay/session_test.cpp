@@ -201,6 +201,34 @@ TEST_F(BoardSessionTest, AHungryUnitEatsOnlyWhatItAsksForAndThenChanges) {
     EXPECT_EQ(SavedCount(), 1);
 }
 
+TEST_F(BoardSessionTest, EveryDragIsToldWhenItStartsAndWhenItEndsUnlessTheUnitIsUsedUp) {
+    Begin();
+    Define(Bench, 0).PreyData = {{{{{{Wood, 3, 1, 100}}}}}, {Vase, 3}};
+    Open({Unit(kMiddle, Bench), Unit(kFirst, Wood, 1), Unit(kLeft, Wood, 1)});
+    std::vector<std::string> told;
+    const auto tell = [&](const char* what) {
+        return Bind([&told, what](Mergeable& unit) {
+            told.push_back(Format("{0} {1} {2}", what, unit.Data().UnitType, unit.Data().Level));
+        });
+    };
+    Board().events->OnUnitDragStart().Subscribe(tell("start"));
+    Board().events->OnUnitDragEnd().Subscribe(tell("end"));
+    struct Case {
+        const char* name;
+        int from, to;
+        std::vector<std::string> told;
+    };
+    for (const Case& test : {Case{"moved", kFirst, kLast, {"start Wood 1", "end Wood 1"}},
+                             {"merged", kLast, kLeft, {"start Wood 1", "end Wood 1"}},
+                             {"eaten", kLeft, kMiddle, {"start Wood 2"}}}) {
+        SCOPED_TRACE(test.name);
+        told.clear();
+        Drag(test.from, test.to);
+        EXPECT_EQ(told, test.told);
+    }
+    EXPECT_EQ(Kind(kMiddle), "Vase 2");
+}
+
 TEST_F(BoardSessionTest, AUnitThatHasLeftIsNotReturnedAgain) {
     Begin();
     Open({Unit(kMiddle, Wood), Unit(kFirst, Vase)});

@@ -40,6 +40,7 @@ void GeneratorFlow::UnitDragged(Mergeable& dragged) {
         Highlight(*frame, isPartner, isPartner ? ScaleSize::Maximized : ScaleSize::Minimized);
     }
     _session.currentDraggedUnit = Ref(dragged);
+    _session.events->OnUnitDragStartLocal.Invoke(dragged);
 }
 
 void GeneratorFlow::UnitDropped(Mergeable& dropped) {
@@ -48,11 +49,15 @@ void GeneratorFlow::UnitDropped(Mergeable& dropped) {
     _session.events->OnUnitTapLocal.Invoke(dropped);
     if (unit) CheckDoubleClick(dropped);
     _session.currentDraggedUnit = Ref<Mergeable>();
+    if (unit) _session.events->OnUnitDragEndLocal.Invoke(*unit);
 }
 
+// A unit that the drop used up has no drag to end: listeners would only meet it in its next life.
 void GeneratorFlow::EndDrag() {
+    const Ref<Mergeable> unit = _session.currentDraggedUnit.Value();
     ClearHighlights();
     _session.currentDraggedUnit = Ref<Mergeable>();
+    if (unit) _session.events->OnUnitDragEndLocal.Invoke(*unit);
 }
 
 void GeneratorFlow::ClearHighlights() {
