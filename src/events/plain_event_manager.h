@@ -3,6 +3,7 @@
 
 #include "core/commands/command.h"
 #include "core/events/safe_action.h"
+#include "core/game_flow/game_flow_manager.h"
 #include "platform/runtime/enum.h"
 
 namespace Tidewater {
@@ -19,10 +20,10 @@ public:
     virtual const ISafeAction<>& OnAnyTaskCompleted() const = 0;
 };
 
-class IPlainEventManager {
+// Both it and its activation take their turn after each completed to-do task.
+class IPlainEventManager : public IGameFlowManagerSupportable {
 public:
-    virtual ~IPlainEventManager() = default;
-
+    virtual IGameFlowManagerSupportable& ActivationManager() = 0;
     virtual IPlainEventsTasksManager& TasksManager() = 0;
     // Of the event started last.
     virtual std::string EventId() const = 0;

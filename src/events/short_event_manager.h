@@ -3,6 +3,7 @@
 
 #include "core/commands/command.h"
 #include "core/events/updating_value.h"
+#include "core/game_flow/game_flow_manager.h"
 #include "locations/game_location.h"
 
 namespace Tidewater {
@@ -18,10 +19,10 @@ public:
     virtual void SetSceneData(InputManager& inputManager, GameLocationDataPtr locationData) = 0;
 };
 
-class IShortEventManager {
+// Both it and its activation take their turn after each completed to-do task.
+class IShortEventManager : public IGameFlowManagerSupportable {
 public:
-    virtual ~IShortEventManager() = default;
-
+    virtual IGameFlowManagerSupportable& ActivationManager() = 0;
     virtual IShortEventGameplayManager& ShortEventGameplayManager() = 0;
     virtual bool IsActive() const = 0;
     // The chance, in percent, that a merge awards an event item; and a draw of that item's level.

@@ -1,14 +1,14 @@
 // The starter pack and the special offers, as the rest of the game sees them.
 #pragma once
 
+#include "core/game_flow/game_flow_manager.h"
 #include "core/prelude.h"
 
 namespace Tidewater {
 
-class IStarterPackManager {
+// It takes its turn after each completed to-do task.
+class IStarterPackManager : public IGameFlowManagerSupportable {
 public:
-    virtual ~IStarterPackManager() = default;
-
     virtual bool IsOfferActive() const = 0;
     virtual void TryStartOffer() = 0;
     virtual void ShowStarterPackOfferPopup() = 0;

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "core/commands/flow.h"
+#include "core/game_flow/game_flow_manager.h"
 #include "driver/game_test.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
@@ -260,6 +263,26 @@ TEST_F(StartUp, BuildsEveryManagerInItsRow) {
     EXPECT_THAT(built, testing::ElementsAreArray(kRows));
 }
 
+TEST_F(StartUp, EachLocationLeadsTheStepsThatFollowATask) {
+    Managers& game = StartGame();
+    const auto participants = [&] {
+        std::vector<const IGameFlowManagerSupportable*> items;
+        for (const auto& item : game.gameFlow->SupportableItems()) items.push_back(item.Get());
+        return items;
+    };
+    const auto atHome = participants();
+    ASSERT_EQ(atHome.size(), 8u);
+    EXPECT_EQ(std::set(atHome.begin(), atHome.end()).size(), 8u);
+    EXPECT_EQ(atHome[0], game.locations->CurrentSceneController());
+    GoToBoard();
+    driver.Wait(2);
+    const auto onBoard = participants();
+    ASSERT_EQ(onBoard.size(), 8u);
+    EXPECT_EQ(onBoard[0], game.locations->CurrentSceneController());
+    EXPECT_NE(onBoard[0], atHome[0]);
+    EXPECT_TRUE(std::equal(atHome.begin() + 1, atHome.end(), onBoard.begin() + 1));
+}
+
 TEST_F(StartUp, ComparesVersionsByNumber) {
     for (const auto& [app, minimal, passes] : {std::tuple{"1.29", "1.29", true},
                                                {"1.29.1", "1.29", true},
@@ -269,6 +292,7 @@ TEST_F(StartUp, ComparesVersionsByNumber) {
                                                {"1.29", "soon", true}}) {
         EXPECT_EQ(LoaderController::CheckGameVersion(app, minimal), passes) << app << " against " << minimal;
     }
+    EXPECT_EQ(Logged("Cannot compare the app's version \"1.29\" with the minimal version \"soon\""), 1);
 }
 
 TEST_F(StartUp, AnOldAppStopsAtTheUpdatePopup) {

@@ -42,6 +42,9 @@ public:
 
     // At every location change, with that location's scene controller first.
     void Init(std::vector<Ref<IGameFlowManagerSupportable>> gameFlowManagerSupportableItems);
+    const std::vector<Ref<IGameFlowManagerSupportable>>& SupportableItems() const {
+        return _gameFlowManagerSupportableItems;
+    }
     void Dispose() {}
 
     // `isImmediately` leaves out the animations.

@@ -3,6 +3,7 @@
 
 #include "core/commands/command.h"
 #include "core/events/updating_value.h"
+#include "core/game_flow/game_flow_manager.h"
 #include "platform/runtime/enum.h"
 
 namespace Tidewater {
@@ -59,10 +60,9 @@ public:
     virtual void ShowBattlePassRewardsPopup() = 0;
 };
 
-class IBattlePassManager {
+// It takes its turn after each completed to-do task.
+class IBattlePassManager : public IGameFlowManagerSupportable {
 public:
-    virtual ~IBattlePassManager() = default;
-
     virtual IBattlePassActivationManager& ActivationManager() = 0;
     virtual IBattlePassProgressManager& ProgressManager() = 0;
     virtual const BattlePassData& Data() const = 0;

@@ -87,7 +87,7 @@ void CreateExtras(Managers& m) {
         .sceneState = *m.decorSceneState,
     });
 
-    m.growthFund = m.Make<PendingManager>("GrowthFundManager");
+    m.growthFund = m.Make<PendingGrowthFundManager>();
 
     m.commonButtons = m.Make<CommonButtonsManager>(*m.popups);
 }

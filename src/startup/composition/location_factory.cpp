@@ -1,7 +1,12 @@
 // Makes each location, and tells the task-completion process who takes part in it there.
 #include "core/game_flow/game_flow_manager.h"
+#include "events/plain_event_manager.h"
+#include "events/short_event_manager.h"
 #include "hud/custom_scene_controller.h"
 #include "locations/location_change_manager.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
+#include "monetization/growth_fund/growth_fund_manager.h"
+#include "offers/offer_managers.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"
@@ -42,9 +47,16 @@ TutorialServices GetTutorialServices(Managers& m) {
 
 SceneController& GetAndInitCurrentLocation(Managers& m, const GameLocationDataPtr& locationData) {
     SceneController& controller = Load(m, locationData);
-    // Still to come, in this order after the controller: the plain and the short event's activation, the short event,
-    // the plain event, the battle pass, the growth fund and the starter pack.
-    m.gameFlow->Init({controller});
+    m.gameFlow->Init({
+        controller,
+        m.plainEvent->ActivationManager(),
+        m.shortEvent->ActivationManager(),
+        m.shortEvent,
+        m.plainEvent,
+        m.battlePass,
+        m.growthFund,
+        m.starterPack,
+    });
     return controller;
 }
 

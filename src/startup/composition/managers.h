@@ -77,6 +77,7 @@ class ICombinedMarketManager;
 class IDiamondVaultManager;
 class IFlashSaleDataManager;
 class IFlashSaleEventManager;
+class IGrowthFundManager;
 class IMonetizationManager;
 class INotificationRequestManager;
 class IPermanentEventManager;
@@ -309,7 +310,7 @@ struct Managers final : Object {
     PendingManager* offersStatisticData = nullptr;
     PendingManager* userProperties = nullptr;
     AlternativeDecorSceneManager* alternativeDecorScene = nullptr;
-    PendingManager* growthFund = nullptr;
+    IGrowthFundManager* growthFund = nullptr;
     CommonButtonsManager* commonButtons = nullptr;
 
 private:

@@ -5,11 +5,14 @@
 #include "events/permanent_event_manager.h"
 #include "events/plain_event_manager.h"
 #include "events/short_event_manager.h"
+#include "startup/pending/pending_manager.h"
 
 namespace Tidewater {
 
 class PendingShortEventManager : public Object, public IShortEventManager, public IShortEventGameplayManager {
 public:
+    IGameFlowManagerSupportable& ActivationManager() override { return _activation; }
+    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
     IShortEventGameplayManager& ShortEventGameplayManager() override { return *this; }
     bool IsActive() const override { return false; }
     int ElementDropChance() const override { return 0; }
@@ -20,11 +23,14 @@ public:
     void SetSceneData(InputManager&, GameLocationDataPtr) override {}
 
 private:
+    PendingPostTaskStep _activation;
     UpdatingValue<bool> _isGameplayOpen;
 };
 
 class PendingPlainEventManager : public Object, public IPlainEventManager, public IPlainEventsTasksManager {
 public:
+    IGameFlowManagerSupportable& ActivationManager() override { return _activation; }
+    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
     IPlainEventsTasksManager& TasksManager() override { return *this; }
     std::string EventId() const override { return {}; }
     CommandPtr GetShowcaseCommand(PlainEventAvailableState) override { return Action(); }
@@ -34,6 +40,7 @@ public:
     const ISafeAction<>& OnAnyTaskCompleted() const override { return _never; }
 
 private:
+    PendingPostTaskStep _activation;
     SafeAction<> _never;
 };
 

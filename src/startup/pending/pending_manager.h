@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/commands/flow.h"
+#include "core/game_flow/game_flow_manager.h"
 #include "platform/runtime/object.h"
 
 namespace Tidewater {
@@ -17,6 +19,12 @@ public:
 
 private:
     std::string _name;
+};
+
+// The step that a feature still to come takes after each completed to-do task: it adds nothing.
+class PendingPostTaskStep final : public Object, public IGameFlowManagerSupportable {
+public:
+    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
 };
 
 }  // namespace Tidewater

@@ -5,6 +5,7 @@
 #include "monetization/ads/monetization_manager.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "monetization/diamond_vault/diamond_vault_manager.h"
+#include "monetization/growth_fund/growth_fund_manager.h"
 #include "monetization/purchases/purchase_manager.h"
 
 namespace Tidewater {
@@ -43,6 +44,7 @@ class PendingBattlePassManager : public Object,
                                  public IBattlePassProgressManager {
 public:
     IBattlePassActivationManager& ActivationManager() override { return *this; }
+    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
     IBattlePassProgressManager& ProgressManager() override { return *this; }
     const BattlePassData& Data() const override { return _data; }
     const BattlePassItemData* CurrentBattlePassData() const override { return nullptr; }
@@ -76,6 +78,11 @@ public:
 
 private:
     UpdatingValue<bool> _isActive;
+};
+
+class PendingGrowthFundManager : public Object, public IGrowthFundManager {
+public:
+    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
 };
 
 }  // namespace Tidewater

@@ -1,6 +1,7 @@
 // Until the shop and the offers are built: the shop stays locked, and nothing is on offer.
 #pragma once
 
+#include "core/commands/flow.h"
 #include "offers/combined_market_manager.h"
 #include "offers/offer_managers.h"
 
@@ -27,6 +28,7 @@ private:
 class PendingStarterPackManager : public Object, public IStarterPackManager {
 public:
     bool IsOfferActive() const override { return false; }
+    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
     void TryStartOffer() override {}
     void ShowStarterPackOfferPopup() override {}
 };
