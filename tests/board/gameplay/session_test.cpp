@@ -13,6 +13,8 @@
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
 #include "services/retention/retention_data_manager.h"
+#include "tasks/todo/todo_list_manager.h"
+#include "tasks/todo/todo_list_server_data.h"
 
 namespace Tidewater {
 namespace {
@@ -55,6 +57,20 @@ TEST_F(BoardSessionTest, StartsFromTheLayoutAndComesBackAsItWasLeft) {
     driver.Wait(5);
     Enter();
     EXPECT_EQ(driver.DescribeBoard().Dump(), left);
+}
+
+// Between a tutorial's merge and its claim the way home shows the task's decor, but only while a task is open.
+TEST_F(BoardSessionTest, GoingHomeMidTutorialWithNoTaskOpenFocusesOnNothing) {
+    Begin({Step::FirstTaskComplete});
+    for (const auto& task : Game().serverData->GetData<ToDoListServerData>().TodoListData()) CompleteTask(task.ID);
+    RestartGame();
+    ASSERT_THAT(Game().todoList->AvailableTasks().Value(), IsEmpty());
+    Enter();
+    Press("BackButton");
+    ASSERT_TRUE(driver.WaitUntil([&] { return Game().locations->IsAt(GameLocation::Meta); }));
+    const auto* home = dynamic_cast<const MetaLocationData*>(Game().locations->LocationData().Value().get());
+    ASSERT_TRUE(home);
+    EXPECT_FALSE(home->DecorData);
 }
 
 TEST_F(BoardSessionTest, SkipsSavedUnitsThatCannotBePlaced) {
