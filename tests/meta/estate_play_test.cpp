@@ -46,6 +46,7 @@ struct RunningSeason final : IBattlePassManager {
     const BattlePassData& Data() const override { return rest.Data(); }
     std::string GetThemeByVariationIndex(int) const override { return "Icons/Ticket"; }
     CommandPtr GetShowcaseCommand(BattlePassAvailableState) override { return nullptr; }
+    CommandPtr GetTaskCompletePostProcess() override { return rest.GetTaskCompletePostProcess(); }
 
     IBattlePassManager& rest;
     BattlePassItemData season{.ID = "CulinaryFestival"};
