@@ -1,4 +1,6 @@
 // What follows the last manager's construction, and what comes before the first one's end.
+#include "config/remote/remote_config_experiments.h"
+#include "core/game_flow/game_flow_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/custom_progress_manager.h"
@@ -9,6 +11,7 @@
 #include "story/actions/storyline_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
+#include "ui/buttons/common_buttons_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -29,12 +32,16 @@ void InitCameraAndSound(Managers& m) {
 void DisposeManagers(Managers& m) {
     m.sound->Dispose();
     m.hud->Dispose();
+    m.popups->Dispose();
     m.combinedMarketData->Dispose();
     m.energyData->Dispose();
     m.progress->Dispose();
     m.currencies->Dispose();
     m.storyline->Dispose();
     m.camera->Dispose();
+    m.remoteConfigIgnoreKeys->Dispose();
+    m.commonButtons->Dispose();
+    m.gameFlow->Dispose();
 }
 
 }  // namespace Tidewater
