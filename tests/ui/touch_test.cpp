@@ -1,6 +1,7 @@
 #include "support/touch_test.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
+#include "ui/buttons/raycast_button.h"
 #include "ui/touch/drag_side.h"
 #include "ui/touch/holdable.h"
 #include "ui/touch/input_manager.h"
@@ -103,6 +104,23 @@ TEST_F(WorldTouch, APieceDestroyedInTheHandIsNoLongerHeld) {
     RunFrames(2);
     Tap(center + Vec2(300, 0));
     EXPECT_EQ(next.drops.size(), 1u);
+}
+
+TEST_F(WorldTouch, AButtonInTheWorldAnswersItsPhaseUnlessTheUiIsInTheWay) {
+    int clicks = 0;
+    auto& button = Add<RaycastButton>({0, 0, 0});
+    button.Init(world.Require<Camera>(), TouchPhase::Ended);
+    button.OnClickAction = Bind([&] { ++clicks; });
+    Input::FingerDown(0, center);
+    RunFrames(3);
+    EXPECT_EQ(clicks, 0);
+    Input::FingerUp(0, center);
+    RunFrames(2);
+    Tap(center + Vec2(300, 0));
+    EXPECT_EQ(clicks, 1);
+    AddBox("Panel", canvas, {50, 50}).AddComponent<Image>();
+    Tap(center);
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(WorldTouch, AHoldFiresOnceAfterHalfASecond) {
