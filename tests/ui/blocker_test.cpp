@@ -102,6 +102,20 @@ TEST_F(Blockers, TheHudSlidesPastTheNotchAndComesBackWithItsLastHolder) {
     EXPECT_NEAR(ScreenRect(panel).max.y, 1830, 0.01);
 }
 
+TEST_F(Blockers, SidesOfTheHudSwitchOffAtOnceAndUncounted) {
+    auto& hud = canvas.AddComponent<HudVisibilityManager>();
+    const std::map<HudPanelType, Node*> panels{{HudPanelType::Top, &middle}, {HudPanelType::Left, &top}};
+    for (const auto& [side, panel] : panels) hud.AddPanel(side, *panel);
+    hud.Init(blocker);
+    hud.ChangePanelsVisibilityByType({HudPanelType::Left, HudPanelType::Bottom, HudPanelType::Top}, false);
+    EXPECT_FALSE(middle.IsActiveSelf());
+    EXPECT_FALSE(top.IsActiveSelf());
+    EXPECT_FALSE(hud.IsBlocked().Value());
+    hud.ChangePanelsVisibilityByType({HudPanelType::Top}, true);
+    EXPECT_TRUE(middle.IsActiveSelf());
+    EXPECT_THROW(hud.ChangePanelsVisibilityByType({static_cast<HudPanelType>(7)}, true), std::out_of_range);
+}
+
 TEST_F(Blockers, ALockOpensBeforeItsContentPopsIn) {
     Instantiate("Ui/Lock", &middle);
     const Node& content = AddBox("Lockable", middle, {100, 100});
