@@ -1,4 +1,5 @@
 #include "board/engine/board_fixture.h"
+#include "board/engine/merge/board_manager.h"
 #include "board/engine/merge/merge_sound_manager.h"
 #include "board/engine/packages/package.h"
 #include "board/engine/saves/board_data_manager.h"
@@ -244,6 +245,71 @@ TEST_F(Merging, ATakenCellOrAnUndefinedUnitIsRefused) {
     EXPECT_ANY_THROW(Place(std::make_shared<MergeableStorableData>(Wood, 5, kLeft)));
     EXPECT_EQ(factory.UsedList().size(), 1u);
     EXPECT_FALSE(generator.GenerateUnitAt(Record(63, Wood)));
+}
+
+TEST_F(Merging, CellsAreSearchedInOrderAndAFullBoardKnowsWhetherAMoveIsLeft) {
+    EXPECT_EQ(frames.Frames().size(), 63u);
+    EXPECT_EQ(frames.GetFrameById(62), frames.Frames().back());
+    EXPECT_EQ(Cell(62).GetNode().Name(), "Frame 62");
+    EXPECT_FALSE(frames.GetFrameById(63));
+    EXPECT_FALSE(frames.GetFrameById(-1));
+    EXPECT_TRUE(frames.GetAllUnits().empty());
+
+    Place(kMiddle, Wood, 1);
+    Place(kFar, Tools);
+    auto& packages =
+        InstantiateText(R"({"components": {"PackageFactory": {"templates": {"PackageBox": "Board/PackageBox"}}}})")
+            .Require<PackageFactory>();
+    auto& box = packages.Get<PackageBox>();
+    box.FrameGetter = frames.Bind(&IFramesManager::GetFrame);
+    Cell(kLeft).Unit = box;
+    box.Level = 1;
+    const auto below = [this](int level) {
+        std::vector<int> cells;
+        for (const FrameUnit* unit : frames.GetUnitsBelowLevel(level)) cells.push_back(unit->GetFrame()->UniqueId());
+        return cells;
+    };
+    EXPECT_THAT(below(0), testing::IsEmpty());
+    EXPECT_THAT(below(1), ElementsAre(kFar));
+    EXPECT_THAT(below(2), ElementsAre(kFar, kLeft, kMiddle));
+
+    // Top-level units have no merge left.
+    for (int cell = 0; cell < 63; ++cell) {
+        if (cell != kRight && Cell(cell).IsAvailable()) Place(cell, Tools, 1);
+    }
+    EXPECT_EQ(frames.GetFrameIfAvailable(), &Cell(kRight));
+    EXPECT_EQ(frames.GetRandomFrameIfAvailable(), &Cell(kRight));
+    Place(kRight, Tools, 1);
+    EXPECT_FALSE(frames.IsAnyFrameAvailable());
+    EXPECT_FALSE(frames.GetFrameIfAvailable());
+    EXPECT_FALSE(frames.GetRandomFrameIfAvailable());
+
+    struct AnyMoveLeft final : BoardManager {
+        using BoardManager::BoardManager;
+        bool IsValidForMerge(const Mergeable& unit) const override { return unit.IsValidForMerge(); }
+    };
+    BoardElementsDataManagersContainer tables({&elements});
+    BoardDataManager saved(tables, kDefaultGameName);
+    const AnyMoveLeft board(saved, frames);
+    EXPECT_TRUE(board.HasMergeableUnit()) << "a closed box";
+    packages.Return(box);
+    Place(kLeft, Tools, 1);
+    EXPECT_FALSE(board.HasMergeableUnit());
+    for (const int cell : {kUp, kFar}) {
+        Remove(*At(cell));
+        Place(cell, Wood);
+    }
+    EXPECT_TRUE(board.HasMergeableUnit());
+
+    auto& cell = dynamic_cast<MergeFrame&>(Cell(kRight));
+    const Vec2 standard = cell.Require<Collider>().Size();
+    for (const auto [size, factor] :
+         {std::pair(ScaleSize::Minimized, 0.45f), {ScaleSize::Maximized, 0.75f}, {ScaleSize::Default, 1.f}}) {
+        cell.SetColliderSize(size);
+        EXPECT_EQ(cell.Require<Collider>().Size(), standard * factor) << EnumName(size);
+    }
+    EXPECT_THAT([&] { cell.SetColliderSize(ScaleSize(3)); },
+                testing::ThrowsMessage<std::out_of_range>(testing::StrEq("sizeSize")));
 }
 
 TEST_F(Merging, ATaskTakesFreeUnitsFromTheBoardAndTheRestFromTheInventory) {
