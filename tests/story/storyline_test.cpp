@@ -41,6 +41,15 @@ protected:
         driver.Wait(1.5);
     }
 
+    // Those written by the time the block counts as seen.
+    const int& CountMetaSavesUntilSeen() {
+        Game().metaSceneData->OnDataChanged().Subscribe(Bind([this] { metaSaves += isSeen ? 0 : 1; }));
+        Game().storyline->OnStorylineCompleteAction().Subscribe(Bind([this](const std::string&) { isSeen = true; }));
+        return metaSaves;
+    }
+
+    int metaSaves = 0;
+    bool isSeen = false;
     const RemoteCommandData kChat{Chat, R"({"id":"chat"})"};
     const RemoteCommandData kPhoto{TakePhoto, R"({"focusingDecorId":"Porch"})"};
 };
@@ -78,10 +87,16 @@ TEST_F(StorylineTest, PlaysOnPastBrokenActions) {
                      {Chat, "{"},
                      Simple("Delay", "soon"),
                      {TakePhoto, R"({"focusingDecorId":"Nothing"})"},
-                     Open("Unheard")}));
-    EXPECT_EQ(Logged("is passed over"), 5);
+                     Open("Unheard"),
+                     Simple("MainCharacter", "Nobody"),
+                     Simple("DecorsVisibility", R"({"visibilities":[{"ids":["Nowhere"],"isVisible":true}]})"),
+                     {Dialog, R"({"dialogType":0,"dialogId":"a"})"},
+                     {Dialog, R"({"dialogType":"Chat","dialogId":"a"})"}}));
+    EXPECT_EQ(Logged("is passed over"), 7);
     ExpectError("is passed over");
     EXPECT_EQ(Logged("Can't find Unheard popup"), 1);
+    ExpectError("No character is called Nobody");
+    ExpectError("DecorId: Nowhere is not declared!");
 }
 
 TEST_F(StorylineTest, AForcedBlockOnlyChangesState) {
@@ -132,9 +147,12 @@ TEST_F(StorylineTest, TheHiredCandidateIsSavedAtOnce) {
     driver.Tap("Candidate2");
     EXPECT_TRUE(driver.ShowsText("Mr. Alder"));
     driver.Wait(0.5);
+    const int& saves = CountMetaSavesUntilSeen();
     driver.Tap("HireButton");
     driver.Wait(1);
     EXPECT_TRUE(driver.IsBlocked());
+    driver.Wait(2);
+    EXPECT_EQ(saves, 1);
     EXPECT_EQ(RestartGame().metaSceneData->GetDecorInformationPack("82")->MetaSceneZoneItemData->ItemVariation.Value(),
               MetaSceneZoneItemVariation::Second);
 }
@@ -144,8 +162,10 @@ TEST_F(StorylineTest, TheReceptionistIsDressedEvenWhenNothingIsChosen) {
         Play({{SceneChange, R"({"gameLocation":"Building","zoneName":"Reception"})"}, Open("ClothChoosePopup")});
     ASSERT_TRUE(driver.WaitUntil([&] { return !driver.Popups().empty(); }, 20));
     driver.Wait(1.5);
+    const int& saves = CountMetaSavesUntilSeen();
     Game().popups->CloseAllActivePopups();
     ExpectEnds(story);
+    EXPECT_EQ(saves, 1);
     EXPECT_EQ(RestartGame().metaSceneData->GetDecorInformationPack("83")->MetaSceneZoneItemData->ItemVariation.Value(),
               MetaSceneZoneItemVariation::First);
 }

@@ -60,9 +60,10 @@ CommandPtr PopupRemoteCommandsManager::ShowClothChoosePopup() {
         _services.metaSceneData.GetDecorInformationPack(kClothesDecorId)->MetaSceneZoneItemData;
     return Consecutive({
         Lazy(Bind([this, clothes] { return _services.decors.GetCheckVariationCommand(*clothes); })),
+        // Saved whichever way the choice ended: closing the popup unanswered keeps the look it showed first.
         Action(Bind([this, clothes] {
-            if (clothes->ItemVariation.Value() != MetaSceneZoneItemVariation::Default) return;
-            clothes->ItemVariation = MetaSceneZoneItemVariation::First;
+            if (clothes->ItemVariation.Value() == MetaSceneZoneItemVariation::Default)
+                clothes->ItemVariation = MetaSceneZoneItemVariation::First;
             _services.metaSceneData.SaveMetaSceneZoneItemChanges();
         })),
         _services.blocker.GetDelayBlocker("ShowClothChoosePopup", kPauseSeconds),
