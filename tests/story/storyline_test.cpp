@@ -24,17 +24,17 @@ RemoteCommandData Open(std::string popup) {
 
 class StorylineTest : public StoryTest {
 protected:
-    CommandPtr Play(std::vector<RemoteCommandData> actions, bool isForced = false) {
+    CommandPtr Play(std::vector<RemoteCommandData> actions, bool isForced = false, const std::string& block = "block") {
         Sheet<ChatServerDataContainer>().SetData({Lines("chat", 1)});
-        Sheet<RemoteCommandServerDataContainer>().SetData({{"block", {}, "task", "", {std::move(actions)}}});
+        Sheet<RemoteCommandServerDataContainer>().SetData({{block, {}, "task", "", {std::move(actions)}}});
         return StartFlow(Game().storyline->TryShowStorylineAfterTaskCompleted("task", isForced));
     }
     bool IsHudHidden() { return Game().hud->HudVisibilityManager().IsBlocked().Value(); }
-    void ExpectEnds(const CommandPtr& story) {
+    void ExpectEnds(const CommandPtr& story, const std::string& block = "block") {
         EXPECT_TRUE(driver.WaitUntil([&] { return story->IsComplete(); }, 20));
         EXPECT_FALSE(IsHudHidden());
         EXPECT_FALSE(Game().storyline->HasAnyStartedStory().Value());
-        EXPECT_TRUE(Game().storylineData->IsStorylineSeen("block"));
+        EXPECT_TRUE(Game().storylineData->IsStorylineSeen(block));
     }
     void AwaitPopup(const std::string& name) {
         ASSERT_TRUE(driver.WaitUntil([&] { return driver.Popups() == std::vector{name}; }, 10)) << name;
@@ -180,6 +180,26 @@ TEST_F(StorylineTest, TheAdvertAndTheNoticeCloseByThemselves) {
     EXPECT_TRUE(driver.ShowsText("MORE PARKING"));
     AwaitPopup("JobAnnouncementPopup");
     ExpectEnds(story);
+}
+
+TEST_F(StorylineTest, EveryPopupOfTheStoryOpensAndLetsTheStoryGoOn) {
+    const std::pair<const char*, std::string> popups[] = {
+        {"GameLoopPopup", R"({"popupName":"GameLoopPopup"})"},
+        {"DesignerNotePopup", R"({"popupName":"DesignerNotePopup","iteration":2})"},
+        {"DecorVariationSelectionPopup", R"({"popupName":"DecorVariationSelectionPopup","decorId":"NameBoard"})"},
+        {"JobAnnouncementPopup", R"({"popupName":"JobAnnouncementPopup"})"},
+        {"CompetitorPopup", R"({"popupName":"CompetitorPopup"})"},
+        {"CVPopup", R"({"popupName":"CVPopup"})"},
+    };
+    for (const auto& [name, payload] : popups) {
+        SCOPED_TRACE(name);
+        const CommandPtr story = Play({{RemoteCommandType::Popup, payload}}, false, name);
+        AwaitPopup(name);
+        Game().popups->CloseAllActivePopups();
+        ExpectEnds(story, name);
+    }
+    // A request the device answers: there is nothing to open here, and the story goes on.
+    ExpectEnds(Play({Open("NotificationAllowPopup")}, false, "notifications"), "notifications");
 }
 
 using OpeningTest = GameTest;
