@@ -106,6 +106,13 @@ TEST_F(ChatTest, LeavesOutWhatCannotBeShown) {
     EXPECT_TRUE(Play({{"a", {broken}}})->IsComplete());
     ExpectError("is left out");
     ExpectError("has nothing to show");
+    driver.TakeEvents();
+    EXPECT_TRUE(Play({{"empty", {}}})->IsComplete());
+    ExpectError("has nothing to show");
+    const std::vector<AnalyticsEvent> events = driver.TakeEvents();
+    const auto completed = std::ranges::find(events, "dialog completed", &AnalyticsEvent::name);
+    ASSERT_NE(completed, events.end());
+    EXPECT_EQ(std::get<float>(completed->parameters.Find("read rate")->value), 100) << "nothing was skipped";
 
     const CommandPtr call = Play({{"b", {{Line(CharactersName::None)}, {{.CharactersName = CharactersName::Zezez}}}}});
     ExpectError("No visual data for None");
