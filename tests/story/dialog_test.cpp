@@ -65,6 +65,7 @@ TEST_F(DialogTest, PlaysPageByPageAndOnlyOnce) {
     EXPECT_THAT(Reports(), ElementsAre("dialog started a", "dialog completed a"));
 
     RestartGame();
+    EXPECT_EQ(Game().dialogs->DataManager().DataPrefName(), "DialogDataManager_DialogData");
     EXPECT_TRUE(IsCompleted(Standard, "a"));
     EXPECT_FALSE(IsCompleted(Animated, "a"));
 }
