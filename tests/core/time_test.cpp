@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "core/time/countdown.h"
+#include "core/time/day_and_night.h"
 #include "core/time/main_thread_dispatcher.h"
 #include "core/time/timer_text.h"
 #include "platform/runtime/clock.h"
@@ -51,6 +52,17 @@ TEST_F(CountdownTest, ReportsOneIntervalAfterASuspensionAndMayBeDestroyedByAList
     RunSeconds(3);
     EXPECT_EQ(seconds, 1);
     EXPECT_EQ(ticks.size(), 2u);
+}
+
+using DayAndNight = RuntimeTest;
+
+TEST_F(DayAndNight, DayLastsFromNineToSevenOfTheDevicesClock) {
+    const DateTime midnight = Clock::Now().Date();
+    for (const auto& [seconds, isDay] :
+         {std::pair{9 * 3600 - 1, false}, {9 * 3600, true}, {19 * 3600, true}, {19 * 3600 + 1, false}, {0, false}}) {
+        Clock::ShiftLocalTime((midnight.AddSeconds(seconds) - Clock::Now()).TotalSeconds());
+        EXPECT_EQ(DayAndNightManager::IsDay(), isDay) << seconds;
+    }
 }
 
 TEST(TimerText, ShowsTheChosenUnits) {
