@@ -5,6 +5,7 @@
 #include "platform/render/image.h"
 #include "story/actions/storyline_hud.h"
 #include "story/actions/take_photo.h"
+#include "story/characters/character_state_data_manager.h"
 #include "story/story_test.h"
 #include "ui/popups/popup_manager.h"
 
@@ -106,6 +107,17 @@ TEST_F(StorylineTest, AForcedBlockOnlyChangesState) {
     EXPECT_FALSE(IsHudHidden());
     ExpectEnds(story);
     EXPECT_FALSE(Game().metaSceneData->GetDecorInformationPack("SaleSign")->MetaSceneZoneItemData->IsVisible.Value());
+}
+
+TEST_F(StorylineTest, OfTwoBlocksThatShareAnIdOnlyTheFirstPlays) {
+    const auto block = [](const char* who) {
+        return RemoteCommandServerData{"twin", {}, "task", "", {{Simple("Delay", "1"), Simple("MainCharacter", who)}}};
+    };
+    Sheet<RemoteCommandServerDataContainer>().SetData({block("Grandpa"), block("Ashley")});
+    const CommandPtr story = StartFlow(Game().storyline->TryShowStorylineAfterTaskCompleted("task"));
+    ExpectEnds(story, "twin");
+    EXPECT_EQ(Game().characterStateData->GetMainCharacterName(), CharactersName::Grandpa);
+    EXPECT_THAT(Game().storylineData->Data().CompletedStorylinesId, ElementsAre("twin"));
 }
 
 TEST_F(StorylineTest, EveryPhotoOfABlockFlashes) {
