@@ -32,7 +32,9 @@ void ToDoListHudPanel::Init(const ToDoItemServices& services, std::string target
     _targetTaskID = std::move(targetTaskID);
     SetActive(TodoList().IsToDoListAvailable());
     if (!IsActiveSelf()) return;
-    _tasksContent->Parent()->SetAnchoredPosition(Vec2(0));
+    // The strip scrolls sideways: back to its start.
+    Node& content = *_tasksContent->Parent();
+    content.SetAnchoredPosition(Vec2(0, content.AnchoredPosition().y));
     if (std::exchange(_isInitialized, true)) return;
 
     StartFlow(Consecutive(

@@ -21,7 +21,9 @@ void ToDoTaskTab::Awake() {
 void ToDoTaskTab::Init(std::shared_ptr<TaskBaseTabData> data, TaskTabHost host) {
     TaskBaseTab::Init(data, std::move(host));
     _data = std::static_pointer_cast<ToDoTaskTabData>(data);
-    _tasksContent->Parent()->SetAnchoredPosition(Vec2(0));
+    // The list scrolls up and down: back to its top.
+    Node& content = *_tasksContent->Parent();
+    content.SetAnchoredPosition(Vec2(content.AnchoredPosition().x, 0));
 }
 
 void ToDoTaskTab::OnOpeningComplete() {
