@@ -1,8 +1,11 @@
 #include "economy/currencies/currencies_manager.h"
+#include "hud/board/keystone_world_hud.h"
+#include "locations/location_change_manager.h"
 #include "tasks/daily/daily_task_manager.h"
 #include "tasks/daily/daily_task_tab.h"
 #include "tasks/tasks_manager.h"
 #include "tasks/tasks_test.h"
+#include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -103,6 +106,32 @@ TEST_F(DailyTasks, AWholeSetPaysTwentyCrystalsOnce) {
     OpenTab();
     EXPECT_FALSE(driver.FindVisible("ClaimButton"));
     EXPECT_TRUE(driver.ShowsText("New tasks in"));
+}
+
+TEST_F(DailyTasks, TheBadgeChimesOnceForAnUnseenClaimAndGoesOutOnceTheTabWasOpen) {
+    Start();
+    Unlock();
+    SetBoard({{GardeningGloves, 3, 1}});
+    driver.Tap("PlayButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return Game().locations->IsAt(GameLocation::MergeCoreGame); }));
+    driver.Wait(1);
+    EXPECT_TRUE(driver.FindVisible("DailyTaskButton/Notification"));
+    EXPECT_TRUE(Game().sound->IsSfxPlaying(SfxText::ToDoNotification));
+
+    // A refresh while it is lit stays quiet.
+    ASSERT_TRUE(driver.WaitUntil([this] { return !Game().sound->IsSfxPlaying(SfxText::ToDoNotification); }));
+    Game().scene.GetComponentInChildren<KeystoneWorldHud>()->UpdateTaskElementsView();
+    driver.Wait(0.1);
+    EXPECT_FALSE(Game().sound->IsSfxPlaying(SfxText::ToDoNotification));
+
+    driver.Settle();
+    driver.Tap("DailyTaskButton");
+    driver.Wait(3);
+    ASSERT_THAT(driver.Popups(), testing::ElementsAre("TasksPopup"));
+    driver.Tap("CloseButton");
+    driver.Wait(2);
+    EXPECT_FALSE(driver.FindVisible("DailyTaskButton/Notification"));
+    EXPECT_FALSE(Game().dailyTasks->HasAnyValidForClaim());
 }
 
 }  // namespace

@@ -76,6 +76,52 @@ TEST_F(TaskRecords, ABadCellFailsTheSheetAndKeepsItsRows) {
     EXPECT_EQ(sheet.GetIndexById("8"), 1);
 }
 
+TEST_F(TaskRecords, ABoxTypeThatIsNoUnitFailsTheDailySheetAndKeepsItsRows) {
+    const auto sheet = [](std::string secondBox) {
+        const std::string tools = R"({"ElementItems":[{"UnitType":"Vase","UnitLevel":4,"UnitCount":1}]})";
+        SheetTable table;
+        table.Columns = {{"UnitType", {"DTBTool", std::move(secondBox)}}, {"Elements", {tools, tools}}};
+        return table;
+    };
+    DailyTaskServerDataContainer boxes;
+    boxes.SetTable(sheet("DTBLamp"));
+    EXPECT_ANY_THROW(boxes.SetTable(sheet("dtbLamp")));
+    ASSERT_EQ(boxes.Data().size(), 2u);
+    EXPECT_EQ(boxes.Data()[1].UnitType, DTBLamp);
+    EXPECT_EQ(boxes.Data()[1].Elements.ElementItems.at(0), ElementItemCountingServerData(Vase, 4, 1));
+}
+
+TEST_F(TaskRecords, ADailyRecordKeepsEverythingAndOneWithoutCountersStartsThemAtZero) {
+    {
+        DailyTaskDataManager data(store);
+        data.UnlockSystem(DailyTaskStackGeneratorManager::GetTasks());
+        data.CompleteTask(data.Data().Tasks[3].ID);
+        data.SeeTask(data.Data().Tasks[0].ID);
+        data.Dispose();
+    }
+    const DailyTaskDataManager loaded(store);
+    const DailyTaskDataContainer& record = loaded.Data();
+    EXPECT_TRUE(record.IsUnlocked);
+    EXPECT_EQ(record.Tasks.at(3).GetAnalyticsReportText(), "\nN:Vase(4)<1>||R:DTBCleaningTools(1)<1>");
+    EXPECT_TRUE(record.Tasks[3].IsCompleted);
+    EXPECT_TRUE(record.Tasks[0].IsSeen);
+    EXPECT_FLOAT_EQ(record.DailyTasksProgress.Value(), 1.f / 6);
+    EXPECT_EQ(record.DailyTaskStatisticData.TasksShownCount, 6);
+    EXPECT_EQ(record.DailyTaskStatisticData.TasksClaimedCount, 1);
+
+    for (const char* counters : {"", R"(,"DailyTaskStatisticData":null)"}) {
+        store.SetDataValue(
+            "DailyTaskDataManager_DailyTaskData",
+            std::string(R"({"Tasks":[],"StartDateTimeTicks":0,"IsRewardActive":true,"IsUnlocked":true)") + counters +
+                "}",
+            true);
+        const DailyTaskDataManager old(store);
+        EXPECT_TRUE(old.Data().IsUnlocked) << counters;
+        EXPECT_TRUE(old.Data().IsRewardActive.Value()) << counters;
+        EXPECT_EQ(old.Data().DailyTaskStatisticData.DayRewardShownCount, 0) << counters;
+    }
+}
+
 TEST_F(TaskRecords, AnOldToDoSaveMovesOverAndOnlyStartedIdsGetRecords) {
     store.SetDataValue("ToDoListData", R"({"StartedIds":["1","2"],"CompletedIds":["1","3"],"ActiveIds":null})", true);
     MetaSceneDataManager estate(store, sheets.GetData<MetaSceneDecorServerDataContainer>(),

@@ -206,12 +206,15 @@ TEST_F(TodoList, TheStripCatchesUpAndPutsReadyTasksFirst) {
     SkipTo("28");
     SetBoard({{Tools, 2, 1}, {Screws, 3, 1}});
     Store(OrangeFlower, 6);
+    Store(Bench, 3);
     Game().todoListData->ChangeActiveTasks({"89", "gone", "60"});
     ToDoListHudPanel& strip = ShowStrip();
     driver.Wait(0.9);
     EXPECT_THAT(Shown(strip.GetNode()), ElementsAre("89", "60"));
     driver.Wait(5);
     EXPECT_THAT(Shown(strip.GetNode()), ElementsAre("61!", "29", "28", "60", "63"));
+    // The two benches that task 29 asks for: one is stored.
+    EXPECT_TRUE(driver.ShowsText("1/2"));
     EXPECT_EQ(Game().todoListData->Data().ActiveIds, ActiveIds());
     for (const auto* item : strip.ToDoListBaseItems())
         EXPECT_EQ(item->Require("View").Position(), item->GetNode().Position());
