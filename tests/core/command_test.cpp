@@ -268,6 +268,17 @@ TEST_F(CommandTest, ATaskCompletesWhenItEndsFailsOrTimesOut) {
     EXPECT_EQ(Logged("The operation has timed out."), 1);
 }
 
+// What a flow throws after its task ended is the flow's error, not the finisher's: it is logged, and the other flows
+// waiting on that task go on.
+TEST_F(CommandTest, AFlowThatThrowsAfterItsTaskEndsIsLoggedAndStopsNoOther) {
+    const AsyncTask task;
+    StartFlow(Consecutive({Await(task, 5), Action(Bind([] { throw std::runtime_error("Out of tune"); }))}));
+    StartFlow(Await(task, 5), Note('n'));
+    EXPECT_NO_THROW(task.Finish());
+    EXPECT_EQ(notes, "n");
+    ExpectError("Out of tune");
+}
+
 TEST_F(CommandTest, ATweenCommandWaitsForItsTurnAndIsCompletedOnlyByItsOwnKill) {
     const TweenHandle tween = Tweens::Scale(node, 2, 1);
     const CommandPtr command = Tween(tween);

@@ -34,7 +34,9 @@ AsyncTask AsyncTask::Finished() {
 void AsyncTask::Finish() const {
     const auto state = _state;
     if (std::exchange(state->completed, true)) return;
-    for (const Callback& continuation : std::exchange(state->continuations, {})) continuation();
+    // Each on its own, as the frame loop runs callbacks: what one throws is logged, and cannot stop the others, nor
+    // be taken by whoever finished the task for a failure of its own.
+    for (const Callback& continuation : std::exchange(state->continuations, {})) Guard(continuation);
 }
 
 void AsyncTask::Fail(std::string error) const {
