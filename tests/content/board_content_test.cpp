@@ -16,6 +16,7 @@
 #include "economy/levels/user_progress_server_data.h"
 #include "platform/animation/figure_data.h"
 #include "platform/audio/audio.h"
+#include "platform/json/json.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/resources.h"
 #include "platform/text/translations.h"
@@ -452,11 +453,27 @@ TEST_F(BoardContent, DailyTasksAskForWhatAGeneratorDrops) {
         ExpectDefined(main, asked, "the row");
         for (const auto& unit : asked) EXPECT_THAT(valid, testing::Contains(unit.UnitType)) << unit.ToString();
     }
-    for (UnitType type : valid) {
-        const auto generators = all.GetItemGenerators(type, 0, true);
-        EXPECT_TRUE(std::ranges::any_of(generators, [](const auto& source) {
-            return !UnitTypeUtil::IsChest(source.Type);
-        })) << EnumName(type);
+    // A row is drawn for the first three places only with an ordinary unit on it, and the last three ask for rare ones.
+    const auto plain = main.GetRequiredTypes(false, valid);
+    for (const SheetRow& row : boxes.Rows()) {
+        EXPECT_TRUE(std::ranges::any_of(
+            UnitsIn(row, "Elements"),
+            [&](const auto& unit) { return std::ranges::find(plain, unit.UnitType) != plain.end(); }))
+            << row.Text("UnitType") << " asks for rare units only";
+    }
+    std::set<UnitType> asked(valid.begin(), valid.end());
+    asked.insert(UnitTypeUtil::RareTypes.begin(), UnitTypeUtil::RareTypes.end());
+    for (UnitType type : asked) {
+        // A chest or a box runs out, so it cannot be what keeps a daily task makeable.
+        const bool isMade = std::ranges::any_of(main.Data(), [&](const auto& chain) {
+            return std::ranges::any_of(chain.Elements, [&](const BoardElementData& element) {
+                const DropsData& tap = element.DoubleClickDropsData;
+                const bool isContainer = tap.IsGenerator() && !tap.IsRechargeable() && !tap.NextUnitData.IsValid();
+                return !isContainer && !UnitTypeUtil::IsChest(chain.CurrentType) &&
+                       (tap.HasGenerator(type, 1, false) || element.EmptyCellDropsData.HasGenerator(type, 1, false));
+            });
+        });
+        EXPECT_TRUE(isMade) << "nothing but a chest or a box drops " << EnumName(type) << " 1";
     }
 }
 
@@ -519,7 +536,7 @@ TEST_F(BoardContent, TheFirstDailyTasksCanBeMadeWhenTheyOpen) {
         // Stars from merges come on top of what tasks pay: allow for as much again.
         xp += 2 * step.task.Get<int>("Reward Xp");
         if (xp < xpForDailyTasks) continue;
-        for (auto [type, level] : {std::pair{GardeningGloves, 3}, {GardeningTools, 5}, {Vase, 4}})
+        for (auto [type, level] : {std::pair{GardeningGloves, 3}, {GardeningTools, 5}, {Vase, 4}, {GardeningTools, 6}})
             EXPECT_TRUE(step.after.CanMake(type, level - 1)) << EnumName(type) << " at task " << step.task.Text("ID");
         return;
     }
@@ -640,6 +657,24 @@ TEST_F(BoardContent, TheBoardHasItsSoundsAndWordsAndItsSheetsEndEachLineWithACom
     for (const std::string& sheet : Resources::List("sheets/", ".csv")) {
         for (const auto& line : Split(Resources::Read(sheet), '\n'))
             EXPECT_TRUE(IsBlank(line) || Trim(line).ends_with(',')) << sheet << ": " << line.substr(0, 40);
+        // Only the element sheets leave cells empty: their chains differ in length.
+        const bool mayLeaveCellsEmpty = Contains(sheet, "BoardElements_");
+        const SheetTable table = SheetTable::Parse(Resources::Read(sheet));
+        for (const SheetColumn& column : table.Columns) {
+            if (!mayLeaveCellsEmpty)
+                EXPECT_EQ(column.Cells.size(), table.Rows().size()) << sheet << ": " << column.Name;
+            for (size_t row = 0; row < column.Cells.size(); ++row) {
+                SCOPED_TRACE(Format("{0}, {1} of row {2}", sheet, column.Name, row + 1));
+                const std::string& cell = column.Cells[row];
+                if (cell.empty()) {
+                    EXPECT_TRUE(mayLeaveCellsEmpty);
+                } else if (cell.front() == '{' || cell.front() == '[') {
+                    EXPECT_TRUE(Json::Parse(cell).IsObject()) << cell.substr(0, 40);
+                } else {
+                    EXPECT_FALSE(Contains(cell, ",")) << cell;
+                }
+            }
+        }
     }
 }
 
