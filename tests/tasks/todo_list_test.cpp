@@ -85,9 +85,27 @@ TEST_F(TodoList, AStarOpensTheTaskAndAClaimPaysAndStartsTheNext) {
     EXPECT_TRUE(Todo().ToDoStarItemsManager().IsToDoStarAvailable("2"));
     EXPECT_THAT(settled, ElementsAre("Path"));
     EXPECT_FALSE(driver.IsBlocked());
+    const std::vector<AnalyticsEvent> events = TakeEvents("ask");
     Strings names;
-    for (const AnalyticsEvent& event : TakeEvents("ask")) names.push_back(event.name);
-    EXPECT_THAT(names, ElementsAre("Task", "main task completed", "Task_1_Completed", "Task", "main task started"));
+    for (const AnalyticsEvent& event : events) names.push_back(event.name);
+    ASSERT_THAT(names, ElementsAre("Task", "main task completed", "Task_1_Completed", "Task", "main task started"));
+    // The count of main tasks already includes the one just completed.
+    for (const auto& [event, parameter, value] : std::vector<std::tuple<int, const char*, std::string>>{
+             {0, "TaskId", "1"},
+             {0, "TaskNo", "1"},
+             {0, "TaskState", "Completed"},
+             {0, "TaskMainCount", "1"},
+             {1, "id", "1"},
+             {1, "index", "1"},
+             {3, "TaskNo", "2"},
+             {3, "TaskState", "Started"},
+             {3, "TaskDuration", "0"},
+             {4, "id", "2"},
+             {4, "index", "1"},
+             {4, "duration", "missing"},
+         }) {
+        EXPECT_EQ(Parameter(events[event], parameter), value) << names[event] << " " << parameter;
+    }
 }
 
 TEST_F(TodoList, UnitsInTheInventoryAreTakenOnlyAfterAConfirmation) {
