@@ -1,8 +1,10 @@
+#include "core/commands/flow.h"
 #include "economy/currencies/currencies_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "locations/location_change_manager.h"
 #include "tasks/daily/daily_task_manager.h"
 #include "tasks/daily/daily_task_tab.h"
+#include "tasks/task_reward_animation_item.h"
 #include "tasks/tasks_manager.h"
 #include "tasks/tasks_test.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -132,6 +134,39 @@ TEST_F(DailyTasks, TheBadgeChimesOnceForAnUnseenClaimAndGoesOutOnceTheTabWasOpen
     driver.Wait(2);
     EXPECT_FALSE(driver.FindVisible("DailyTaskButton/Notification"));
     EXPECT_FALSE(Game().dailyTasks->HasAnyValidForClaim());
+}
+
+using TaskRewardAnimation = TasksTest;
+
+TEST_F(TaskRewardAnimation, ADoubleTapHurriesOnlyWhatFollowsTheGiftsStayAndNoMoneyFliesOut) {
+    Start();
+    TaskRewardAnimationItem& animation = *Game().taskRewardAnimation;
+    const CoinsAndElementsRewardData reward{
+        .Crystals = 5, .RewardData = ElementItemCountingDataArray({{BronzeCoins, 1, 2}, {Vase, 2, 3}, {Bench, 1, 1}})};
+    // A day's end: 1 s to arrive, 2.5 s of stay, 1.55 s of banner in five waits and 0.3 s of fading. A skip in the
+    // banner's second wait leaves that one whole.
+    for (const auto& [tapsAt, seconds] : std::vector<std::pair<std::vector<double>, double>>{
+             {{}, 5.35}, {{2}, 5.35}, {{2, 2.3}, 3.52}, {{3.8, 3.9}, 4.02}}) {
+        std::vector<UnitType> flown;
+        bool isDone = false;
+        const DateTime start = Clock::Now();
+        StartFlow(animation.GetCommand(TaskTabType::DailyTask, true, Game().scene, reward,
+                                       Bind([&](const std::vector<TaskRewardGiftElementItem*>& items) {
+                                           return Lazy(Bind([&] {
+                                               for (const auto* item : items) flown.push_back(item->UnitType);
+                                               return Action();
+                                           }));
+                                       })),
+                  Bind([&] { isDone = true; }));
+        for (const double at : tapsAt) {
+            driver.Wait(at - (Clock::Now() - start).TotalSeconds());
+            driver.Tap("TaskRewardAnimation/SkipButton");
+        }
+        ASSERT_TRUE(driver.WaitUntil([&] { return isDone; }, 10));
+        EXPECT_NEAR((Clock::Now() - start).TotalSeconds(), seconds, 0.1) << testing::PrintToString(tapsAt);
+        EXPECT_THAT(flown, testing::ElementsAre(Vase, Bench));
+        EXPECT_FALSE(animation.IsActiveSelf());
+    }
 }
 
 }  // namespace
