@@ -106,6 +106,7 @@ CommandPtr GameSceneReferenceHolder::GetServiceStartCommand(CommonManager& servi
 
 void GameSceneReferenceHolder::InitAnalyticsManager() {
     if (AnalyticsManager) return;
+    if (!AmplitudeManager) AmplitudeManager = std::make_unique<PendingManager>("AmplitudeManager");
     const bool isEnabled =
         !IsQaModeActive() || RemoteData().GetData(RemoteConfigDataKey::TestAnalyticsInDevMode).GetBool();
     AnalyticsManager::Sources sources;

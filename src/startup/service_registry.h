@@ -50,6 +50,7 @@ public:
     std::unique_ptr<PendingManager> UserPropertiesDataManager;
     std::unique_ptr<RemoteConfigBaseManager> RemoteConfigManager;
     std::unique_ptr<CommonManager> DeltaDnaManager;
+    std::unique_ptr<PendingManager> AmplitudeManager;
     std::unique_ptr<CommonManager> AppTrackingTransparencyManager;
     std::unique_ptr<AppsFlyerBaseManager> AppsFlyerManager;
     std::unique_ptr<CommonManager> CommonPlatformServicesManager;

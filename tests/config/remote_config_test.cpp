@@ -127,8 +127,15 @@ using SheetVariant = RuntimeTest;
 
 TEST_F(SheetVariant, FollowsTheScenario) {
     RemoteConfigDataManager remote;
-    for (const auto& [scenario, variant] :
-         {std::pair{"B", "B"}, {"3", "C"}, {"D", "D"}, {"None", "A"}, {"G", "A"}, {"c", "A"}, {"9", "A"}}) {
+    for (const auto& [scenario, variant] : {std::pair{"B", "B"},
+                                            {"3", "C"},
+                                            {"D", "D"},
+                                            {"None", "A"},
+                                            {"E", "A"},
+                                            {"F", "A"},
+                                            {"G", "A"},
+                                            {"c", "A"},
+                                            {"9", "A"}}) {
         SetRemoteValues(remote, {{"GoogleSheet_AbScenario", scenario}});
         EXPECT_EQ(SpreadsheetDataManager::GetSheetVersionKey(remote.Data()), variant) << scenario;
     }

@@ -338,12 +338,19 @@ TEST_F(StartUpOnIos, AsksForConsentOnce) {
 TEST_F(StartUp, AnAbsenceOfTwoMinutesStartsANewSession) {
     const auto& sessions = StartGame().retentionData->Data().SessionCount;
     TakeEvents("");
+    // The time of leaving is kept before the pause is reported.
+    std::vector<bool> savedFirst;
+    Game().analytics->OnLogAppEvent().Subscribe(Bind([&](const AnalyticsEvent& event) {
+        if (event.name == "ApplicationPause")
+            savedFirst.push_back(Game().retentionData->Data().LastCloseTime.Value() == Clock::Now());
+    }));
     driver.Away(119);
     EXPECT_EQ(sessions.Value(), 1);
     EXPECT_THAT(TakeEvents("Application"), ElementsAre("ApplicationPause"));
     driver.Away(120);
     EXPECT_EQ(sessions.Value(), 2);
     EXPECT_THAT(TakeEvents("EndSession"), ElementsAre("EndSession"));
+    EXPECT_THAT(savedFirst, ElementsAre(true, true));
 }
 
 TEST_F(StartUp, ALocationChangeRaisesItsEventsInOrderBehindTheBlocker) {
