@@ -31,6 +31,9 @@ void Draggable::OnDrop(const InputData* inputData) {
     SetLastInputData(inputData);
     IsDragged = false;
     OnMergePosition = false;
+    // A partner that left while this hovered over it would leave the mark for good, and a marked unit ignores taps.
+    // A merge that this drop starts marks both units again.
+    ReadyToMerge = false;
     std::erase(DropTargets, nullptr);
     if (Droppable* target = inputData && !DropTargets.empty() ? GetNearestIDroppable(true) : nullptr) {
         target->Drop(*this);

@@ -1,4 +1,5 @@
 // Random drags, taps and absences on random boards. RANDOM_PLAY_STEPS and RANDOM_PLAY_SEED change the run.
+#include <deque>
 #include <set>
 
 #include "board/engine/merge/unit_merger.h"
@@ -34,6 +35,11 @@ protected:
 
     void SetUp() override {
         Begin();
+        driver.OnLog().Subscribe(Bind([this](const LogLine& line) {
+            if (line.text.find("Source:") == std::string::npos) return;
+            _blockerLines.push_back(Format("{0}: {1}", Time::Now(), line.text));
+            if (_blockerLines.size() > 12) _blockerLines.pop_front();
+        }));
         CompleteTask("83");  // Bubbles.
         // One generator that fills its neighbours for ever, and one that is used up by it.
         for (const int level : {0, 1}) {
@@ -117,13 +123,27 @@ protected:
                        return !unit->ReadyToMerge && glm::distance(Vec2(unit->GetNode().Position()), home) < 0.1f;
                    });
         };
-        ASSERT_TRUE(driver.WaitUntil(isAtRest, 10));
+        ASSERT_TRUE(driver.WaitUntil(isAtRest, 10)) << Unrested();
     }
 
     int _merges = 0;
     int _drops = 0;
 
 private:
+    // What keeps the board from coming to rest, with the blocker's last changes.
+    std::string Unrested() const {
+        std::string text = Format("blocked: {0}", Game().hud->Blocker().IsBlocked().Value());
+        for (const KeystoneUnit* unit : Board().frames->GetAllUnits<KeystoneUnit>()) {
+            const float away =
+                glm::distance(Vec2(unit->GetNode().Position()), Vec2(unit->GetFrame()->AnchorPos->Position()));
+            if (unit->ReadyToMerge || away >= 0.1f)
+                text += Format("\ncell {0}: {1} {2} ready {3} away {4}", unit->GetFrame()->UniqueId(),
+                               unit->Data().UnitType, unit->Data().Level, unit->ReadyToMerge, away);
+        }
+        for (const std::string& line : _blockerLines) text += "\n" + line;
+        return text;
+    }
+
     static bool IsItem(UnitType type) { return std::ranges::count(kItems, type) > 0; }
     static bool Counts(const MergeableStorableData& unit) { return IsItem(unit.UnitType) && !unit.IsInBubble(); }
 
@@ -152,6 +172,7 @@ private:
                     [&](int other) { return At(other) && At(other)->Element().DoubleClickDropsData.IsGenerator(); });
     }
 
+    std::deque<std::string> _blockerLines;
     RandomSource _chance{static_cast<uint64_t>(FromEnvironment("RANDOM_PLAY_SEED", 1))};
     std::set<std::string> _seen;
     int _worth = 0;

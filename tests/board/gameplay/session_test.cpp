@@ -10,6 +10,7 @@
 #include "board/gameplay/rules/keystone_unit_merger.h"
 #include "board/gameplay/session/board_units_flow.h"
 #include "board/gameplay/session/target_unit_manager.h"
+#include "platform/input/input.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
 #include "services/retention/retention_data_manager.h"
@@ -346,6 +347,24 @@ TEST_F(BoardSessionTest, AMoveEndsProperlyWhenItUsesTheGeneratorUp) {
     Drag(kFirst, kMiddle);
     EXPECT_THAT((std::vector{Kind(kFirst), Kind(kMiddle), Kind(kUp)}), ElementsAre("", "", "Wood 0"));
     EXPECT_EQ(SavedCount(), 4);
+}
+
+TEST_F(BoardSessionTest, AGeneratorThatPassedOverItsLeavingTwinStillDrops) {
+    Begin();
+    Open({Unit(kFirst, GardeningToolbox, 4), Unit(kMiddle, GardeningToolbox, 4), Unit(kLast, Wood)});
+    Input::FingerDown(0, driver.Locate(Cell(kFirst)));
+    driver.RunFrames(2);
+    Input::FingerMove(0, driver.Locate(Cell(kMiddle)));
+    driver.RunFrames(3);
+    Board().units->ReturnUnit(*At(kMiddle));
+    Input::FingerMove(0, driver.Locate(Cell(kDown)));
+    driver.RunFrames(3);
+    Input::FingerUp(0, driver.Locate(Cell(kDown)));
+    driver.Wait(1);
+    ASSERT_EQ(Kind(kDown), "GardeningToolbox 4");
+
+    Tap(kDown);
+    EXPECT_EQ(UnitCount(), 3);
 }
 
 }  // namespace

@@ -202,12 +202,27 @@ TEST_F(UnitActionsTest, ThreeCoinsArriveOneAfterAnother) {
     EXPECT_NEAR(arrivals[2] - arrivals[1], 0.16, 0.02);
 }
 
-TEST_F(UnitActionsTest, LevelsPastTheRewardTablesPayNothing) {
-    EXPECT_EQ(UnitCollectingBaseManager::GetExpByLevel(5), 0);
-    EXPECT_EQ(UnitCollectingBaseManager::GetEnergyByLevel(5), 0);
-    EXPECT_EQ(UnitCollectingBaseManager::GetCurrencyLevelByCount(CurrencyType::SoftCurrency, 25), 4);
-    EXPECT_EQ(UnitCollectingBaseManager::GetCurrencyLevelByCount(CurrencyType::SoftCurrency, 1000), 5);
+TEST_F(UnitActionsTest, EachLevelPaysItsAmountAndLevelsPastTheTablesPayNothing) {
+    using Manager = UnitCollectingBaseManager;
+    EXPECT_EQ(Manager::GetExpByLevel(5), 0);
+    EXPECT_EQ(Manager::GetEnergyByLevel(5), 0);
+    EXPECT_EQ(Manager::GetCurrencyLevelByCount(CurrencyType::SoftCurrency, 25), 4);
+    EXPECT_EQ(Manager::GetCurrencyLevelByCount(CurrencyType::SoftCurrency, 1000), 5);
     EXPECT_EQ(Logged("SoftCurrency level 7 does not exist. Maximum level is 6"), 1);
+
+    const auto amounts = [](const std::function<std::optional<int>(int)>& pays) {
+        std::vector<int> paid;
+        for (int level = 0; level < 8; ++level) {
+            if (const auto amount = pays(level); amount && *amount > 0) paid.push_back(*amount);
+        }
+        return paid;
+    };
+    EXPECT_THAT(amounts([](int level) { return Manager::GetCurrencyByLevel(level, CurrencyType::SoftCurrency); }),
+                ElementsAre(1, 3, 8, 20, 50, 120));
+    EXPECT_THAT(amounts([](int level) { return Manager::GetCurrencyByLevel(level, CurrencyType::HardCurrency); }),
+                ElementsAre(1, 3, 8, 20));
+    EXPECT_THAT(amounts(&Manager::GetEnergyByLevel), ElementsAre(2, 6, 16, 40, 100));
+    EXPECT_THAT(amounts(&Manager::GetExpByLevel), ElementsAre(1, 3, 8, 20, 50));
 }
 
 TEST_F(UnitActionsTest, AFlownRewardPulsesItsTargetThoughAnEarlierOneIsGone) {
