@@ -28,6 +28,12 @@ CommandPtr GameSceneReferenceHolder::GetInitializeCommand(InitializeOptions opti
     }));
 }
 
+void GameSceneReferenceHolder::Dispose() {
+    if (AnalyticsManager) AnalyticsManager->Dispose();
+    if (CheckNewUserAnalyticsManager) CheckNewUserAnalyticsManager->Dispose();
+    if (RemoteConfigManager) RemoteConfigManager->Dispose();
+}
+
 TimeSpan GameSceneReferenceHolder::PassedTimeAfterStart() const {
     return Clock::Now() - _gameStartDateTime;
 }

@@ -30,6 +30,8 @@ public:
 
     // Run a second time, it only reloads the cloud save.
     CommandPtr GetInitializeCommand(InitializeOptions options);
+    // The registry lives as long as the program, so nothing calls this.
+    void Dispose();
     bool IsInitialize() const { return _isInitialize; }
     bool IsOnInitializeProcess() const { return _isOnInitializeProcess; }
 

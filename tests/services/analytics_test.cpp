@@ -1,6 +1,8 @@
 #include "core/saves/data_manager.h"
 #include "platform/runtime/clock.h"
+#include "platform/storage/preferences.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/check_new_user_analytics.h"
 #include "services/analytics/gameplay_progress_report.h"
 #include "services/retention/retention_data_manager.h"
 #include "services/retention/retention_manager.h"
@@ -27,6 +29,7 @@ private:
     void FireTrackPurchase(const CustomTransactionData& transaction, const TransactionRewardData*) override {
         sent.push_back("bought " + transaction.ProductId);
     }
+    void Dispose() override { sent.push_back("disposed"); }
     void FireLogEventWithParameter(const std::string& name, const AnalyticsParameters& parameters) override {
         sent.push_back(name);
         for (const auto& [key, value] : parameters.Entries()) sent.back() += " " + key.text + "=" + value.ToString();
@@ -101,6 +104,30 @@ TEST_F(Analytics, RetentionReportsTheLastSessionAndEachNewDayOnce) {
     ASSERT_EQ(days.size(), 3u) << "the last session ran past midnight";
     EXPECT_EQ(days[1].DaySessionsRetentionData.back().FinishDateTimeTicks, DateTime(2026, 6, 4, 23, 59, 59));
     EXPECT_EQ(days[2].DaySessionsRetentionData.back().StartDateTimeTicks, DateTime(2026, 6, 5));
+}
+
+TEST_F(Analytics, ANewPlayerIsReportedOnceForEachDevice) {
+    UpdatingValue<Json> conversion;
+    CheckNewUserAnalyticsManager check(*analytics, conversion);
+    conversion.Set(Json::Parse(R"({"media_source": "harbour", "is_first_launch": true, "campaign": null})"));
+    EXPECT_THAT(platform->Take(),
+                ElementsAre(Format("bf_NewPlayer bf_AFMediaSource=harbour bf_AFChannel= bf_AFCampaign= bf_AFAdSet= "
+                                   "bf_AFStatus= bf_AFAdSetID= bf_AFIsFirstLaunch=True bf_AFAdID= bf_AFInstallTime={0}",
+                                   Clock::Now())));
+    EXPECT_EQ(Preferences::GetString("NewPlayer"), ToString(Clock::Now().Ticks()));
+
+    conversion.Set(Json::Parse(R"({"media_source": "pier"})"));
+    EXPECT_THAT(platform->Take(), IsEmpty());
+    Preferences::DeleteKey("NewPlayer");
+    check.Dispose();
+    conversion.Set(Json::Parse(R"({"media_source": "pier"})"));
+    EXPECT_THAT(platform->Take(), IsEmpty());
+}
+
+TEST_F(Analytics, EverySourceIsLetGoInTurn) {
+    analytics->Dispose();
+    EXPECT_THAT(firebase->Take(), ElementsAre("disposed"));
+    EXPECT_THAT(platform->Take(), ElementsAre("disposed"));
 }
 
 TEST_F(Analytics, TheProgressReportCountsOnlyWhatCameAfterTheStart) {

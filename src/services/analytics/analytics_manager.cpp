@@ -19,6 +19,10 @@ void AnalyticsManager::SetData(std::vector<std::string> activeEvents,
     _checkStandardParams = std::move(checkStandardParams);
 }
 
+void AnalyticsManager::Dispose() {
+    for (const auto& source : _analyticSourceManagers) source->Dispose();
+}
+
 float AnalyticsManager::DurationFromPreviousEvent() const {
     return (Clock::Now() - _lastEventSendingDateTime).TotalSeconds();
 }

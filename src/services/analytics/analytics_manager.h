@@ -14,6 +14,8 @@ public:
 
     // Until this is called, every event counts as valid.
     void SetData(std::vector<std::string> activeEvents, Fn<void(AnalyticsParameters&)> checkStandardParams);
+    // Lets each source go, in order.
+    void Dispose();
 
     const ISignal<>& OnInitialized() const override { return _onInitialized; }
     float DurationFromPreviousEvent() const override;

@@ -25,6 +25,7 @@ public:
 
     virtual AnalyticsSource Kind() const = 0;
     virtual void TrackMonetization(const MonetizationAnalyticsData& data);
+    virtual void Dispose() {}
 
     void LogEventWithParameter(const std::string& name, const AnalyticsParameters& parameters, bool isSpecialKeyNeeded);
     void TrackPurchase(const CustomTransactionData& transaction, const TransactionRewardData* reward);

@@ -37,6 +37,10 @@ CheckNewUserAnalyticsManager::CheckNewUserAnalyticsManager(IAnalyticsManager& an
     conversionData.Subscribe(Bind(&CheckNewUserAnalyticsManager::Check));
 }
 
+void CheckNewUserAnalyticsManager::Dispose() {
+    _conversionData.UnsubscribeAll(*this);
+}
+
 void CheckNewUserAnalyticsManager::Check() {
     const std::string event = EnumText(CheckNewUserAnalyticsUtil::EventAnalyticsText::NewPlayer);
     if (!Preferences::GetString(event).empty()) return;

@@ -17,6 +17,7 @@ NAMED_ENUM(AppsFlyerParamsName, AFMediaSource, AFChannel, AFCampaign, AFAdSet, A
 class CheckNewUserAnalyticsManager final : public Object {
 public:
     CheckNewUserAnalyticsManager(IAnalyticsManager& analytics, const IUpdatingValue<Json>& conversionData);
+    void Dispose();
 
 private:
     void Check();
