@@ -3,6 +3,7 @@
 #include "config/sheets/data_load_controller.h"
 #include "config/sheets/server_data_container.h"
 #include "config/sheets/spreadsheet_data_manager.h"
+#include "config/view_settings.h"
 #include "platform/device/device.h"
 #include "platform/runtime/clock.h"
 #include "platform/storage/preferences.h"
@@ -32,6 +33,14 @@ TEST(SheetTable, ReadsTheExportsDialect) {
     }
     for (const char* csv : {"a,a,\n", "a,b,\n1,\n", "a,\n\r\n", "a,\n{,\n"})
         EXPECT_ANY_THROW(SheetTable::Parse(csv)) << csv;
+}
+
+TEST(ZoomOutData, TakesTheFirstStepThatCoversTheWindowsOrElseTheLast) {
+    ZoomOutData zoom{._buildingZoomData = {{.UnlockedWindowCount = 2, .ZoomOutScale = 1},
+                                           {.UnlockedWindowCount = 5, .ZoomOutScale = 2},
+                                           {.UnlockedWindowCount = 9, .ZoomOutScale = 3}}};
+    for (const auto& [windows, scale] : {std::pair{0, 1.f}, {2, 1.f}, {3, 2.f}, {9, 3.f}, {40, 3.f}})
+        EXPECT_EQ(zoom.GetZoomDataByLevel(windows).ZoomOutScale, scale) << windows;
 }
 
 // Reads one column of two of the game's own tables, so that there are built-in copies.
