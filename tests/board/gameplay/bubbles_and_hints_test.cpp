@@ -196,14 +196,18 @@ TEST_F(HintsTest, WithNoPairTheHandPointsAtTheQueueAndThenAtTheBestStar) {
     Begin();
     Game().unitsQueue->AddUnit(Vase, 0);
     Open({Unit(kFirst, Star, 0), Unit(kLast, Star, 2)});
-    const auto awaitHand = [&] {
-        return driver.WaitUntil([&] { return driver.FindVisible("HintHand/Finger") != nullptr; }, 5);
-    };
+    const auto isShown = [&] { return driver.FindVisible("HintHand/Finger") != nullptr; };
+    const auto awaitHand = [&] { return driver.WaitUntil(isShown, 5); };
     const Node& hand = Board().root.Require("HintHand");
     ASSERT_TRUE(awaitHand());
     const Vec2 button = ScreenPosition(Board().worldHud.UnitQueueButton().GetNode());
     EXPECT_LT(glm::distance(ScreenPosition(hand), button), 5);
     EXPECT_NEAR(hand.Rotation(), 120, 0.01f);
+    ASSERT_TRUE(driver.WaitUntil([&] { return !isShown(); }, 4));
+    ASSERT_TRUE(awaitHand()) << "the same hint again";
+    const double shown = Time::Now();
+    ASSERT_TRUE(driver.WaitUntil([&] { return !isShown(); }, 4));
+    EXPECT_NEAR(Time::Now() - shown, 3, 0.05);
 
     driver.Tap(button);
     driver.Wait(1.5);

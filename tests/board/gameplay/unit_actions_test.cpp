@@ -50,8 +50,9 @@ TEST_F(UnitActionsTest, ASaleCanBeUndoneAtItsPriceUntilAnotherUnitIsTouched) {
     driver.Wait(1);
     Tap(kFirst);
     EXPECT_EQ(driver.FindVisible("UndoButton"), nullptr);
-    EXPECT_EQ(UnitSellManager::GetSellPrice(13), 6560);
-    EXPECT_EQ(UnitSellManager::GetSellPrice(14), 0);
+    std::vector<int> prices;
+    for (int level = -1; level <= 14; ++level) prices.push_back(UnitSellManager::GetSellPrice(level).ToInt());
+    EXPECT_THAT(prices, ElementsAre(0, 1, 2, 4, 6, 12, 25, 51, 102, 205, 410, 820, 1640, 3280, 6560, 0));
 }
 
 TEST_F(UnitActionsTest, AnUndoIntoATakenCellQueuesTheUnit) {
