@@ -122,6 +122,7 @@ Json Play(Driver& driver, Arguments& arguments) {
                    {"seconds", tally.seconds},
                    {"drops", tally.drops},
                    {"energy", tally.energy},
+                   {"crystals", tally.crystals},
                    {"sales", tally.sales},
                    {"absences", tally.absences},
                    {"most_drops_for_a_task", tally.mostDropsForATask},

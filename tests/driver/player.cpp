@@ -3,6 +3,7 @@
 
 #include "board/gameplay/merge_core_scene_controller.h"
 #include "driver/board_player.h"
+#include "economy/currencies/currencies_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_loader.h"
@@ -84,6 +85,14 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
     size_t tasks = CompletedTasks().size();
     while (!isDone()) {
         const double start = Time::Now();
+        Object listener;
+        if (const Managers* game = _driver.TryGame()) {
+            const auto& crystals = game->currencies->Balance(CurrencyType::HardCurrency);
+            crystals.Subscribe(listener.Bind([this, &crystals] {
+                if (crystals.Value() < crystals.PreviousValue())
+                    _tally.crystals += (crystals.PreviousValue() - crystals.Value()).ToInt();
+            }));
+        }
         Act();
         _tally.seconds += Time::Now() - start;
         if (std::exchange(tasks, CompletedTasks().size()) != CompletedTasks().size()) {

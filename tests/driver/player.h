@@ -29,6 +29,7 @@ public:
         int drops = 0;
         // Spent on drops. Chests, boxes and bushes drop for nothing.
         int energy = 0;
+        int crystals = 0;
         int sales = 0;
         int absences = 0;
         // In the foreground.

@@ -38,6 +38,7 @@ TEST_F(WholeStory, CanBePlayedToItsEndAtAFairPace) {
     EXPECT_GE(ShownLevel(), 10);
     EXPECT_EQ(CompletedDays(), Game().dayProgressData->GetMaxDaysCount());
     EXPECT_LE(player.GetTally().mostEnergyForATask, 2 * kFullBarOfEnergy);
+    EXPECT_EQ(player.GetTally().crystals, 0) << "spent";
     EXPECT_EQ(Logged("Missing text"), 0);
 
     RestartGame();
