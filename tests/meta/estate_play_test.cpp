@@ -4,6 +4,8 @@
 #include "driver/game_test.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "locations/scene_loader.h"
+#include "meta/building/building_controller.h"
 #include "meta/building/screenshot_camera_controller.h"
 #include "meta/data/decor_sheet.h"
 #include "meta/data/meta_scene_data_manager.h"
@@ -11,6 +13,7 @@
 #include "meta/decor/decor_hud.h"
 #include "meta/decor/decor_items.h"
 #include "meta/decor/decor_models.h"
+#include "meta/decor/decor_variation_popups.h"
 #include "meta/decor/decors_manager.h"
 #include "meta/decor/to_do_star_button.h"
 #include "meta/scene/decor_scene_state.h"
@@ -19,16 +22,21 @@
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/animation/figure.h"
+#include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/render/drawable.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/storage/profile.h"
+#include "platform/text/label.h"
 #include "story/actions/storyline_data.h"
 #include "story/chat/chat_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
+#include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -205,6 +213,101 @@ TEST_F(Estate, TheSelectorLeadsToAnOpenRoomAndStaysThere) {
     EXPECT_EQ(ScreenshotCameraController::GetZoneScreenShot(MetaSceneZoneName::Reception).Name(), "Reception.png");
 }
 
+TEST_F(Estate, TheSelectorShowsWhichRoomsAreOpenAndWhichAreToCome) {
+    Game().zones->ShowRoomSelectorPopup();
+    driver.Wait(1);
+    Press("MainRoomButton");
+    EXPECT_THAT(driver.Popups(), ElementsAre("RoomSelectorPopup"));
+    Press("ComingSoonCard");
+    EXPECT_THAT(driver.Popups(), ElementsAre("RoomSelectorPopup", "RoomSelectorComingSoonPopup"));
+    Press("RoomSelectorComingSoonPopup/CloseButton");
+    Press("RoomSelectorPopup/CloseButton");
+
+    Game().todoListData->AddStartedId(Pack("ReceptionDesk")->QuestID);
+    Game().zones->ShowRoomSelectorPopup();
+    driver.Wait(1);
+    for (const auto& [card, isOpen, text] : {std::tuple{"Room1Card", false, "Opens on day 2"},
+                                             {"ReceptionCard", true, ""},
+                                             {"Room2Card", false, "Opens on day 13"}}) {
+        const Node& node = *driver.FindVisible(card);
+        EXPECT_FLOAT_EQ(node.LocalScale().x, isOpen ? 1 : 0.85f) << card;
+        EXPECT_EQ(node.Require<Drawable>("Picture").IsGrey(), !isOpen) << card;
+        EXPECT_EQ(node.Require("Locked").IsActiveSelf(), !isOpen) << card;
+        if (!isOpen) EXPECT_EQ(node.Require<Label>("Locked/Tag/Label").Text(), text);
+    }
+    Press("RoomSelectorPopup/CloseButton");
+    driver.Wait(4);
+    EXPECT_THAT(driver.Popups(), IsEmpty());
+    EXPECT_TRUE(Game().locations->IsAt(GameLocation::Meta));
+}
+
+TEST_F(Estate, ARoomChangeGoesBehindTheCurtainButTheSameRoomStaysAsItIs) {
+    GoTo("Room1Bed");
+    auto& building = Game().scene.Require<BuildingController>("BuildingControllers");
+    const Node* room = Game().scene.Require("Rooms").Children().at(0);
+    EXPECT_TRUE(StartFlow(building.GetChangeRoomCommand(MetaSceneZoneName::Room1))->IsComplete());
+    EXPECT_FALSE(Game().loader->IsActive());
+
+    const CommandPtr change = StartFlow(building.GetChangeRoomCommand(MetaSceneZoneName::Reception));
+    EXPECT_TRUE(Game().loader->IsActive());
+    EXPECT_TRUE(driver.WaitUntil([&] { return !Game().loader->IsActive(); }, 3));
+    EXPECT_TRUE(change->IsComplete());
+    EXPECT_EQ(building.RoomName(), MetaSceneZoneName::Reception);
+    EXPECT_NE(Game().scene.Require("Rooms").Children().at(0), room);
+    EXPECT_TRUE(Game().locations->IsAt(GameLocation::Building));
+}
+
+TEST_F(Estate, ARoomPictureIsTakenASecondAfterADecorChangesWhileTheRoomStands) {
+    GoTo("Room1Bed");
+    const auto picture = [] { return ProfileFiles::Read("Room1.png").value_or(""); };
+    const std::string before = picture();
+    EXPECT_EQ(Bitmap::Decode(before)->height, 512);
+
+    State("Room1Bed").IsAvailable = true;
+    State("Room1Bed").ItemVariation = Third;
+    driver.Wait(0.5);
+    EXPECT_EQ(picture(), before);
+    driver.Wait(1.5);
+    const std::string after = picture();
+    EXPECT_NE(after, before);
+
+    State("Room1Bed").ItemVariation = Second;
+    Game().zones->ChangeZone(MetaSceneZoneName::Reception);
+    driver.Wait(3);
+    EXPECT_EQ(picture(), after);
+}
+
+TEST_F(Estate, ASuggestionNeedsSomethingToSayButNotAFace) {
+    auto pack = std::make_shared<DecorInformationPack>(*Pack("Bench"));
+    const auto say = [](CharactersName who) {
+        return DecorSuggestionsData{who,
+                                    {{First, "Bench/Name1", "Bench/Text1"},
+                                     {Second, "Bench/Name2", "Bench/Text2"},
+                                     {Third, "Bench/Name3", "Bench/Text3"}}};
+    };
+    for (const auto& [suggestions, hasFace] : {std::pair{std::optional<DecorSuggestionsData>(), false},
+                                               {say(CharactersName::None), false},
+                                               {say(CharactersName::Zezez), true}}) {
+        pack->MetaSceneDecorServerData.DecorSuggestionsData = suggestions;
+        State("Bench").ItemVariation = First;
+        Game().popups->Show<ChangeDecorVariationPopup>({
+            .TutorialBaseManager = *Game().tutorial,
+            .CameraController = *Game().camera,
+            .MetaSceneDataManager = *Game().metaSceneData,
+            .References = *Game().decorReferences,
+            .DecorInformationPack = pack,
+        });
+        driver.Wait(1);
+        EXPECT_EQ(driver.FindVisible("Suggestion") != nullptr, suggestions.has_value());
+        if (suggestions) EXPECT_EQ(driver.FindVisible("Suggestion")->Require("Character").IsActiveSelf(), hasFace);
+        Press("Variation2");
+        EXPECT_EQ(State("Bench").ItemVariation.Value(), Second);
+        Press("ConfirmButton");
+        driver.Wait(1);
+        EXPECT_THAT(driver.Popups(), IsEmpty());
+    }
+}
+
 TEST_F(Estate, AClaimedSeasonLookIsMarkedEvenAfterAMissedSeason) {
     Pack("BP5")->AsAlternative()->CollectedVariationIndexes = {1, 3};
     Game().metaSceneData->AddAlternativeDecorVariationIndex("BP5", 2);
@@ -236,6 +339,9 @@ TEST_F(Estate, ARoomOpensWithoutTheDecorsThatTheSheetHasLost) {
     std::erase_if(rows, [](const auto& row) { return row.ID == "ReceptionSofa" || row.ID == "82"; });
     sheet.SetData(rows);
     Game().metaSceneData->ResetData();
+    // The sofa's task names no decor that is left, and so opens no zone.
+    Game().todoListData->AddStartedId("32");
+    EXPECT_FALSE(Game().zones->IsMetaZoneOnProcess(MetaSceneZoneName::Reception));
     GoTo("ReceptionDesk");
     ExpectError("DecorId: ReceptionSofa is not declared!");
     ExpectError("DecorId: 82 is not declared!");

@@ -106,5 +106,19 @@ TEST_F(MetaSceneSave, ASeasonLookIsCollectedOnceAndMakesItsDecorAvailable) {
     EXPECT_TRUE(State("BP5").IsAvailable.Value());
 }
 
+TEST(MetaEnums, TextsAreLookedUpExactly) {
+    EXPECT_EQ(MetaSceneSubZoneNameUtil::ParseFromString("Room1.2"), MetaSceneSubZoneName::Room1_2);
+    EXPECT_EQ(MetaSceneSubZoneNameUtil::ParseFromString("Room1_2"), MetaSceneSubZoneName::Room1_1);
+    EXPECT_EQ(MetaSceneZoneItemVariationUtil::GetZoneName("2"), Second);
+    EXPECT_ANY_THROW(MetaSceneZoneItemVariationUtil::GetZoneName("Second"));
+    EXPECT_ANY_THROW(MetaSceneZoneNameUtil::GetType("garden1"));
+    for (const auto& [zone, day] : {std::pair{MetaSceneZoneName::Room1, "2"},
+                                    {MetaSceneZoneName::Reception, "5"},
+                                    {MetaSceneZoneName::Room2, "13"},
+                                    {MetaSceneZoneName::Garden3, ""}}) {
+        EXPECT_EQ(MetaSceneZoneNameUtil::GetUnlockDay(zone), day) << EnumName(zone);
+    }
+}
+
 }  // namespace
 }  // namespace Tidewater

@@ -20,6 +20,9 @@ RoomSelectorItemData SampleRoom(MetaSceneZoneName zone) {
 
 }  // namespace
 
+REGISTER_COMPONENT(RoomSelectorItemDefaultPanel);
+REGISTER_COMPONENT(RoomSelectorItemComingSoonPanel);
+REGISTER_COMPONENT(RoomSelectorItemLockedPanel);
 REGISTER_COMPONENT(RoomSelectorItem);
 REGISTER_POPUP(RoomSelectorPopup, [](PopupSample&) {
     return RoomSelectorPopupData{.GetRoomSelectorItemData =
@@ -49,11 +52,11 @@ void RoomSelectorItem::Init(std::optional<RoomSelectorItemData> data, RoomPressA
         GetNode().SetName(EnumName(_data.ZoneName) + "Card");
         name.SetText(MetaSceneZoneNameUtil::GetZoneNameLocalization(_data.ZoneName));
         picture.SetSprite(_data.ScreenShot());
-        ChangeType(_data.IsUnlocked ? RoomSelectorItemPanelType::Default : RoomSelectorItemPanelType::Locked);
+        ChangeType(_data.IsUnlocked ? RoomSelectorItemPanelType::Default : RoomSelectorItemPanelType::Locked, _data);
     } else {
         GetNode().SetName("ComingSoonCard");
         name.SetKey("RoomSelectorPopup_ComingSoonZoneName");
-        ChangeType(RoomSelectorItemPanelType::ComingSoon);
+        ChangeType(RoomSelectorItemPanelType::ComingSoon, _data);
     }
 
     const bool isOpen = _currentType == RoomSelectorItemPanelType::Default;
@@ -63,13 +66,17 @@ void RoomSelectorItem::Init(std::optional<RoomSelectorItemData> data, RoomPressA
     Require<Button>().SetOnClick(Bind([this, onPressed] { onPressed(_currentType, _data); }));
 }
 
-void RoomSelectorItem::ChangeType(RoomSelectorItemPanelType type) {
+void RoomSelectorItem::ChangeType(RoomSelectorItemPanelType type, const RoomSelectorItemData& data) {
     _currentType = type;
-    for (const RoomSelectorItemPanelType panel : EnumValues<RoomSelectorItemPanelType>())
-        Require(EnumName(panel)).SetActive(panel == type);
-    if (type == RoomSelectorItemPanelType::Locked) {
-        Require<Label>("Locked/Label").SetText(Format(Translate("RoomSelectorPopup_UnlockAtLevel"), _data.UnlockDay));
+    for (RoomSelectorItemPanel* panel : GetNode().GetComponentsInChildren<RoomSelectorItemPanel>()) {
+        const bool isOfType = panel->PanelType() == type;
+        if (isOfType) panel->Init(data);
+        panel->SetActive(isOfType);
     }
+}
+
+void RoomSelectorItemLockedPanel::Init(const RoomSelectorItemData& data) {
+    Require<Label>("Tag/Label").SetText(Format(Translate("RoomSelectorPopup_UnlockAtLevel"), data.UnlockDay));
 }
 
 void RoomSelectorPopup::Awake() {

@@ -10,17 +10,41 @@ namespace Tidewater {
 
 using RoomPressAction = Fn<void(RoomSelectorItemPanelType, const RoomSelectorItemData&)>;
 
-// One card. Its children "Default", "ComingSoon" and "Locked" are the overlays of its types.
+// An overlay of a card, shown while the card is of its type.
+class RoomSelectorItemPanel : public Component {
+public:
+    virtual RoomSelectorItemPanelType PanelType() const = 0;
+    virtual void Init(const RoomSelectorItemData&) {}
+};
+
+class RoomSelectorItemDefaultPanel final : public RoomSelectorItemPanel {
+public:
+    RoomSelectorItemPanelType PanelType() const override { return RoomSelectorItemPanelType::Default; }
+};
+
+class RoomSelectorItemComingSoonPanel final : public RoomSelectorItemPanel {
+public:
+    RoomSelectorItemPanelType PanelType() const override { return RoomSelectorItemPanelType::ComingSoon; }
+};
+
+// Says on which day the room opens, on its child "Tag".
+class RoomSelectorItemLockedPanel final : public RoomSelectorItemPanel {
+public:
+    RoomSelectorItemPanelType PanelType() const override { return RoomSelectorItemPanelType::Locked; }
+    void Init(const RoomSelectorItemData& data) override;
+};
+
+// One card, with a panel of each type among its children.
 class RoomSelectorItem final : public Component {
 public:
     // Without data it is the coming-soon card.
     void Init(std::optional<RoomSelectorItemData> data, RoomPressAction onPressed);
+    void ChangeType(RoomSelectorItemPanelType type, const RoomSelectorItemData& data);
     const RoomSelectorItemData& Data() const { return _data; }
     RoomSelectorItemPanelType CurrentType() const { return _currentType; }
 
 private:
     void Load(const Json& properties) override;
-    void ChangeType(RoomSelectorItemPanelType type);
 
     Color _defaultColor;
     Color _lockedColor;

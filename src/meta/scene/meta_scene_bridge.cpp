@@ -1,7 +1,8 @@
 #include "meta/scene/meta_scene_bridge.h"
 
 #include "core/commands/flow.h"
-#include "meta/decor/decor_item_base.h"
+#include "meta/building/building_view.h"
+#include "meta/decor/decor_items.h"
 #include "meta/decor/decor_models.h"
 #include "story/characters/navigation_items.h"
 #include "ui/camera/camera.h"
@@ -53,14 +54,28 @@ CommandPtr MetaSceneBridge::FocusOnDecor(DecorPackPtr pack, bool withPlayerMove)
 }
 
 CommandPtr MetaSceneBridge::GetFocusCommand(MetaSceneDecorItemBase& item, bool withPlayerMove) {
-    if (_locations.IsAt(GameLocation::Building)) return _buildingFocus(item.ID());
-    if (!_locations.IsAt(GameLocation::Meta)) return nullptr;
-    return Parallel({
-        _camera.DOMove(item.DecorNavigationHandler().CameraTargetPosition(), 0.5f),
-        Action(Bind([this, item = Ref(item), withPlayerMove] {
-            if (withPlayerMove && item) _playerMove(*item, {}, false);
-        })),
-    });
+    const bool isSupported = dynamic_cast<MetaSceneBuildingDecorItem*>(&item) ||
+                             dynamic_cast<MetaAlternativeDecorItem*>(&item) ||
+                             dynamic_cast<MetaScene2DDecorItem*>(&item);
+    const GameLocationDataPtr& location = _locations.LocationData().Value();
+    if (!isSupported || !location) return LogUnsupported(item);
+    switch (location->Location) {
+        case GameLocation::Meta:
+            return Parallel({
+                _camera.DOMove(item.DecorNavigationHandler().CameraTargetPosition(), 0.5f),
+                Action(Bind([this, item = Ref(item), withPlayerMove] {
+                    if (withPlayerMove && item) _playerMove(*item, {}, false);
+                })),
+            });
+        case GameLocation::Building: return _buildingFocus(item.ID());
+        case GameLocation::MergeCoreGame: return nullptr;
+    }
+    return LogUnsupported(item);
+}
+
+CommandPtr MetaSceneBridge::LogUnsupported(const MetaSceneDecorItemBase& item) {
+    _log.LogError("Not supported FocusOnDecor type! " + item.FullID() + "\n" + item.GetNode().Name());
+    return nullptr;
 }
 
 CommandPtr MetaSceneBridge::GetTravelCommand(const DecorPackPtr& pack) {

@@ -38,6 +38,7 @@ public:
 private:
     CommandPtr GetFocusCommand(MetaSceneDecorItemBase& item, bool withPlayerMove);
     CommandPtr GetTravelCommand(const DecorPackPtr& pack);
+    CommandPtr LogUnsupported(const MetaSceneDecorItemBase& item);
 
     ICameraController& _camera;
     ILocationChangeManager& _locations;
