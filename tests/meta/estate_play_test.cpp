@@ -28,9 +28,11 @@
 #include "platform/render/drawable.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/template.h"
 #include "platform/storage/profile.h"
 #include "platform/text/label.h"
 #include "story/actions/storyline_data.h"
+#include "story/actions/storyline_manager.h"
 #include "story/chat/chat_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
@@ -71,6 +73,19 @@ struct ChatRecorder final : IChatManager {
     void RemoveCharactersContainer() override {}
 
     std::vector<std::string> ids;
+};
+
+// A kind of decor item that nobody knows how to bring into view.
+class PlainDecorItem final : public MetaSceneDecorItemBase {
+public:
+    using MetaSceneDecorItemBase::MetaSceneDecorItemBase;
+    void ShowDecorPreview(bool, int) override {}
+
+private:
+    const ISafeAction<>& OnSavedLookChanged() const override { return MetaSceneZoneItemData().ItemVariation; }
+    int SavedLook() const override { return 0; }
+    bool IsSameVariation() const override { return true; }
+    void ShowLook(int) override {}
 };
 
 class Estate : public GameTest {
@@ -139,6 +154,21 @@ TEST_F(Estate, AStarThatHasGoneComesBackWithItsIcon) {
     driver.Wait(0.7);
     EXPECT_EQ(star.Require("Icon").LocalScale() * star.GetNode().LocalScale(), Vec2(1));
     EXPECT_TRUE(star.NotificationIcon().IsActiveInHierarchy());
+}
+
+TEST_F(Estate, ADecorOfAnUnknownKindIsNotFocused) {
+    Managers& m = Game();
+    Node& node = Instantiate("MetaScene/Parts/DecorItem", &m.scene);
+    auto& item = node.AddComponent<PlainDecorItem>(DecorItemSettings{.id = "Bench"});
+    item.Init({*m.sound, m.storyline->HasAnyStartedStory(), *m.todoListData, *m.metaSceneData, *m.decorReferences,
+               m.scene.Require<DecorHudFactory>("DecorHudFactory")},
+              Pack("Bench"), {});
+    m.metaSceneBridge->SetMetaSceneData({&item}, {});
+    const Vec2 camera = CameraPosition();
+    StartFlow(m.metaSceneBridge->FocusOnDecor(Pack("Bench"), true));
+    driver.Wait(1);
+    ExpectError("Not supported FocusOnDecor type! Garden1_Bench\nPlainDecorItem DecorId Bench");
+    EXPECT_EQ(CameraPosition(), camera);
 }
 
 TEST_F(Estate, ADecorWithoutAChoiceIsPlacedAndStaysAfterARestart) {
