@@ -180,6 +180,19 @@ TEST_F(Estate, ADecorWithoutAChoiceIsPlacedAndStaysAfterARestart) {
     EXPECT_EQ(State("Room1Floor").ItemVariation.Value(), First);
 }
 
+TEST_F(Estate, APlacingLastsAsLongAsTheDecorsAnimationsTakeAndATenthMore) {
+    for (const auto& [id, seconds] : {std::pair{"Room1Clutter", 0.88}, {"Room1Floor", 2.2}}) {
+        GoTo(id);
+        State(id).IsAvailable = true;
+        const CommandPtr flow = StartFlow(Game().decors->GetCheckVariationCommand(State(id), {.isForce = true}));
+        driver.Wait(seconds - 0.1);
+        EXPECT_FALSE(flow->IsComplete()) << id;
+        driver.Wait(0.2);
+        EXPECT_TRUE(flow->IsComplete()) << id;
+        EXPECT_NE(State(id).ItemVariation.Value(), Default) << id;
+    }
+}
+
 TEST_F(Estate, AChoiceIsPreviewedOnRelatedDecorsAndKeptOnlyWhenConfirmed) {
     State("FlowerBedTwin").IsAvailable = true;
     const CommandPtr flow = Restore("FlowerBed");
