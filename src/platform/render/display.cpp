@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/render/renderer.h"
 #include "platform/render/window.h"
 #include "platform/runtime/runtime.h"
@@ -44,6 +46,11 @@ void Display::Attach(SDL_Window* window, bool waitForDisplay) {
 
 void Display::OpenWindow(const std::string& title) {
     if (_gpu) throw std::logic_error("The window must be opened once, before anything is drawn");
+    // Probing for a desktop that is not there prints the probes' own complaints, so say it once, first.
+    const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
+        throw std::runtime_error("No display to open a window on: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    }
     StartVideo();
     // With no desktop the library quietly falls back to drawing nowhere.
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
