@@ -92,7 +92,7 @@ private:
         _own.clear();
         for (Component* component : node.Components()) {
             if (!component->IsEnabled()) continue;
-            if (auto* part = dynamic_cast<RenderComponent*>(component)) _own.push_back(part);
+            if (auto* part = component->AsRenderComponent()) _own.push_back(part);
         }
         for (const RenderComponent* part : _own) Apply(*part, context);
         bool masks = false;

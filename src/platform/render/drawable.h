@@ -9,6 +9,7 @@
 
 namespace Platform {
 
+class Graphic;
 class Painter;
 
 // The components that the renderer looks for, so that one cast finds them all.
@@ -16,6 +17,7 @@ class RenderComponent : public Component {
 public:
     enum class Role : uint8_t { Drawable, SortingGroup, Canvas, CanvasGroup, RectMask };
     virtual Role GetRole() const = 0;
+    RenderComponent* AsRenderComponent() final { return this; }
 };
 
 class Drawable : public RenderComponent {
@@ -41,6 +43,7 @@ public:
     // In the node's units; empty when unknown.
     virtual Rect LocalBounds() const { return {}; }
     Rect WorldBounds() const { return GetNode().LocalToWorld().Apply(LocalBounds()); }
+    virtual Graphic* AsGraphic() { return nullptr; }
 
 protected:
     // Reads "color", "alpha", "grey", "order" and "lit". An override calls this

@@ -18,6 +18,7 @@ public:
 
     virtual bool IsHitAt(Vec2 localPoint) const;
     Rect LocalBounds() const override { return GetNode().LocalRect(); }
+    Graphic* AsGraphic() final { return this; }
 
 protected:
     // Adds "raycast" and "hitPadding" to a drawable's properties.

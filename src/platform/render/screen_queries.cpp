@@ -13,7 +13,7 @@ namespace {
 constexpr float kFaintestVisible = 0.01f;
 
 Graphic* AsRaycastTarget(const DrawItem& item) {
-    auto* graphic = dynamic_cast<Graphic*>(item.drawable);
+    Graphic* graphic = item.drawable->AsGraphic();
     return graphic && item.blocksRaycasts && graphic->IsRaycastTarget() ? graphic : nullptr;
 }
 

@@ -12,9 +12,13 @@
 
 namespace Platform {
 
+class RenderComponent;
+
 class Component : public Object {
 public:
     Node& GetNode() const { return *_node; }
+    // Cheaper than a cast, for the walk that draws and hit-tests every frame.
+    virtual RenderComponent* AsRenderComponent() { return nullptr; }
 
     // Shorthands for the node's methods.
     void SetActive(bool active) { _node->SetActive(active); }
