@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <numeric>
 
 #include "driver/driver.h"
 #include "driver/player.h"
@@ -97,7 +98,7 @@ double ResidentMegabytes() {
 }
 
 Json Stats(Driver& driver) {
-    auto [times, drawCalls] = driver.TakeFrameStats();
+    auto [times, cpuSeconds, drawCalls] = driver.TakeFrameStats();
     std::ranges::sort(times);
     const auto percentile = [&times](double share) { return times.empty() ? 0.f : times[(times.size() - 1) * share]; };
     return Fields({{"frames", times.size()},
@@ -106,7 +107,11 @@ Json Stats(Driver& driver) {
                    {"commands", RunList::Count()},
                    {"tweens", Tweens::PlayingCount()},
                    {"draw_calls", drawCalls},
-                   {"frame_ms", Fields({{"p50", percentile(0.5)}, {"p99", percentile(0.99)}, {"max", percentile(1)}})},
+                   {"frame_ms", Fields({{"p50", percentile(0.5)},
+                                        {"p99", percentile(0.99)},
+                                        {"max", percentile(1)},
+                                        {"total", std::accumulate(times.begin(), times.end(), 0.0)}})},
+                   {"cpu_seconds", cpuSeconds},
                    {"rss_mb", ResidentMegabytes()}});
 }
 

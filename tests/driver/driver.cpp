@@ -1,6 +1,8 @@
 // Time, the device and touches. What the driver knows of the game is in game_probe.cpp.
 #include "driver/driver.h"
 
+#include <time.h>
+
 #include <chrono>
 
 #include "platform/input/input.h"
@@ -21,6 +23,12 @@ constexpr const char* kClockFile = "virtual-clock";
 // Buttons ignore a click that follows another within this time.
 constexpr double kClickGuardSeconds = 0.31;
 constexpr int kGestureFrames = 12;
+
+double ThreadCpuSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec + time.tv_nsec * 1e-9;
+}
 
 bool MatchesPath(const Node& node, std::span<const std::string> names) {
     if (node.Name() != names.back()) return false;
@@ -107,7 +115,9 @@ void Driver::RunFrames(int count) {
             throw std::runtime_error(Format("the game quit with status {0}", *status));
         WatchAnalytics();
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuSeconds();
         _runtime->RunFrame();
+        _frameStats.cpuSeconds += ThreadCpuSeconds() - cpuStart;
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (Renderer::IsDrawingEveryFrame()) {
             seconds -= Renderer::DriverSeconds();

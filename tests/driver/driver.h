@@ -20,6 +20,8 @@ public:
     struct FrameStats {
         // Main-thread work of each frame, without the graphics driver's.
         std::vector<float> milliseconds;
+        // The main thread's processor time in those frames, which other programs on the machine do not inflate.
+        double cpuSeconds = 0;
         int drawCalls = 0;
     };
 
