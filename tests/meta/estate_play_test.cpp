@@ -88,6 +88,23 @@ private:
     void ShowLook(int) override {}
 };
 
+// A player who has not yet been shown how to choose a look.
+struct ChoiceNotYetLearnt final : ITutorialManager {
+    void StartStep(Step, SubStep) override {}
+    void PauseStep(Step) override {}
+    void CompleteStep(Step, SubStep, bool) override {}
+    void SkipStep(Step) override {}
+    bool IsStepComplete(Step step) const override { return step != Step::ChooseVariation; }
+    bool IsStepInProgress(Step) const override { return false; }
+    // So that the popup's own lesson stays away.
+    bool IsAnyStepInProgress() const override { return true; }
+    const ISafeAction<Step>& OnTutorialStepComplete() const override { return onStepComplete; }
+    const ISafeAction<>& OnTutorialProgressStateChanged() const override { return onProgress; }
+
+    SafeAction<Step> onStepComplete;
+    SafeAction<> onProgress;
+};
+
 class Estate : public GameTest {
 protected:
     Estate() {
@@ -197,12 +214,15 @@ TEST_F(Estate, AChoiceIsPreviewedOnRelatedDecorsAndKeptOnlyWhenConfirmed) {
     State("FlowerBedTwin").IsAvailable = true;
     const CommandPtr flow = Restore("FlowerBed");
     EXPECT_EQ(State("FlowerBedTwin").ItemVariation.Value(), First);
+    EXPECT_FALSE(driver.FindVisible("PlayButton"));
     Press("Variation2");
     EXPECT_EQ(Picture("FlowerBedTwin").GetSprite().Name(), "MetaScene/Decors/FlowerBedTwin/Sprites/2/FlowerBedTwin");
     Press("20,400");
     ASSERT_THAT(driver.Popups(), ElementsAre("ChangeDecorVariationPopup"));
     Press("ConfirmButton");
     ASSERT_TRUE(driver.WaitUntil([&] { return flow->IsComplete(); }));
+    driver.Wait(1);
+    EXPECT_TRUE(driver.FindVisible("PlayButton"));
 
     Restart();
     driver.Hold(PointOn("FlowerBed"), 0.3);
@@ -347,6 +367,26 @@ TEST_F(Estate, ASuggestionNeedsSomethingToSayButNotAFace) {
         EXPECT_EQ(State("Bench").ItemVariation.Value(), Second);
         Press("ConfirmButton");
         driver.Wait(1);
+        EXPECT_THAT(driver.Popups(), IsEmpty());
+    }
+}
+
+TEST_F(Estate, BeforeTheChoiceIsLearntALookCanOnlyBeKept) {
+    ChoiceNotYetLearnt learner;
+    State("Bench").ItemVariation = First;
+    for (ITutorialManager* tutorial : std::initializer_list<ITutorialManager*>{&learner, Game().tutorial}) {
+        Game().popups->Show<ChangeDecorVariationPopup>({
+            .TutorialBaseManager = *tutorial,
+            .CameraController = *Game().camera,
+            .MetaSceneDataManager = *Game().metaSceneData,
+            .References = *Game().decorReferences,
+            .DecorInformationPack = Pack("Bench"),
+        });
+        driver.Wait(1);
+        Press("20,400");
+        EXPECT_THAT(driver.Popups(), ElementsAre("ChangeDecorVariationPopup"));
+        EXPECT_EQ(driver.FindVisible("ChangeDecorVariationPopup/CloseButton") != nullptr, tutorial != &learner);
+        Press("ConfirmButton");
         EXPECT_THAT(driver.Popups(), IsEmpty());
     }
 }
