@@ -408,12 +408,36 @@ TEST_F(Estate, AClaimedSeasonLookIsMarkedEvenAfterAMissedSeason) {
     EXPECT_TRUE(driver.FindVisible("Variation2/Chosen"));
     EXPECT_FALSE(driver.FindVisible("Variation3/Chosen"));
     EXPECT_FALSE(driver.FindVisible("DecorHud/Star"));
+    EXPECT_FALSE(driver.FindVisible("PlayButton"));
     EXPECT_TRUE(driver.FindVisible("BarbecueStall"));
 
     Press("ConfirmButton");
     StartFlow(scene.CloseDecorScene());
     driver.Wait(1);
     EXPECT_TRUE(Item("Path").Hud()->ToDoStarButton().IsActiveSelf());
+}
+
+TEST_F(Estate, ASeasonLookThatIsOnlyTriedIsTakenBackOnClosing) {
+    AlternativeDecorZoneItemData& decor = *Pack("BP5")->AsAlternative();
+    decor.CollectedVariationIndexes = {1, 2};
+    decor.IsAvailable = true;
+    decor.AlternativeItemVariation = 2;
+    StartFlow(Game().alternativeDecorScene->ShowDecorScene(false, "BP5"));
+    driver.Wait(2);
+    Press("SelectButton");
+    driver.Wait(1);
+    ASSERT_THAT(driver.Popups(), ElementsAre("ChangeAlternativeDecorVariationPopup"));
+    EXPECT_TRUE(driver.FindVisible("Variation2/Chosen"));
+    Press("Variation1");
+    EXPECT_EQ(decor.AlternativeItemVariation.Value(), 1);
+    Press("CloseButton");
+    EXPECT_THAT(driver.Popups(), IsEmpty());
+    EXPECT_EQ(decor.AlternativeItemVariation.Value(), 2);
+    EXPECT_TRUE(driver.FindVisible("SelectButton"));
+
+    StartFlow(Game().alternativeDecorScene->CloseDecorScene());
+    driver.Wait(1);
+    EXPECT_FALSE(driver.FindVisible("SelectButton"));
 }
 
 TEST_F(Estate, ARoomOpensWithoutTheDecorsThatTheSheetHasLost) {
