@@ -39,6 +39,7 @@
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -157,7 +158,9 @@ protected:
 TEST_F(Estate, OpensOnTheHouseWithAStarThatLeadsToItsTask) {
     EXPECT_LT(glm::distance(CameraPosition(), Vec2(-6.8f, 1)), 0.01f);
     EXPECT_NEAR(Camera::Main()->Size(), 9.68f, 0.01f);
-    Press("DecorHud/Star");
+    driver.Tap("DecorHud/Star");
+    EXPECT_TRUE(Game().sound->IsSfxPlaying(SfxText::ToDoPressed));
+    driver.Wait(1);
     EXPECT_THAT(driver.Popups(), ElementsAre("TaskDescriptionPopup"));
     EXPECT_LT(glm::distance(CameraPosition(), Vec2(-6.8f, -4.2f)), 0.01f);
 }
@@ -202,6 +205,8 @@ TEST_F(Estate, APlacingLastsAsLongAsTheDecorsAnimationsTakeAndATenthMore) {
         GoTo(id);
         State(id).IsAvailable = true;
         const CommandPtr flow = StartFlow(Game().decors->GetCheckVariationCommand(State(id), {.isForce = true}));
+        driver.RunFrames(1);
+        EXPECT_TRUE(Game().sound->IsSfxPlaying(SfxText::TaskComplete)) << id;
         driver.Wait(seconds - 0.1);
         EXPECT_FALSE(flow->IsComplete()) << id;
         driver.Wait(0.2);
