@@ -2,6 +2,8 @@
 #include "economy/currencies/currencies_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "locations/location_change_manager.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
 #include "tasks/daily/daily_task_manager.h"
 #include "tasks/daily/daily_task_tab.h"
 #include "tasks/task_reward_animation_item.h"
@@ -134,6 +136,25 @@ TEST_F(DailyTasks, TheBadgeChimesOnceForAnUnseenClaimAndGoesOutOnceTheTabWasOpen
     driver.Wait(2);
     EXPECT_FALSE(driver.FindVisible("DailyTaskButton/Notification"));
     EXPECT_FALSE(Game().dailyTasks->HasAnyValidForClaim());
+}
+
+TEST_F(DailyTasks, TheTabNamesATimeLeftThroughTheTurnOfTheDay) {
+    Start();
+    Unlock();
+    driver.Wait(2);
+    const DateTime dayEnd = Record().StartDateTimeTicks.AddDays(1);
+    driver.Away((dayEnd - Clock::Now()).TotalSeconds() - 8);
+    OpenTab();
+    const auto& timeLeft = driver.FindVisible("DailyTab")->Require<Label>("InProgress");
+    const auto shown = [](std::string_view time) { return Format(Translate("TasksPopup_DailyTaskTimeLeft"), time); };
+    // The countdown notices the turn up to a second late, and has less than a second left to name before it.
+    for (int frame = 0; frame < 11 * 60; ++frame) {
+        driver.RunFrames();
+        const double at = (Clock::Now() - dayEnd).TotalSeconds();
+        ASSERT_NE(timeLeft.Text(), shown("")) << "at " << at << " s";
+        if (SetsGiven() == 2) ASSERT_EQ(timeLeft.Text(), shown("23h 59m")) << "at " << at << " s";
+    }
+    EXPECT_EQ(SetsGiven(), 2);
 }
 
 using TaskRewardAnimation = TasksTest;

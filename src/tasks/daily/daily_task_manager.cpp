@@ -52,7 +52,8 @@ void DailyTaskManager::CheckUnlock() {
 void DailyTaskManager::OnDayOver() {
     if (!Data().IsUnlocked) return;
     if (Clock::Now() >= DayEnd()) GenerateTasks();
-    _timerCommand.CheckTimer();
+    // Resuming does not tick, and the time left would read as the old day's end until the next tick.
+    if (_timerCommand.CheckTimer()) _timeSpan = DayEnd() - Clock::Now();
 }
 
 void DailyTaskManager::GenerateTasks() {

@@ -82,7 +82,8 @@ void DailyTasksProgressContainer::SetProgressItemsView() {
 void DailyTasksProgressContainer::OnTimeSpanChanged() {
     const DailyTaskDataContainer& record = _data->DailyTaskDataManager.Data();
     const bool isInProgress = record.IsRewardActive.Value() || !record.IsAllTaskCompleted();
-    const std::string time = TimerUtil::GetTimerText(_data->TimeSpan.Value());
+    // The countdown ticks at a phase of its own, so its last tick can leave less than a second, which has no text.
+    const std::string time = TimerUtil::GetTimerText(std::max(_data->TimeSpan.Value(), TimeSpan::FromSeconds(1)));
     Require("InProgress").SetActive(isInProgress);
     Require("Waiting").SetActive(!isInProgress);
     Require<Label>("InProgress").SetText(Format(Translate("TasksPopup_DailyTaskTimeLeft"), time));
