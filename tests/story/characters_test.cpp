@@ -5,6 +5,7 @@
 #include "platform/animation/figure.h"
 #include "platform/render/image.h"
 #include "story/actions/characters_behaviour_manager.h"
+#include "story/characters/character_emojis.h"
 #include "story/characters/character_movement_manager.h"
 #include "story/characters/character_simple_animation_manager.h"
 #include "story/characters/character_visibility_manager.h"
@@ -183,6 +184,17 @@ TEST_F(Characters, TheCameraFollowsAMovementAndASkipEndsItWithItsThoughts) {
     EXPECT_FALSE(driver.ShowsText("Two days.") || driver.ShowsText("the roof"));
 }
 
+TEST_F(Characters, LeavingTheGardenEndsAWalksThoughts) {
+    const CommandPtr walks = Move({{{Zezez, "", "5"}}, Zezez, {{"ZezezT_01", 0, 6}, {"ZezezT_02", 0, 6}}});
+    driver.Wait(1);
+    ASSERT_TRUE(driver.ShowsText("Two days."));
+    EnterRoom(MetaSceneZoneName::Room1);
+    EXPECT_TRUE(walks->IsComplete());
+    EXPECT_FALSE(driver.ShowsText("Two days."));
+    StartFlow(Game().locations->GetLocationChangeCommand(std::make_shared<GameLocationData>(GameLocation::Meta)));
+    EXPECT_FALSE(driver.WaitUntil([this] { return driver.ShowsText("the roof"); }, 12)) << "in the garden again";
+}
+
 TEST_F(Characters, OnlyThoseWhoAreShownGatherAtADecor) {
     auto& decor = *Game().scene.GetComponentInChildren<DecorNavigationHandler>();
     std::vector<CharactersName> arrived;
@@ -191,6 +203,14 @@ TEST_F(Characters, OnlyThoseWhoAreShownGatherAtADecor) {
     ASSERT_TRUE(Finishes(walks, 4));
     EXPECT_THAT(arrived, testing::ElementsAre(Zezez));
     EXPECT_EQ(Vec2(Character(Zezez).Position()), Vec2(decor.PlayerTargetPosition()));
+
+    // Away again, though she stands where she is going: she walks and fades out, and is still counted as shown.
+    const CommandPtr away =
+        StartFlow(Game().characterMovement->NavigateCharactersToDecorPosition({Zezez}, decor, true, false));
+    EXPECT_FALSE(away->IsComplete());
+    ASSERT_TRUE(Finishes(away, 4));
+    EXPECT_EQ(FigureOf(Zezez).Alpha(), 0);
+    EXPECT_TRUE(Character(Zezez).IsVisible());
 }
 
 TEST_F(Characters, AnAnimationIsWaitedForUnlessSkippedOrIgnored) {
@@ -204,6 +224,13 @@ TEST_F(Characters, AnAnimationIsWaitedForUnlessSkippedOrIgnored) {
     PressSkip();
     EXPECT_TRUE(awaited->IsComplete());
     for (const CharactersName name : {Zezez, Grandpa}) EXPECT_EQ(FigureOf(name).CurrentClip(), "idle_01");
+
+    const CommandPtr looped = play({.Name = Zezez, .Animation = "cleaning", .Loop = true});
+    const float seconds = Character(Zezez).GetAnimationDuration("cleaning");
+    EXPECT_FALSE(Finishes(looped, seconds - 0.1));
+    EXPECT_TRUE(Finishes(looped, 0.2));
+    driver.Wait(seconds);
+    EXPECT_EQ(FigureOf(Zezez).CurrentClip(), "cleaning") << "no idle after a loop";
 
     EnterRoom(MetaSceneZoneName::Room1);
     EXPECT_TRUE(play({Zezez, "cleaning"})->IsComplete());
@@ -242,6 +269,27 @@ TEST_F(Characters, TheyApplaudANewDecorWithAHeartAndCleanUpWithALike) {
         ASSERT_TRUE(Finishes(placing, 10));
         EXPECT_TRUE(driver.WaitUntil([this] { return !driver.FindVisible("Zezez/EmojiImage"); }, 5));
     }
+}
+
+TEST_F(Characters, AReactionThatTheFigureCannotPlayIsNotWaitedFor) {
+    AICharacter2DControl& zezez = Character(Zezez);
+    FigureOf(Zezez).SetFigure("Scenes/Taxi");
+    zezez.PlayDecorAnimation(CharacterDecorInteractionAnimation::Clapping);
+    ExpectError("no clip \"idle_01\"");
+    EXPECT_EQ(zezez.CurrentDecorAnimationName(), "");
+    EXPECT_EQ(zezez.GetAnimationDuration(zezez.CurrentDecorAnimationName()), 0);
+}
+
+using Emojis = RuntimeTest;
+
+TEST_F(Emojis, EveryKindHasItsPictureAndChatFigureAndNoneHasNeither) {
+    using enum CharacterEmojiType;
+    for (const CharacterEmojiType type : {Like, Heart, Think}) {
+        EXPECT_EQ(CharacterEmojisContainer::GetEmojiSprite(type), "Characters/Emojis/" + EnumName(type));
+        EXPECT_EQ(CharacterEmojisContainer::GetAnimatedEmoji(type), "Story/Chat/Emoji" + EnumName(type));
+    }
+    EXPECT_THROW(CharacterEmojisContainer::GetEmojiSprite(None), std::out_of_range);
+    EXPECT_THROW(CharacterEmojisContainer::GetAnimatedEmoji(None), std::out_of_range);
 }
 
 using FreeRoaming = RuntimeTest;

@@ -56,11 +56,21 @@ AICharacter2DControl* CharacterMovementManager::FindCharacter(CharactersName nam
     return character;
 }
 
+CharacterMovementManager::CharacterMovementManager(Services services) : _services(std::move(services)) {
+    _currentPrimaryCharacterName.Subscribe(Bind(&CharacterMovementManager::OnCurrentPrimaryCharacterNameChanged));
+}
+
 void CharacterMovementManager::SetPrimaryCharacter(CharactersName name) {
-    const AICharacter2DControl* character = name == CharactersName::None ? nullptr : FindCharacter(name);
-    _currentPrimaryCharacterName = character ? name : CharactersName::None;
-    _services.camera.SetFollowTargetData(character ? std::optional(CommonCameraFollowTargetData{character->GetNode()})
-                                                   : std::nullopt);
+    const bool isThere = name != CharactersName::None && FindCharacter(name);
+    _currentPrimaryCharacterName = isThere ? name : CharactersName::None;
+}
+
+void CharacterMovementManager::OnCurrentPrimaryCharacterNameChanged() {
+    const CharactersName name = _currentPrimaryCharacterName.Value();
+    AICharacter2DControl* character =
+        name == CharactersName::None || !_charactersContainer ? nullptr : _charactersContainer->FindCreated(name);
+    _services.camera.SetFollowTargetData(
+        character ? std::optional(CommonCameraFollowTargetData{character->GetNode(), _followDiff}) : std::nullopt);
 }
 
 CommandPtr CharacterMovementManager::GetRemoteCommand(const std::string& json) {
@@ -90,7 +100,8 @@ CommandPtr CharacterMovementManager::GetNavFlowRemoteCommand(const MovementPosit
         }
         const AICharacter2DControl* primary = FindCharacter(data.PrimaryCharacter);
         return Consecutive({
-            primary ? _services.camera.DOMove(primary->Position(), ignoreDelay ? 0 : kCameraSeconds) : nullptr,
+            primary ? _services.camera.DOMove(primary->Position() + _followDiff, ignoreDelay ? 0 : kCameraSeconds)
+                    : nullptr,
             Action(Bind([this, data, name = primary ? data.PrimaryCharacter : CharactersName::None] {
                 if (!_charactersContainer) return;
                 SetPrimaryCharacter(name);
@@ -172,7 +183,7 @@ void CharacterMovementManager::OnSkipPressed() {
     EndThoughts();
     _hud->SetSkipButtonState(false);
 
-    const auto primary = std::ranges::find(data.CharactersMovementData, _currentPrimaryCharacterName,
+    const auto primary = std::ranges::find(data.CharactersMovementData, _currentPrimaryCharacterName.Value(),
                                            &MovementPositionsData::CharacterName);
     if (primary != data.CharactersMovementData.end() && !primary->EndPointId.empty() &&
         primary->StartPointId != primary->EndPointId) {

@@ -2,6 +2,7 @@
 // balloon; and walks them up to a decor. One movement runs at a time. What cannot be walked is logged and left out.
 #pragma once
 
+#include "core/events/updating_value.h"
 #include "core/logger.h"
 #include "platform/scene/node.h"
 #include "story/actions/payloads.h"
@@ -26,7 +27,7 @@ public:
         Callback hideThought;
     };
 
-    explicit CharacterMovementManager(Services services) : _services(std::move(services)) {}
+    explicit CharacterMovementManager(Services services);
 
     void SetMetaSceneData(CharactersContainer& characters, CustomNavigationItemsContainer& navigationItems,
                           StorylineHud& hud);
@@ -48,6 +49,8 @@ public:
 private:
     AICharacter2DControl* FindCharacter(CharactersName name) const;
     void SetPrimaryCharacter(CharactersName name);
+    // The camera follows the primary character, or nobody.
+    void OnCurrentPrimaryCharacterNameChanged();
     CommandPtr GetWalksCommand(const MovementPositionsDataArray& data);
     void FinishMovement();
     void ShowThought(const MovementThoughtData& thought, CharactersName primary);
@@ -57,7 +60,8 @@ private:
     Ref<CharactersContainer> _charactersContainer;
     Ref<CustomNavigationItemsContainer> _customNavigationItemsContainer;
     Ref<StorylineHud> _hud;
-    CharactersName _currentPrimaryCharacterName = CharactersName::None;
+    UpdatingValue<CharactersName> _currentPrimaryCharacterName{CharactersName::None};
+    const Vec3 _followDiff{0};
     std::optional<MovementPositionsDataArray> _currentMovementData;
     CommandPtr _walksCommand;
     CommandPtr _thoughtCommand;
