@@ -8,6 +8,7 @@
 #include "story/characters/character_emojis.h"
 #include "story/characters/character_movement_manager.h"
 #include "story/characters/character_simple_animation_manager.h"
+#include "story/characters/character_skeleton_animation_util.h"
 #include "story/characters/character_visibility_manager.h"
 #include "story/characters/custom_ai_path.h"
 #include "story/characters/free_roaming_character.h"
@@ -164,6 +165,33 @@ TEST_F(Characters, EveryWalkEnds) {
     EXPECT_TRUE(Move({{{Zezez, "", "7"}}, Zezez})->IsComplete()) << "outside the garden";
 }
 
+TEST_F(Characters, AWalkerAppearsAtAFreeSpotOrAtTheGoalWhenNoneIsFree) {
+    const Vec2 goal = Point("7");
+    const Vec2 start = Point("5");
+    const auto standsAt = [this, goal](std::optional<Vec3> from, const std::function<bool(Vec2)>& isBlocked) {
+        GridGraph graph(Rect::Around(goal, Vec2(30)), 0.25f);
+        graph.Scan(isBlocked);
+        AICharacter2DControl& zezez = Character(Zezez);
+        zezez.AIPath().SetGraph(graph);
+        zezez.TeleportToPosition(Vec3(goal + Vec2(4, 4), 0));
+        const CommandPtr walk =
+            StartFlow(std::make_shared<PathDestinationCharacterReachCommand>(zezez, Vec3(goal, 0), from, false, 5));
+        driver.Wait(1);
+        const Vec2 spot = zezez.Position();
+        EXPECT_TRUE(Finishes(walk, 30));
+        EXPECT_LT(glm::distance(Vec2(zezez.Position()), goal), 0.01f);
+        return spot;
+    };
+    const Vec2 nearGoal = standsAt(std::nullopt, [](Vec2) { return false; });
+    EXPECT_GT(glm::distance(nearGoal, goal), 0.5f) << "on a spiral round a corner";
+    EXPECT_LT(glm::distance(nearGoal, goal), 1.42f);
+    const Vec2 walledIn = standsAt(std::nullopt, [goal](Vec2 cell) { return glm::distance(cell, goal) > 0.4f; });
+    EXPECT_LT(glm::distance(walledIn, goal), 0.01f);
+    const Vec2 nearStart = standsAt(Vec3(start, 0), [](Vec2) { return false; });
+    EXPECT_LE(glm::distance(nearStart, start), 0.85f);
+    EXPECT_LT(glm::distance(nearStart, goal), glm::distance(start, goal));
+}
+
 TEST_F(Characters, TheCameraFollowsAMovementAndASkipEndsItWithItsThoughts) {
     const CommandPtr walks =
         Move({{{Zezez, "", "5", StandingDirection::Right}, {Grandpa, "8", "7", StandingDirection::Left, 30}},
@@ -290,6 +318,36 @@ TEST_F(Emojis, EveryKindHasItsPictureAndChatFigureAndNoneHasNeither) {
     }
     EXPECT_THROW(CharacterEmojisContainer::GetEmojiSprite(None), std::out_of_range);
     EXPECT_THROW(CharacterEmojisContainer::GetAnimatedEmoji(None), std::out_of_range);
+}
+
+using PortraitSkeletons = RuntimeTest;
+
+TEST_F(PortraitSkeletons, APortraitFallsBackToWhatItHas) {
+    auto& portrait = Node::Create("Portrait").AddComponent<Figure>();
+    portrait.SetFigure("Characters/Zezez/Portrait");
+    // The default skin has no name.
+    for (const auto& [key, skin] : {std::pair{"", "Skin_0"}, {"9", ""}}) {
+        CharacterSkeletonAnimationUtil::SetupCharacterSkeleton(portrait, key);
+        EXPECT_EQ(portrait.Skin(), skin) << key;
+        EXPECT_FALSE(portrait.IsActiveSelf());
+    }
+    struct Case {
+        std::string key;
+        bool isValidCharacter;
+        std::string clip;
+    };
+    for (const auto& [key, isValidCharacter, clip] :
+         {Case{"Happy", true, "Happy_Start"}, {"Happy", false, "Default_Start"}, {"Nope", true, "Neutral_Start"}}) {
+        CharacterSkeletonAnimationUtil::SetCharacterAnimation(portrait, key, isValidCharacter, true);
+        EXPECT_TRUE(portrait.IsActiveSelf());
+        EXPECT_EQ(portrait.CurrentClip(), clip) << key;
+        EXPECT_EQ(portrait.GetNode().AnchoredPosition(), Vec2(0, -107.5f));
+    }
+    ExpectError("Can't find animation with key Nope");
+    CharacterSkeletonAnimationUtil::SetHintAnimation(portrait, "02", true, true);
+    EXPECT_EQ(portrait.CurrentClip(), "Hint_02_Idle");
+    CharacterSkeletonAnimationUtil::SetHintAnimation(portrait, "02", true, false);
+    EXPECT_EQ(portrait.CurrentClip(), "Hint_Start");
 }
 
 using FreeRoaming = RuntimeTest;

@@ -123,6 +123,33 @@ TEST_F(Scenes, ASkipDuringTheWalkFromTheTaxiDoesNotWaitForIt) {
     }
 }
 
+TEST_F(Scenes, TheTaxiDrivesUpInFourSeconds) {
+    const CommandPtr run = Start("ZezezArrival");
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindVisible("StorySkipButton"); }, 5));
+    const Node& taxi = Game().scene.Require("ZezezArrival/Taxi");
+    EXPECT_LT(glm::distance(Vec2(taxi.Position()), Vec2(-3.35f, -18)), 0.2f);
+    driver.Wait(3.8);
+    EXPECT_GT(glm::distance(Vec2(taxi.Position()), Vec2(-20.5f, -8.2f)), 0.01f);
+    driver.Wait(0.25);
+    EXPECT_LT(glm::distance(Vec2(taxi.Position()), Vec2(-20.5f, -8.2f)), 0.01f);
+    PressSkip();
+    EXPECT_TRUE(Finishes(run, 4));
+}
+
+TEST_F(Scenes, TheGardenerCannotBeSkippedOnceHeIsAtTheDoor) {
+    const CommandPtr run = Start("GardenerArrival");
+    const Node& door = Game().scene.Require("GardenerArrival");
+    ASSERT_TRUE(driver.WaitUntil([&door] { return door.IsActiveSelf(); }, 10));
+    for (int second = 0; second < 60 && !run->IsComplete(); ++second) {
+        EXPECT_FALSE(driver.FindVisible("StorySkipButton")) << second;
+        driver.Wait(1);
+        for (const char* button : {"ChatContinueButton", "TapHint"}) {
+            if (driver.FindVisible(button)) driver.Tap(button);
+        }
+    }
+    EXPECT_TRUE(run->IsComplete());
+}
+
 TEST_F(Scenes, LeavingTheGardenEndsASceneAndGivesTheScreenBack) {
     for (const auto& [scene, seconds] :
          {std::pair{"ZezezArrival", 9.0}, {"JosephArrival", 11.5}, {"DogRunning", 4.0}}) {
