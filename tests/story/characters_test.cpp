@@ -212,6 +212,21 @@ TEST_F(Characters, TheCameraFollowsAMovementAndASkipEndsItWithItsThoughts) {
     EXPECT_FALSE(driver.ShowsText("Two days.") || driver.ShowsText("the roof"));
 }
 
+TEST_F(Characters, ASkipWorksWhateverThePrimaryCharacterLacks) {
+    for (const auto& [zezez, label] : {std::pair{std::vector<MovementPositionsData>{}, "no walk"},
+                                       {{{Zezez, "", ""}}, "no end point"},
+                                       {{{Zezez, "7", "7"}}, "no way to go"}}) {
+        MovementPositionsDataArray data{{{Grandpa, "", "5"}}, Zezez};
+        data.CharactersMovementData.insert(data.CharactersMovementData.end(), zezez.begin(), zezez.end());
+        Character(Grandpa).TeleportToPosition(Vec3(Point("7"), 0));
+        const CommandPtr walks = Move(data);
+        driver.Wait(1);
+        PressSkip();
+        EXPECT_TRUE(walks->IsComplete()) << label;
+        EXPECT_LT(DistanceTo(Grandpa, "5"), 0.01f) << label;
+    }
+}
+
 TEST_F(Characters, LeavingTheGardenEndsAWalksThoughts) {
     const CommandPtr walks = Move({{{Zezez, "", "5"}}, Zezez, {{"ZezezT_01", 0, 6}, {"ZezezT_02", 0, 6}}});
     driver.Wait(1);
