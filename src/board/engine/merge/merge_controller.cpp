@@ -53,6 +53,8 @@ void MergeController::DropOnOwnCell(Mergeable& dragged) {
 void MergeController::DropOnUnit(Frame& cell, Mergeable& resident, Mergeable& dragged) {
     const bool isAvailable = !_services.isMergeAvailable || _services.isMergeAvailable->Value();
     if (isAvailable && _services.merger.CanMerge(resident, dragged)) return MergeAction(resident, dragged, true);
+    // The preview marked a twin that may not merge after all; a marked unit ignores taps.
+    resident.ReadyToMerge = dragged.ReadyToMerge = false;
     if (CheckUnitsAdditionalImpact(resident, dragged)) return;
     if (isAvailable && _services.merger.MergeMaxLevelUnit(resident, dragged)) return OnMaxLevelMerge(dragged, cell);
     if (!isAvailable || resident.Data().HasLayer.Value()) return dragged.ResetPos(false);
