@@ -2,6 +2,7 @@
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
+#include "economy/currencies/currencies_manager.h"
 #include "hud/board/drop_box_button.h"
 #include "hud/board/keystone_hud.h"
 #include "hud/board/unit_delete_panel.h"
@@ -16,7 +17,9 @@
 #include "hud/screen/hud_manager.h"
 #include "hud/screen/screen_fade_item.h"
 #include "hud/widgets/custom_dropdown_item.h"
+#include "hud/widgets/default_currency_button.h"
 #include "hud/widgets/progress_bar.h"
+#include "offers/combined_market_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
 #include "platform/render/particles.h"
@@ -154,6 +157,38 @@ TEST_F(HudWidgets, TheBarCountsToItsTargetAndNeverBelowZero) {
         EXPECT_EQ(bar.Require<Label>("Label").Text(), text);
         EXPECT_EQ(bar.Require<Image>("Fill").FillAmount(), std::max(target, 0.f));
     }
+}
+
+TEST_F(HudWidgets, ABalanceOffersTheShopOnlyOnceItIsOpen) {
+    struct Wallet final : ICurrenciesManager {
+        const CurrenciesData& Data() const override { return data; }
+        void UpdateCurrency(CurrencyType type, Currency amount, const std::string&, CurrencyChangeReasonType) override {
+            data.GetCurrencyDataItemLocal(type).Currency = data.GetCurrencyDataItem(type).Currency.Value() + amount;
+        }
+        const ISafeAction<CurrencyType, Currency>& OnCurrencyChangeWithIAPReason() const override { return never; }
+        void AddCurrentBalanceParams(AnalyticsParameters&) const override {}
+        CurrenciesData data;
+        SafeAction<CurrencyType, Currency> never;
+    } wallet;
+    struct Shop final : ICombinedMarketManager {
+        const IUpdatingValue<bool>& IsFeatureActive() const override { return isOpen; }
+        void ShowCombinedMarketPopup(std::optional<CombinedPopupType>, bool, bool) override {}
+        void SetValidPanels(std::vector<CombinedPopupType>) override {}
+        UpdatingValue<bool> isOpen;
+    } shop;
+
+    auto& coins = Instantiate<DefaultCurrencyButton>("Hud/CurrencyButton", &canvas);
+    int presses = 0;
+    coins.Init(wallet, shop, CurrencyType::SoftCurrency, Bind([&presses] { ++presses; }));
+    EXPECT_FALSE(coins.Require("Plus").IsActiveSelf());
+    shop.isOpen = true;
+    EXPECT_TRUE(coins.Require("Plus").IsActiveSelf());
+    wallet.UpdateCurrency(CurrencyType::SoftCurrency, 25, {}, {});
+    RunSeconds(1);
+    EXPECT_EQ(coins.Require<Label>("Count").Text(), "125");
+    EXPECT_EQ(coins.DataValue(), Currency(125));
+    Tap(coins.InnerButton().GetNode());
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(HudWidgets, ADropdownReportsTheEntryThatIsTapped) {
