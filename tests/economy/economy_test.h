@@ -51,6 +51,10 @@ struct FakePass final : PendingBattlePassManager {
     const BattlePassItemData* CurrentBattlePassData() const override { return isActive ? &season : nullptr; }
     bool IsActive() const override { return isActive; }
     const ISafeAction<>& OnBattlePassComplete() const override { return onComplete; }
+    void ShowBattlePassActivationPopup(BattlePassActivationState state, Callback callback) override {
+        activations.push_back(state);
+        if (callback) callback();
+    }
     void Buy() {
         isActive = true;
         data.IsPurchased = true;
@@ -61,6 +65,7 @@ struct FakePass final : PendingBattlePassManager {
     BattlePassData data;
     BattlePassItemData season;
     SafeAction<> onComplete;
+    std::vector<BattlePassActivationState> activations;
 };
 
 class EconomyTest : public UiTest {

@@ -4,6 +4,7 @@
 #include "economy/inventory/inventory_button.h"
 #include "economy/inventory/inventory_manager.h"
 #include "platform/input/collider.h"
+#include "platform/text/label.h"
 
 namespace Tidewater {
 namespace {
@@ -115,6 +116,56 @@ TEST_F(Inventory, TheButtonTakesAUnitThatIsDraggedOverIt) {
     EXPECT_EQ(drops, 1);
     EXPECT_TRUE(canMerge);
     EXPECT_FALSE(button.CanMoveToInventory());
+}
+
+TEST_F(Inventory, ThePopupShowsEachSlotThenTheNextForSaleAndWhatAPassLends) {
+    for (UnitType type : {UnitType::Tools, UnitType::Wood, UnitType::Tools}) Store(type);
+    inventory.ShowInventoryPopup();
+    RunSeconds(1);
+    // Each cell as "unit", "empty", or the buy-slot cell's price.
+    const auto cells = [this] {
+        Strings views;
+        for (const Node* cell : Top()->Require("Slots").Children()) {
+            if (!cell->IsActiveSelf()) continue;
+            if (cell->Name() == "AddSlot")
+                views.push_back(cell->Require<Label>("Price").Text());
+            else if (cell->Require("ItemButton").IsActiveSelf() != cell->Require("InfoButton").IsActiveSelf())
+                views.push_back("half");
+            else
+                views.push_back(cell->Require("ItemButton").IsActiveSelf() ? "unit" : "empty");
+        }
+        return views;
+    };
+    EXPECT_THAT(cells(), ElementsAre("unit", "unit", "unit", "empty", "empty", "<sprite=0>50"));
+    EXPECT_FALSE(Shows("ExtraSlotsPanel")) << "no pass is running";
+    Top()->Close();
+    RunSeconds(1);
+
+    pass.isActive = true;
+    inventory.ShowInventoryPopup();
+    RunSeconds(1);
+    for (int i = 1; i <= InventoryManager::ExtraSlotsCount; ++i)
+        EXPECT_TRUE(Shows(Format("ExtraSlot{0}/LockButton", i))) << i;
+    EXPECT_TRUE(Shows("ExtraSlotsPanel/Description"));
+    EXPECT_FALSE(Shows("ExtraSlotsPanel/Timer"));
+    Press("ExtraSlot3/LockButton");
+    EXPECT_THAT(pass.activations, ElementsAre(BattlePassActivationState::Unlock));
+    pass.Buy();
+    EXPECT_FALSE(Shows("ExtraSlotsPanel/Description"));
+    EXPECT_TRUE(Shows("ExtraSlotsPanel/Timer"));
+    Press("ExtraSlotsPanel/PassInfoButton");
+    EXPECT_THAT(pass.activations, ElementsAre(BattlePassActivationState::Unlock, BattlePassActivationState::Great));
+    Top()->Close();
+    RunSeconds(1);
+
+    // The last slot for sale.
+    while (data.Data().SlotsCount.Value() < InventorySlotsData::Load().MaxSlotsCount() - 1) data.AddSlot();
+    currencies.UpdateCurrency(CurrencyType::SoftCurrency, Currency(10000));
+    inventory.ShowInventoryPopup();
+    Press("AddSlot");
+    EXPECT_EQ(data.Data().SlotsCount.Value(), 20);
+    EXPECT_FALSE(Shows("AddSlot"));
+    EXPECT_EQ(cells().size(), 20u);
 }
 
 }  // namespace
