@@ -100,8 +100,9 @@ TEST_F(Inventory, TheButtonTakesAUnitThatIsDraggedOverIt) {
     auto& button = Instantiate<InventoryButton>("Economy/InventoryButton", &canvas);
     button.GetNode().SetAnchoredPosition({-400, -800});
     bool canMerge = true;
+    bool isDragged = false;
     int drops = 0;
-    button.Init({.isUnitDragged = Unowned([] { return true; }),
+    button.Init({.isUnitDragged = Bind([&] { return isDragged; }),
                  .setMergeEnableState = Bind([&](bool isEnabled) { canMerge = isEnabled; }),
                  .dropAction = Bind([&] { drops += button.CanMoveToInventory(); }),
                  .isInventoryFeatureActive = Unowned([] { return true; })});
@@ -110,7 +111,16 @@ TEST_F(Inventory, TheButtonTakesAUnitThatIsDraggedOverIt) {
     unit.AddComponent<Collider>();
     SetScreenPosition(unit, Middle(button.GetNode()));
     RunFrames(2);
+    EXPECT_TRUE(canMerge) << "nothing is being dragged";
+    EXPECT_FALSE(button.CanMoveToInventory());
+
+    SetScreenPosition(unit, Middle(canvas));
+    RunFrames(2);
+    isDragged = true;
+    SetScreenPosition(unit, Middle(button.GetNode()));
+    RunFrames(2);
     EXPECT_FALSE(canMerge);
+    EXPECT_TRUE(button.CanMoveToInventory());
 
     draggable.GetNearestIDroppable(true)->Drop(draggable);
     EXPECT_EQ(drops, 1);
