@@ -178,5 +178,20 @@ TEST_F(Inventory, ThePopupShowsEachSlotThenTheNextForSaleAndWhatAPassLends) {
     EXPECT_EQ(cells().size(), 20u);
 }
 
+TEST_F(Inventory, AnOlderRecordIsTakenOverAndOneWithoutSlotsHasNone) {
+    for (auto [key, json, slots] : {std::tuple{"InventoryData", R"({"SlotsCount":7})", 7},
+                                    {"InventoryDataManager_InventoryData", R"({"SlotsCount":8})", 8},
+                                    {"InventoryDataManager", R"({"StoredItems":[]})", 0}}) {
+        DataManager old{true};
+        old.SetDataValue(key, json, true);
+        const InventoryDataManager loaded(old);
+        EXPECT_EQ(loaded.Data().SlotsCount.Value(), slots) << key;
+        if (std::string_view(key) == "InventoryDataManager") continue;
+        EXPECT_THAT(old.GetDataValue("InventoryDataManager"), testing::HasSubstr(Format(R"("SlotsCount":{0})", slots)))
+            << key;
+        EXPECT_EQ(old.GetDataValue(key), "") << key;
+    }
+}
+
 }  // namespace
 }  // namespace Tidewater
