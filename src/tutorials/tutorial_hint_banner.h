@@ -45,7 +45,8 @@ private:
 
     Label* _hintText = nullptr;
     Color _hintTextColor;
-    float _topDistance = -272.5f;
+    // Far enough down for the portrait, which stands above the banner, to stay on the screen.
+    float _topDistance = -300;
     float _bottomDistance = 272.5f;
     Fn<void(bool)> _onShowHintBanner;
     std::shared_ptr<TweenCommand> _sequence;

@@ -1,0 +1,50 @@
+// The hint banner on every screen: the speaker's portrait and the close button keep clear of the text.
+#include "driver/game_test.h"
+#include "locations/location_change_manager.h"
+#include "locations/scene_controller.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
+#include "tutorials/guidance/tutorial_blocker.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/widgets/ui_elements_container.h"
+
+namespace Tidewater {
+namespace {
+
+class HintBannerLayout : public GameTest {};
+
+TEST_F(HintBannerLayout, ThePortraitAndTheCloseButtonLeaveTheTextClearAtEveryPositionAndScreen) {
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->SkipStep(step);
+    driver.Settle();
+    const UiElementsContainer& elements = Game().locations->CurrentSceneController()->UiElements();
+    auto& blocker = elements.ContainerUnderPopups().TutorialBlocker<TutorialBlocker>();
+    TutorialHintBanner& banner = blocker.HintBanner();
+    blocker.Show(nullptr)->StartCommand();
+
+    for (const Vec2i size : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1440, 1920)}) {
+        Screen::Resize(size);
+        for (const auto position : {TutorialHintBannerPosition::Top, TutorialHintBannerPosition::Center,
+                                    TutorialHintBannerPosition::Bottom}) {
+            SCOPED_TRACE(Format("{0} at {1}x{2}", position, size.x, size.y));
+            blocker.ShowHint({"CollectionBook_1", "01", position});
+            driver.Wait(1.5);
+            ASSERT_TRUE(banner.GetNode().IsActiveInHierarchy());
+            const Rect text = ScreenRect(banner.Require("HintText"));
+            const Rect portrait = ScreenRect(banner.Require("Window"));
+            const Rect body = ScreenRect(banner.GetNode());
+            EXPECT_LE(portrait.max.x, text.min.x);
+            EXPECT_FALSE(ScreenRect(banner.Require("HideHintButton")).Overlaps(text));
+            // With the portrait, which stands above the body.
+            EXPECT_GE(body.min.x, 0);
+            EXPECT_LE(body.max.x, size.x);
+            EXPECT_GE(body.min.y, 0);
+            EXPECT_LE(portrait.max.y, size.y);
+        }
+        blocker.HideHint();
+    }
+}
+
+}  // namespace
+}  // namespace Tidewater
