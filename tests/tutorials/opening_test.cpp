@@ -1,0 +1,149 @@
+// The opening as a new player meets it: nothing but the hand to go by.
+#include "board/gameplay/board_game_test.h"
+#include "board/gameplay/drops/ftue_drop_data_manager.h"
+#include "hud/screen/hud_manager.h"
+#include "locations/location_change_manager.h"
+#include "locations/scene_controller.h"
+#include "locations/scene_loader.h"
+#include "platform/render/canvas.h"
+#include "startup/composition/managers.h"
+#include "story/actions/storyline_manager.h"
+#include "tasks/todo/todo_list_manager.h"
+#include "tutorials/guidance/tutorial_blocker.h"
+#include "tutorials/guidance/tutorial_hand.h"
+#include "ui/blockers/custom_blocker_item.h"
+#include "ui/popups/popup.h"
+#include "ui/widgets/ui_elements_container.h"
+
+namespace Tidewater {
+namespace {
+
+using enum KeystoneTutorialStepName;
+
+class Opening : public BoardGameTest {
+protected:
+    Opening() { playsStory = true; }
+
+    // What was seen while a guided merge or drop was running.
+    struct Sightings {
+        int gestures = 0;
+        int withHud = 0;
+        int withoutMask = 0;
+    };
+
+    // Taps or drags as the hand shows; false when no hand is showing.
+    bool FollowHand() {
+        const SceneController* location = Game().locations->CurrentSceneController();
+        if (!location || Game().loader->IsActive()) return false;
+        const UiElementsContainer& elements = location->UiElements();
+        for (const TutorialContainer* container : {&elements.ContainerOverPopups(), &elements.ContainerUnderPopups()}) {
+            const TutorialHandController& hand = container->Hand();
+            if (!hand.IsActiveAndEnabled() || !hand.CurrentGesture()) continue;
+            const auto [from, to] = *hand.CurrentGesture();
+            if (IsGuided()) Note(elements);
+            from == to ? driver.Tap(from) : driver.Drag(from, to);
+            driver.Wait(0.6);
+            return true;
+        }
+        return false;
+    }
+
+    // The variation popup points with arrows: at its looks, and then at its confirm button.
+    bool FollowArrows() {
+        const Popup* popup = driver.TopPopup();
+        const Node* variations = popup ? popup->GetNode().Find("Variations") : nullptr;
+        if (!variations) return false;
+        const auto isShown = [popup](std::string_view name) {
+            const Node* arrows = popup->GetNode().Find(name);
+            return arrows && arrows->IsActiveInHierarchy();
+        };
+        if (isShown("VariationArrows")) {
+            driver.Tap(ScreenRect(*variations->Children().front()).Center());
+        } else if (isShown("ConfirmArrow")) {
+            driver.Tap(ScreenRect(*popup->GetNode().Find("ConfirmButton")).Center());
+        } else {
+            return false;
+        }
+        driver.Wait(0.6);
+        return true;
+    }
+
+    // Follows the hand until `isDone`, for at most `limitSeconds` of play.
+    bool FollowUntil(const std::function<bool()>& isDone, double limitSeconds = 900) {
+        for (double waited = 0; waited < limitSeconds; waited += 0.3) {
+            if (isDone()) return true;
+            if (!FollowHand() && !FollowArrows() && !ReadOn()) driver.Wait(0.3);
+        }
+        return isDone();
+    }
+
+    // The story is read as any player reads it.
+    bool ReadOn() {
+        if (!Game().storyline->HasAnyStartedStory().Value()) return false;
+        reader.Act();
+        return true;
+    }
+    bool IsGuided() const {
+        return Game().tutorial->IsStepFromListInProgress(
+            {FirstMerge, FirstDrop, SecondMerge, SecondDrop, ThirdMerge, ThirdDrop, FourthMerge});
+    }
+    void Note(const UiElementsContainer& elements) {
+        ++seen.gestures;
+        if (Game().scene.Require("TopPanel").IsActiveInHierarchy()) ++seen.withHud;
+        if (!elements.ContainerOverPopups().TutorialBlocker<TutorialBlocker>().IsActiveSelf()) ++seen.withoutMask;
+    }
+
+    Sightings seen;
+    Player reader{driver};
+};
+
+TEST_F(Opening, ANewPlayerFollowingOnlyTheHandGetsFromTheIntroToTheThirdClaim) {
+    StartGame();
+    const int energy = EnergyLeft();
+    driver.TakeEvents();
+    ASSERT_TRUE(FollowUntil([this] { return Game().tutorial->IsStepComplete(ThirdTaskComplete); }))
+        << "stuck after " << Join(Game().tutorialData->Data().CompletedSteps, ", ") << " in "
+        << EnumName(Game().hud->GameLocation()) << " with " << Join(driver.Popups(), ", ");
+
+    for (const Step step : {Intro, FirstMerge, FirstDrop, SecondMerge, FirstTaskComplete, SecondDrop, ThirdMerge,
+                            SecondTaskComplete, ThirdDrop, FourthMerge, ThirdTaskComplete})
+        EXPECT_TRUE(Game().tutorial->IsStepComplete(step)) << EnumName(step);
+    for (const char* task : {"1", "2", "3"}) EXPECT_TRUE(Game().todoList->IsTaskCompleted(task)) << task;
+    // Six guided drops of one energy each, and nothing else spent.
+    EXPECT_EQ(energy - EnergyLeft(), 6);
+    EXPECT_GT(seen.gestures, 16);
+    EXPECT_EQ(seen.withHud, 0);
+    EXPECT_EQ(seen.withoutMask, 0);
+
+    // The first milestone, told once to each of the two attribution services.
+    std::vector<AnalyticsSource> milestones;
+    for (const AnalyticsEvent& event : driver.TakeEvents()) {
+        if (event.name == "Tutorial_1_Completed") milestones.push_back(event.source);
+    }
+    EXPECT_THAT(milestones, testing::UnorderedElementsAre(AnalyticsSource::Firebase, AnalyticsSource::AppsFlyer));
+    driver.Settle();
+    EXPECT_FALSE(Game().blocker->IsBlocked().Value());
+    EXPECT_FALSE(Game().tutorial->IsAnyStepInProgress());
+}
+
+TEST_F(Opening, ARestartAfterOneOfTwoDropsAsksForOneMore) {
+    StartGame();
+    ASSERT_TRUE(FollowUntil([this] {
+        const BoardSession* board = OpenBoard(driver);
+        return board && board->ftueDropData->Data().DroppedElementsCountInCurrentStep == 1;
+    }));
+    EXPECT_TRUE(Game().tutorial->IsStepInProgress(FirstDrop));
+    RestartGame();
+    driver.Settle();
+    driver.Tap("PlayButton");
+
+    const int units = [this] {
+        EXPECT_TRUE(driver.WaitUntil([this] { return OpenBoard(driver) != nullptr; })) << "the board is not open";
+        return OpenBoard(driver) ? UnitCount() : 0;
+    }();
+    ASSERT_TRUE(FollowUntil([this] { return Game().tutorial->IsStepComplete(FirstDrop); }));
+    EXPECT_EQ(UnitCount(), units + 1);
+}
+
+}  // namespace
+}  // namespace Tidewater
