@@ -29,6 +29,7 @@ protected:
         int gestures = 0;
         int withHud = 0;
         int withoutMask = 0;
+        int boardVisits = 0;
     };
 
     // Taps or drags as the hand shows; false when no hand is showing.
@@ -39,6 +40,9 @@ protected:
         for (const TutorialContainer* container : {&elements.ContainerOverPopups(), &elements.ContainerUnderPopups()}) {
             const TutorialHandController& hand = container->Hand();
             if (!hand.IsActiveAndEnabled() || !hand.CurrentGesture()) continue;
+            // A popup or a chat covers what is under the popups.
+            const bool isCovered = !driver.Popups().empty() || Game().storyline->HasAnyStartedStory().Value();
+            if (container == &elements.ContainerUnderPopups() && isCovered) continue;
             const auto [from, to] = *hand.CurrentGesture();
             if (IsGuided()) Note(elements);
             from == to ? driver.Tap(from) : driver.Drag(from, to);
@@ -70,7 +74,11 @@ protected:
 
     // Follows the hand until `isDone`, for at most `limitSeconds` of play.
     bool FollowUntil(const std::function<bool()>& isDone, double limitSeconds = 900) {
+        bool wasOnBoard = OpenBoard(driver) != nullptr;
         for (double waited = 0; waited < limitSeconds; waited += 0.3) {
+            const bool isOnBoard = OpenBoard(driver) != nullptr;
+            seen.boardVisits += isOnBoard && !wasOnBoard;
+            wasOnBoard = isOnBoard;
             if (isDone()) return true;
             if (!FollowHand() && !FollowArrows() && !ReadOn()) driver.Wait(0.3);
         }
@@ -93,6 +101,22 @@ protected:
         if (!elements.ContainerOverPopups().TutorialBlocker<TutorialBlocker>().IsActiveSelf()) ++seen.withoutMask;
     }
 
+    static constexpr Step kOpening[] = {
+        Intro,      FirstMerge,         FirstDrop, SecondMerge, FirstTaskComplete, SecondDrop,
+        ThirdMerge, SecondTaskComplete, ThirdDrop, FourthMerge, ThirdTaskComplete};
+
+    void FollowToTheThirdClaim() {
+        ASSERT_TRUE(FollowUntil([this] { return Game().tutorial->IsStepComplete(ThirdTaskComplete); }))
+            << "stuck after " << Join(Game().tutorialData->Data().CompletedSteps, ", ") << " in "
+            << EnumName(Game().hud->GameLocation()) << " with " << Join(driver.Popups(), ", ");
+        for (const Step step : kOpening) EXPECT_TRUE(Game().tutorial->IsStepComplete(step)) << EnumName(step);
+        for (const char* task : {"1", "2", "3"}) EXPECT_TRUE(Game().todoList->IsTaskCompleted(task)) << task;
+        EXPECT_GT(seen.gestures, 16);
+        driver.Settle();
+        EXPECT_FALSE(Game().blocker->IsBlocked().Value());
+        EXPECT_FALSE(Game().tutorial->IsAnyStepInProgress());
+    }
+
     Sightings seen;
     Player reader{driver};
 };
@@ -101,29 +125,29 @@ TEST_F(Opening, ANewPlayerFollowingOnlyTheHandGetsFromTheIntroToTheThirdClaim) {
     StartGame();
     const int energy = EnergyLeft();
     driver.TakeEvents();
-    ASSERT_TRUE(FollowUntil([this] { return Game().tutorial->IsStepComplete(ThirdTaskComplete); }))
-        << "stuck after " << Join(Game().tutorialData->Data().CompletedSteps, ", ") << " in "
-        << EnumName(Game().hud->GameLocation()) << " with " << Join(driver.Popups(), ", ");
-
-    for (const Step step : {Intro, FirstMerge, FirstDrop, SecondMerge, FirstTaskComplete, SecondDrop, ThirdMerge,
-                            SecondTaskComplete, ThirdDrop, FourthMerge, ThirdTaskComplete})
-        EXPECT_TRUE(Game().tutorial->IsStepComplete(step)) << EnumName(step);
-    for (const char* task : {"1", "2", "3"}) EXPECT_TRUE(Game().todoList->IsTaskCompleted(task)) << task;
+    FollowToTheThirdClaim();
     // Six guided drops of one energy each, and nothing else spent.
     EXPECT_EQ(energy - EnergyLeft(), 6);
-    EXPECT_GT(seen.gestures, 16);
     EXPECT_EQ(seen.withHud, 0);
     EXPECT_EQ(seen.withoutMask, 0);
+    EXPECT_EQ(seen.boardVisits, 3);
 
-    // The first milestone, told once to each of the two attribution services.
+    std::set<std::string> reported;
     std::vector<AnalyticsSource> milestones;
     for (const AnalyticsEvent& event : driver.TakeEvents()) {
+        if (event.name == "Tutorial") reported.insert(event.parameters.Find("TutorStepName")->ToString());
+        // Told once to each of the two attribution services.
         if (event.name == "Tutorial_1_Completed") milestones.push_back(event.source);
     }
+    for (const Step step : kOpening) EXPECT_TRUE(reported.contains(EnumName(step))) << EnumName(step);
     EXPECT_THAT(milestones, testing::UnorderedElementsAre(AnalyticsSource::Firebase, AnalyticsSource::AppsFlyer));
-    driver.Settle();
-    EXPECT_FALSE(Game().blocker->IsBlocked().Value());
-    EXPECT_FALSE(Game().tutorial->IsAnyStepInProgress());
+}
+
+TEST_F(Opening, WithoutTheMaskTheHudStaysAndTheHandStillLeads) {
+    SetRemote("Tutorials_AbScenario", "B");
+    StartGame();
+    FollowToTheThirdClaim();
+    EXPECT_EQ(seen.withoutMask, seen.gestures);
 }
 
 TEST_F(Opening, ARestartAfterOneOfTwoDropsAsksForOneMore) {
