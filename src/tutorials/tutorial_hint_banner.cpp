@@ -3,6 +3,7 @@
 #include "core/commands/flow.h"
 #include "core/commands/tween_command.h"
 #include "platform/animation/figure.h"
+#include "platform/scene/properties.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
@@ -13,6 +14,11 @@ namespace Tidewater {
 
 REGISTER_COMPONENT(BasicTutorialHintBanner);
 REGISTER_COMPONENT(TutorialHintBanner);
+
+void BasicTutorialHintBanner::Load(const Json& properties) {
+    ReadProperty(properties, "topDistance", _topDistance);
+    ReadProperty(properties, "bottomDistance", _bottomDistance);
+}
 
 void BasicTutorialHintBanner::Awake() {
     _hintText = &Require<Label>("HintText");

@@ -37,6 +37,7 @@ public:
     virtual CommandPtr HideHintWithAnimation();
 
 protected:
+    void Load(const Json& properties) override;
     void Awake() override;
 
 private:
@@ -45,8 +46,8 @@ private:
 
     Label* _hintText = nullptr;
     Color _hintTextColor;
-    // Far enough down for the portrait, which stands above the banner, to stay on the screen.
-    float _topDistance = -300;
+    // A template sets them: "topDistance", "bottomDistance".
+    float _topDistance = -272.5f;
     float _bottomDistance = 272.5f;
     Fn<void(bool)> _onShowHintBanner;
     std::shared_ptr<TweenCommand> _sequence;
