@@ -1,5 +1,6 @@
 #include "economy/inventory/inventory_button.h"
 
+#include "core/commands/flow.h"
 #include "platform/animation/figure.h"
 #include "platform/render/canvas.h"
 #include "platform/scene/template.h"
@@ -90,6 +91,7 @@ void InventoryButton::PlayDropInAnimation() {
     _buttonAnimationSequence = Sequence(*this)
                                    .Append(Tweens::Scale(button, 0.8f, 0.2f))
                                    .Append(Tweens::Scale(button, 1, 0.15f).SetEase(Ease::OutBack));
+    StartFlow(Tween(_buttonAnimationSequence));
 }
 
 }  // namespace Tidewater
