@@ -159,6 +159,29 @@ TEST_F(Popups, AFlowGoesOnWhenItsPopupIsDestroyed) {
     EXPECT_EQ(answers, "A");
 }
 
+TEST_F(Popups, OneThatCannotFillItselfStaysShutWithTheErrorLoggedAndWhatWaitsGoesOn) {
+    struct Stranger : BasePopupData {};
+    const CommandPtr flow = StartFlow(popups.GetShowCommand("ChoicePopup", Stranger{}));
+    Popup& popup = Ask("A");
+    EXPECT_FALSE(popup.IsActiveSelf());
+    RunFrames(2);
+    ExpectError("Popup ChoicePopup could not start up");
+    EXPECT_TRUE(flow->IsComplete());
+    RunSeconds(0.6);
+    EXPECT_EQ(RequirePart<Label>(popup.Require("Title")).Text(), "A");
+    EXPECT_THAT(played, testing::ElementsAre("PopupAppear"));
+
+    // As a modal, it hands the backdrop straight back to its host.
+    popups.ShowPopup("ChoicePopup", Stranger{}, true);
+    RunFrames(2);
+    ExpectError("Popup ChoicePopup could not start up");
+    EXPECT_EQ(popup.ModalPopup(), nullptr);
+    EXPECT_TRUE(popup.Require("Blocker").IsActiveSelf());
+    Answer(popup);
+    EXPECT_EQ(answers, "A");
+    EXPECT_FALSE(popups.IsAnyPopupShown());
+}
+
 TEST_F(Popups, ClosedOnesAreReleasedAfterAMinuteUnlessPermanent) {
     struct Rules final : CommonPopupData {
         std::vector<PopupType> CommonPermanentPopups() const override { return {"ChoicePopup"}; }

@@ -5,6 +5,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/scheduler.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
@@ -64,11 +65,17 @@ void Popup::StartCommand() {
 void Popup::Open() {
     _isClosing = false;
     BindClosers();
-    // A popup that fails to fill itself still opens: it can then be closed, and the queue goes on.
     _isStartingUp = true;
-    Guard([this] { StartUp(); });
+    bool isFilled = true;
+    try {
+        StartUp();
+    } catch (const std::exception& error) {
+        isFilled = false;
+        Log::Error("Popup " + _type + " could not start up and stays closed: " + error.what());
+    }
     _isStartingUp = false;
     const bool closedInStartUp = std::exchange(_isClosing, false);
+    if (!isFilled) return AbandonOpening();
     SetActive(true);
     PlayOpenSound();
     ShowBlocker();
@@ -77,6 +84,18 @@ void Popup::Open() {
     _animation = _visibilityUpdater->Open(*this);
     StartFlow(_animation, Bind(&Popup::FinishOpening));
     if (closedInStartUp) Close();
+}
+
+void Popup::AbandonOpening() {
+    // Shown half filled, it would act on what it lacks. It stays shut and completes on the next frame, once whoever
+    // asked for it has had the chance to wait for it, so that a queue or a flow behind it goes on.
+    _isAbandoned = true;
+    Schedule::NextFrame(Bind([this] {
+        _isAbandoned = false;
+        OpeningCompleteAction.Clear();
+        RaiseOnce(ClosingStartedAction);
+        FinishClosing();
+    }));
 }
 
 void Popup::BindClosers() {
@@ -116,7 +135,7 @@ void Popup::RecordPresses() {
 }
 
 void Popup::Close() {
-    if (!_isRunning || std::exchange(_isClosing, true) || _isStartingUp) return;
+    if (!_isRunning || _isAbandoned || std::exchange(_isClosing, true) || _isStartingUp) return;
     if (_animation) std::exchange(_animation, nullptr)->TrySkip(0);
     ShowTouchBlocker();
     Guard([this] { OnClosingStarted(); });

@@ -74,7 +74,8 @@ public:
     bool TrySkip(int skipLevel, bool isForce = false) override;
 
 protected:
-    // At every opening, while the node is still inactive: read the data, fill the nodes, bind the buttons.
+    // At every opening, while the node is still inactive: read the data, fill the nodes, bind the buttons. If it
+    // throws, the error is logged and the popup is not shown: it closes on the next frame without opening.
     virtual void StartUp() {}
     // An override of these three calls the base.
     virtual void OnOpeningComplete();
@@ -97,6 +98,7 @@ protected:
 
 private:
     void Open();
+    void AbandonOpening();
     void FinishOpening();
     void FinishClosing();
     void BindClosers();
@@ -124,6 +126,7 @@ private:
     bool _isOpen = false;
     bool _isCanceled = false;
     bool _isStartingUp = false;
+    bool _isAbandoned = false;
     bool _isClosing = false;
 };
 
