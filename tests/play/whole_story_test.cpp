@@ -10,6 +10,8 @@ namespace Tidewater {
 namespace {
 
 constexpr int kFullBarOfEnergy = 100;
+// The story is meant to last at least this long in the foreground.
+constexpr double kShortestStorySeconds = 3 * 3600;
 
 class WholeStory : public GameTest {
 protected:
@@ -39,6 +41,7 @@ TEST_F(WholeStory, CanBePlayedToItsEndAtAFairPace) {
     EXPECT_EQ(CompletedDays(), Game().dayProgressData->GetMaxDaysCount());
     EXPECT_LE(player.GetTally().mostEnergyForATask, 2 * kFullBarOfEnergy);
     EXPECT_EQ(player.GetTally().crystals, 0) << "spent";
+    EXPECT_GE(player.GetTally().seconds, kShortestStorySeconds);
     EXPECT_EQ(Logged("Missing text"), 0);
 
     RestartGame();
