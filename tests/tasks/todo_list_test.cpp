@@ -222,9 +222,9 @@ TEST_F(TodoList, RecoveryCompletesThePassedDaysAndRestoresTheirDecors) {
 TEST_F(TodoList, TheStripCatchesUpAndPutsReadyTasksFirst) {
     Start();
     SkipTo("28");
-    SetBoard({{Tools, 2, 1}, {Screws, 3, 1}});
-    Store(OrangeFlower, 6);
-    Store(Bench, 3);
+    SetBoard({{Tools, 2, 1}, {Screws, 3, 1}, {OrangeFlower, 5, 2}});
+    Store(OrangeFlower, 5);
+    Store(Bench, 4);
     Game().todoListData->ChangeActiveTasks({"89", "gone", "60"});
     ToDoListHudPanel& strip = ShowStrip();
     driver.Wait(0.9);
@@ -252,7 +252,7 @@ TEST_F(TodoList, AReturningTaskGetsAnItemThatIsInUse) {
 TEST_F(TodoList, TheTabCountsOnlyTheBoardAndStartsAPickedTaskAfterClosing) {
     Start();
     SkipTo("28");
-    SetBoard({{Bench, 6, 1}, {Detergent, 6, 1}, {Wood, 6, 1}});
+    SetBoard({{Bench, 6, 1}, {Detergent, 6, 2}, {Wood, 6, 1}});
     Store(PaintCan, 5);
     // Twice, since the popup and its items are kept from one opening to the next.
     for (const bool picks : {false, true}) {
