@@ -135,7 +135,7 @@ TEST_F(TodoList, UnitsInTheInventoryAreTakenOnlyAfterAConfirmation) {
 TEST_F(TodoList, PlayLeadsToTheBoardAndAReadyCardBackToTheClaim) {
     Start();
     SkipTo("28");
-    SetBoard({{Wood, 6, 1}, {PaintCan, 5, 1}});
+    SetBoard({{Wood, 6, 1}, {PaintCan, 5, 2}});
     Open("29");
     driver.Tap("Frame/PlayButton");
     driver.Wait(10);
