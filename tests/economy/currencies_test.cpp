@@ -116,6 +116,25 @@ TEST_F(Currencies, ThePacksOnShowMoveWithPurchasesAndBackAfterAWeek) {
     }
 }
 
+TEST_F(Currencies, APackSoldInTwoPanelsMovesOnlyTheFirstThatSellsIt) {
+    SetRemoteValues(remote, {{"CurrencyMarketSmartOffer_AbScenario", "A"}});
+    CurrenciesOfferDataContainer catalogue;
+    for (CurrencyType type : {HardCurrency, SoftCurrency}) {
+        CurrencyOffersDataContainer& panel = catalogue._currencyOffersDataContainers.emplace_back();
+        panel._currencyType = type;
+        for (const char* product : {"small", type == HardCurrency ? "hard" : "soft", "pack", "large"})
+            panel._currencyOfferDataItems.push_back({._id = product, ._productId = product});
+        panel._currencyOffersContainerDataItems = {CurrencyOffersContainerDataItem{{"small", "pack"}}};
+    }
+    CurrencyMarketDataManager market(store, todo, remote.Data(), catalogue);
+    todo.Complete("50");
+    ASSERT_EQ(market.GetOfferItems(SoftCurrency).at(1)._productId, "pack");
+
+    market.CheckBoughtProducts({"pack", "soft"});
+    EXPECT_EQ(market.Data().GetCurrencyMarketDataItem(HardCurrency).Level, 2);
+    EXPECT_EQ(market.Data().GetCurrencyMarketDataItem(SoftCurrency).Level, 1);
+}
+
 TEST_F(Currencies, TheShopsRecordIsCompletedAndStartsAgainAtMidnight) {
     CombinedMarketDataManager shop(StoreWith("CombinedMarketDataManager_CombinedMarketData",
                                              R"({"BoughtChestsCount":[{"Key":"RedBox","Value":"2"}]})"));

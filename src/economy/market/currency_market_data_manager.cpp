@@ -82,16 +82,26 @@ const std::string& CurrencyMarketDataManager::GetAnimationData(CurrencyType curr
 
 void CurrencyMarketDataManager::CheckBoughtProducts(const std::vector<std::string>& productsId) {
     if (!IsLevelModeActive()) return;
-    for (const auto& container : _catalogue._currencyOffersDataContainers) {
-        const auto shown = GetOfferItems(container._currencyType);
-        const auto isBought = [&](const auto& offer) { return std::ranges::count(productsId, offer._productId) > 0; };
+    std::vector<CurrencyType> raised;
+    for (const std::string& productId : productsId) {
+        const auto& containers = _catalogue._currencyOffersDataContainers;
+        // A pack belongs to the first panel that sells it.
+        const auto owner = std::ranges::find_if(containers, [&](const CurrencyOffersDataContainer& container) {
+            return std::ranges::count(container._currencyOfferDataItems, productId,
+                                      &CurrencyOfferDataItem::_productId) > 0;
+        });
+        if (owner == containers.end() || std::ranges::count(raised, owner->_currencyType) > 0) continue;
+        const auto shown = GetOfferItems(owner->_currencyType);
         // The cheapest one on show is no sign that the player wants dearer ones.
-        if (shown.empty() || std::none_of(shown.begin() + 1, shown.end(), isBought)) continue;
-        auto& item = LocalData().GetCurrencyMarketDataItemLocal(container._currencyType);
+        if (shown.empty() ||
+            std::ranges::count(shown.begin() + 1, shown.end(), productId, &CurrencyOfferDataItem::_productId) == 0)
+            continue;
+        auto& item = LocalData().GetCurrencyMarketDataItemLocal(owner->_currencyType);
         item.Level = std::min(kMaxLevel, item.Level + 1);
         item.LastPurchaseDateTime = Clock::Now();
-        SaveData();
+        raised.push_back(owner->_currencyType);
     }
+    if (!raised.empty()) SaveData();
 }
 
 void CurrencyMarketDataManager::CheckIsFeatureActive() {
