@@ -25,8 +25,7 @@ void TutorialStepCommand::CompleteTutorial() {
     // Once it has ended, the hand may be another step's.
     if (IsComplete()) return;
     Dispose();
-    if (_hand) _hand->ResetHand();
-    HideHand();
+    ReleaseHand();
     CompleteIfRunning();
 }
 
@@ -40,6 +39,11 @@ TutorialHandController& TutorialStepCommand::ShowHand(float scale) {
 
 void TutorialStepCommand::HideHand() {
     if (_hand) _hand->SetActive(false);
+}
+
+void TutorialStepCommand::ReleaseHand() {
+    if (_hand) _hand->ResetHand();
+    HideHand();
 }
 
 void TutorialStepController::Dispose() {

@@ -35,6 +35,8 @@ protected:
     // Resets it, and brings it to the front.
     TutorialHandController& ShowHand(float scale = 1);
     void HideHand();
+    // Stops its animation and puts it back at rest, hidden.
+    void ReleaseHand();
 
 private:
     void Started() final;

@@ -1,9 +1,11 @@
 // A tutorial that cannot go on, or whose scene closes under it, lets go of its step, of the HUD and of the blockers,
 // so that the next one can start.
 #include "board/gameplay/board_game_test.h"
+#include "economy/levels/progress_bar_item.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/game_location.h"
 #include "locations/scene_controller.h"
+#include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
 #include "tutorials/guidance/tutorial_blocker.h"
 #include "tutorials/guidance/tutorial_hand.h"
@@ -119,6 +121,21 @@ TEST_F(StepsLeftOpen, AButtonTapStepWithNoButtonEndsAtOnce) {
     step->StartCommand();
     EXPECT_TRUE(step->IsComplete());
     EXPECT_FALSE(Hand().IsActiveSelf());
+}
+
+TEST_F(StepsLeftOpen, AButtonTappedUnderTheDarkLayerLeavesTheHandAtRest) {
+    Begin();
+    driver.Settle();
+    const TutorialStepPtr step = Game().tutorialStepController.Value()->StartButtonTapTutorialStep(
+        {.Button = Game().hud->ProgressBarItem().InnerButton(),
+         .IsUnderPopups = true,
+         .IsBlocker = true,
+         .StartFromCenter = true});
+    step->StartCommand();
+    FollowTheHand();
+    EXPECT_TRUE(step->IsComplete());
+    EXPECT_FALSE(Hand().IsActiveSelf());
+    EXPECT_FALSE(Hand().CurrentGesture());
 }
 
 TEST_F(StepsLeftOpen, LeavingTheBuildingPausesItsRoomStep) {

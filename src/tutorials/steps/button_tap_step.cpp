@@ -71,7 +71,8 @@ void ButtonTapTutorialStep::CompleteTutorial() {
     Dispose();
     if (_data.Button) _data.Button->SetEnabled(true);
     if (!_buttonCopy) return TutorialStepCommand::CompleteTutorial();
-    HideHand();
+    // At once: the dark layer's fade-out is no reason to keep tapping, nor to hold the hand.
+    ReleaseHand();
     if (_data.Button) _data.Button->Click();
     StartFlow(_container ? _container->TutorialBlocker().Hide(_data.HideImmediately) : nullptr, Bind([this] {
                   if (_buttonCopy) _buttonCopy->GetNode().Destroy();
