@@ -9,6 +9,8 @@
 #include "platform/render/window.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
+#include "platform/text/label.h"
+#include "platform/widgets/button.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -129,6 +131,50 @@ TEST_F(Rendering, MasksGroupsAndCanvasOrderHoldForEyesAndFingersAlike) {
 
     root.Require("Red").SetLocalScale(0);
     EXPECT_EQ(Touched(0, 0), "");
+}
+
+// The ray cast passes over subtrees with nothing touchable in them, so what becomes touchable later must count at once.
+TEST_F(Rendering, WhatIsSwitchedOnMovedOrMadeTouchableLaterIsTouchedAtOnce) {
+    Node& root = InstantiateText(R"({"components": {"Canvas": {}}, "children": [
+        {"name": "Back", "box": {"size": [400, 400]}, "components": {"Image": {}}},
+        {"name": "Panel", "active": false, "children": [
+            {"name": "Shown", "box": {"size": [200, 200]}, "components": {"Image": {}}}]},
+        {"name": "Caption", "box": {"size": [100, 100]}, "components": {"Label": {}}},
+        {"name": "Faint", "box": {"size": [600, 600]}, "components": {"Image": {"raycast": false}}}]})");
+    Node& aside = InstantiateText(R"({"active": false, "children": [
+        {"name": "Moved", "box": {"size": [50, 50]}, "components": {"Image": {}}}]})");
+    EXPECT_EQ(root.TouchablesInTree(), 2);
+    EXPECT_EQ(Touched(0, 0), "Back");
+    EXPECT_EQ(Touched(250, 0), "");
+
+    root.Require("Panel").SetActive(true);
+    EXPECT_EQ(Touched(0, 0), "Shown");
+    EXPECT_EQ(Touched(150, 0), "Back");
+
+    root.Require<Label>("Caption").SetRaycastTarget(true);
+    EXPECT_EQ(Touched(0, 0), "Caption");
+
+    Node& moved = aside.Require("Moved");
+    moved.SetParent(&root.Require("Caption"));
+    EXPECT_EQ(Touched(0, 0), "Moved");
+    EXPECT_EQ(root.TouchablesInTree(), 4);
+    EXPECT_EQ(aside.TouchablesInTree(), 0);
+
+    Node& later = Node::Create("Later", &root.Require("Faint"));
+    later.SetSize(Vec2(100));
+    later.SetLocalPosition(Vec2(250, 0));
+    EXPECT_EQ(Touched(250, 0), "");
+    later.AddComponent<Button>();
+    EXPECT_EQ(Touched(250, 0), "Later");
+
+    // A destroyed node is gone from the count before its memory is.
+    moved.Destroy();
+    EXPECT_EQ(Touched(0, 0), "Caption");
+    EXPECT_EQ(root.TouchablesInTree(), 4);
+    root.Require<Label>("Caption").SetRaycastTarget(false);
+    root.Require("Panel").SetActive(false);
+    EXPECT_EQ(Touched(0, 0), "Back");
+    EXPECT_EQ(root.TouchablesInTree(), 3);
 }
 
 TEST_F(Rendering, AScreenCanvasFollowsTheScreenUntilItIsPutOnAnother) {

@@ -8,6 +8,8 @@ namespace {
 
 class DrawListBuilder final {
 public:
+    explicit DrawListBuilder(bool touchablesOnly) : _touchablesOnly(touchablesOnly) {}
+
     std::vector<DrawItem> Build() {
         for (const Node* root : Scene::Roots()) Visit(*root, {});
         std::vector<DrawItem> list;
@@ -78,6 +80,8 @@ private:
     }
 
     void Add(Drawable& drawable, const Context& context) {
+        // Leaving items out of a stable sort leaves the others in the same order.
+        if (_touchablesOnly && !drawable.IsTouchable()) return;
         DrawItem& item = _items.emplace_back(context.inherited);
         item.drawable = &drawable;
         item.grey |= drawable.IsGrey();
@@ -88,6 +92,8 @@ private:
 
     void Visit(const Node& node, Context context) {
         if (!node.IsActiveSelf() || !node.IsAlive()) return;
+        // What such a subtree would add are layers with nothing in them.
+        if (_touchablesOnly && node.TouchablesInTree() == 0) return;
         // Whatever their order on the node, its groups and canvas reach its own drawables; its mask does not.
         _own.clear();
         for (Component* component : node.Components()) {
@@ -128,12 +134,17 @@ private:
     std::vector<DrawItem> _items;
     std::vector<std::vector<Entry>> _layers{2};
     std::vector<RenderComponent*> _own;
+    bool _touchablesOnly;
 };
 
 }  // namespace
 
 std::vector<DrawItem> BuildDrawList() {
-    return DrawListBuilder().Build();
+    return DrawListBuilder(false).Build();
+}
+
+std::vector<DrawItem> BuildTouchList() {
+    return DrawListBuilder(true).Build();
 }
 
 }  // namespace Platform

@@ -1,5 +1,5 @@
 // The active drawables in the order they are drawn, with what their ancestors do to them. Drawing, the ray cast and the
-// listing of what is visible all read this one list, so they cannot disagree.
+// listing of what is visible all read this one list (the ray cast only its touchable part), so they cannot disagree.
 #pragma once
 
 #include <optional>
@@ -21,5 +21,8 @@ struct DrawItem {
 
 // From the back to the front: the world, then the screen canvases.
 std::vector<DrawItem> BuildDrawList();
+// The same list with only the graphics that are raycast targets, in the same order. Every touch builds it every frame,
+// so it passes over the subtrees that hold none: most of the world and much of the UI.
+std::vector<DrawItem> BuildTouchList();
 
 }  // namespace Platform

@@ -19,8 +19,14 @@ void SortingGroup::Load(const Json& properties) {
 
 void Graphic::Load(const Json& properties) {
     Drawable::Load(properties);
-    ReadProperty(properties, "raycast", _raycastTarget);
+    bool target = _raycastTarget;
+    ReadProperty(properties, "raycast", target);
+    SetRaycastTarget(target);
     ReadProperty(properties, "hitPadding", _hitPadding);
+}
+
+void Graphic::SetRaycastTarget(bool target) {
+    if (std::exchange(_raycastTarget, target) != target) CountTouchable(target);
 }
 
 bool Graphic::IsHitAt(Vec2 localPoint) const {

@@ -9,7 +9,8 @@ class Graphic : public Drawable {
 public:
     // A target catches touches even while it is fully transparent.
     bool IsRaycastTarget() const { return _raycastTarget; }
-    void SetRaycastTarget(bool target) { _raycastTarget = target; }
+    void SetRaycastTarget(bool target);
+    bool IsTouchable() const final { return _raycastTarget; }
 
     // For layouts: the size it would like, and the height it needs when it is
     // given that width.

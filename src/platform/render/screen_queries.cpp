@@ -36,7 +36,7 @@ void Describe(const Drawable& drawable, VisibleItem& visible) {
 std::vector<Graphic*> RaycastUiAll(Vec2 screen) {
     const Vec2 world = Camera::MainView().Inverse().Apply(screen);
     std::vector<Graphic*> hits;
-    for (const DrawItem& item : BuildDrawList()) {
+    for (const DrawItem& item : BuildTouchList()) {
         Graphic* graphic = AsRaycastTarget(item);
         const Vec2 point = item.onScreen ? screen : world;
         if (!graphic || (item.clip && (item.clip->IsEmpty() || !item.clip->Contains(point)))) continue;

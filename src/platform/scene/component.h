@@ -19,6 +19,8 @@ public:
     Node& GetNode() const { return *_node; }
     // Cheaper than a cast, for the walk that draws and hit-tests every frame.
     virtual RenderComponent* AsRenderComponent() { return nullptr; }
+    // Whether a touch can land on it, so that the hit test may pass over subtrees that hold none.
+    virtual bool IsTouchable() const { return false; }
 
     // Shorthands for the node's methods.
     void SetActive(bool active) { _node->SetActive(active); }
@@ -45,6 +47,11 @@ protected:
     virtual void Start() {}
     // The tree is still whole and its Refs still alive.
     virtual void OnDestroy() {}
+
+    // A component whose IsTouchable() changes says so here.
+    void CountTouchable(bool touchable) {
+        if (_node) _node->CountTouchables(touchable ? 1 : -1);
+    }
 
 private:
     friend class Node;

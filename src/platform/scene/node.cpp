@@ -32,6 +32,8 @@ void Node::ForEachInTree(const Visit& visit) {
 
 void Node::Destroy() {
     if (_destroying) return;
+    // Nothing in a dying tree can be touched, so its count leaves its ancestors' now.
+    if (_parent) _parent->CountTouchables(-_touchables);
     std::vector<Node*> doomed;
     ForEachInTree([&doomed](Node& node) {
         if (!std::exchange(node._destroying, true)) doomed.push_back(&node);
@@ -91,8 +93,10 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
     const Vec2 scale = WorldScale();
     const float rotation = Rotation();
     std::erase(Siblings(), this);
+    if (_parent) _parent->CountTouchables(-_touchables);
     _parent = parent;
     Siblings().push_back(this);
+    if (_parent) _parent->CountTouchables(_touchables);
     ++Stage::Get().layoutRevision;
     Invalidate();
     if (keepWorldTransform) {
@@ -156,9 +160,15 @@ std::vector<Component*> Node::AllComponents() const {
     return all;
 }
 
+void Node::CountTouchables(int delta) {
+    // A dying tree has already left the counts above it.
+    for (Node* node = this; delta != 0 && node && !node->_destroying; node = node->_parent) node->_touchables += delta;
+}
+
 void Node::Attach(Component* component) {
     component->_node = this;
     _components.push_back(component);
+    if (component->IsTouchable()) CountTouchables(1);
 }
 
 void Node::Wake(Component& component) {

@@ -155,7 +155,11 @@ public:
     Rect LocalRect() const { return {-Size() * _pivot, Size() * (1.f - _pivot)}; }
     Rect WorldRect() const { return LocalToWorld().Apply(LocalRect()); }
 
+    // The touchable components on this node and under it, active or not.
+    int TouchablesInTree() const { return _touchables; }
+
 private:
+    friend class Component;
     friend class Stage;
     friend class TemplateBuilder;
 
@@ -167,6 +171,8 @@ private:
     void Attach(Component* component);
     void Wake(Component& component);
     void RefreshActive();
+    // Adds to this node's count and to its ancestors'.
+    void CountTouchables(int delta);
     void Invalidate();
     void SetBoxField(Vec2& field, Vec2 value);
     void Resolve() const;
@@ -191,6 +197,7 @@ private:
     mutable Vec2 _size{0};
     mutable float _worldZ = 0;
     mutable bool _stale = true;
+    int _touchables = 0;
 
     bool _hasBox = false;
     bool _activeSelf = true;
