@@ -1,6 +1,7 @@
 // The opening as a new player meets it: nothing but the hand to go by.
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/drops/ftue_drop_data_manager.h"
+#include "board/gameplay/experiments_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
@@ -141,6 +142,33 @@ TEST_F(Opening, ANewPlayerFollowingOnlyTheHandGetsFromTheIntroToTheThirdClaim) {
     }
     for (const Step step : kOpening) EXPECT_TRUE(reported.contains(EnumName(step))) << EnumName(step);
     EXPECT_THAT(milestones, testing::UnorderedElementsAre(AnalyticsSource::Firebase, AnalyticsSource::AppsFlyer));
+}
+
+// In the experiment the three stages run in one visit, each task claimed on the board; the fourth, which ends the
+// experiment, is left to the player.
+TEST_F(Opening, InTheExperimentTheHandLeadsThroughThreeBoardClaimsAndTheFourthTaskCanBeClaimed) {
+    SetRemote("FTUEExperiment_AbScenario", "B");
+    StartGame();
+    const int energy = EnergyLeft();
+    // The step is done at the tap; the claim that it starts takes a moment longer.
+    ASSERT_TRUE(FollowUntil([this] {
+        return Game().tutorial->IsStepComplete(ThirdTaskComplete) && Game().todoList->IsTaskCompleted("3");
+    })) << "stuck after "
+        << Join(Game().tutorialData->Data().CompletedSteps, ", ") << " in " << EnumName(Game().hud->GameLocation())
+        << " with " << Join(driver.Popups(), ", ");
+    for (const Step step : kOpening) EXPECT_TRUE(Game().tutorial->IsStepComplete(step)) << EnumName(step);
+    for (const char* task : {"1", "2", "3"}) EXPECT_TRUE(Game().todoList->IsTaskCompleted(task)) << task;
+    EXPECT_EQ(energy - EnergyLeft(), 6);
+    EXPECT_EQ(seen.boardVisits, 1);
+    EXPECT_EQ(seen.withHud, 0);
+    driver.Settle();
+    EXPECT_FALSE(Game().blocker->IsBlocked().Value());
+    EXPECT_FALSE(Game().tutorial->IsAnyStepInProgress());
+
+    ASSERT_NE(OpenBoard(driver), nullptr);
+    for (int move = 0; move < 200 && !Game().todoList->IsTaskCompleted("4"); ++move) reader.Act();
+    EXPECT_TRUE(Game().todoList->IsTaskCompleted("4"));
+    EXPECT_FALSE(Game().experiments->IsFTUEExperimentActive().Value());
 }
 
 TEST_F(Opening, WithoutTheMaskTheHudStaysAndTheHandStillLeads) {

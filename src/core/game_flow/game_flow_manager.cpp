@@ -24,10 +24,16 @@ CommandPtr GameFlowManager::GetTaskCompleteProcess(const TaskCompletion& task, b
         Action(_services.updateStarButtons),
     });
     // Obtained now, so they belong to this location even if the story leaves it.
-    for (const auto& item : _gameFlowManagerSupportableItems) {
-        if (item) process->AddCommand(item->GetTaskCompletePostProcess());
-    }
+    process->AddCommand(GetTaskCompletePostProcess());
     return process;
+}
+
+CommandPtr GameFlowManager::GetTaskCompletePostProcess() {
+    const ConsecutivePtr steps = Consecutive({}, 1);
+    for (const auto& item : _gameFlowManagerSupportableItems) {
+        if (item) steps->AddCommand(item->GetTaskCompletePostProcess());
+    }
+    return steps;
 }
 
 CommandPtr GameFlowManager::OnCurrentTaskAnimationChanged(const std::string& taskId, bool hasStoryline,

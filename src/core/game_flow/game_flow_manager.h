@@ -49,6 +49,8 @@ public:
 
     // `isImmediately` leaves out the animations.
     CommandPtr GetTaskCompleteProcess(const TaskCompletion& task, bool isForce, bool isImmediately);
+    // The step of the current location and of each timed feature that follows every claim.
+    CommandPtr GetTaskCompletePostProcess();
     CommandPtr OnCurrentTaskAnimationChanged(const std::string& taskId, bool hasStoryline, bool hasMultiVariation,
                                              bool isEnd);
 

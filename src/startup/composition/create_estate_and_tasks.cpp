@@ -81,6 +81,7 @@ TodoListManager::Services GetTodoListServices(Managers& m) {
         .getGameFlowProcess = m.Bind([&m](const TaskCompletion& task, bool isForce, bool isImmediately) {
             return m.gameFlow->GetTaskCompleteProcess(task, isForce, isImmediately);
         }),
+        .getTaskCompletePostProcess = m.Bind([&m] { return m.gameFlow->GetTaskCompletePostProcess(); }),
         .isQaModeActive = m.IsQaModeActive(),
     };
 }

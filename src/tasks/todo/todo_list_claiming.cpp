@@ -178,7 +178,6 @@ CommandPtr TodoListManager::GetDirectCompleteCommand(const ToDoListTaskData& tas
     return Consecutive({
         GetTaskRewards(taskData, false),
         Action(Bind([this, task = &taskData] {
-            _directlyCompletingIds.erase(task->ID);
             RemoveTaskUnitItems(task->TaskItemsData);
             _services.data.AddCompletedId(task->ID);
             SetAvailableTasks();
@@ -187,6 +186,12 @@ CommandPtr TodoListManager::GetDirectCompleteCommand(const ToDoListTaskData& tas
                 _services.decors.ForceChangeDecorVariation(*pack);
             _taskCompleteAction.Invoke({task->ID, true});
         })),
+        // The board refills its first-time drops here, as after a claim in the garden; without it the next guided
+        // drops have nothing to drop.
+        Lazy(Bind([this]() -> CommandPtr {
+            return _services.getTaskCompletePostProcess ? _services.getTaskCompletePostProcess() : nullptr;
+        })),
+        Action(Bind([this, id = taskData.ID] { _directlyCompletingIds.erase(id); })),
     });
 }
 

@@ -55,6 +55,8 @@ public:
     virtual ToDoTaskList GetNotCompletedTasks(int maxCount, const TaskCondition& condition) const = 0;
     virtual int GetCompletedSideTasksCount() const = 0;
     virtual bool IsTaskCompleted(const std::string& id) const = 0;
+    // From the tap on its item until the location has done with it.
+    virtual bool IsTaskBeingClaimedDirectly(const std::string& id) const = 0;
     virtual bool IsDoItTask(const std::string& id) const = 0;
 
     // Whether the player has the task's level. A task for units asks for none.
@@ -108,6 +110,8 @@ public:
         Fn<void(const std::string& targetTaskId)> goToBoard;
         // The game flow's process, of which this manager's is one step.
         Fn<CommandPtr(const TaskCompletion&, bool isForce, bool isImmediately)> getGameFlowProcess;
+        // What the current location and the timed features do after any claim, the direct one included.
+        Fn<CommandPtr()> getTaskCompletePostProcess;
         bool isQaModeActive = false;
     };
 
@@ -141,6 +145,9 @@ public:
     int GetCompletedMainTasksCount() const { return CountCompleted(false); }
     int GetCompletedSideTasksCount() const override { return CountCompleted(true); }
     bool IsTaskCompleted(const std::string& id) const override { return _services.data.Data().IsTaskCompleted(id); }
+    bool IsTaskBeingClaimedDirectly(const std::string& id) const override {
+        return _directlyCompletingIds.contains(id);
+    }
     bool IsDoItTask(const std::string& id) const override;
     bool CanLevelUpAfterTaskComplete(const std::string& id) const;
 

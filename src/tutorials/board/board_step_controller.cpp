@@ -12,6 +12,7 @@
 #include "hud/screen/hud_manager.h"
 #include "platform/widgets/button.h"
 #include "tasks/todo/to_do_list_hud_panel.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "tutorials/board/executors.h"
 #include "tutorials/guidance/tutorial_blocker.h"
 #include "tutorials/guidance/tutorial_hand.h"
@@ -171,9 +172,14 @@ CommandPtr Controller::GetTaskImmediatelyCompleteTutorial(Step step, std::string
         });
         if (ready == items.end()) return nullptr;
         StartStep(step);
+        // The tap only starts the claim: the next stage's drops need the refill that ends it.
+        const auto isClaiming = [this, id = (*ready)->Task().ID] {
+            return !Shared().todoList.IsTaskCompleted(id) || Shared().todoList.IsTaskBeingClaimedDirectly(id);
+        };
         return Consecutive({
             GetToDoListTutorialCommand((*ready)->InteractionButton()),
             GetCompleteStepCommand(step),
+            WaitWhile(Bind(isClaiming), 0.1f),
             Action(Bind([this] { _services.boardHud.HintHud().HideHintBanner(); })),
         });
     }));
