@@ -59,6 +59,7 @@ void KeystoneTutorialBaseManager::SkipStep(Step step) {
 
 void KeystoneTutorialBaseManager::EndStep(Step step) {
     _stepsInProgress.erase(step);
+    _onBeforeStepSaved.Invoke(step);
     _dataManager.AddCompletedTutorialStep(step);
     _onTutorialStepComplete.Invoke(step);
     _onTutorialProgressStateChanged.Invoke();

@@ -67,6 +67,9 @@ public:
     const IUpdatingValue<bool>& IsMergingAvailable() const { return _isMergingAvailable; }
     const ISafeAction<Step>& OnTutorialStepComplete() const override { return _onTutorialStepComplete; }
     const ISafeAction<>& OnTutorialProgressStateChanged() const override { return _onTutorialProgressStateChanged; }
+    // Just before a completed step is written. What the step leaves behind, such as the board after a guided drop,
+    // must be on disk first: a process killed in between would otherwise find the step done and its units gone.
+    const ISafeAction<Step>& OnBeforeStepSaved() const { return _onBeforeStepSaved; }
 
     // For a save that has lost its tutorials: completes those of the opening.
     bool IsConditionValid() const override { return !IsStepComplete(Step::FirstMerge); }
@@ -87,6 +90,7 @@ private:
     UpdatingValue<bool> _isGeneratingAvailable{true};
     UpdatingValue<bool> _isMergingAvailable{true};
     SafeAction<Step> _onTutorialStepComplete;
+    SafeAction<Step> _onBeforeStepSaved;
     SafeAction<> _onTutorialProgressStateChanged;
 };
 

@@ -1,15 +1,18 @@
 // Saves and configuration tables, in the whole game.
+#include "board/engine/saves/board_data_manager.h"
 #include "config/sheets/data_load_controller.h"
 #include "core/commands/flow.h"
 #include "core/game_flow/game_flow_end_manager.h"
 #include "core/localization/language_manager.h"
 #include "core/settings/device_settings.h"
 #include "driver/game_test.h"
+#include "driver/player.h"
 #include "economy/days/day_progress_data.h"
 #include "hud/popups/notice_popups.h"
 #include "platform/device/device.h"
 #include "platform/runtime/resources.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/key_value_file.h"
 #include "platform/storage/preferences.h"
 #include "startup/game_controller.h"
 #include "startup/service_registry.h"
@@ -33,6 +36,13 @@ protected:
         link(VersionDataLoader::kLoaderName);
         for (const auto& loader : controller.Loaders()) link(loader->LoaderName());
         controller.SetLoaderSettings(links);
+    }
+
+    // What a process killed now would find at its next start under that key; null when there is nothing.
+    Json OnDisk(std::string_view key) const {
+        const auto values = KeyValueFile(profile.Path() / Preferences::kFileName, false).ReadAll();
+        const auto found = values.find(key);
+        return found == values.end() ? Json() : Json::Parse(found->second);
     }
 };
 
@@ -98,6 +108,35 @@ TEST_F(SavesAndSheets, FlowsSubmittedUnderAPopupRunInOrderOnceItHasClosed) {
     driver.TopPopup()->Close();
     driver.Wait(10);
     EXPECT_EQ(order, "ab");
+}
+
+TEST_F(SavesAndSheets, AGuidedDropIsOnDiskNoLaterThanTheStepThatCountsIt) {
+    playsStory = true;
+    StartGame();
+    Player player{driver};
+    player.PlayUntil([this] { return Game().tutorial->IsStepComplete(KeystoneTutorialStepName::ThirdDrop); });
+    // From here a killed process would find the step done, and the opening goes on to merge the two gloves it gave.
+    const auto isStepOnDisk = [this] {
+        const Json store = OnDisk("UserData");
+        const Json* record = store.Find("TutorialDataManager");
+        if (!record) return false;
+        const auto& steps = Json::Parse(record->AsString()).At("CompletedSteps").Items();
+        return std::ranges::count(steps, Json("ThirdDrop")) > 0;
+    };
+    ASSERT_TRUE(driver.WaitUntil(isStepOnDisk, 5));
+    int freeGloves = 0;
+    for (const Json& unit : OnDisk("BoardDataManager_DefaultGame").At("StorableAssetData").Items()) {
+        // A record leaves out what is still at its default.
+        const auto isSet = [&unit](std::string_view key) {
+            const Json* value = unit.Find(key);
+            return value && (value->IsBool() ? value->AsBool() : value->AsInt() != 0);
+        };
+        freeGloves += unit.At("UnitType").AsString() == "GardeningGloves" && !isSet("Level") && !isSet("HasLayer") &&
+                      !isSet("IsInBox");
+    }
+    const int shown = Game().boards->GetDataManager().GetUnitsCount(UnitType::GardeningGloves, 0);
+    EXPECT_GE(shown, 2);
+    EXPECT_EQ(freeGloves, shown);
 }
 
 }  // namespace

@@ -86,6 +86,11 @@ void BoardUnitsFlow::SaveBoardState(bool isForce) {
     _session.boardData.UpdateBoardState(std::move(records), isForce);
 }
 
+void BoardUnitsFlow::SaveBoardStateAtOnce() {
+    SaveBoardState();
+    _session.boardData.SaveAccumulatedData();
+}
+
 void BoardUnitsFlow::SaveAndSelect(KeystoneUnit* unit) {
     SaveBoardState();
     _session.target->ChangeDraggable(unit);

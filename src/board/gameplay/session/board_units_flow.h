@@ -32,6 +32,8 @@ public:
 
     // The record always follows; it is written at most once a second unless forced.
     void SaveBoardState(bool isForce = false);
+    // Takes the units from the cells, and writes them before it returns.
+    void SaveBoardStateAtOnce();
     void SaveAndSelect(KeystoneUnit* unit);
     // Saves, and brings the tasks above the board up to date.
     void OnUnitStateChange();

@@ -52,6 +52,9 @@ void MergeCoreMechanicsController::SetupBoard() {
     session.elementAffect->UpdateElementInfoBanner();
     session.ftueDrops->TryRefillGeneratorsAfterTaskComplete();
     session.ftueDrops->TryRechargeGeneratorsFullStack();
+    // A completed step is written at once, and the board's writes are held back: what a guided drop or merge has just
+    // left in the cells would reach the disk after the step. From here on the cells hold the board's units.
+    session.game.tutorial.OnBeforeStepSaved().Subscribe(session.units->Bind(&BoardUnitsFlow::SaveBoardStateAtOnce));
     session.tutorials->StartGameplayTutorials();
 }
 
