@@ -1,18 +1,30 @@
 // The shipped to-do, decor and chat sheets, the estate's layouts and its texts and sounds, held against what the code
 // asks of them. Every failure names the task, the decor or the key.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "config/sheets/sheet_table.h"
+#include "core/util/geometry.h"
+#include "meta/data/decors_visibility.h"
+#include "meta/data/estate_layout.h"
+#include "meta/decor/decor_builder.h"
+#include "meta/decor/decor_item_base.h"
+#include "meta/decor/decor_models.h"
 #include "platform/animation/figure_data.h"
 #include "platform/audio/audio.h"
 #include "platform/json/json.h"
+#include "platform/render/sprite.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/resources.h"
+#include "platform/scene/template.h"
 #include "platform/text/translations.h"
+#include "story/actions/payloads.h"
+#include "story/actions/storyline_data.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -226,6 +238,179 @@ TEST_F(EstateContent, TheCVsDiaryPicturesAndBackdropsAreThere) {
     for (const char* backdrop : {"Garden", "ZezezHome", "AshleyOffice", "VincentOffice", "RobberStreet", "CourtneyHome",
                                  "JacquelineHome", "SheriffOffice"})
         EXPECT_TRUE(Resources::Exists(Format("art/Characters/Backdrops/{0}.svg", backdrop))) << backdrop;
+}
+
+// Every sheet cell that holds a list holds it under its key, even when the list is empty.
+TEST_F(EstateContent, EmptyListsKeepTheirKeys) {
+    const SheetTable todo = Sheet("ToDoList");
+    const std::vector<std::tuple<const SheetTable*, const char*, const char*>> cells = {
+        {&todo, "Decor ID (Availability)", "ElementItems"},
+        {&todo, "Decor ID (Variation)", "ElementItems"},
+        {&todo, "Blocker ID", "ElementItems"},
+        {&todo, "Reward Elements", "ElementItems"},
+        {&todo, "Decors Visibility", "Visibilities"},
+        {&decors, "Related Decor IDs", "ElementItems"},
+        {&decors, "Characters Data", "DecorCharactersData"},
+        {&decors, "Suggestions Data", "Data"},
+        {&decors, "Suggestions Data", "CharacterName"},
+    };
+    for (const auto& [sheet, column, key] : cells) {
+        for (const SheetRow& row : sheet->Rows()) {
+            EXPECT_TRUE(Json::Parse(row.Text(column)).Find(key)) << row.Text("ID") << ": " << column;
+        }
+    }
+}
+
+// A task's other decors copy its look, or the story or the code sets them: nothing else would ever show them.
+TEST_F(EstateContent, ATasksOtherDecorsAreRelatedOrSetByTheStory) {
+    std::set<std::string> setByTheStory = {"82", "83", "BP1", "BP2", "BP3", "BP4", "BP5"};
+    const auto collect = [&](const std::string& json) {
+        for (const DecorVisibilityData& group : FromJsonText<DecorsVisibilityServerData>(json).Visibilities)
+            setByTheStory.insert(group.Ids.begin(), group.Ids.end());
+    };
+    for (const SheetRow& task : tasks.Rows()) collect(task.Text("Decors Visibility"));
+    RemoteCommandServerDataContainer story;
+    story.SetTable(Sheet("Storyline"));
+    for (const RemoteCommandServerData& block : story.Data()) {
+        for (const RemoteCommandData& action : block.RemoteCommandsDataArray.DataArray) {
+            if (action.Type != RemoteCommandType::SimpleCommand) continue;
+            const auto command = FromJsonText<SimpleRemoteCommandData>(action.Data);
+            if (command.Type == "DecorsVisibility") collect(command.Data);
+        }
+    }
+    std::map<std::string, std::set<std::string>> related;
+    for (const SheetRow& decor : decors.Rows()) {
+        for (const std::string& id : IdsIn(decor, "Related Decor IDs")) related[decor.Text("ID")].insert(id);
+    }
+    for (const SheetRow& task : tasks.Rows()) {
+        const std::string& first = task.Text("Localization Key");
+        for (const std::string& id : IdsIn(task, "Decor ID (Availability)")) {
+            if (id == first) continue;
+            EXPECT_TRUE(related[first].contains(id) || setByTheStory.contains(id))
+                << "task " << task.Text("ID") << ": decor " << id << " is neither related to " << first
+                << " nor set by the story";
+        }
+    }
+}
+
+// A decor that is not there until it is built has no ruined look, since the ruined look is what is drawn before.
+// Every look of a decor has the picture size of the others, as they share one pivot, and the looks that it offers
+// are drawn.
+TEST_F(EstateContent, EveryLookIsDrawnToOneSizeAndNothingStandsBeforeItIsBuilt) {
+    const std::set<std::string> builtFromNothing = {"BP1", "BP2", "BP3", "BP4", "BP5"};
+    std::set<std::string> offersLooks;
+    for (const SheetRow& decor : decors.Rows()) {
+        if (decor.Text("Has Variation") != "Yes") continue;
+        // Related decors copy the chosen look.
+        offersLooks.insert(decor.Text("ID"));
+        for (const std::string& id : IdsIn(decor, "Related Decor IDs")) offersLooks.insert(id);
+    }
+    for (const PlaceLayout& place :
+         {PlaceLayout::OfGarden(), PlaceLayout::OfRoom(MetaSceneZoneName::Room1),
+          PlaceLayout::OfRoom(MetaSceneZoneName::Reception), PlaceLayout::OfRoom(MetaSceneZoneName::Room2)}) {
+        for (const SectorLayout& sector : place.Sectors) {
+            for (const DecorLayout& decor : sector.Decors) {
+                if (decor.Kind != DecorKind::Sprite) continue;
+                const std::string folder = "MetaScene/Decors/" + decor.Id + "/Sprites/";
+                std::vector<bool> isDrawn;
+                std::optional<Vec2> size;
+                for (int look = 0; look <= 3; ++look) {
+                    const std::vector<std::string> names = Sprite::Names(Format("{0}{1}/", folder, look));
+                    isDrawn.push_back(!names.empty());
+                    if (names.empty()) continue;
+                    const Vec2 picture = Sprite::Named(names.front()).Size();
+                    if (!size) size = picture;
+                    EXPECT_EQ(picture, *size) << "decor " << decor.Id << ", look " << look;
+                }
+                EXPECT_TRUE(isDrawn[1]) << "decor " << decor.Id << " has no built look";
+                // A choice offers three looks, or none: a story may offer one that the sheet does not.
+                EXPECT_EQ(isDrawn[2], isDrawn[3]) << "decor " << decor.Id;
+                if (offersLooks.contains(decor.Id)) EXPECT_TRUE(isDrawn[2]) << "decor " << decor.Id << " offers looks";
+                if (builtFromNothing.contains(decor.Id))
+                    EXPECT_FALSE(isDrawn[0]) << "decor " << decor.Id << " stands there before it is built";
+            }
+        }
+    }
+    const Json references = Json::Parse(Resources::Read("settings/DecorReferenceDataContainer.json"));
+    for (const Json& item : references.At("DecorReferenceDataItems").Items()) {
+        for (const Json& look : item.At("AlternativeDecorsData").Items()) {
+            EXPECT_GT(look.At("VariationIndex").AsInt(), 0) << item.At("Id").AsString() << ": 0 is no look at all";
+            EXPECT_FALSE(TemplateNames(look.At("Data").AsString()).empty()) << look.At("Data").AsString();
+            EXPECT_TRUE(Sprite::Find(look.At("VariationItemView").AsString()))
+                << look.At("VariationItemView").AsString();
+        }
+    }
+}
+
+// A fading decor's place animation puts its pieces at the item's origin, so they must stand there already.
+TEST_F(EstateContent, FadingDecorsStandAtTheirItemsOrigin) {
+    int fading = 0;
+    for (const PlaceLayout& place :
+         {PlaceLayout::OfGarden(), PlaceLayout::OfRoom(MetaSceneZoneName::Room1),
+          PlaceLayout::OfRoom(MetaSceneZoneName::Reception), PlaceLayout::OfRoom(MetaSceneZoneName::Room2)}) {
+        for (const SectorLayout& sector : place.Sectors) {
+            for (const DecorLayout& decor : sector.Decors) {
+                if (decor.Kind == DecorKind::Facade || decor.AnimationType != DecorAnimationType::Fade) continue;
+                ++fading;
+                Node& parent = Node::Create("Sector");
+                BuildDecorItems({.Zone = sector.Zone, .Decors = {decor}}, parent);
+                const auto* item = parent.GetComponentInChildren<MetaSceneDecorItemBase>();
+                ASSERT_TRUE(item) << "decor " << decor.Id;
+                EXPECT_FALSE(item->DecorModels().empty()) << "decor " << decor.Id;
+                for (const DecorBaseModel* model : item->DecorModels())
+                    EXPECT_EQ(Vec2(model->GetNode().LocalPosition()), Vec2(0)) << "decor " << decor.Id;
+                parent.Destroy();
+            }
+        }
+    }
+    EXPECT_GT(fading, 0);
+}
+
+// The camera of each place can show where its stories happen, and each room's camera moves only sideways between
+// two limits of different height.
+TEST_F(EstateContent, TheCamerasSeeWhereTheStoryHappens) {
+    const PlaceLayout garden = PlaceLayout::OfGarden();
+    const CustomPolygon outline(garden.CameraOutline);
+    for (const PointLayout& point : garden.Points)
+        EXPECT_TRUE(outline.IsInside(point.Position)) << "point " << point.Id;
+    for (const MetaSceneZoneName room :
+         {MetaSceneZoneName::Room1, MetaSceneZoneName::Reception, MetaSceneZoneName::Room2}) {
+        const PlaceLayout layout = PlaceLayout::OfRoom(room);
+        ASSERT_FALSE(layout.CameraOutline.empty()) << EnumName(room);
+        const auto [low, high] = std::ranges::minmax(layout.CameraOutline, {}, [](Vec2 corner) { return corner.y; });
+        EXPECT_LT(low.y, high.y) << EnumName(room);
+    }
+}
+
+// The to-do star has an icon for every kind of decor row but the do-it ones, which bring their own, and a background
+// for main, side and locked tasks.
+TEST_F(EstateContent, EveryStarHasItsIconAndBackground) {
+    const Json hud = Json::Parse(Resources::Read("templates/MetaScene/Ui/DecorHud.json"));
+    const Json* star = nullptr;
+    std::function<void(const Json&)> find = [&](const Json& json) {
+        if (json.IsObject()) {
+            if (const Json* components = json.Find("components"); components && components->Find("ToDoStarButton"))
+                star = &components->At("ToDoStarButton");
+            for (const auto& member : json.Members()) find(member.second);
+        } else if (json.IsArray()) {
+            for (const Json& item : json.Items()) find(item);
+        }
+    };
+    find(hud);
+    ASSERT_TRUE(star);
+    std::set<std::string> types = {"Disabled"};
+    for (const SheetRow& decor : decors.Rows()) types.insert(decor.Text("Type"));
+    types.erase("DoIt");
+    for (const std::string& type : types) {
+        const Json* icon = star->At("icons").Find(type);
+        ASSERT_TRUE(icon) << "no star icon for " << type;
+        EXPECT_TRUE(Sprite::Find(icon->AsString())) << icon->AsString();
+    }
+    for (const char* background : {"Main", "Side", "Disabled"}) {
+        const Json* sprite = star->At("backgrounds").Find(background);
+        ASSERT_TRUE(sprite) << "no star background for " << background;
+        EXPECT_TRUE(Sprite::Find(sprite->AsString())) << sprite->AsString();
+    }
 }
 
 // She stays hidden until hired, as no skin is named for nobody; then she wears one of three faces and four outfits.
