@@ -413,6 +413,70 @@ TEST_F(EstateContent, EveryStarHasItsIconAndBackground) {
     }
 }
 
+// Every speaker's portrait and phone figure has a face for each feeling that a line may show, the tips and hints its
+// popups play, and every walker and scene figure the clips that the code asks for.
+TEST_F(EstateContent, EveryFigureHasTheClipsThatItsScenesPlay) {
+    const std::vector<std::string> feelings = {"Neutral", "Happy",    "Sad",     "Surprised",
+                                               "Angry",   "Thinking", "Worried", "Laugh"};
+    for (const SheetRow& chat : chats.Rows()) {
+        const Json content = Json::Parse(chat.Text("Blocks Data"));
+        for (const Json& block : content.At("ChatBlocksData").Items()) {
+            if (block.At("BlockType").AsString() != "Text") continue;
+            const std::string feeling = Json::Parse(block.At("BlockData").AsString()).At("EmotionKey").AsString();
+            EXPECT_TRUE(std::ranges::count(feelings, feeling)) << "chat " << chat.Text("Id") << ": " << feeling;
+        }
+    }
+    const Json visuals = Json::Parse(Resources::Read("settings/CharactersBlockVisualDataUtil.json"));
+    EXPECT_EQ(visuals.Items().size(), 13u);
+    for (const Json& speaker : visuals.Items()) {
+        const std::string& name = speaker.At("CharactersName").AsString();
+        for (const char* kind : {"DialogPuppetAsset", "PhoneCallPuppetAsset"}) {
+            const FigureData& figure = FigureData::Named(speaker.At(kind).AsString());
+            std::vector<std::string> clips = {"suggestion_start", "suggestion_01", "suggestion_02", "suggestion_03",
+                                              "Hint_Start",       "Hint_01_Idle",  "Hint_02_Idle",  "Hint_03_Idle",
+                                              "Hint_04_Idle",     "idle_phone",    "talking_phone"};
+            for (const std::string& feeling : feelings) {
+                clips.push_back(feeling + "_Start");
+                clips.push_back(feeling + "_Idle");
+            }
+            EXPECT_TRUE(figure.FindSkin("Skin_0")) << name << " " << kind;
+            for (const std::string& clip : clips)
+                EXPECT_TRUE(figure.FindClip(clip)) << name << " " << kind << " " << clip;
+        }
+    }
+
+    const std::vector<std::string> walkers = {"Zezez",  "Grandpa", "Vincent",  "Ashley", "Robber",
+                                              "Joseph", "Dog",     "Gardener", "Susan"};
+    const std::vector<std::string> everyWalker = {
+        "idle_01",         "walk",           "hello", "chat",  "talking", "phone_call_start",
+        "phone_call_loop", "phone_call_end", "idle",  "happy", "cleaning"};
+    const std::map<std::string, std::vector<std::string>> ownClips = {
+        {"Characters/Zezez/Front",
+         {"idle_02", "confused", "run_02", "run_03", "run_to_idle", "room_noise_idle", "room_noise_scared"}},
+        {"Characters/Vincent/Front", {"laughing"}},
+        {"Characters/Ashley/Back", {"walk_baggage"}},
+        {"Characters/Robber/Front", {"idle_bag", "putting_down_bag", "putting_down_bag_idle"}},
+        {"Characters/Dog/Front", {"run_start_02", "run_02"}},
+        {"Scenes/Hug", {"hugging"}},
+        {"Scenes/Injury", {"injure", "idle_02"}},
+        {"Scenes/DoorJoseph", {"door_scene"}},
+        {"Scenes/DoorJacqueline", {"door_scene"}},
+        {"Scenes/DoorSheriff", {"door_scene"}},
+        {"Scenes/DoorGardener", {"door_scene"}},
+    };
+    for (const std::string& walker : walkers) {
+        for (const char* side : {"Front", "Back"}) {
+            const FigureData& figure = FigureData::Named(Format("Characters/{0}/{1}", walker, side));
+            for (const std::string& clip : everyWalker)
+                EXPECT_TRUE(figure.FindClip(clip)) << walker << " " << side << " " << clip;
+        }
+    }
+    for (const auto& [name, clips] : ownClips) {
+        for (const std::string& clip : clips)
+            EXPECT_TRUE(FigureData::Named(name).FindClip(clip)) << name << " " << clip;
+    }
+}
+
 // She stays hidden until hired, as no skin is named for nobody; then she wears one of three faces and four outfits.
 TEST_F(EstateContent, TheReceptionistAndTheTaxiHaveWhatTheirScenesAskFor) {
     const FigureData& receptionist = FigureData::Named("Characters/Receptionist");
