@@ -69,6 +69,21 @@ TEST_F(Saves, UnforcedWritesAreThrottledOnTheMonotonicClock) {
     EXPECT_EQ(Preferences::GetString("UserData"), R"({"B":"2","C":"3"})");
 }
 
+TEST_F(Saves, AChangeHeldBackIsWrittenWhenItsTimeHasComeWithNothingElseSaved) {
+    DataManager store;
+    store.SetDataValue("A", "1", false);
+    RunSeconds(0.05);
+    EXPECT_EQ(Stored("A"), "");
+    RunSeconds(0.1);
+    EXPECT_EQ(Stored("A"), "1");
+    // One write for a burst of changes.
+    store.SetDataValue("B", "2", false);
+    store.SetDataValue("C", "3", false);
+    EXPECT_EQ(Stored("C"), "");
+    RunSeconds(0.15);
+    EXPECT_EQ(Preferences::GetString("UserData"), R"({"A":"1","B":"2","C":"3"})");
+}
+
 TEST_F(Saves, ClosingTheWindowLosesNothingQueuedOrHeldBack) {
     {
         CustomDataManager store;

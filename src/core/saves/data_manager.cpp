@@ -65,8 +65,14 @@ void DataManager::Load() {
 void DataManager::SetDataValue(const std::string& key, std::string data, bool isForce) {
     _data.SetValue(key, std::move(data));
     _isChangeHeldBack = true;
-    if (isForce || Clock::Monotonic() - _lastWriteTime >= kMinSecondsBetweenWrites || PendingSaves::MustWriteAtOnce())
-        SaveData();
+    const double sinceLastWrite = Clock::Monotonic() - _lastWriteTime;
+    if (isForce || sinceLastWrite >= kMinSecondsBetweenWrites || PendingSaves::MustWriteAtOnce()) return SaveData();
+    // Or it would wait for whatever is saved next, and a killed process would lose it, however long ago it was made.
+    if (!_heldBackWrite.IsPending()) {
+        _heldBackWrite = Schedule::AfterRealtime(kMinSecondsBetweenWrites - sinceLastWrite, Bind([this] {
+                                                     if (_isChangeHeldBack) SaveData();
+                                                 }));
+    }
 }
 
 void DataManager::SaveData() {

@@ -1,11 +1,13 @@
 // The common user-data store: the JSON texts of all small records, saved together under one preferences key. Unforced
-// writes come at most every 0.1 s; see pending_saves.h for what becomes of a change that is held back.
+// writes come at most every 0.1 s: a change that is held back is written once that time has passed, or at a pause or
+// shutdown (pending_saves.h), whichever comes first.
 #pragma once
 
 #include <string>
 
 #include "core/prelude.h"
 #include "platform/json/json.h"
+#include "platform/runtime/scheduler.h"
 
 namespace Tidewater {
 
@@ -69,6 +71,7 @@ private:
     UserData _data;
     double _lastWriteTime;
     bool _isChangeHeldBack = false;
+    WaitHandle _heldBackWrite;
 };
 
 // The game's store. Its developer copy includes the main board.
