@@ -5,6 +5,7 @@
 #include "core/commands/flow.h"
 #include "core/localization/localization.h"
 #include "core/saves/pending_saves.h"
+#include "economy/days/day_progress_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
@@ -79,8 +80,14 @@ CommandPtr GameController::GetInitCommand() {
     m.locations->OnLocationChangeStarted().Subscribe(Bind(&GameController::OnLocationChanged));
     m.locations->OnLocationChangeCallback().SetOneTimeAction(Bind([this] {
         OpenAutoPopups();
-        _managers->popups->DoWhenLastPopupCloses(
-            Bind([this] { StartFlow(_managers->storyline->TryShowUnseenStoryline()); }));
+        // What the last run left unfinished after a task, in the order a task has them: a day's gift that fell due,
+        // and the stories.
+        _managers->popups->DoWhenLastPopupCloses(Bind([this] {
+            StartFlow(Consecutive({
+                Lazy(Bind([this] { return _managers->dayEndFlow->CheckDayEnd(false); })),
+                _managers->storyline->TryShowUnseenStoryline(),
+            }));
+        }));
     }));
     m.todoList->Init();
     InitHud(m);

@@ -84,6 +84,13 @@ void KeystoneTutorialBaseManager::RecoverData() {
     }
 }
 
+void KeystoneTutorialBaseManager::CompleteClaimsOfCompletedTasks(size_t completedTaskCount) {
+    constexpr Step kClaims[] = {FirstTaskComplete, SecondTaskComplete, ThirdTaskComplete};
+    for (size_t i = 0; i < std::min(completedTaskCount, std::size(kClaims)); ++i) {
+        if (!IsStepComplete(kClaims[i])) CompleteStep(kClaims[i]);
+    }
+}
+
 void KeystoneTutorialBaseManager::CheckGenerating() {
     const auto isWaiting = [this](Step drop, Step task) { return IsStepComplete(drop) && !IsStepComplete(task); };
     _isGeneratingAvailable = !isWaiting(FirstDrop, FirstTaskComplete) && !isWaiting(SecondDrop, SecondTaskComplete) &&

@@ -74,6 +74,9 @@ public:
     // For a save that has lost its tutorials: completes those of the opening.
     bool IsConditionValid() const override { return !IsStepComplete(Step::FirstMerge); }
     void RecoverData() override;
+    // The opening guides the claims of the first tasks, one step each, and a step is written a little after its task.
+    // A run that stopped in between would point the player at a claim that has been made: this completes those steps.
+    void CompleteClaimsOfCompletedTasks(size_t completedTaskCount);
 
 private:
     enum class Report { Started, SubStepCompleted, Completed, Skipped };

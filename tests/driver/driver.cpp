@@ -13,6 +13,8 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/scene.h"
+#include "platform/storage/key_value_file.h"
+#include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 #include "startup/launch.h"
 
@@ -104,6 +106,23 @@ void Driver::Restart(double secondsLater) {
     // Or every launch would draw the same numbers.
     ++_options.seed;
     Quit();
+    Launch();
+    Start();
+}
+
+void Driver::RestartAfterKill(double secondsLater, const std::function<void(KeyValueFile::Values&)>& alter) {
+    KeyValueFile file(ProfileFiles::PathOf(Preferences::kFileName), false);
+    KeyValueFile::Values onDisk = file.ReadAll();
+    if (alter) alter(onDisk);
+    _options.startTicks = Clock::Now().AddSeconds(secondsLater).Ticks();
+    ++_options.seed;
+    // Whatever quitting writes is then taken back.
+    Quit();
+    std::set<std::string> keys;
+    for (const auto& values : {onDisk, file.ReadAll()}) {
+        for (const auto& [key, value] : values) keys.insert(key);
+    }
+    file.Write(onDisk, keys);
     Launch();
     Start();
 }

@@ -40,6 +40,10 @@ public:
     bool IsStarted() const { return _isStarted; }
     // Quits, and starts again on the same profile that many seconds later.
     void Restart(double secondsLater = 1);
+    // The same after a SIGKILL: the next start finds only what the preferences held on disk at this moment, changed by
+    // `alter` if given, to stand for a moment that is too brief to catch.
+    void RestartAfterKill(double secondsLater = 1,
+                          const std::function<void(std::map<std::string, std::string, std::less<>>&)>& alter = {});
     void RunFrames(int count = 1);
     void Wait(double seconds);
     // Whether the condition came true in time.

@@ -1,5 +1,6 @@
 // Saves and configuration tables, in the whole game.
 #include "board/engine/saves/board_data_manager.h"
+#include "board/gameplay/queue/units_queue_manager.h"
 #include "config/sheets/data_load_controller.h"
 #include "core/commands/flow.h"
 #include "core/game_flow/game_flow_end_manager.h"
@@ -8,6 +9,7 @@
 #include "driver/game_test.h"
 #include "driver/player.h"
 #include "economy/days/day_progress_data.h"
+#include "economy/days/day_progress_manager.h"
 #include "hud/popups/notice_popups.h"
 #include "platform/device/device.h"
 #include "platform/runtime/resources.h"
@@ -17,6 +19,7 @@
 #include "startup/game_controller.h"
 #include "startup/service_registry.h"
 #include "support/loopback_server.h"
+#include "tasks/todo/todo_list_data_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -44,6 +47,27 @@ protected:
         const auto found = values.find(key);
         return found == values.end() ? Json() : Json::Parse(found->second);
     }
+    // An entry of the common store, as a killed process would find it.
+    Json StoredOnDisk(std::string_view entry) const {
+        const Json store = OnDisk("UserData");
+        const Json* text = store.Find(entry);
+        return text ? Json::Parse(text->AsString()) : Json();
+    }
+    // Kills the game once the disk holds the task as completed, and starts it again.
+    void KillOnceSaved(const std::string& taskId, const std::function<void(KeyValueFile::Values&)>& alter = {}) {
+        const auto isSaved = [this, &taskId] {
+            const Json record = StoredOnDisk("TodoListDataManager");
+            if (record.IsNull()) return false;
+            return std::ranges::any_of(record.At("TasksData").Items(), [&taskId](const Json& task) {
+                const Json* done = task.Find("IsCompleted");
+                return task.At("ID").AsString() == taskId && done && done->AsBool();
+            });
+        };
+        ASSERT_TRUE(driver.WaitUntil(isSaved, 1)) << "task " << taskId;
+        driver.RestartAfterKill(1, alter);
+        AwaitGame();
+    }
+    std::string LastCompletedTask() const { return Game().todoListData->Data().GetCompletedIds().back(); }
 };
 
 TEST_F(SavesAndSheets, SettingsOutlastAResetAndAQuitButNotAWipe) {
@@ -137,6 +161,46 @@ TEST_F(SavesAndSheets, AGuidedDropIsOnDiskNoLaterThanTheStepThatCountsIt) {
     const int shown = Game().boards->GetDataManager().GetUnitsCount(UnitType::GardeningGloves, 0);
     EXPECT_GE(shown, 2);
     EXPECT_EQ(freeGloves, shown);
+}
+
+TEST_F(SavesAndSheets, ADayEndThatAKillCutShortIsPaidAtTheNextStart) {
+    StartGame();
+    Player player{driver};
+    // The first day's gift is the cabinet that the second day's cleaning tasks need.
+    player.PlayUntil([this] { return Game().dayProgress->IsCurrentDayCompleted(); });
+    ASSERT_EQ(Game().dayProgressData->Data().CompletedDays.Value(), 0);
+    KillOnceSaved(LastCompletedTask());
+    ASSERT_TRUE(driver.WaitUntil([this] { return Game().dayProgressData->Data().CompletedDays.Value() == 1; }, 30));
+    const auto& queued = Game().unitsQueue->DataManagersContainer().GetDataManager().Data().QueuedUnitsData;
+    EXPECT_TRUE(std::ranges::any_of(queued, [](const auto& unit) { return unit.Matches(UnitType::BroomCabinet, 3); }));
+    // Paid once, and the next day goes on as usual.
+    RestartGame();
+    driver.Wait(10);
+    EXPECT_EQ(Game().dayProgressData->Data().CompletedDays.Value(), 1);
+    EXPECT_EQ(std::ranges::count_if(Game().unitsQueue->DataManagersContainer().GetDataManager().Data().QueuedUnitsData,
+                                    [](const auto& unit) { return unit.Matches(UnitType::BroomCabinet, 3); }),
+              1);
+}
+
+TEST_F(SavesAndSheets, AGuidedClaimThatAKillCutShortLetsTheOpeningGoOn) {
+    StartGame();
+    Player player{driver};
+    player.Play(2);
+    // The claim's step is written a moment after the task.
+    KillOnceSaved("2", [](KeyValueFile::Values& values) {
+        Json store = Json::Parse(values.at("UserData"));
+        Json record = Json::Parse(store.At("TutorialDataManager").AsString());
+        Json steps = Json::Array();
+        for (const Json& step : record.At("CompletedSteps").Items()) {
+            if (step.AsString() != "SecondTaskComplete") steps.Append(step);
+        }
+        record.Set("CompletedSteps", steps);
+        store.Set("TutorialDataManager", record.Dump());
+        values["UserData"] = store.Dump();
+    });
+    // The third stage: its drop, on the board.
+    player.PlayUntil([this] { return Game().tutorial->IsStepInProgress(KeystoneTutorialStepName::ThirdDrop); });
+    EXPECT_TRUE(Game().tutorial->IsStepComplete(KeystoneTutorialStepName::SecondTaskComplete));
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ void RecordManager::Parse(const std::string& json) {
         const Json stored = Json::Parse(json);
         if (stored.IsNull()) throw JsonError("expected a record, found null");
         ReadRecord(stored);
+        _isFromSave = true;
     } catch (const std::exception& error) {
         const std::string message = std::string(error.what()) + "\nwhile loading " + _key;
         _weight == Weight::Light ? DebugLogUtil.LogWarning(message) : DebugLogUtil.LogError(message);
@@ -140,6 +141,7 @@ void RecordManager::FlushQueuedSave() {
 
 void RecordManager::ResetData() {
     _isLoaded = true;
+    _isFromSave = false;
     MakeNewRecord();
     SaveData();
 }

@@ -45,6 +45,11 @@ public:
 
     // Loads the given text, or else the stored one, or else makes and saves a new record.
     void LoadData(std::string jsonData = {});
+    // Whether the record was read from a save, rather than made anew for want of one or in place of a damaged one.
+    bool IsFromSave() const {
+        EnsureLoaded();
+        return _isFromSave;
+    }
     // The record is copied now, and written on a later frame unless `isImmediately` or there is no dispatcher yet.
     // `isForce` passes the throttle of the common store.
     void SaveData(bool isForce = false, bool isImmediately = false);
@@ -94,6 +99,7 @@ private:
     std::vector<std::string> _oldNames;  // In the order they are tried.
     Signal<> _onDataChanged;
     bool _isLoaded = false;
+    bool _isFromSave = false;
 
     // Saves are numbered, so that a slow worker never overwrites a newer state.
     int _lastRequested = 0;

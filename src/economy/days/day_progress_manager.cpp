@@ -64,9 +64,11 @@ void DayProgressManager::CheckDayProgress() {
     _services.data.SetProgress(GetCurrentDayCompleteProgress());
 }
 
-// A save from before there were days goes on with its first unfinished one.
+// A save from before there were days, or one whose record of them was lost, goes on with its first unfinished one.
+// A record that the game itself saved is left alone: a finished day in it was stopped before its gift was paid, and
+// DayEndFlowManager pays it.
 void DayProgressManager::CheckOldData() {
-    if (_services.data.Data().CompletedDays.Value() != 0) return;
+    if (_services.data.Data().CompletedDays.Value() != 0 || _services.data.IsFromSave()) return;
     while (IsCurrentDayCompleted()) _services.data.IncrementCompletedDaysCount();
 }
 

@@ -84,6 +84,7 @@ void CreateProgress(Managers& m) {
     m.tutorialData = m.Make<TutorialDataManager>(*m.dataManager);
 
     m.tutorial = m.Make<KeystoneTutorialBaseManager>(*m.analytics, *m.tutorialData);
+    m.tutorial->CompleteClaimsOfCompletedTasks(m.todoListData->Data().GetCompletedIds().size());
 
     m.characterStateData = m.Make<CharacterStateDataManager>(*m.dataManager);
 
