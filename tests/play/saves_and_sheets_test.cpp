@@ -11,6 +11,8 @@
 #include "economy/days/day_progress_data.h"
 #include "economy/days/day_progress_manager.h"
 #include "hud/popups/notice_popups.h"
+#include "locations/location_change_manager.h"
+#include "locations/scene_controller.h"
 #include "platform/device/device.h"
 #include "platform/runtime/resources.h"
 #include "platform/scene/scene.h"
@@ -20,8 +22,10 @@
 #include "startup/service_registry.h"
 #include "support/loopback_server.h"
 #include "tasks/todo/todo_list_data_manager.h"
+#include "tutorials/guidance/tutorial_hand.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/ui_elements_container.h"
 
 namespace Tidewater {
 namespace {
@@ -68,6 +72,21 @@ protected:
         AwaitGame();
     }
     std::string LastCompletedTask() const { return Game().todoListData->Data().GetCompletedIds().back(); }
+    // On the main board, neither covered nor boxed.
+    int FreeUnitsOnDisk(UnitType type, int level) const {
+        int count = 0;
+        const Json board = OnDisk("BoardDataManager_DefaultGame");
+        for (const Json& unit : board.At("StorableAssetData").Items()) {
+            // A record leaves out what is still at its default.
+            const auto valueOf = [&unit](std::string_view key) {
+                const Json* value = unit.Find(key);
+                return !value ? 0 : value->IsBool() ? value->AsBool() : value->AsInt();
+            };
+            count += unit.At("UnitType").AsString() == EnumName(type) && valueOf("Level") == level &&
+                     !valueOf("HasLayer") && !valueOf("IsInBox");
+        }
+        return count;
+    }
 };
 
 TEST_F(SavesAndSheets, SettingsOutlastAResetAndAQuitButNotAWipe) {
@@ -148,16 +167,7 @@ TEST_F(SavesAndSheets, AGuidedDropIsOnDiskNoLaterThanTheStepThatCountsIt) {
         return std::ranges::count(steps, Json("ThirdDrop")) > 0;
     };
     ASSERT_TRUE(driver.WaitUntil(isStepOnDisk, 5));
-    int freeGloves = 0;
-    for (const Json& unit : OnDisk("BoardDataManager_DefaultGame").At("StorableAssetData").Items()) {
-        // A record leaves out what is still at its default.
-        const auto isSet = [&unit](std::string_view key) {
-            const Json* value = unit.Find(key);
-            return value && (value->IsBool() ? value->AsBool() : value->AsInt() != 0);
-        };
-        freeGloves += unit.At("UnitType").AsString() == "GardeningGloves" && !isSet("Level") && !isSet("HasLayer") &&
-                      !isSet("IsInBox");
-    }
+    const int freeGloves = FreeUnitsOnDisk(UnitType::GardeningGloves, 0);
     const int shown = Game().boards->GetDataManager().GetUnitsCount(UnitType::GardeningGloves, 0);
     EXPECT_GE(shown, 2);
     EXPECT_EQ(freeGloves, shown);
@@ -201,6 +211,40 @@ TEST_F(SavesAndSheets, AGuidedClaimThatAKillCutShortLetsTheOpeningGoOn) {
     // The third stage: its drop, on the board.
     player.PlayUntil([this] { return Game().tutorial->IsStepInProgress(KeystoneTutorialStepName::ThirdDrop); });
     EXPECT_TRUE(Game().tutorial->IsStepComplete(KeystoneTutorialStepName::SecondTaskComplete));
+}
+
+// The first of the two guided drops is counted in the first-time drop record, and a restart asks only for the one
+// still missing: so the glove that it gave must reach the disk with the count, although the board holds its writes
+// back for a second after the last. Killed then, the game starts again with one glove, gives the second, and the
+// opening merges them.
+TEST_F(SavesAndSheets, AGuidedDropIsOnDiskNoLaterThanItsCount) {
+    playsStory = true;
+    StartGame();
+    Player player{driver};
+    const auto hand = [this]() -> const TutorialHandController* {
+        const SceneController* location = Game().locations->CurrentSceneController();
+        if (!location) return nullptr;
+        const TutorialHandController& hand = location->UiElements().ContainerUnderPopups().Hand();
+        return hand.IsActiveAndEnabled() && hand.CurrentGesture() ? &hand : nullptr;
+    };
+    player.PlayUntil([&] { return Game().tutorial->IsStepInProgress(KeystoneTutorialStepName::FirstDrop) && hand(); });
+    // A move writes the board, and a drop within a second of it is held back.
+    driver.Wait(1.1);
+    driver.Drag(hand()->CurrentGesture()->from, driver.Locate("cell:24"));
+    ASSERT_TRUE(driver.WaitUntil([&] { return hand() != nullptr; }, 0.5));
+    driver.Tap(hand()->CurrentGesture()->from);
+
+    const auto dropsCounted = [this] {
+        const Json record = StoredOnDisk("FTUEDropDataManager");
+        return record.IsNull() ? 0 : record.At("DroppedElementsCountInCurrentStep").AsInt();
+    };
+    ASSERT_TRUE(driver.WaitUntil([&] { return dropsCounted() == 1; }, 1));
+    EXPECT_EQ(FreeUnitsOnDisk(UnitType::GardeningGloves, 0), 1);
+
+    driver.RestartAfterKill();
+    AwaitGame();
+    player.PlayUntil([this] { return Game().tutorial->IsStepComplete(KeystoneTutorialStepName::SecondMerge); });
+    EXPECT_EQ(Game().boards->GetDataManager().GetUnitsCount(UnitType::GardeningGloves, 2), 1);
 }
 
 }  // namespace

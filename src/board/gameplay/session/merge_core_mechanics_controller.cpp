@@ -10,7 +10,9 @@
 #include "board/gameplay/actions/element_affect_manager.h"
 #include "board/gameplay/actions/unit_unlocking_manager.h"
 #include "board/gameplay/bubbles/bubbling_manager.h"
+#include "board/gameplay/drops/ftue_drop_data_manager.h"
 #include "board/gameplay/drops/ftue_drop_manager.h"
+#include "board/gameplay/drops/ftue_drop_stack_data_manager.h"
 #include "board/gameplay/rules/keystone_board_manager.h"
 #include "board/gameplay/session/board_session.h"
 #include "board/gameplay/session/board_units_flow.h"
@@ -55,6 +57,13 @@ void MergeCoreMechanicsController::SetupBoard() {
     // A completed step is written at once, and the board's writes are held back: what a guided drop or merge has just
     // left in the cells would reach the disk after the step. From here on the cells hold the board's units.
     session.game.tutorial.OnBeforeStepSaved().Subscribe(session.units->Bind(&BoardUnitsFlow::SaveBoardStateAtOnce));
+    // The same holds for the first-time drops: a drop that they count, or a merge that fills a generator, is written
+    // in their record before the board's next write. Written after it, a killed process would find the drop counted
+    // and its unit gone, and the opening would ask for a merge that the board can no longer make.
+    for (const RecordManager* record :
+         std::initializer_list<const RecordManager*>{session.ftueDropData.get(), session.dropStacks.get()}) {
+        record->OnDataChanged().Subscribe(session.units->Bind(&BoardUnitsFlow::SaveBoardStateAtOnce));
+    }
     session.tutorials->StartGameplayTutorials();
 }
 
