@@ -23,6 +23,8 @@ void KeystoneTutorialStepController::Dispose() {
     const auto step = CurrentTutorialStepName();
     if (step && Tutorial().IsStepInProgress(*step)) Tutorial().PauseStep(*step);
     TutorialStepController::Dispose();
+    for (const bool isUnderPopups : {true, false})
+        Container(isUnderPopups).TutorialBlocker<TutorialBlocker>().Dispose();
 }
 
 CommandPtr KeystoneTutorialStepController::GetGoToGameplayCommand(bool isHardTutorial) {

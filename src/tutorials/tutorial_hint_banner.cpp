@@ -87,9 +87,9 @@ void TutorialHintBanner::Awake() {
     _characterSkeleton = &Require<Figure>("Character");
 }
 
-void TutorialHintBanner::Init(const CharacterStateDataManager& charactersState, Fn<void(bool)> onShowHintBanner) {
+void TutorialHintBanner::Init(const CharacterStateDataManager* charactersState, Fn<void(bool)> onShowHintBanner) {
     BasicTutorialHintBanner::Init(std::move(onShowHintBanner));
-    _charactersState = &charactersState;
+    _charactersState = charactersState;
     _isFirstShow = true;
 }
 

@@ -59,7 +59,8 @@ class TutorialHintBanner final : public BasicTutorialHintBanner {
 public:
     static constexpr const char* kTemplate = "Tutorials/HintBanner";
 
-    void Init(const CharacterStateDataManager& charactersState, Fn<void(bool)> onShowHintBanner = {});
+    // Without the characters' state the banner shows no speaker.
+    void Init(const CharacterStateDataManager* charactersState, Fn<void(bool)> onShowHintBanner = {});
     CommandPtr ShowHint(const std::string& localizationKey, const std::string& hintKey,
                         TutorialHintBannerPosition position) override;
     CommandPtr HideHintWithAnimation() override;

@@ -1,10 +1,13 @@
-// The hint banner on every screen: the speaker's portrait and the close button keep clear of the text.
+// The hint banner: on every screen the speaker's portrait and the close button keep clear of the text; and a
+// blocker starts its banner afresh.
 #include "driver/game_test.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
+#include "platform/animation/figure.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
+#include "platform/text/label.h"
 #include "tutorials/guidance/tutorial_blocker.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/widgets/ui_elements_container.h"
@@ -43,6 +46,34 @@ TEST_F(HintBannerLayout, ThePortraitAndTheCloseButtonLeaveTheTextClearAtEveryPos
             EXPECT_LE(portrait.max.y, size.y);
         }
         blocker.HideHint();
+    }
+}
+
+// A hint asked of a blocker before it was ever shown does not outlast its first showing, and the speaker enters with
+// the first hint after that.
+TEST_F(HintBannerLayout, ABlockersFirstShowingClearsItsBanner) {
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->SkipStep(step);
+    driver.Settle();
+    const UiElementsContainer& elements = Game().locations->CurrentSceneController()->UiElements();
+    auto& blocker = elements.ContainerUnderPopups().TutorialBlocker<TutorialBlocker>();
+    TutorialHintBanner& banner = blocker.HintBanner();
+    const auto& character = banner.Require<Figure>("Character");
+    blocker.ShowHint({"CollectionBook_1", "01", TutorialHintBannerPosition::Center});
+    driver.Wait(1);
+    ASSERT_TRUE(banner.IsActiveSelf());
+
+    for (int showing = 0; showing < 2; ++showing) {
+        SCOPED_TRACE(showing ? "the second showing" : "the first showing");
+        blocker.Show(nullptr)->StartCommand();
+        driver.Wait(1);
+        EXPECT_EQ(banner.IsActiveSelf(), showing == 1);
+        blocker.ShowHint({"CollectionBook_2", "02", TutorialHintBannerPosition::Center});
+        std::string firstClip;
+        driver.WaitUntil([&] { return !(firstClip = character.CurrentClip()).empty(); }, 1);
+        EXPECT_EQ(firstClip, showing == 0 ? "Hint_Start" : "Hint_02_Idle");
+        driver.Wait(1);
+        EXPECT_EQ(banner.Require<Label>("HintText").Key(), "TutorialHints/CollectionBook_2");
     }
 }
 

@@ -94,7 +94,7 @@ void ElementCollectionPopup::TryStartTutorialFirstBlock() {
     const CharacterStateDataManager* characterState = Data().Collection.GetServices().characterState;
     if (!characterState) return;
     if (!_hintBanner) _hintBanner = &Instantiate<TutorialHintBanner>(TutorialHintBanner::kTemplate, &GetNode());
-    _hintBanner->Init(*characterState);
+    _hintBanner->Init(characterState);
     StartFlow(_hintBanner->ShowHint("CollectionBook_2", "01", TutorialHintBannerPosition::Center));
 }
 

@@ -18,7 +18,7 @@ void KeystoneHud::Init(const CharacterStateDataManager& charactersStateData, Fn<
 
 void HintHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner) {
     if (!_hintBanner) _hintBanner = &Instantiate<TutorialHintBanner>(TutorialHintBanner::kTemplate, &GetNode());
-    _hintBanner->Init(charactersStateData, std::move(onShowHintBanner));
+    _hintBanner->Init(&charactersStateData, std::move(onShowHintBanner));
     HideHintBanner();
 }
 

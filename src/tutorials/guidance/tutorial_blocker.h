@@ -59,7 +59,10 @@ private:
 // The game's, with a hint banner; template "Tutorials/Blocker".
 class TutorialBlocker final : public BasicTutorialBlocker {
 public:
-    void Init(const CharacterStateDataManager& charactersState) { HintBanner().Init(charactersState); }
+    // The banner takes the speaker from it when the blocker is first shown.
+    void Init(const CharacterStateDataManager& charactersState) { _charactersStateData = &charactersState; }
+    // Forgets the characters' state.
+    void Dispose() { _charactersStateData = nullptr; }
     TutorialHintBanner& HintBanner() const { return Require<TutorialHintBanner>("HintBanner"); }
 
     void ShowHint(const TutorialHintBannerData& data) override;
@@ -68,6 +71,9 @@ public:
 private:
     CommandPtr VirtualShow() override;
     CommandPtr VirtualHide(bool isImmediate) override;
+
+    const CharacterStateDataManager* _charactersStateData = nullptr;
+    bool _isInitialized = false;
 };
 
 }  // namespace Tidewater
