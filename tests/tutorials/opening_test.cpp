@@ -6,6 +6,7 @@
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
 #include "locations/scene_loader.h"
+#include "platform/input/input.h"
 #include "platform/render/canvas.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
@@ -176,6 +177,33 @@ TEST_F(Opening, WithoutTheMaskTheHudStaysAndTheHandStillLeads) {
     StartGame();
     FollowToTheThirdClaim();
     EXPECT_EQ(seen.withoutMask, seen.gestures);
+}
+
+// The hand hides while the generator is dragged, and comes back when it is let go, also where it cannot stay.
+TEST_F(Opening, TheDropHandComesBackAfterADragThatCameToNothing) {
+    StartGame();
+    const auto hand = [this]() -> const TutorialHandController* {
+        const SceneController* location = Game().locations->CurrentSceneController();
+        if (!location) return nullptr;
+        const TutorialHandController& hand = location->UiElements().ContainerUnderPopups().Hand();
+        return hand.IsActiveAndEnabled() && hand.CurrentGesture() ? &hand : nullptr;
+    };
+    ASSERT_TRUE(FollowUntil([&] { return Game().tutorial->IsStepInProgress(FirstDrop) && hand(); }));
+    const Vec2 generator = hand()->CurrentGesture()->from;
+    // Below the board, where it bounces back from.
+    const Vec2 letGo(generator.x, 30);
+    Input::FingerDown(0, generator);
+    driver.RunFrames(2);
+    for (int step = 1; step <= 10; ++step) {
+        Input::FingerMove(0, glm::mix(generator, letGo, step / 10.f));
+        driver.RunFrames();
+    }
+    EXPECT_EQ(hand(), nullptr);
+    Input::FingerUp(0, letGo);
+    driver.Wait(0.5);
+    ASSERT_NE(hand(), nullptr);
+    EXPECT_EQ(hand()->CurrentGesture()->from, generator);
+    EXPECT_TRUE(Game().tutorial->IsStepInProgress(FirstDrop));
 }
 
 TEST_F(Opening, ARestartAfterOneOfTwoDropsAsksForOneMore) {

@@ -31,6 +31,7 @@ void UnitDropTutorialStep::StartTutorial() {
             if (!_data.TargetUnit || UnitsCompareUtil::IsUnitTypeMatch(generator, type)) OnUnitGenerate();
         }));
     _data.TargetUnit->OnDragStart().Subscribe(Listening().Bind([this] { HideHand(); }));
+    // After any release: a drag that came to nothing leaves the generator where it was, to be tapped still.
     _data.TargetUnit->OnDragEnd().Subscribe(Listening().Bind([this] { SetUpHand(); }));
     SetUpHand();
 }
