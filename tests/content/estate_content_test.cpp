@@ -67,10 +67,12 @@ TEST_F(EstateContent, EveryDecorRowHasATaskAndEveryTaskItsStarOnARegularItem) {
     const auto scene = SceneItems();
     std::map<std::string, size_t> decorOrder;
     std::map<std::string, std::string> zoneOf;
+    std::map<std::string, std::string> typeOf;
     for (const SheetRow& decor : decors.Rows()) {
         const std::string& id = decor.Text("ID");
         EXPECT_TRUE(decorOrder.emplace(id, decor.Index()).second) << "decor " << id << " has two rows";
         zoneOf[id] = decor.Text("Zone Name");
+        typeOf[id] = decor.Text("Type");
         EXPECT_TRUE(Translations::Has("ZoneNames/" + zoneOf[id])) << "decor " << id << ": zone " << zoneOf[id];
     }
     // The receptionist and her clothes are drawn by the reception itself; everything else is a scene item.
@@ -93,6 +95,7 @@ TEST_F(EstateContent, EveryDecorRowHasATaskAndEveryTaskItsStarOnARegularItem) {
         // The star goes to the task's first decor in the sheet's order, and only a scene item can carry it.
         EXPECT_EQ(task.Text("Localization Key"), first) << "task " << taskId;
         EXPECT_TRUE(scene.contains(first)) << "task " << taskId << ": its star decor " << first << " is not placed";
+        EXPECT_NE(typeOf[first], "AlternativeDecor") << "task " << taskId << ": a season decor carries no star";
         EXPECT_TRUE(Translations::Has("ToDoList/" + task.Text("Localization Key"))) << "task " << taskId;
     }
     for (const auto& [id, row] : decorOrder) EXPECT_TRUE(owner.contains(id)) << "decor " << id << " has no task";
