@@ -206,7 +206,11 @@ Bitmap Gpu::ReadTexture() {
 void Gpu::Present() {
     Flush();
     if (SDL_GetRenderTarget(_renderer)) {
-        SDL_RenderFlush(_renderer);
+        // Waits, as showing a window's frame does, until the device has drawn it all. Otherwise that wait would fall
+        // to whatever next changes a texture, most often a picture handed over in the next frame.
+        Pixel pixel;
+        const SDL_Rect corner{0, 0, 1, 1};
+        SDL_RenderReadPixels(_renderer, &corner, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
     } else {
         SDL_RenderPresent(_renderer);
     }

@@ -43,6 +43,7 @@ void Painter::SetMask(SoftMask& mask) {
 }
 
 void Painter::Emit(const TextureRegion& region, std::span<const PaintVertex> corners) {
+    if (_state.onlyUpload) return;
     if (!_mask) return EmitUnmasked(region, corners);
     for (const auto& piece : _mask->Apply(corners, _targetToMask * _state.toTarget)) EmitUnmasked(region, piece);
 }

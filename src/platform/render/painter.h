@@ -29,6 +29,8 @@ public:
         Color tint;
         bool grey = false;
         bool onCanvas = false;
+        // Makes sure that the pictures are on the device, and draws nothing.
+        bool onlyUpload = false;
     };
 
     Painter(Gpu& gpu, PictureCache& pictures, const State& state) : _gpu(gpu), _pictures(pictures), _state(state) {}

@@ -71,15 +71,21 @@ private:
         const Affine flip = Affine::From(Vec2(0, pixels.y), 0, {1, -1});
         const Affine fromWorld = flip * worldView, fromScreen = flip * screenView.value_or(Affine());
         const Rect whole{Vec2(0), Vec2(pixels)};
-        for (const DrawItem& item : BuildDrawList()) {
-            if (item.onScreen && !screenView) break;
-            DrawOne(item, item.onScreen ? fromScreen : fromWorld, whole);
+        const std::vector<DrawItem> items = BuildDrawList();
+        // Every picture that the frame lacks goes to the device before the first triangle does: a software driver
+        // that is told to change a texture waits until all the drawing queued from it is done, once for each picture.
+        for (const bool isDrawing : {false, true}) {
+            for (const DrawItem& item : items) {
+                if (item.onScreen && !screenView) break;
+                DrawOne(item, item.onScreen ? fromScreen : fromWorld, whole, isDrawing);
+            }
         }
         GetGpu().Flush();
         drawCalls = GetGpu().DrawCalls();
     }
 
-    void DrawOne(const DrawItem& item, const Affine& view, Rect visible) {
+    // Or only hands its pictures to the device.
+    void DrawOne(const DrawItem& item, const Affine& view, Rect visible, bool isDrawing) {
         if (item.alpha <= 0) return;
         std::optional<PixelRect> clip;
         if (item.clip) {
@@ -88,12 +94,12 @@ private:
             if (size.x <= 0 || size.y <= 0) return;
             clip = PixelRect{corner.x, corner.y, size.x, size.y};
         }
-        GetGpu().SetClip(clip);
+        if (isDrawing) GetGpu().SetClip(clip);
         Drawable& drawable = *item.drawable;
         const Color light = isWorldLit && drawable.IsLit() && !item.onCanvas ? worldLight : Color::White();
-        Painter painter(
-            GetGpu(), _display.Pictures(),
-            {view * drawable.GetNode().LocalToWorld(), visible, light.WithAlpha(item.alpha), item.grey, item.onCanvas});
+        Painter painter(GetGpu(), _display.Pictures(),
+                        {view * drawable.GetNode().LocalToWorld(), visible, light.WithAlpha(item.alpha), item.grey,
+                         item.onCanvas, !isDrawing});
         if (SoftMask* mask = SoftMask::Of(drawable.GetNode())) painter.SetMask(*mask);
         Guard([&] { drawable.Paint(painter); });
     }
