@@ -98,9 +98,12 @@ double ResidentMegabytes() {
 }
 
 Json Stats(Driver& driver) {
-    auto [times, cpuSeconds, drawCalls] = driver.TakeFrameStats();
+    auto [times, cpuSeconds, drawCalls, savingTimes] = driver.TakeFrameStats();
     std::ranges::sort(times);
     const auto percentile = [&times](double share) { return times.empty() ? 0.f : times[(times.size() - 1) * share]; };
+    // A frame on time takes a 60th of a second in a window; one that overruns, its own time.
+    const double paced = std::accumulate(times.begin(), times.end(), 0.0,
+                                         [](double sum, float ms) { return sum + std::max<double>(ms, 1000.0 / 60); });
     return Fields({{"frames", times.size()},
                    {"errors", driver.ErrorCount()},
                    {"objects", Object::LiveCount()},
@@ -111,6 +114,9 @@ Json Stats(Driver& driver) {
                                         {"p99", percentile(0.99)},
                                         {"max", percentile(1)},
                                         {"total", std::accumulate(times.begin(), times.end(), 0.0)}})},
+                   {"paced_seconds", paced / 1000},
+                   {"saves", Fields({{"frames", savingTimes.size()},
+                                     {"max_ms", savingTimes.empty() ? 0.f : std::ranges::max(savingTimes)}})},
                    {"cpu_seconds", cpuSeconds},
                    {"rss_mb", ResidentMegabytes()}});
 }

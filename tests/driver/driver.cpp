@@ -135,6 +135,7 @@ void Driver::RunFrames(int count) {
         WatchAnalytics();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuSeconds();
+        const int writes = Preferences::WriteCount();
         _runtime->RunFrame();
         _frameStats.cpuSeconds += ThreadCpuSeconds() - cpuStart;
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -143,6 +144,7 @@ void Driver::RunFrames(int count) {
             _frameStats.drawCalls = std::max(_frameStats.drawCalls, Renderer::DrawCalls());
         }
         _frameStats.milliseconds.push_back(seconds * 1000);
+        if (Preferences::WriteCount() != writes) _frameStats.savingMilliseconds.push_back(seconds * 1000);
     }
 }
 

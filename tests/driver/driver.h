@@ -23,6 +23,8 @@ public:
         // The main thread's processor time in those frames, which other programs on the machine do not inflate.
         double cpuSeconds = 0;
         int drawCalls = 0;
+        // Of those frames, the ones that wrote the save.
+        std::vector<float> savingMilliseconds;
     };
 
     // The preferences can be read and set from here on; the game launches at Start.

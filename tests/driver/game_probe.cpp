@@ -120,6 +120,7 @@ Json Driver::DescribeBoard() const {
         described.Set("layer", data.HasLayer.Value());
         described.Set("box", data.IsInBox.Value());
         described.Set("bubble", data.IsInBubble());
+        described.Set("generator", unit->Element().DoubleClickDropsData.IsGenerator());
         units.Append(std::move(described));
     }
     Json board = Json::Object();

@@ -64,6 +64,9 @@ class Headless(unittest.TestCase):
             self.assertGreater(seconds, 300)
             self.assertGreaterEqual(seconds / work, FASTER_THAN_REAL_TIME,
                                     f"{stats['frames']} frames took {work:.2f} s of work")
+            # Twelve tasks are saved as they are done; at 60 Hz no frame is quicker than a 60th of a second.
+            self.assertGreaterEqual(stats["saves"]["frames"], 12)
+            self.assertGreaterEqual(stats["paced_seconds"], seconds * 0.999)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,8 @@
 
 #include "platform/input/input.h"
 #include "platform/render/window.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/log.h"
 
 namespace Platform {
 namespace {
@@ -31,16 +33,23 @@ Vec2 MousePosition() {
     return Window::ToScreen(point);
 }
 
+void SetPaused(Runtime& runtime, bool paused) {
+    if (runtime.IsPaused() == paused) return;
+    Log::Info(
+        Format(paused ? "To the background after frame {0}" : "Back from the background at frame {0}", Time::Frame()));
+    runtime.SetPaused(paused);
+}
+
 void HandleWindowEvent(Runtime& runtime, const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
             Input::CancelFingers();
-            runtime.SetPaused(true);
+            SetPaused(runtime, true);
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: runtime.SetPaused(false); break;
+        case SDL_WINDOWEVENT_SHOWN: SetPaused(runtime, false); break;
     }
 }
 
@@ -86,6 +95,8 @@ int RunMainLoop(Runtime& runtime) {
         if (runtime.IsPaused()) continue;
         const auto now = SteadyClock::now();
         runtime.RunFrame(Seconds(now - std::exchange(lastFrame, now)).count());
+        if (Time::Frame() == 1)
+            Log::Info(Format("The first frame was shown {0:F3} s after launch", Clock::Monotonic()));
         if (Input::WantsText() != static_cast<bool>(SDL_IsTextInputActive())) {
             Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
         }

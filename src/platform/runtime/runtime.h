@@ -29,6 +29,8 @@ struct RuntimeOptions {
     int64_t startTicks = 639159048000000000;
     // A file of remote-configuration values laid over the shipped ones.
     std::filesystem::path remoteOverlay;
+    // Saves outlast a power cut, at the cost of a disk flush each, as they always do with a window.
+    bool durableSaves = false;
     bool logToTerminal = false;
     // Plain log lines reach the terminal too, besides warnings and errors.
     bool verbose = false;

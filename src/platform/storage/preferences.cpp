@@ -16,7 +16,9 @@ constexpr double kRetrySeconds = 2;
 
 class Store final : public Object {
 public:
-    Store() : _file(ProfileFiles::PathOf(Preferences::kFileName), !Runtime::Options().headless) {
+    Store()
+        : _file(ProfileFiles::PathOf(Preferences::kFileName),
+                !Runtime::Options().headless || Runtime::Options().durableSaves) {
         values = _file.ReadAll();
         Runtime::OnPhase(Phase::Commit, Bind(&Store::CommitIfDue));
     }
@@ -35,10 +37,12 @@ public:
         }
         _changed.clear();
         _retryAt = 0;
+        ++writes;
         return true;
     }
 
     KeyValueFile::Values values;
+    int writes = 0;
 
 private:
     void CommitIfDue() {
@@ -105,6 +109,10 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Commit() {
     return TheStore().Commit();
+}
+
+int Preferences::WriteCount() {
+    return TheStore().writes;
 }
 
 }  // namespace Platform

@@ -27,5 +27,7 @@ void DeleteAll();
 
 // Writes now, and says whether everything is on disk. What could not be written is tried again later.
 bool Commit();
+// How many times the store has been written since launch.
+int WriteCount();
 
 }  // namespace Platform::Preferences
