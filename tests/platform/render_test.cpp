@@ -293,6 +293,30 @@ TEST(Pictures, GradientsGivenInFractionsSpanTheirShape) {
     EXPECT_THAT(picture.At(32, 50), LooksLike(Pixel{127, 0, 0, 255}));
 }
 
+TEST(Pictures, ComeOutTheSameDrawnInBands) {
+    const Svg drawing(R"svg(<svg viewBox="0 0 300 400"><linearGradient id="g" x1="0" y1="0" x2="0" y2="1">
+        <stop offset="0" stop-color="#7fd0f5"/><stop offset="1" stop-color="#fff3d0"/></linearGradient>
+        <linearGradient id="u" gradientUnits="userSpaceOnUse" x1="0" y1="100" x2="0" y2="300">
+        <stop offset="0" stop-color="#0f0"/><stop offset="1" stop-color="#00f"/></linearGradient>
+        <rect width="300" height="400" fill="url(#g)"/><circle cx="150" cy="170" r="97.3" fill="url(#u)" opacity=".6"/>
+        <path d="M10 50q140 300 280 10" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round"/></svg>)svg");
+    const Bitmap whole = drawing.Rasterise(301, 397, 1);
+    for (const int bands : {2, 7}) {
+        const Bitmap banded = drawing.Rasterise(301, 397, bands);
+        ASSERT_EQ(banded.width, whole.width);
+        ASSERT_EQ(banded.height, whole.height);
+        // Curves are cut into lines a little differently from each band's top, which moves an edge's shading slightly;
+        // a seam between bands would be far plainer.
+        int worst = 0;
+        for (size_t i = 0; i < whole.pixels.size(); ++i) {
+            const Pixel a = whole.pixels[i], b = banded.pixels[i];
+            worst =
+                std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+        }
+        EXPECT_LE(worst, 8) << bands << " bands";
+    }
+}
+
 TEST(WindowShape, StaysPortrait) {
     EXPECT_EQ(Window::PortraitPart({540, 960}), Vec2i(540, 960));
     EXPECT_EQ(Window::PortraitPart({1920, 1080}), Vec2i(810, 1080));

@@ -5,15 +5,22 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
+#include "platform/runtime/executor.h"
+
 namespace Platform {
 namespace {
 
 constexpr auto kNotFound = std::string::npos;
+// A large drawing is cut into bands of rows that are drawn at once.
+constexpr int kPixelsPerBand = 128 * 1024;
+constexpr int kMostBands = 8;
+constexpr int kLeastBandRows = 64;
 
 // Removes an attribute from the text of a tag and returns its value.
 std::optional<std::string> TakeAttribute(std::string& tag, const std::string& name) {
@@ -79,11 +86,29 @@ Svg::Svg(std::string_view text) {
     if (_viewBox[2] <= 0) _viewBox = {0, 0, _width, _height};
 }
 
-Bitmap Svg::Rasterise(int width, int height) const {
+Bitmap Svg::Rasterise(int width, int height, int bands) const {
+    if (bands <= 0)
+        bands = std::clamp(width * height / kPixelsPerBand, 1, std::min(kMostBands, height / kLeastBandRows));
+    if (bands <= 1) return RasteriseRows(width, height, 0, height);
+    Bitmap whole(width, height);
+    std::atomic<bool> isWhole = true;
+    Executor::Split(bands, [&](int band) {
+        const int top = height * band / bands, bottom = height * (band + 1) / bands;
+        const Bitmap rows = RasteriseRows(width, height, top, bottom);
+        // Like a drawing that cannot be read, one with a band missing draws nothing.
+        if (rows.width != width || rows.height != bottom - top) isWhole = false;
+        if (isWhole) std::ranges::copy(rows.pixels, whole.pixels.begin() + static_cast<std::ptrdiff_t>(top) * width);
+    });
+    return isWhole ? whole : Bitmap();
+}
+
+Bitmap Svg::RasteriseRows(int width, int height, int top, int bottom) const {
     // Stretched to whole pixels, so that a drawing which fills its frame has no faint last row.
+    const double unitsPerRow = static_cast<double>(_viewBox[3]) / height;
     const std::string text =
         fmt::format(R"(<svg width="{}" height="{}" viewBox="{} {} {} {}" preserveAspectRatio="none"{}>{})", width,
-                    height, _viewBox[0], _viewBox[1], _viewBox[2], _viewBox[3], _rootAttributes, _body);
+                    bottom - top, _viewBox[0], _viewBox[1] + unitsPerRow * top, _viewBox[2],
+                    unitsPerRow * (bottom - top), _rootAttributes, _body);
     SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     Bitmap bitmap = Bitmap::Take(IMG_LoadSVG_RW(stream));
     SDL_RWclose(stream);

@@ -20,9 +20,13 @@ public:
     float Height() const { return _height; }
     const std::array<float, 4>& Slice() const { return _slice; }
 
-    Bitmap Rasterise(int width, int height) const;
+    // A large drawing is cut into bands of rows, which are drawn at once; `bands` sets how many.
+    Bitmap Rasterise(int width, int height, int bands = 0) const;
 
 private:
+    // Rows `top` to `bottom` of the drawing at that size.
+    Bitmap RasteriseRows(int width, int height, int top, int bottom) const;
+
     float _width = 0;
     float _height = 0;
     std::array<float, 4> _slice{};

@@ -57,4 +57,24 @@ void Executor::Drain() {
     Runtime::Get<Workers>().HandBack(true);
 }
 
+void Executor::Split(int count, const std::function<void(int)>& part) {
+    std::vector<std::future<void>> others;
+    for (int index = 1; index < count; ++index) others.push_back(std::async(std::launch::async, part, index));
+    // Every part is waited for before the first failure is passed on.
+    std::exception_ptr failure;
+    try {
+        if (count > 0) part(0);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    for (std::future<void>& other : others) {
+        try {
+            other.get();
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
+    }
+    if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace Platform

@@ -23,4 +23,8 @@ void Compute(std::function<Result()> job, Fn<void(Result)> done) {
 // Waits for every job, and hands their results back now.
 void Drain();
 
+// Runs `part` for each of 0 to count - 1 at once, on workers beside this thread, and returns when all are done: one
+// long computation cut into parts that share nothing. What a part throws is thrown here.
+void Split(int count, const std::function<void(int)>& part);
+
 }  // namespace Platform::Executor
