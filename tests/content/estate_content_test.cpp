@@ -302,6 +302,8 @@ TEST_F(EstateContent, ATasksOtherDecorsAreRelatedOrSetByTheStory) {
 TEST_F(EstateContent, EveryLookIsDrawnToOneSizeAndNothingStandsBeforeItIsBuilt) {
     const std::set<std::string> builtFromNothing = {"BP1", "BP2", "BP3", "BP4", "BP5"};
     std::set<std::string> offersLooks;
+    std::set<std::string> carriesAStar;
+    for (const SheetRow& task : tasks.Rows()) carriesAStar.insert(task.Text("Localization Key"));
     for (const SheetRow& decor : decors.Rows()) {
         if (decor.Text("Has Variation") != "Yes") continue;
         // Related decors copy the chosen look.
@@ -316,11 +318,17 @@ TEST_F(EstateContent, EveryLookIsDrawnToOneSizeAndNothingStandsBeforeItIsBuilt) 
                 if (decor.Kind != DecorKind::Sprite) continue;
                 const std::string folder = "MetaScene/Decors/" + decor.Id + "/Sprites/";
                 std::vector<bool> isDrawn;
+                std::set<std::string> drawings;
                 std::optional<Vec2> size;
                 for (int look = 0; look <= 3; ++look) {
                     const std::vector<std::string> names = Sprite::Names(Format("{0}{1}/", folder, look));
                     isDrawn.push_back(!names.empty());
                     if (names.empty()) continue;
+                    // Every task changes what the player sees, and every look is a look of its own. A further decor
+                    // that the story only hides may look the same before and after.
+                    const bool isNew = drawings.insert(Resources::Read("art/" + names.front() + ".svg")).second;
+                    if (carriesAStar.contains(decor.Id) || look > 1)
+                        EXPECT_TRUE(isNew) << "decor " << decor.Id << ", look " << look << " is drawn like another";
                     const Vec2 picture = Sprite::Named(names.front()).Size();
                     if (!size) size = picture;
                     EXPECT_EQ(picture, *size) << "decor " << decor.Id << ", look " << look;
