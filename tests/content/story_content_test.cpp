@@ -1,5 +1,6 @@
 // The shipped story, played through on paper in task order: where each step of a block plays, who is on stage, how
 // chats end, and that every text it names is there. Every failure names the block, the chat or the task.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <set>
@@ -149,6 +150,17 @@ private:
 };
 
 TEST_F(StoryContent, EveryBlockHasATaskAndEveryTaskCanBeReachedInTurn) {
+    // Ashley's luggage, the permission request, the rating requests and the season pass wait for these.
+    std::map<std::string, const RemoteCommandServerData*> byId;
+    for (const RemoteCommandServerData& block : blocks) byId.emplace(block.Id, &block);
+    for (const char* id : {"0", "2", "4", "5", "10", "19", "36", "56", "69", "BpUnlock"})
+        EXPECT_TRUE(byId.contains(id)) << "no block " << id;
+    if (byId.contains("BpUnlock")) {
+        const auto& steps = byId["BpUnlock"]->RemoteCommandsDataArray.DataArray;
+        EXPECT_TRUE(std::ranges::any_of(steps, [](const RemoteCommandData& step) {
+            return step.Type == RemoteCommandType::CustomAnimation && step.Data == "GardenerArrival";
+        })) << "the season pass opens with the gardener";
+    }
     for (const RemoteCommandServerData& block : blocks) {
         EXPECT_TRUE(block.TriggerId == kOpeningTriggerId || FindTask(block.TriggerId))
             << "block " << block.Id << ": no task " << block.TriggerId;
