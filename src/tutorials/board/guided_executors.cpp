@@ -130,14 +130,10 @@ CommandPtr KeystoneDropTutorialExecutor::Begin(const Plan& plan) {
         return nullptr;
     }
     _controller.ShowHintBanner(plan.hintKey, plan.emotion);
-    // Counted after the pause, in which the cells can already be tapped.
-    const auto drop = [this, &plan, generator]() -> CommandPtr {
-        const int drops = plan.step == EventDrop ? 1 : GetDropCountInCurrentStep();
-        return drops > 0 ? _controller.StartUnitDropTutorialStep(generator, drops, plan.emotionsAfterDrops) : nullptr;
-    };
+    const int drops = plan.step == EventDrop ? 1 : GetDropCountInCurrentStep();
     return Consecutive({
         _controller.Hud().Blocker().GetDelayBlocker(plan.name, kBlockSeconds, false),
-        Lazy(_controller.Bind(drop)),
+        drops > 0 ? _controller.StartUnitDropTutorialStep(generator, drops, plan.emotionsAfterDrops) : nullptr,
         _controller.GetCompleteStepCommand(plan.step),
     });
 }
