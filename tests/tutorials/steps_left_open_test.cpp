@@ -7,6 +7,7 @@
 #include "locations/scene_controller.h"
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
+#include "tutorials/board/board_step_controller.h"
 #include "tutorials/guidance/tutorial_blocker.h"
 #include "tutorials/guidance/tutorial_hand.h"
 #include "tutorials/steps/button_tap_step.h"
@@ -136,6 +137,28 @@ TEST_F(StepsLeftOpen, AButtonTappedUnderTheDarkLayerLeavesTheHandAtRest) {
     EXPECT_TRUE(step->IsComplete());
     EXPECT_FALSE(Hand().IsActiveSelf());
     EXPECT_FALSE(Hand().CurrentGesture());
+}
+
+// A star in a box cannot be merged: with it, one free star is no pair, and the tutorial waits for a second one.
+TEST_F(StepsLeftOpen, AStarInABoxIsNoPartnerForTheStarTutorial) {
+    Begin({StarMerge});
+    const auto boxed = Covered(kFirst, Star);
+    boxed->IsInBox = true;
+    const auto tryStart = [this] {
+        driver.Settle();
+        dynamic_cast<KeystoneGameplayTutorialStepController&>(*Game().tutorialStepController.Value())
+            .TryStartStarMergeTutorial();
+    };
+    Open({boxed, Unit(kMiddle, Star)});
+    tryStart();
+    EXPECT_FALSE(IsRunning(StarMerge));
+
+    Open({boxed, Unit(kMiddle, Star), Unit(kUp, Star)});
+    tryStart();
+    ASSERT_TRUE(IsRunning(StarMerge));
+    FollowTheHand();
+    EXPECT_TRUE(Game().tutorial->IsStepComplete(StarMerge));
+    EXPECT_EQ(Kind(kFirst), "Star 0");
 }
 
 TEST_F(StepsLeftOpen, LeavingTheBuildingPausesItsRoomStep) {

@@ -68,7 +68,8 @@ CommandPtr Controller::TryStartBubbleTutorial() {
 
 void Controller::TryStartStarMergeTutorial() {
     if (!Tutorial().CanStartStep(StarMerge) || !IsNewTutorialsEnabled()) return;
-    // A covered star cannot be merged by hand.
+    // Only stars free to be dragged are paired: one in a box or a bubble cannot be merged at all, and the main board
+    // keeps one in a box.
     auto stars = FindUnits(
         [](const MergeableStorableData& unit) { return unit.Matches(UnitType::Star, 0) && unit.IsInteractable(); });
     if (stars.size() < 2) return;
