@@ -1,6 +1,8 @@
 // Everything the scripted player does off the board. board_player.cpp has the rest.
 #include "driver/player.h"
 
+#include <cstdlib>
+
 #include "board/gameplay/merge_core_scene_controller.h"
 #include "driver/board_player.h"
 #include "economy/currencies/currencies_manager.h"
@@ -141,6 +143,7 @@ bool Player::FollowHand() {
         if (isUnder && game->blocker->IsBlocked().Value() && game->blocker->IsFullBlocked()) continue;
         const auto [from, to] = *hand.CurrentGesture();
         if (!Rect{Vec2(0), Vec2(Screen::Size())}.Contains(from)) continue;
+        Picture(_driver.Popups().empty() ? "hand" : "hand-" + _driver.Popups().back());
         if (BoardSession* board = OpenBoard(_driver); board && _driver.Popups().empty()) {
             BoardPlayer(_driver, *board, _tally, _unsaleable).Follow(from, to);
         } else {
@@ -156,6 +159,7 @@ bool Player::AnswerPopup() {
     const Popup* popup = _driver.TopPopup();
     if (!popup || !popup->IsOpen()) return false;
     const Node& node = popup->GetNode();
+    Picture(_driver.Popups().back());
     // A look, an applicant or an outfit is picked before it is confirmed.
     if (node.Find("ConfirmButton")) {
         std::vector<Button*> choices = ReachableButtons(node);
@@ -177,6 +181,7 @@ bool Player::AnswerPopup() {
 bool Player::ReadStory() {
     const Managers& game = _driver.Game();
     if (!game.storyline->HasAnyStartedStory().Value()) return false;
+    Picture("story");
     std::vector<Button*> buttons = ReachableButtons(game.scene);
     std::erase_if(buttons, [&game](const Button* button) {
         return button->GetNode().IsInside(game.hud->GetNode()) || !IsOnScreenCanvas(button->GetNode()) ||
@@ -208,6 +213,19 @@ bool Player::Press(const Node& within, std::initializer_list<std::string_view> n
         }
     }
     return false;
+}
+
+void Player::Picture(std::string_view what) {
+    static const char* const folder = std::getenv("PLAYER_PICTURES");
+    if (!folder) return;
+    // A scene or a chat is tapped through many times a second.
+    if (what == _lastPicture && Time::Now() - _lastPictureTime < 1.5) return;
+    _lastPicture = what;
+    _lastPictureTime = Time::Now();
+    const Managers* game = _driver.TryGame();
+    const auto* location = game ? game->locations->LocationData().Value().get() : nullptr;
+    const std::string where = location ? EnumName(location->Location) : "Loading";
+    _driver.Shot(Format("{0}/{1:00000}-{2}-{3}.png", folder, ++_pictures, where, what));
 }
 
 std::string Player::Whereabouts() const {

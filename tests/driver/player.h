@@ -62,12 +62,17 @@ private:
 
     bool IsAtRest() const;
     std::string Whereabouts() const;
+    // With PLAYER_PICTURES naming a folder, leaves a numbered picture there of what the player is about to answer.
+    void Picture(std::string_view what);
 
     Driver& _driver;
     Tally _tally;
     // What it has tried to sell, and was offered no price for.
     std::set<UnitType> _unsaleable;
     RandomSource _chance{7};
+    int _pictures = 0;
+    std::string _lastPicture;
+    double _lastPictureTime = 0;
 };
 
 // Random touches, drags, waits, absences and changes of network.

@@ -1,4 +1,8 @@
+#include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
 #include "meta/decor/decor_items.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
@@ -144,6 +148,30 @@ TEST_F(DialogTest, BalloonsNeedTheGardenAndTurnTheirOwnPages) {
     driver.Wait(1);
     EXPECT_TRUE(dialog->IsComplete() && IsCompleted(Balloon, "b"));
     EXPECT_THAT(Reports(), testing::IsEmpty());
+}
+
+TEST_F(DialogTest, ABalloonOverASpeakerAtTheSideStaysOnTheScreenAndPointsAtThem) {
+    BalloonDialogItem& balloon = *Game().balloonDialog;
+    Node& speaker = Node::Create("Speaker", &Game().hud->GetNode());
+    speaker.SetLocalScale(1);
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
+        Screen::Resize(screen);
+        for (const float x : {0.02f, 0.5f, 0.97f}) {
+            SCOPED_TRACE(Format("{0}x{1} at {2}", screen.x, screen.y, x));
+            SetScreenPosition(speaker, Vec2(x * screen.x, screen.y * 0.4f));
+            balloon.SetDialogBox("Oh, Tidewater. What happened to you?", 5, speaker);
+            StartFlow(balloon.Show());
+            driver.Wait(1);
+            const Rect box = ScreenRect(balloon.Require("FixedBox"));
+            EXPECT_GE(box.min.x, -0.5f);
+            EXPECT_LE(box.max.x, screen.x + 0.5f);
+            EXPECT_NEAR(ScreenRect(balloon.Require("FixedBox/Tail")).Center().x,
+                        std::clamp(x * screen.x, box.min.x + box.Width() * 0.12f, box.max.x - box.Width() * 0.12f),
+                        box.Width() * 0.02f);
+            StartFlow(balloon.Hide());
+            driver.Wait(1);
+        }
+    }
 }
 
 TEST(DialogProgress, TakesOverTheNumbersOfOlderSaves) {

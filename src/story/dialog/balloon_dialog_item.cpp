@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kPageSeconds = 5;
 constexpr float kDriftSpeed = 500;
+// How near the tail of a fixed box comes to its rounded corners.
+constexpr float kTailInset = 70;
 
 }  // namespace
 
@@ -61,8 +63,23 @@ void BalloonDialogItem::LateUpdate() {
     Node& target = Require("Target");
     if (_speechTransform) SetScreenPosition(target, ScreenPosition(*_speechTransform));
     Node& box = CurrentBalloonDialogBox().GetNode();
-    if (_boxType == BalloonDialogBoxType::Fixed) return box.SetPosition(target.Position());
+    if (_boxType == BalloonDialogBoxType::Fixed) return KeepFixedBoxInView(box, target);
     KeepAdaptiveBoxInView(box, target);
+}
+
+// Over a speaker at the side of the screen the box slides in far enough to be read, and its tail slides the other
+// way, so that it still points at the speaker. Measured at full size, so that the box does not wander as it pops in.
+void BalloonDialogItem::KeepFixedBoxInView(Node& box, const Node& target) const {
+    const Rect view = GetNode().WorldRect();
+    const float scale = box.Parent()->WorldScale().x;
+    const float half = box.Size().x * box.Pivot().x * scale;
+    const float x = target.Position().x;
+    const float inside = view.Width() < 2 * half ? view.Center().x : std::clamp(x, view.min.x + half, view.max.x - half);
+    box.SetPosition(Vec2(inside, target.Position().y));
+    if (Node* tail = box.Find("Tail")) {
+        const float reach = std::max(0.f, box.Size().x * 0.5f - kTailInset);
+        tail->SetAnchoredPosition(Vec2(std::clamp((x - inside) / scale, -reach, reach), tail->AnchoredPosition().y));
+    }
 }
 
 // Axis by axis: a box that is out of view drifts back, and one in view follows a target that is.

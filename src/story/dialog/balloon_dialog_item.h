@@ -33,6 +33,7 @@ public:
 
 private:
     void LateUpdate() override;
+    void KeepFixedBoxInView(Node& box, const Node& target) const;
     void KeepAdaptiveBoxInView(Node& box, const Node& target) const;
 
     SpeechTransformGetter _getSpeechTransform;
