@@ -148,6 +148,24 @@ protected:
             EXPECT_TRUE(label->Fits()) << node.Path() << ": " << label->Text();
         }
     }
+    // The title and the description read as one block in the middle of the card, however tall the card is.
+    void ExpectTextsTogether(const Node& banner) const {
+        const auto text = [&banner](std::string_view name) {
+            const Label& label = banner.Require<Label>(name);
+            return WorldToScreenFor(label.GetNode()).Apply(label.GetNode().LocalToWorld().Apply(label.LocalBounds()));
+        };
+        const Rect card = ScreenRect(banner);
+        const Rect title = text("Title");
+        const Rect description = text("Description");
+        if (banner.Require<Label>("Title").Text().empty()) return;
+        // Whichever way y points, the title is above.
+        const float up = title.Center().y > description.Center().y ? 1 : -1;
+        const auto above = [up](const Rect& rect) { return up > 0 ? rect.max.y : -rect.min.y; };
+        const auto below = [up](const Rect& rect) { return up > 0 ? rect.min.y : -rect.max.y; };
+        EXPECT_LT(below(title) - above(description), card.Height() * 0.12f) << "a gap under the title";
+        EXPECT_NEAR(above(card) - above(title), below(description) - below(card), card.Height() * 0.15f)
+            << "the texts are not in the middle of the card";
+    }
 };
 
 TEST_F(HudOnBoard, TextsAreReadableOnNarrowScreensToo) {
@@ -167,6 +185,7 @@ TEST_F(HudOnBoard, TextsAreReadableOnNarrowScreensToo) {
             Tap(cell);
             driver.Wait(1);
             ExpectReadable(Board().worldHud.ElementInfoBanner().GetNode());
+            ExpectTextsTogether(Board().worldHud.ElementInfoBanner().GetNode());
         }
         EXPECT_TRUE(driver.FindVisible("SpeedUpButton"));
         ExpectReadable(Board().worldHud.GetNode());

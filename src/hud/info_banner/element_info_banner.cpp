@@ -47,6 +47,7 @@ void ElementInfoBanner::Awake() {
     _infoTextsHandler = &Require<InfoTextsHandler>();
     _infoBannerPanels = GetNode().GetComponentsInChildren<InfoBannerPanel>();
     _infoPanelDevButtons = &Require<InfoPanelDevButtons>("DevButtons");
+    _titleY = Require("Title").AnchoredPosition().y;
 }
 
 void ElementInfoBanner::Init(Services services) {
@@ -110,15 +111,37 @@ void ElementInfoBanner::SetDevButtonsVisibility() {
                                     _services->isDevButtonsVisible->Value());
 }
 
-// The description takes whatever room the panel and the title leave.
+// The description takes whatever room the panel and the title leave. Under a title it follows the title, and when the
+// card is taller than the two need (on a narrow screen the row grows), they stand together in its middle.
 void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel, bool hasTitle) {
+    _laidOutPanel = &panel;
+    _laidOutWithTitle = hasTitle;
+    _laidOutHeight = GetNode().Size().y;
     RebuildLayout(panel.GetNode());
     const float taken = kTextMargin + panel.GetNode().Size().x;
-    Node& description = _infoTextsHandler->DescriptionText().GetNode();
+    Label& text = _infoTextsHandler->DescriptionText();
+    Node& description = text.GetNode();
     CustomLayoutBoxExtensions::SetOffset(
         description, {.left = _isReverse ? kTextMargin : taken, .right = _isReverse ? taken : kTextMargin});
-    CustomLayoutBoxExtensions::SetTopOffset(description,
-                                            hasTitle ? -Require("Panels").OffsetMax().y : description.OffsetMin().y);
+    TextStyle style = text.Style();
+    style.align.y = hasTitle ? 1 : 0.5f;
+    text.SetStyle(style);
+    Node& title = Require("Title");
+    if (!hasTitle) {
+        title.SetAnchoredPosition({title.AnchoredPosition().x, _titleY});
+        return CustomLayoutBoxExtensions::SetTopOffset(description, description.OffsetMin().y);
+    }
+    const float top = -Require("Panels").OffsetMax().y;
+    const float room = _laidOutHeight - top - description.OffsetMin().y;
+    const float needed = std::min(room, text.PreferredHeight(description.Size().x));
+    const float lower = std::max(0.f, room - needed) / 2;
+    title.SetAnchoredPosition({title.AnchoredPosition().x, _titleY - lower});
+    CustomLayoutBoxExtensions::SetTopOffset(description, top + lower);
+}
+
+void ElementInfoBanner::LateUpdate() {
+    if (_laidOutPanel && GetNode().Size().y != _laidOutHeight)
+        SetDescriptionTextPosition(*_laidOutPanel, _laidOutWithTitle);
 }
 
 }  // namespace Tidewater

@@ -29,6 +29,8 @@ public:
 private:
     void Load(const Json& properties) override;
     void Awake() override;
+    // Lays the texts out again when the card's height has changed under them.
+    void LateUpdate() override;
     InfoBannerPanelType ChoosePanel(const InfoBannerPanelData& data) const;
     void SetDevButtonsVisibility();
     void SetDescriptionTextPosition(const InfoBannerPanel& panel, bool hasTitle);
@@ -40,6 +42,11 @@ private:
     // The panels stand at the right of the description, not at its left.
     bool _isReverse = false;
     std::optional<Services> _services;
+    // The title's place in the template, at the top of the card.
+    float _titleY = 0;
+    const InfoBannerPanel* _laidOutPanel = nullptr;
+    bool _laidOutWithTitle = false;
+    float _laidOutHeight = 0;
 };
 
 }  // namespace Tidewater
