@@ -105,6 +105,21 @@ TEST_F(HudInGame, AVisitToTheBuildingLeavesNoSecondListenerBehind) {
     EXPECT_FALSE(visibility.IsBlocked().Value());
 }
 
+TEST_F(HudInGame, OnAWideScreenTheButtonsBelowStayUnderTheTopPanel) {
+    Game().todoListData->AddCompletedId("44");
+    Game().hud->InitMetaPanel(GameLocation::Meta);
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(720, 960), Vec2i(1200, 1200)}) {
+        Screen::Resize(screen);
+        driver.Wait(0.5);
+        const Rect top = ScreenRect(Game().hud->Require("TopPanel"));
+        for (const char* button : {"PlayButton", "RoomEnterButton"}) {
+            const Rect rect = ScreenRect(Game().hud->Require(button));
+            EXPECT_TRUE(rect.min.x >= top.min.x && rect.max.x <= top.max.x)
+                << button << " at " << screen.x << "x" << screen.y;
+        }
+    }
+}
+
 TEST_F(HudInGame, AScreenshotLeavesOutTheTopPanelAndPutsItBack) {
     driver.Settle();
     Sprite picture;
