@@ -221,6 +221,8 @@ void Player::Picture(std::string_view what) {
     // A scene or a chat is tapped through many times a second.
     if (what == _lastPicture && Time::Now() - _lastPictureTime < 1.5) return;
     _lastPicture = what;
+    // Typing, fades and slides have settled by then.
+    _driver.Wait(0.8);
     _lastPictureTime = Time::Now();
     const Managers* game = _driver.TryGame();
     const auto* location = game ? game->locations->LocationData().Value().get() : nullptr;

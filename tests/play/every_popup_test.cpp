@@ -42,7 +42,11 @@ TEST_F(EveryPopup, OpensFitsItsTextsAndCloses) {
             for (const Label* label : popup->GetNode().GetComponentsInChildren<Label>()) {
                 EXPECT_TRUE(!label->IsActiveAndEnabled() || label->Fits()) << label->GetNode().Path();
             }
-            if (const char* folder = std::getenv("POPUP_PICTURES")) driver.Shot(Format("{0}/{1}.png", folder, name));
+            // Once what it animates as it opens has settled.
+            if (const char* folder = std::getenv("POPUP_PICTURES")) {
+                driver.Wait(1.5);
+                driver.Shot(Format("{0}/{1}.png", folder, name));
+            }
             popup->Close();
             EXPECT_TRUE(driver.WaitUntil([&] { return !popup->IsRunning(); }, 5));
         }

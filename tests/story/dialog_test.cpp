@@ -1,9 +1,9 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "meta/decor/decor_items.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
-#include "meta/decor/decor_items.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "story/characters/character_movement_manager.h"
@@ -82,6 +82,26 @@ TEST_F(DialogTest, CallersStayInViewWhileOneOfThemGoesOn) {
     EXPECT_FLOAT_EQ(Game().animatedDialog->Require("LeftCaller/Character").LocalScale().x, 0.35f);
     Tap();
     EXPECT_TRUE(dialog->IsComplete() && IsScreenFree());
+}
+
+TEST_F(DialogTest, OnAWideScreenTheBoxStaysUnderTheSpeakers) {
+    for (DialogBaseItem* view : std::initializer_list<DialogBaseItem*>{Game().standardDialog, Game().animatedDialog}) {
+        for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960), Vec2i(1200, 1200)}) {
+            Screen::Resize(screen);
+            const std::string id = Format("{0}x{1}", screen.x, screen.y);
+            SCOPED_TRACE(id + " " + EnumName(view->GetDialogType()));
+            view->SetServerData({{{.Id = id, .DialogPagesData = {Page(Left)}}}});
+            const CommandPtr dialog = Play(view->GetDialogType(), id);
+            const Rect box = ScreenRect(view->Require("DialogBox"));
+            // The speakers stand in the middle 1080 units, or shrink to the width of a narrower screen.
+            const float column = std::min<float>(screen.x, 1080 * Canvas::ScaleFactor());
+            EXPECT_NEAR(box.Center().x, screen.x / 2.f, 1);
+            EXPECT_LE(box.Width(), column);
+            EXPECT_GE(box.Width(), column * 0.9f);
+            Tap();
+            EXPECT_TRUE(dialog->IsComplete());
+        }
+    }
 }
 
 TEST_F(DialogTest, NoAnswerLeavesTheBlockerUp) {

@@ -37,6 +37,28 @@ class ScaleToFit final : public Component {
     Vec2 _margin{0};
 };
 
+// Fills its parent's height, and its width up to a limit, in the middle: for what should not spread across a wide
+// screen.
+class WidthLimit final : public Component {
+    void Load(const Json& properties) override { ReadProperty(properties, "width", _width); }
+    void OnEnable() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+    void Fit() {
+        const Node* parent = GetNode().Parent();
+        if (!parent) return;
+        const float inset = std::max(0.f, (parent->Size().x - _width) / 2);
+        if (GetNode().AnchorMin() == Vec2(0) && GetNode().AnchorMax() == Vec2(1) && GetNode().OffsetMin().x == inset &&
+            GetNode().OffsetMax().x == -inset && GetNode().OffsetMin().y == 0 && GetNode().OffsetMax().y == 0) {
+            return;
+        }
+        GetNode().SetAnchors(Vec2(0), Vec2(1));
+        GetNode().SetOffsets(Vec2(inset, 0), Vec2(-inset, 0));
+    }
+
+    float _width = 1080;
+};
+
 class Spin final : public Component {
     void Load(const Json& properties) override { ReadProperty(properties, "degreesPerSecond", _degreesPerSecond); }
 
@@ -50,6 +72,7 @@ class Spin final : public Component {
 REGISTER_COMPONENT(SafeAreaBox);
 REGISTER_COMPONENT(ScaleToFit);
 REGISTER_COMPONENT(Spin);
+REGISTER_COMPONENT(WidthLimit);
 
 }  // namespace
 }  // namespace Platform

@@ -74,7 +74,8 @@ void BalloonDialogItem::KeepFixedBoxInView(Node& box, const Node& target) const 
     const float scale = box.Parent()->WorldScale().x;
     const float half = box.Size().x * box.Pivot().x * scale;
     const float x = target.Position().x;
-    const float inside = view.Width() < 2 * half ? view.Center().x : std::clamp(x, view.min.x + half, view.max.x - half);
+    const float inside =
+        view.Width() < 2 * half ? view.Center().x : std::clamp(x, view.min.x + half, view.max.x - half);
     box.SetPosition(Vec2(inside, target.Position().y));
     if (Node* tail = box.Find("Tail")) {
         const float reach = std::max(0.f, box.Size().x * 0.5f - kTailInset);
