@@ -206,6 +206,36 @@ TEST_F(Opening, TheDropHandComesBackAfterADragThatCameToNothing) {
     EXPECT_TRUE(Game().tutorial->IsStepInProgress(FirstDrop));
 }
 
+// A player who closes the game in the middle of the opening comes back to the garden, and the hand takes them on from
+// there: whether they left during a guided merge, after a claim, or in the middle of a drop.
+TEST_F(Opening, AfterARestartAnywhereInTheOpeningTheHandLeadsBackToTheBoard) {
+    const auto isClaimed = [this](const char* task) {
+        return [this, task] { return Game().todoList->IsTaskCompleted(task) && !ReadOn() && driver.Popups().empty(); };
+    };
+    const std::pair<const char*, std::function<bool()>> stops[] = {
+        {"during the first merges", [this] { return Game().tutorial->IsStepInProgress(FirstMerge); }},
+        {"after the first claim", isClaimed("1")},
+        {"during the second drops", [this] { return Game().tutorial->IsStepInProgress(SecondDrop); }},
+        {"after the second claim", isClaimed("2")},
+    };
+    StartGame();
+    for (const auto& [when, isStop] : stops) {
+        ASSERT_TRUE(FollowUntil(isStop)) << when;
+        RestartGame();
+        EXPECT_TRUE(FollowUntil([this] { return OpenBoard(driver) != nullptr; }, 60)) << "no way back " << when;
+    }
+    FollowToTheThirdClaim();
+
+    // Until the fourth claim the hand goes on pointing at the board from the garden.
+    ASSERT_TRUE(FollowUntil([this] { return !ReadOn() && driver.Popups().empty(); }));
+    RestartGame();
+    driver.Settle();
+    const TutorialHandController& hand =
+        Game().locations->CurrentSceneController()->UiElements().ContainerUnderPopups().Hand();
+    ASSERT_TRUE(driver.WaitUntil([&] { return hand.IsActiveAndEnabled() && hand.CurrentGesture(); }, 10));
+    EXPECT_TRUE(ScreenRect(*driver.FindVisible("PlayButton")).Contains(hand.CurrentGesture()->from));
+}
+
 TEST_F(Opening, ARestartAfterOneOfTwoDropsAsksForOneMore) {
     StartGame();
     ASSERT_TRUE(FollowUntil([this] {
@@ -214,8 +244,7 @@ TEST_F(Opening, ARestartAfterOneOfTwoDropsAsksForOneMore) {
     }));
     EXPECT_TRUE(Game().tutorial->IsStepInProgress(FirstDrop));
     RestartGame();
-    driver.Settle();
-    driver.Tap("PlayButton");
+    ASSERT_TRUE(FollowUntil([this] { return OpenBoard(driver) != nullptr; }, 60));
 
     const int units = [this] {
         EXPECT_TRUE(driver.WaitUntil([this] { return OpenBoard(driver) != nullptr; })) << "the board is not open";

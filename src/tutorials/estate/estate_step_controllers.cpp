@@ -58,14 +58,18 @@ CommandPtr KeystoneMetaTutorialStepController::GetIntroTutorialCommand() {
         {GetStartStepCommand(Intro), Delay(0, 3), GetGoToGameplayCommand(false), GetCompleteStepCommand(Intro)});
 }
 
-// For a player who has come back with a guided task still to claim.
+// For a player who has come back with a guided task still to claim, or to an opening that goes on on the board: one who
+// left in the middle of a stage, or after a claim, where the hand that a claim puts on the board button is gone with
+// the last run. In the experiment the stages do not come back to the garden, and its own tutorial takes over there.
 CommandPtr KeystoneMetaTutorialStepController::StartRegularTutorials() {
     const auto isDue = [this](Step merge, Step claim) {
         return Tutorial().IsStepComplete(merge) && Tutorial().CanStartStep(claim);
     };
     const bool isClaimDue = isDue(SecondMerge, FirstTaskComplete) || isDue(ThirdMerge, SecondTaskComplete) ||
                             isDue(FourthMerge, ThirdTaskComplete);
-    return isClaimDue && !IsEnteredForDecor() ? GetGoToGameplayCommand(false) : nullptr;
+    const bool isOpeningUnderWay = Tutorial().IsStepComplete(Intro) && Tutorial().CanStartStep(FifthTaskComplete) &&
+                                   !_services.experiments.IsOnFTUEExperimentActive();
+    return (isClaimDue || isOpeningUnderWay) && !IsEnteredForDecor() ? GetGoToGameplayCommand(false) : nullptr;
 }
 
 CommandPtr KeystoneMetaTutorialStepController::StartExperimentTutorials() {
