@@ -10,6 +10,7 @@
 #include "core/time/main_thread_dispatcher.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/executor.h"
+#include "platform/storage/key_value_file.h"
 #include "platform/storage/preferences.h"
 #include "support/runtime_test.h"
 
@@ -79,9 +80,22 @@ TEST_F(Saves, AChangeHeldBackIsWrittenWhenItsTimeHasComeWithNothingElseSaved) {
     // One write for a burst of changes.
     store.SetDataValue("B", "2", false);
     store.SetDataValue("C", "3", false);
+    RunSeconds(0.02);
     EXPECT_EQ(Stored("C"), "");
-    RunSeconds(0.15);
+    RunSeconds(0.1);
     EXPECT_EQ(Preferences::GetString("UserData"), R"({"A":"1","B":"2","C":"3"})");
+}
+
+TEST_F(Saves, ChangesThatFollowAWriteInTheSameFrameReachTheDiskWithIt) {
+    DataManager store;
+    RunSeconds(0.2);
+    store.SetDataValue("Task", "done", false);
+    store.SetDataValue("Step", "done", false);
+    EXPECT_EQ(Stored("Step"), "");
+    RunFrames();
+    EXPECT_EQ(Preferences::GetString("UserData"), R"({"Task":"done","Step":"done"})");
+    EXPECT_EQ(KeyValueFile(profile.Path() / Preferences::kFileName, false).ReadAll().at("UserData"),
+              R"({"Task":"done","Step":"done"})");
 }
 
 TEST_F(Saves, ClosingTheWindowLosesNothingQueuedOrHeldBack) {

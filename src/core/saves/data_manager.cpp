@@ -10,6 +10,7 @@ namespace Tidewater {
 namespace {
 
 constexpr double kMinSecondsBetweenWrites = 0.1;
+constexpr double kFrameSeconds = 1.0 / 60;
 constexpr const char* kMainBoardPrefsName = "BoardDataManager_DefaultGame";
 
 }  // namespace
@@ -65,21 +66,26 @@ void DataManager::Load() {
 void DataManager::SetDataValue(const std::string& key, std::string data, bool isForce) {
     _data.SetValue(key, std::move(data));
     _isChangeHeldBack = true;
-    const double sinceLastWrite = Clock::Monotonic() - _lastWriteTime;
-    if (isForce || sinceLastWrite >= kMinSecondsBetweenWrites || PendingSaves::MustWriteAtOnce()) return SaveData();
+    const double now = Clock::Monotonic();
+    if (isForce || now - _lastWriteTime >= kMinSecondsBetweenWrites || PendingSaves::MustWriteAtOnce())
+        return SaveData();
+    if (_heldBackWrite.IsPending()) return;
     // Or it would wait for whatever is saved next, and a killed process would lose it, however long ago it was made.
-    if (!_heldBackWrite.IsPending()) {
-        _heldBackWrite = Schedule::AfterRealtime(kMinSecondsBetweenWrites - sinceLastWrite, Bind([this] {
-                                                     if (_isChangeHeldBack) SaveData();
-                                                 }));
-    }
+    // Records that one step changes together reach the disk together: a change that follows a write in the same
+    // frame goes into that frame's transaction.
+    const Callback write = Bind([this] {
+        if (_isChangeHeldBack) SaveData();
+    });
+    _heldBackWrite = now - _lastSaveTime < kFrameSeconds
+                         ? Schedule::AtEndOfFrame(write)
+                         : Schedule::AfterRealtime(kMinSecondsBetweenWrites - (now - _lastWriteTime), write);
 }
 
 void DataManager::SaveData() {
     _isChangeHeldBack = false;
     _data.CheckNullData();
     CommonPreferences::SetString(_prefsName, _data.GetJsonString());
-    _lastWriteTime = Clock::Monotonic();
+    _lastWriteTime = _lastSaveTime = Clock::Monotonic();
 }
 
 void DataManager::SaveDevUserData() {

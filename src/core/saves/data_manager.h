@@ -1,6 +1,6 @@
 // The common user-data store: the JSON texts of all small records, saved together under one preferences key. Unforced
 // writes come at most every 0.1 s: a change that is held back is written once that time has passed, or at a pause or
-// shutdown (pending_saves.h), whichever comes first.
+// shutdown (pending_saves.h), whichever comes first; and one that follows a write in the same frame, at its end.
 #pragma once
 
 #include <string>
@@ -69,7 +69,9 @@ protected:
 private:
     std::string _prefsName;
     UserData _data;
+    // The throttle counts from the store's building too; the other only from real writes.
     double _lastWriteTime;
+    double _lastSaveTime = -1e9;
     bool _isChangeHeldBack = false;
     WaitHandle _heldBackWrite;
 };
