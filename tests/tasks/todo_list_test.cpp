@@ -10,6 +10,7 @@
 #include "meta/meta_location_data.h"
 #include "platform/render/canvas.h"
 #include "platform/scene/template.h"
+#include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "tasks/tasks_manager.h"
 #include "tasks/tasks_test.h"
@@ -262,10 +263,23 @@ TEST_F(TodoList, TheTabCountsOnlyTheBoardAndStartsAPickedTaskAfterClosing) {
         driver.Tap("ToDoTabButton");
         driver.Wait(4);
         EXPECT_THAT(Shown(*driver.FindVisible("ToDoTab")), ElementsAre("60!", "28", "29", "61", "63"));
+        EXPECT_FALSE(driver.FindVisible("ToDoTab/Empty"));
         driver.Tap(picks ? "ToDoTab/InteractionButton" : "CloseButton");
         driver.Wait(6);
         EXPECT_EQ(driver.Popups(), picks ? Strings{"TaskDescriptionPopup"} : Strings{});
     }
+}
+
+TEST_F(TodoList, TheTabSaysSoWhenEveryTaskIsDone) {
+    Start();
+    SkipTo("the end");
+    ASSERT_TRUE(Todo().AvailableTasks().Value().empty());
+    Game().tasks->ShowTasksPopup(TaskTabType::ToDoTask);
+    driver.Wait(1);
+    driver.Tap("ToDoTabButton");
+    driver.Wait(2);
+    EXPECT_TRUE(driver.FindVisible("ToDoTab/Empty"));
+    EXPECT_TRUE(driver.ShowsText(Translate("TasksPopup/ToDoEmpty")));
 }
 
 }  // namespace

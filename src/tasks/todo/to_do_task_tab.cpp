@@ -24,6 +24,12 @@ void ToDoTaskTab::Init(std::shared_ptr<TaskBaseTabData> data, TaskTabHost host) 
     // The list scrolls up and down: back to its top.
     Node& content = *_tasksContent->Parent();
     content.SetAnchoredPosition(Vec2(content.AnchoredPosition().x, 0));
+    ShowWhetherEmpty();
+}
+
+// With every task done, the page says so rather than stand blank.
+void ToDoTaskTab::ShowWhetherEmpty() {
+    Require("Empty").SetActive(Tasks().empty());
 }
 
 void ToDoTaskTab::OnOpeningComplete() {
@@ -49,6 +55,7 @@ CommandPtr ToDoTaskTab::CheckToDoItems() {
         GetCheckRemoveTaskItemsCommand(),
         _data->IsValidCheckNewItems ? Lazy(Bind(&ToDoTaskTab::GetCheckCurrentAndNewItemsCommand)) : nullptr,
         _data->IsValidCheckNewItems ? Lazy(Bind(&ToDoTaskTab::GetMoveUpCanCompleteTaskCommand)) : nullptr,
+        Action(Bind(&ToDoTaskTab::ShowWhetherEmpty)),
         Action(Bind([this] { _host->setUIBlockerVisibility(false); })),
     });
 }

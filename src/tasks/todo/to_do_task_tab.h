@@ -35,6 +35,7 @@ private:
     const ToDoTaskList& Tasks() const;
     int GetBoardCount(const ElementItemCountingServerData& element) const;
     void ShowTask(const ToDoListTaskData& taskData);
+    void ShowWhetherEmpty();
     CommandPtr CheckToDoItems();
     CommandPtr GetCheckRemoveTaskItemsCommand();
     CommandPtr GetCheckCurrentAndNewItemsCommand();
