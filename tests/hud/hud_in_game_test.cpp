@@ -56,6 +56,13 @@ TEST_F(HudInGame, TheTopPanelFollowsBalancesEnergyAndTheNetwork) {
     }
     EXPECT_EQ(Text("SoftCurrencyButton/Count"), "125");
     EXPECT_EQ(Text("HardCurrencyButton/Count"), "100");
+    // There is no shop yet: a balance neither plays at being a button nor looks switched off.
+    for (const char* balance : {"SoftCurrencyButton", "HardCurrencyButton"}) {
+        EXPECT_FALSE(Game().hud->Require<Button>(std::string(balance) + "/Pill").CanInteract()) << balance;
+        EXPECT_FALSE(Shows(std::string("Hud/Scaled/Safe/TopPanel/Counters/") + balance + "/Plus")) << balance;
+        const auto* group = Game().hud->Require(std::string(balance) + "/Pill").GetComponent<CanvasGroup>();
+        EXPECT_TRUE(!group || !group->IsGrey()) << balance;
+    }
 
     for (const bool isOnline : {false, true}) {
         Device::SetReachable(isOnline);

@@ -2,6 +2,7 @@
 
 #include "economy/currencies/currencies_manager.h"
 #include "offers/combined_market_manager.h"
+#include "platform/widgets/button.h"
 
 namespace Tidewater {
 
@@ -21,8 +22,11 @@ Currency DefaultCurrencyButton::DataValue() const {
     return _currenciesManager->Balance(GetCurrencyType()).Value();
 }
 
+// Without a shop the balance takes no touch, so that it does not press in and click for nothing.
 void DefaultCurrencyButton::CheckButtonActivity() {
-    _plusSceneObject->SetActive(_combinedMarketManager->IsFeatureActive().Value());
+    const bool hasShop = _combinedMarketManager->IsFeatureActive().Value();
+    _plusSceneObject->SetActive(hasShop);
+    InnerButton().SetInteractable(hasShop);
 }
 
 }  // namespace Tidewater

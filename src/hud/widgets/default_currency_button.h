@@ -1,4 +1,4 @@
-// A balance on the HUD. Its "Plus" shows once there is a shop to go to.
+// A balance on the HUD. Its "Plus" shows, and a tap opens the shop, once there is a shop to go to.
 #pragma once
 
 #include "hud/counters/currency_button.h"
