@@ -35,6 +35,23 @@ TEST_F(Text, TagsAreHiddenAndEverythingElseIsShown) {
     EXPECT_EQ(label.PlainText(), "<b>Bob");
 }
 
+TEST_F(Text, TellsATagFromTextInBrackets) {
+    for (const auto& [text, isTag] : {std::pair{"<b>", true},
+                                      {"</B>", true},
+                                      {"<br>", true},
+                                      {"<size=+6>", true},
+                                      {"<sprite name=\"Coin\">", true},
+                                      {"<color=white>", true},
+                                      {"<color=nonsense>", false},
+                                      {"<size=>", false},
+                                      {"<i>", false},
+                                      {"<b", false},
+                                      {"<b>x", false},
+                                      {"<", false}}) {
+        EXPECT_EQ(IsRichTextTag(text), isTag) << text;
+    }
+}
+
 TEST_F(Text, TagsNest) {
     const Sprite coin = Sprite::Named("Icons/Coin"), glow = Sprite::Named("UI/Glow");
     const auto text = ParseRichText(

@@ -28,6 +28,11 @@ TEST_F(Typing, TheRestIsThereButTransparent) {
         {"é<color=red>ü</color>", 0, "é<color=#00000000>ü</color>", false},
         {"<delay=1>a</delay> < b", 4, "a < b", true},
         {"<b>never closed", 12, "<b>never closed</b>", true},
+        // A line break encloses nothing, and what the label shows as written is typed as written.
+        {"a<br>b", 1, "a<br>b", true},
+        {"<i>", 0, "<<color=#00000000>i></color>", false},
+        {"a<color=nope>b", 0, "a<color=#00000000><color=nope>b</color>", false},
+        {"a<COLOR=red>b</COLOR>", 0, "a<color=#00000000>b</color>", false},
         {"", 0, "", true},
     };
     for (const auto& [text, index, shown, isComplete] : cases) {

@@ -30,11 +30,6 @@ public:
         return std::move(_characters);
     }
 
-private:
-    void Add(char32_t code, Sprite sprite = {}) {
-        _characters.push_back({code, _colors.back(), _scales.back(), _boldDepth > 0, std::move(sprite)});
-    }
-
     // Returns whether it was a tag.
     bool ApplyTag(std::string_view tag) {
         const size_t equals = tag.find('=');
@@ -67,6 +62,11 @@ private:
         return true;
     }
 
+private:
+    void Add(char32_t code, Sprite sprite = {}) {
+        _characters.push_back({code, _colors.back(), _scales.back(), _boldDepth > 0, std::move(sprite)});
+    }
+
     bool PushSize(const std::string& value) {
         const auto number = ParseFloat(Trim(value, "+%"));
         if (!number || !std::isfinite(*number)) return false;
@@ -96,6 +96,12 @@ private:
 
 std::vector<TextCharacter> ParseRichText(std::string_view text, float fontSize, const std::vector<Sprite>& sprites) {
     return RichTextParser(fontSize, sprites).Parse(text);
+}
+
+bool IsRichTextTag(std::string_view text) {
+    constexpr float kAnySize = 40;
+    if (text.size() < 2 || !text.starts_with('<') || text.find('>') != text.size() - 1) return false;
+    return RichTextParser(kAnySize, {}).ApplyTag(text.substr(1, text.size() - 2));
 }
 
 std::vector<TextCharacter> ParsePlainText(std::string_view text) {

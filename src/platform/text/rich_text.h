@@ -30,6 +30,8 @@ inline constexpr char32_t kSpriteCharacter = 0xFFFC;
 // A sprite is named by the last part of its name among `sprites`, or else among the icons.
 std::vector<TextCharacter> ParseRichText(std::string_view text, float fontSize, const std::vector<Sprite>& sprites);
 std::vector<TextCharacter> ParsePlainText(std::string_view text);
+// Whether this text, from "<" to the first ">", is one of the tags above rather than something shown as written.
+bool IsRichTextTag(std::string_view text);
 
 // Takes one character off the front. Bad bytes give the replacement character.
 char32_t TakeUtf8(std::string_view& text);

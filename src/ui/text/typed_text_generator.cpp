@@ -5,11 +5,27 @@
 #include "core/prelude.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
+#include "platform/text/rich_text.h"
 
 namespace Tidewater::TypedTextGenerator {
 namespace {
 
 constexpr std::string_view kDelayTag = "delay";
+
+// A label shows anything else between angle brackets as it is written, and so the typewriter types it.
+bool IsTag(const RichTextTag& tag) {
+    return tag.TagType() == kDelayTag || IsRichTextTag(tag.TagText);
+}
+
+// The label reads the names of its tags in any letter case.
+bool IsOfType(const RichTextTag& tag, std::string_view type) {
+    return ToLower(tag.TagType()) == type;
+}
+
+// A picture or a line break encloses nothing.
+bool IsEmptyTag(const RichTextTag& tag) {
+    return ToLower(tag.TagType()).starts_with("sprite") || IsOfType(tag, "br");
+}
 
 size_t FirstCharacterLength(std::string_view text) {
     size_t length = 1;
@@ -39,6 +55,8 @@ TypedText GetTypedTextAt(std::string_view text, int visibleCharacterIndex) {
     int count = 0;
     for (const TypedTextSymbol& symbol : symbols) {
         const bool isShown = count <= visibleCharacterIndex;
+        // The rest is all in the clear colour.
+        if (!isShown && symbol.Tag && IsOfType(*symbol.Tag, "color")) continue;
         (isShown ? shown : hidden) += symbol.Text();
         if (symbol.Tag) continue;
         if (isShown) typed.LastPrintedChar = symbol.Character;
@@ -47,7 +65,6 @@ TypedText GetTypedTextAt(std::string_view text, int visibleCharacterIndex) {
 
     const auto activeTags = GetActiveTagsInSymbolList(symbols, visibleCharacterIndex);
     for (const RichTextTag& tag : activeTags) hidden = RemoveFirstOccurance(std::move(hidden), tag.ClosingTagText());
-    hidden = RichTextTag::RemoveTagsFromString(hidden, "color");
     if (!hidden.empty()) hidden = std::string(RichTextTag::ClearColorTag) + hidden + "</color>";
     for (const RichTextTag& tag : activeTags) {
         hidden.insert(0, tag.ClosingTagText());
@@ -77,6 +94,7 @@ std::vector<TypedTextSymbol> CreateSymbolListFromText(std::string_view text) {
     while (!text.empty()) {
         TypedTextSymbol& symbol = symbols.emplace_back();
         if (RichTextTag::StringStartsWithTag(text)) symbol.Tag = RichTextTag::ParseNext(text);
+        if (symbol.Tag && !IsTag(*symbol.Tag)) symbol.Tag.reset();
         if (!symbol.Tag) symbol.Character = text.substr(0, FirstCharacterLength(text));
         text.remove_prefix(symbol.Text().size());
     }
@@ -91,8 +109,7 @@ std::vector<RichTextTag> GetActiveTagsInSymbolList(const std::vector<TypedTextSy
         if (!tag) {
             if (++count > visibleCharacterIndex) break;
         } else if (tag->IsOpeningTag()) {
-            // An inline picture encloses nothing.
-            if (!tag->TagText.starts_with("<sprite")) stack.push_back(*tag);
+            if (!IsEmptyTag(*tag)) stack.push_back(*tag);
         } else if (!stack.empty()) {
             if (stack.back().TagType() != tag->TagType()) {
                 Log::Error(
