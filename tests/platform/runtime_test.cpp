@@ -4,6 +4,7 @@
 #include "platform/runtime/executor.h"
 #include "platform/runtime/random.h"
 #include "platform/runtime/routine.h"
+#include "platform/runtime/time_zone.h"
 
 namespace Tidewater {
 namespace {
@@ -81,6 +82,24 @@ TEST_F(Frames, OnlyGameTimeFollowsTheTimeScale) {
     RunSeconds(1);
     EXPECT_THAT(ended, ElementsAre("real"));
     EXPECT_EQ(Clock::Now().ToString("yyyy-MM-dd HH:mm:ss"), "2026-06-01 10:00:01");
+}
+
+// The hour that summer time skips and the hour that it repeats, in a zone that has it.
+TEST(LocalTime, FollowsSummerTimeInTheDevicesZone) {
+    const char* const zone = std::getenv("TZ");
+    const std::string previous = zone ? zone : "";
+    setenv("TZ", "Europe/London", 1);
+    tzset();
+    for (const auto& [universal, local] : {std::pair{"2026-03-29 00:59:59", "2026-03-29 00:59:59"},
+                                           {"2026-03-29 01:00:00", "2026-03-29 02:00:00"},
+                                           {"2026-06-01 10:00:00", "2026-06-01 11:00:00"},
+                                           {"2026-10-25 00:59:59", "2026-10-25 01:59:59"},
+                                           {"2026-10-25 01:00:00", "2026-10-25 01:00:00"},
+                                           {"2026-12-01 10:00:00", "2026-12-01 10:00:00"}}) {
+        EXPECT_EQ(Clock::LocalTimeAt(*DateTime::Parse(universal)).ToString("yyyy-MM-dd HH:mm:ss"), local) << universal;
+    }
+    zone ? setenv("TZ", previous.c_str(), 1) : unsetenv("TZ");
+    tzset();
 }
 
 TEST_F(Frames, OneFailingCallbackDoesNotStopTheOthers) {

@@ -1,9 +1,11 @@
 #include "platform/runtime/clock.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 
 #include "platform/runtime/runtime.h"
+#include "platform/runtime/time_zone.h"
 
 namespace Platform {
 namespace {
@@ -80,11 +82,16 @@ DateTime Clock::UtcNow() {
 }
 
 DateTime Clock::Now() {
-    if (State().isVirtual) return UtcNow();
-    const std::time_t now = std::time(nullptr);
+    return State().isVirtual ? UtcNow() : LocalTimeAt(UtcNow());
+}
+
+DateTime Clock::LocalTimeAt(DateTime universalTime) {
+    const auto ticks = std::lldiv(universalTime.Ticks() - kUnixEpochTicks, Ticks::period::den);
+    // Floored, so that a moment before 1970 takes the offset of its own second.
+    const std::time_t seconds = ticks.quot - (ticks.rem < 0);
     std::tm local{};
-    localtime_r(&now, &local);
-    return UtcNow().AddSeconds(local.tm_gmtoff);
+    if (!localtime_r(&seconds, &local)) return universalTime;
+    return universalTime.AddSeconds(local.tm_gmtoff);
 }
 
 void Clock::PassVirtualTime(double seconds) {
