@@ -33,6 +33,8 @@ TEST_F(Typing, TheRestIsThereButTransparent) {
         {"<i>", 0, "<<color=#00000000>i></color>", false},
         {"a<color=nope>b", 0, "a<color=#00000000><color=nope>b</color>", false},
         {"a<COLOR=red>b</COLOR>", 0, "a<color=#00000000>b</color>", false},
+        // Only a tag closes one: "</b>" here ends the name of a picture.
+        {"<b>a<sprite name=\"x</b>", 0, "<b>a</b><color=#00000000><sprite name=\"x</b></color>", false},
         {"", 0, "", true},
     };
     for (const auto& [text, index, shown, isComplete] : cases) {

@@ -50,21 +50,31 @@ float ParseDelay(const RichTextTag& tag) {
 
 TypedText GetTypedTextAt(std::string_view text, int visibleCharacterIndex) {
     const auto symbols = CreateSymbolListFromText(text);
+    const auto activeTags = GetActiveTagsInSymbolList(symbols, visibleCharacterIndex);
+    // The closing tag of each open one moves to before the rest. Only a tag closes one: the same text inside another
+    // tag is part of that.
+    std::vector<std::string> moved;
+    for (const RichTextTag& tag : activeTags) moved.push_back(ToLower(tag.TagType()));
     TypedText typed;
     std::string shown, hidden;
     int count = 0;
     for (const TypedTextSymbol& symbol : symbols) {
         const bool isShown = count <= visibleCharacterIndex;
-        // The rest is all in the clear colour.
-        if (!isShown && symbol.Tag && IsOfType(*symbol.Tag, "color")) continue;
+        if (!isShown && symbol.Tag) {
+            // The rest is all in the clear colour.
+            if (IsOfType(*symbol.Tag, "color")) continue;
+            const auto closed = std::ranges::find(moved, ToLower(symbol.Tag->TagType()));
+            if (symbol.Tag->IsClosingTag() && closed != moved.end()) {
+                moved.erase(closed);
+                continue;
+            }
+        }
         (isShown ? shown : hidden) += symbol.Text();
         if (symbol.Tag) continue;
         if (isShown) typed.LastPrintedChar = symbol.Character;
         ++count;
     }
 
-    const auto activeTags = GetActiveTagsInSymbolList(symbols, visibleCharacterIndex);
-    for (const RichTextTag& tag : activeTags) hidden = RemoveFirstOccurance(std::move(hidden), tag.ClosingTagText());
     if (!hidden.empty()) hidden = std::string(RichTextTag::ClearColorTag) + hidden + "</color>";
     for (const RichTextTag& tag : activeTags) {
         hidden.insert(0, tag.ClosingTagText());
