@@ -2,8 +2,9 @@
 // typewriter, one character at a time. The first byte picks the font and the box.
 //
 // The typed text at any step holds the same characters as the whole text, the rest only transparent, so that the
-// lines never break anew; and typing always ends. The first holds only where every "<" has a ">" after it: one that
-// has none would take the bracket of a tag that the typewriter adds, and the markup has no escape.
+// lines never break anew; and typing always ends. The first holds only where every "<" is closed by a ">" before the
+// next "<": one that is not would take the bracket of a tag that the typewriter adds or removes for its own, and the
+// markup has no escape.
 #include "core/prelude.h"
 #include "fuzz/support/fuzz_input.h"
 #include "platform/runtime/format.h"
@@ -30,8 +31,11 @@ void CheckTyping(std::string_view text, const TextStyle& style) {
     const std::u32string codes = Codes(whole, style);
     const auto symbols = CreateSymbolListFromText(text);
     const int count = static_cast<int>(std::ranges::count_if(symbols, [](const auto& symbol) { return !symbol.Tag; }));
-    const size_t lastOpening = text.rfind('<');
-    const bool isBalanced = lastOpening == text.npos || text.find('>', lastOpening) != text.npos;
+    bool isBalanced = true;
+    for (size_t at = text.find('<'); at != text.npos && isBalanced; at = text.find('<', at + 1)) {
+        const size_t next = text.find_first_of("<>", at + 1);
+        isBalanced = next != text.npos && text[next] == '>';
+    }
     for (int index = 0; index <= std::min(count, kMostSteps); ++index) {
         const TypedText typed = GetTypedTextAt(text, index);
         if (isBalanced && Codes(typed.TextToPrint, style) != codes)
