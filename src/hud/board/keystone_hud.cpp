@@ -3,7 +3,6 @@
 #include "core/commands/flow.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
-#include "platform/scene/template.h"
 #include "tutorials/tutorial_hint_banner.h"
 
 namespace Tidewater {
@@ -16,8 +15,12 @@ void KeystoneHud::Init(const CharacterStateDataManager& charactersStateData, Fn<
                    Bind([setInfoBannerStateAction](bool isShown) { setInfoBannerStateAction(!isShown); }));
 }
 
+void HintHud::Awake() {
+    _hand = &Require("HintHand");
+    _hintBanner = &Require<TutorialHintBanner>("HintBanner");
+}
+
 void HintHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner) {
-    if (!_hintBanner) _hintBanner = &Instantiate<TutorialHintBanner>(TutorialHintBanner::kTemplate, &GetNode());
     _hintBanner->Init(&charactersStateData, std::move(onShowHintBanner));
     HideHintBanner();
 }

@@ -30,7 +30,7 @@ public:
     void HideHand();
 
 private:
-    void Awake() override { _hand = &Require("HintHand"); }
+    void Awake() override;
 
     TutorialHintBanner* _hintBanner = nullptr;
     Node* _hand = nullptr;
