@@ -82,11 +82,16 @@ TEST_F(BoardSaves, UnforcedUpdatesAreWrittenOnceASecond) {
     Main().UpdateBoardState({Unit(Wood, 0), nullptr}, false);
     RunSeconds(0.5);
     Main().UpdateBoardState({Unit(Wood, 0), Unit(Wood, 1)}, false);
-    RunSeconds(2);
+    RunSeconds(0.3);
     EXPECT_EQ(WrittenUnits(), 1u);
-    boards.SaveAccumulatedData();
+    // The change held back is written when its second is up, with nothing else to carry it.
+    RunSeconds(0.3);
     EXPECT_EQ(WrittenUnits(), 2u);
+    Main().UpdateBoardState({Unit(Wood, 0), Unit(Wood, 1), Unit(Wood, 2)}, false);
+    boards.SaveAccumulatedData();
+    EXPECT_EQ(WrittenUnits(), 3u);
 
+    RunSeconds(1);
     Main().UpdateBoardState({}, false);
     EXPECT_EQ(WrittenUnits(), 0u);
     Main().UpdateBoardState({Unit(Wood, 0)}, true);

@@ -10,7 +10,12 @@
 #include "board/gameplay/session/board_units_flow.h"
 #include "core/commands/flow.h"
 #include "economy/levels/progress_data_manager.h"
+#include "hud/board/keystone_world_hud.h"
+#include "hud/board/unit_queue_button.h"
 #include "hud/screen/hud_manager.h"
+#include "platform/render/canvas.h"
+#include "platform/storage/key_value_file.h"
+#include "platform/storage/preferences.h"
 
 namespace Tidewater {
 namespace {
@@ -53,6 +58,27 @@ TEST_F(UnitActionsTest, ASaleCanBeUndoneAtItsPriceUntilAnotherUnitIsTouched) {
     std::vector<int> prices;
     for (int level = -1; level <= 14; ++level) prices.push_back(UnitSellManager::GetSellPrice(level).ToInt());
     EXPECT_THAT(prices, ElementsAre(0, 1, 2, 4, 6, 12, 25, 51, 102, 205, 410, 820, 1640, 3280, 6560, 0));
+}
+
+TEST_F(UnitActionsTest, AUnitFromTheQueueIsOnDiskSomewhereWhenTheGameIsKilled) {
+    Open({Unit(kMiddle, Vase, 1)});
+    Game().unitsQueue->AddUnit(Flowerpot, 3);
+    driver.Wait(0.5);
+    const auto isQueuedOnDisk = [this] {
+        const auto values = KeyValueFile(profile.Path() / Preferences::kFileName, false).ReadAll();
+        const Json store = Json::Parse(values.at("UserData"));
+        const Json record = Json::Parse(store.At("UnitsQueueDataManager_DefaultGame").AsString());
+        return !record.At("QueuedUnitsData").Items().empty();
+    };
+    ASSERT_TRUE(isQueuedOnDisk());
+    // A move writes the board, which then holds back what follows for a second.
+    driver.Drag(Cell(kMiddle), Cell(kUp));
+    driver.Tap(ScreenPosition(Board().worldHud.UnitQueueButton().GetNode()));
+    ASSERT_TRUE(driver.WaitUntil([&] { return !isQueuedOnDisk(); }, 2));
+    driver.RestartAfterKill();
+    AwaitGame();
+    EXPECT_EQ(Game().boards->GetDataManager().GetUnitsCount(Flowerpot, 3), 1);
+    EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), 0);
 }
 
 TEST_F(UnitActionsTest, AnUndoIntoATakenCellQueuesTheUnit) {

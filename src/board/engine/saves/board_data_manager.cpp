@@ -4,6 +4,7 @@
 
 #include "board/engine/elements/board_elements_container.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/scheduler.h"
 #include "platform/storage/preferences.h"
 
 namespace Tidewater {
@@ -28,7 +29,21 @@ BoardDataManager::BoardDataManager(const IBoardElementsDataManagersContainer& el
 void BoardDataManager::UpdateBoardState(MergeableStorableDataList units, bool isForce) {
     std::erase(units, nullptr);
     LocalData().StorableAssetData = std::move(units);
-    if (!isForce && (Clock::Now() - _lastSaveTime).TotalSeconds() <= kSaveIntervalSeconds) return;
+    const double sinceLastSave = (Clock::Now() - _lastSaveTime).TotalSeconds();
+    if (isForce || sinceLastSave > kSaveIntervalSeconds) return WriteNow();
+    _isChangeHeldBack = true;
+    // Or the board would wait for its next change, and a killed game would lose what it has held back however long
+    // ago that was: the drops that the energy paid for, and the units that came from the queue.
+    if (!_heldBackSave.IsPending()) {
+        _heldBackSave =
+            Schedule::AfterRealtime(std::clamp(kSaveIntervalSeconds - sinceLastSave, 0.0, 1.0), Bind([this] {
+                                        if (_isChangeHeldBack) WriteNow();
+                                    }));
+    }
+}
+
+void BoardDataManager::WriteNow() {
+    _isChangeHeldBack = false;
     SaveData();
     _lastSaveTime = Clock::Now();
 }

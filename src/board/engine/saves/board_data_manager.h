@@ -7,6 +7,7 @@
 #include "core/saves/data_managers_container.h"
 #include "core/saves/data_recovery.h"
 #include "core/saves/record_manager.h"
+#include "platform/runtime/scheduler.h"
 
 namespace Tidewater {
 
@@ -51,9 +52,12 @@ public:
                      std::vector<std::string> oldNames = {});
 
     // The record always takes the units (nulls are skipped), but is written at most once a second unless forced. A
-    // change that is held back waits for the next write.
+    // change that is held back is written when its second is up.
     void UpdateBoardState(MergeableStorableDataList units, bool isForce);
-    void SaveAccumulatedData() { SaveData(true, true); }
+    void SaveAccumulatedData() {
+        _isChangeHeldBack = false;
+        SaveData(true, true);
+    }
 
     const std::string& ItemName() const override { return _itemName; }
     const StorableAssetDataContainer& Data() const override { return MainDataManager::Data(); }
@@ -72,9 +76,13 @@ public:
     bool IsConditionValid() const override;
 
 private:
+    void WriteNow();
+
     const IBoardElementsDataManagersContainer& _elements;
     std::string _itemName;
     DateTime _lastSaveTime;
+    bool _isChangeHeldBack = false;
+    WaitHandle _heldBackSave;
 };
 
 class IBoardDataManagersContainer {

@@ -35,9 +35,12 @@ KeystoneUnit* BoardUnitsFlow::GenerateUnit(MergeableStorableDataPtr data) {
     return unit;
 }
 
+// The inventory and the queue give the unit up in this frame: forced, the board reaches the disk with them, and a
+// killed game finds the unit in one place or the other.
 KeystoneUnit* BoardUnitsFlow::PlaceFromInventory(MergeableStorableDataPtr data) {
     KeystoneUnit* unit = GenerateUnit(std::move(data));
-    OnUnitStateChange();
+    SaveBoardState(true);
+    _session.worldHud.UpdateTaskElementsView();
     return unit;
 }
 
@@ -45,7 +48,8 @@ void BoardUnitsFlow::PlaceFromQueue(MergeableStorableDataPtr data) {
     KeystoneUnit* unit = Place(data);
     _session.game.lastUnlockedElements.TryIncreaseLastUnlockedLevel(data->UnitType, data->Level);
     TryDropUnit(unit, _session.worldHud.UnitQueueButton().GetNode().Position());
-    OnUnitStateChange();
+    SaveBoardState(true);
+    _session.worldHud.UpdateTaskElementsView();
 }
 
 void BoardUnitsFlow::TryDropUnit(KeystoneUnit* unit, Vec3 sourcePosition) {
