@@ -48,7 +48,7 @@ protected:
 
     BoardFixture() {
         for (const UnitType type : {UnitType::Wood, UnitType::Tools, UnitType::Toolbox, UnitType::BlueChest,
-                                    UnitType::BrownChest, UnitType::TimeChargeBooster}) {
+                                    UnitType::BrownChest, UnitType::TimeChargeBooster, UnitType::EnergyChest}) {
             _table.push_back({type, std::vector<BoardElementData>(2)});
         }
         factory.Init(board.Require("Units"),

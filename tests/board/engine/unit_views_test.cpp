@@ -7,6 +7,7 @@
 #include "platform/animation/figure.h"
 #include "platform/render/canvas.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/runtime/run_list.h"
 
 namespace Tidewater {
 namespace {
@@ -42,6 +43,23 @@ TEST_F(UnitViews, EveryAnimationLeavesThePictureAtRestAlsoWhenTheUnitIsReusedHal
             EXPECT_TRUE(unit.IsAvailableToHint());
         }
     }
+}
+
+TEST_F(UnitViews, AnIdleLoopStoppedByADragLeavesNoFlowRunning) {
+    Place(kMiddle, EnergyChest);
+    Place(kLeft, Wood);
+    RunSeconds(1);
+    const size_t running = RunList::Count();
+    // The chest rocks until it is lifted, and starts again when it lands; a short drag also cuts the lift short.
+    for (const double seconds : {0.5, 0.05, 0.5, 0.05, 0.5, 0.05}) {
+        Hold(kMiddle, Where(kFar));
+        RunSeconds(seconds);
+        Release();
+        RunSeconds(0.5);
+    }
+    Drag(kLeft, kFar);
+    RunSeconds(1);
+    EXPECT_EQ(RunList::Count(), running);
 }
 
 TEST_F(UnitViews, AHintPulsesUntilItIsStoppedAndShutsOutTheTouchBounce) {

@@ -104,7 +104,7 @@ void UnitViewItemWithSprite::StartStandardAnimationQueue() {
                                  .AppendInterval(pause)
                                  .SetLoops(random.Range(1, 3), LoopType::Yoyo)
                                  .OnComplete(Bind(&UnitViewItemWithSprite::StartStandardAnimationQueue));
-    StartFlow(Consecutive({Tween(_idleAnimationSequence)}, 1));
+    StartFlow(Tween(_idleAnimationSequence, 1));
 }
 
 }  // namespace Tidewater

@@ -96,7 +96,8 @@ void UnitIdleAnimationsItem::TryPlayIdleAnimation(bool isInBubbleState, bool isU
 void UnitIdleAnimationsItem::StartLoop(const TweenHandle& loop) {
     TryPauseIdleAnimation();
     _idleAnimationSequence = loop.SetLoops(kEndlessLoops);
-    StartFlow(Consecutive({Tween(_idleAnimationSequence, 0, "TryPlayIdleAnimation")}, 1));
+    // Alone, so that killing the loop lets its flow go too.
+    StartFlow(Tween(_idleAnimationSequence, 1, "TryPlayIdleAnimation"));
 }
 
 void UnitIdleAnimationsItem::OnDragStateChanged() {
@@ -106,7 +107,7 @@ void UnitIdleAnimationsItem::OnDragStateChanged() {
     if (_isDragged->Value()) {
         _pauseBubbleAnimation();
         _dragTween = Tweens::Scale(GetNode(), KeystoneUnitViewItem::UnitSpriteDragScaleMultiplier, 0.2f);
-        StartFlow(Consecutive({Tween(_dragTween)}, 1));
+        StartFlow(Tween(_dragTween, 1));
     } else {
         GetNode().SetLocalScale(KeystoneUnitViewItem::UnitSpriteScaleMultiplier);
         TryPlayIdleAnimation(false, false);
