@@ -91,6 +91,12 @@ Json LogLines(Driver& driver) {
     return Fields({{"lines", lines}});
 }
 
+// Sorts them.
+float Percentile(std::vector<float>& times, double share) {
+    std::ranges::sort(times);
+    return times.empty() ? 0.f : times[static_cast<size_t>((times.size() - 1) * share)];
+}
+
 double ResidentMegabytes() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
@@ -99,8 +105,7 @@ double ResidentMegabytes() {
 
 Json Stats(Driver& driver) {
     auto [times, cpuSeconds, drawCalls, savingTimes] = driver.TakeFrameStats();
-    std::ranges::sort(times);
-    const auto percentile = [&times](double share) { return times.empty() ? 0.f : times[(times.size() - 1) * share]; };
+    const auto percentile = [&times](double share) { return Percentile(times, share); };
     // A frame on time takes a 60th of a second in a window; one that overruns, its own time.
     const double paced = std::accumulate(times.begin(), times.end(), 0.0,
                                          [](double sum, float ms) { return sum + std::max<double>(ms, 1000.0 / 60); });
@@ -116,9 +121,11 @@ Json Stats(Driver& driver) {
                                         {"total", std::accumulate(times.begin(), times.end(), 0.0)}})},
                    {"paced_seconds", paced / 1000},
                    {"saves", Fields({{"frames", savingTimes.size()},
-                                     {"max_ms", savingTimes.empty() ? 0.f : std::ranges::max(savingTimes)}})},
+                                     {"p50_ms", Percentile(savingTimes, 0.5)},
+                                     {"max_ms", Percentile(savingTimes, 1)}})},
                    {"cpu_seconds", cpuSeconds},
-                   {"rss_mb", ResidentMegabytes()}});
+                   {"rss_mb", ResidentMegabytes()},
+                   {"texture_mb", Renderer::TextureMegabytes()}});
 }
 
 Json Play(Driver& driver, Arguments& arguments) {

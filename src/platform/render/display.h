@@ -21,6 +21,8 @@ public:
 
     // Without a window, the first call makes a hidden one.
     Gpu& GetGpu();
+    // Null until something has been drawn.
+    const Gpu* FindGpu() const { return _gpu.get(); }
     PictureCache& Pictures();
 
 private:

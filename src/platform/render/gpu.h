@@ -45,6 +45,8 @@ public:
     int MaxPictureSide() const { return _pageSide - 2; }
     TextureRegion Upload(const Bitmap& bitmap, bool grey = false);
     bool IsOverBudget() const;
+    // Of the textures that hold pictures.
+    std::size_t TexturePixels() const { return _texturePixels; }
     void ForgetPictures();
 
     void BeginWindow(Pixel background, PixelRect viewport);

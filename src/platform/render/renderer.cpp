@@ -143,6 +143,11 @@ double Renderer::DriverSeconds() {
     return Frames().driverSeconds;
 }
 
+double Renderer::TextureMegabytes() {
+    const Gpu* gpu = Runtime::Get<Display>().FindGpu();
+    return gpu ? static_cast<double>(gpu->TexturePixels()) * sizeof(Pixel) / (1 << 20) : 0;
+}
+
 Color Renderer::WorldLight() {
     return Frames().worldLight;
 }

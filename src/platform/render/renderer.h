@@ -29,6 +29,8 @@ Bitmap CaptureWorld(const Affine& view, Vec2i pixels, Color background);
 // for the graphics driver.
 int DrawCalls();
 double DriverSeconds();
+// What the textures of the pictures take, which a graphics card would hold in its own memory.
+double TextureMegabytes();
 
 // Multiplies every lit drawable in the world.
 Color WorldLight();
