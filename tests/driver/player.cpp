@@ -117,9 +117,15 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
 void Player::Act() {
     const Managers* game = _driver.TryGame();
     if (FollowHand() || AnswerPopup()) return;
-    if (!game || game->loader->IsActive() || !_driver.Popups().empty()) return _driver.Wait(0.2);
+    if (!game || game->loader->IsActive() || !_driver.Popups().empty()) {
+        Picture("meanwhile", false);
+        return _driver.Wait(0.2);
+    }
     if (ReadStory()) return;
-    if (!IsAtRest()) return _driver.Wait(0.2);
+    if (!IsAtRest()) {
+        Picture("meanwhile", false);
+        return _driver.Wait(0.2);
+    }
     if (BoardSession* board = OpenBoard(_driver)) return BoardPlayer(_driver, *board, _tally, _unsaleable).Act();
     // From a room the same button leads to the board.
     if (!Press(game->hud->MetaPanel().GameplayButton())) _driver.Wait(0.2);
@@ -215,14 +221,14 @@ bool Player::Press(const Node& within, std::initializer_list<std::string_view> n
     return false;
 }
 
-void Player::Picture(std::string_view what) {
+void Player::Picture(std::string_view what, bool settle) {
     static const char* const folder = std::getenv("PLAYER_PICTURES");
     if (!folder) return;
     // A scene or a chat is tapped through many times a second.
     if (what == _lastPicture && Time::Now() - _lastPictureTime < 1.5) return;
     _lastPicture = what;
     // Typing, fades and slides have settled by then.
-    _driver.Wait(0.8);
+    if (settle) _driver.Wait(0.8);
     _lastPictureTime = Time::Now();
     const Managers* game = _driver.TryGame();
     const auto* location = game ? game->locations->LocationData().Value().get() : nullptr;

@@ -62,8 +62,9 @@ private:
 
     bool IsAtRest() const;
     std::string Whereabouts() const;
-    // With PLAYER_PICTURES naming a folder, leaves a numbered picture there of what the player is about to answer.
-    void Picture(std::string_view what);
+    // With PLAYER_PICTURES naming a folder, leaves a numbered picture there of what the player is about to answer, or
+    // of what plays meanwhile, at most one of each a second and a half. Settling first lets typing and fades end.
+    void Picture(std::string_view what, bool settle = true);
 
     Driver& _driver;
     Tally _tally;
