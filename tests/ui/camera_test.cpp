@@ -1,4 +1,6 @@
 #include "ui/camera/camera_controller.h"
+
+#include "platform/runtime/screen.h"
 #include "ui/ui_test.h"
 
 namespace Tidewater {
@@ -34,6 +36,20 @@ TEST_F(CameraRig, PansWithInertiaUpToTheEdge) {
     Drag(center, {-500, 0});
     RunSeconds(5);
     EXPECT_THAT(X(), testing::AllOf(testing::Gt(rightEnd - 1), testing::Le(rightEnd + 0.01f)));
+}
+
+// A desktop window is smaller than a phone: the same stroke of the mouse covers fewer of its pixels, and the world must
+// still go as far with it.
+TEST_F(CameraRig, PansAsFarInASmallWindowAsOnAPhone) {
+    Drag(center, {-200, 0});
+    RunSeconds(3);
+    const float onPhone = X();
+    ASSERT_GT(onPhone, 1);
+    rig.GetNode().SetPosition(Vec3(0));
+    Screen::Resize({540, 960});
+    Drag(center / 2.f, {-100, 0});
+    RunSeconds(3);
+    EXPECT_NEAR(X(), onPhone, onPhone * 0.02f);
 }
 
 TEST_F(CameraRig, StandsStillUnderAStoryABlockerAndAPopup) {

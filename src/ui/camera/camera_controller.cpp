@@ -281,7 +281,9 @@ void CameraController::Pinch(const std::vector<Touch>& touches) {
 void CameraController::Pan(const std::vector<Touch>& touches) {
     // A lift has no movement of its own, and must not brake the glide that it starts.
     if (!touches.empty() && touches.front().Phase != TouchPhase::Ended) {
-        const Vec2 moved = touches.front().DeltaPosition;
+        // In a phone's pixels, which the dead zone and the speed are tuned for: in a smaller window the same stroke
+        // covers fewer pixels, and the world would lag behind the pointer.
+        const Vec2 moved = touches.front().DeltaPosition * std::max(1.f, Canvas::kHeight / Screen::Height());
         _movementInertia = (moved - glm::clamp(moved, -kDeadZonePixels, kDeadZonePixels)) * InertiaCoefficient();
     }
     const Vec3 position = GetNode().Position();
@@ -298,9 +300,7 @@ void CameraController::Pan(const std::vector<Touch>& touches) {
 Vec2 CameraController::TakeInertiaStep() {
     if (std::abs(_lastZoomMoveDelta) > Screen::Width() / 60.f) return Vec2(0);
     if (std::max(std::abs(_movementInertia.x), std::abs(_movementInertia.y)) <= kRestingInertia) return Vec2(0);
-    // The speed is tuned for a phone's pixels; in a smaller window the world would lag behind the pointer.
-    const float pixelSize = std::max(1.f, Canvas::kHeight / Screen::Height());
-    Vec2 move = -_movementInertia * (Time::kFixedDelta * SpeedCoefficient() * pixelSize);
+    Vec2 move = -_movementInertia * (Time::kFixedDelta * SpeedCoefficient());
     if (!IsCameraInside({move.x, 0})) move.x = _movementInertia.x = 0;
     if (!IsCameraInside({0, move.y})) move.y = _movementInertia.y = 0;
     _movementInertia *= 1 - Time::kFixedDelta;
