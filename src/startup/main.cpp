@@ -15,7 +15,7 @@ int Play(RuntimeOptions options) {
     CheckAssets();
     const ProfileLock lock(options.profile);
     Runtime runtime(std::move(options));
-    Window::Open("Tidewater");
+    Window::Open("Tidewater", "art/Window/Icon.svg");
     LaunchGame();
     return RunMainLoop(runtime);
 }

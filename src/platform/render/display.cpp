@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "platform/render/renderer.h"
+#include "platform/render/svg.h"
 #include "platform/render/window.h"
+#include "platform/runtime/log.h"
+#include "platform/runtime/resources.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/screen.h"
 
@@ -17,6 +20,22 @@ constexpr float kNarrowestAspect = 9.f / 21;
 // Leaves room for the title bar.
 constexpr float kMostOfDesktop = 0.92f;
 constexpr Vec2i kSmallestWindow{216, 384};
+constexpr int kIconSide = 128;
+
+// A window without one shows the desktop's blank program icon; a damaged drawing is no reason not to play.
+void SetIcon(SDL_Window* window, std::string_view name) {
+    if (name.empty()) return;
+    try {
+        Bitmap picture = Svg(Resources::Read(name)).Rasterise(kIconSide, kIconSide);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
+                                                                  32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!surface) throw std::runtime_error(SDL_GetError());
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    } catch (const std::exception& error) {
+        Log::Warning(std::string("The window has no icon: ") + error.what());
+    }
+}
 
 }  // namespace
 
@@ -44,7 +63,7 @@ void Display::Attach(SDL_Window* window, bool waitForDisplay) {
     _pictures = std::make_unique<PictureCache>(*_gpu);
 }
 
-void Display::OpenWindow(const std::string& title) {
+void Display::OpenWindow(const std::string& title, std::string_view icon) {
     if (_gpu) throw std::logic_error("The window must be opened once, before anything is drawn");
     // Probing for a desktop that is not there prints the probes' own complaints, so say it once, first.
     const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
@@ -65,6 +84,7 @@ void Display::OpenWindow(const std::string& title) {
                          static_cast<int>(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
         true);
     SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
+    SetIcon(_window, icon);
     _shown = true;
     FollowWindowSize();
     Runtime::OnPhase(Phase::Input, Bind(&Display::FollowWindowSize));
@@ -100,8 +120,8 @@ PictureCache& Display::Pictures() {
     return *_pictures;
 }
 
-void Window::Open(const std::string& title) {
-    Runtime::Get<Display>().OpenWindow(title);
+void Window::Open(const std::string& title, std::string_view icon) {
+    Runtime::Get<Display>().OpenWindow(title, icon);
     Renderer::SetDrawEveryFrame(true);
 }
 

@@ -13,7 +13,7 @@ public:
     Display() = default;
     ~Display() override;
 
-    void OpenWindow(const std::string& title);
+    void OpenWindow(const std::string& title, std::string_view icon);
     bool HasWindow() const { return _shown; }
     // Where in the window the game is drawn.
     const PixelRect& Viewport() const { return _viewport; }

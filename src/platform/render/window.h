@@ -4,14 +4,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/runtime/math.h"
 
 namespace Platform::Window {
 
 // Opens at the screen size of the runtime's options, scaled down to fit the
-// desktop. Throws when it cannot.
-void Open(const std::string& title);
+// desktop. Throws when it cannot. The icon, a resource drawn as SVG, is what
+// the desktop shows for the window in its title bar and task switcher.
+void Open(const std::string& title, std::string_view icon = {});
 bool IsOpen();
 // From a point of a mouse event to screen pixels.
 Vec2 ToScreen(Vec2 windowPoint);
