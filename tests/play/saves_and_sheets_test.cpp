@@ -126,6 +126,31 @@ TEST_F(SavesAndSheets, EveryTableSurvivesItsDownloadAndItsCache) {
     EXPECT_EQ(Logged("cannot be read:"), 0);
 }
 
+// A download stops in the middle of a line of one table: the others are not taken either, and the game plays on the
+// tables it had.
+TEST_F(SavesAndSheets, ATableCutShortInItsDownloadLeavesEveryTableAsItWas) {
+    StartGame();
+    const int days = Game().dayProgressData->GetMaxDaysCount();
+    const float version = Runtime::Get<DataLoadController>().CurrentSheetVersion();
+    for (const SheetDefinition& damaged : RegisteredSheets()) {
+        LoopbackServer server;
+        server.Serve("/Version", Format("App version,Sheet version,\n{0},2,\n", Device::AppVersion()));
+        for (const SheetDefinition& sheet : RegisteredSheets()) {
+            std::string csv = Resources::Read("sheets/" + sheet.loaderName + ".csv");
+            if (sheet.loaderName == damaged.loaderName) csv.resize(csv.find(',', csv.size() / 2));
+            server.Serve("/" + sheet.loaderName, csv);
+        }
+        const int said = Logged(damaged.loaderName + " -> ");
+        driver.Restart();
+        PointLoadersAt(server);
+        AwaitGame();
+        EXPECT_EQ(Game().dayProgressData->GetMaxDaysCount(), days) << damaged.loaderName;
+        EXPECT_EQ(Runtime::Get<DataLoadController>().CurrentSheetVersion(), version) << damaged.loaderName;
+        EXPECT_EQ(Logged(damaged.loaderName + " -> "), said + 1) << damaged.loaderName;
+        ExpectError("IsValidLoad: False");
+    }
+}
+
 TEST_F(SavesAndSheets, ThePlayerKeepsTheirSheetScenarioAfterTheFirstDay) {
     SetRemote("GoogleSheet_AbScenario", "B");
     StartGame().dayProgressData->IncrementCompletedDaysCount();
