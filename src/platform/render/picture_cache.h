@@ -26,6 +26,11 @@ public:
     // Between frames: starts afresh when too much has piled up. What is still shown comes back as it is drawn.
     void Trim();
 
+    // From Gather on, a picture that is not on the device yet is only noted, and Get hands back nothing for it; Make
+    // then draws all those noted at once, and hands them to the device in the order in which they were asked for.
+    void Gather();
+    void Make();
+
 private:
     struct Raster {
         float scale;
@@ -37,7 +42,17 @@ private:
         std::vector<Raster> rasters;
     };
 
+    struct Wanted {
+        Sprite sprite;
+        float scale;
+        bool grey;
+    };
+
+    static bool Serves(const Raster& raster, float scale, bool grey);
+
     Gpu& _gpu;
+    bool _isGathering = false;
+    std::vector<Wanted> _wanted;
     std::unordered_map<const void*, Entry> _sprites;
     std::unordered_map<uint64_t, Glyph> _glyphs;
 };

@@ -72,13 +72,16 @@ private:
         const Affine fromWorld = flip * worldView, fromScreen = flip * screenView.value_or(Affine());
         const Rect whole{Vec2(0), Vec2(pixels)};
         const std::vector<DrawItem> items = BuildDrawList();
-        // Every picture that the frame lacks goes to the device before the first triangle does: a software driver
-        // that is told to change a texture waits until all the drawing queued from it is done, once for each picture.
+        // The pictures that the frame lacks are drawn first, all at once, and go to the device before the first
+        // triangle does: a software driver that is told to change a texture waits until all the drawing queued from
+        // it is done, once for each picture.
         for (const bool isDrawing : {false, true}) {
+            if (!isDrawing) _display.Pictures().Gather();
             for (const DrawItem& item : items) {
                 if (item.onScreen && !screenView) break;
                 DrawOne(item, item.onScreen ? fromScreen : fromWorld, whole, isDrawing);
             }
+            if (!isDrawing) _display.Pictures().Make();
         }
         GetGpu().Flush();
         drawCalls = GetGpu().DrawCalls();
