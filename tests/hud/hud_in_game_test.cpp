@@ -64,6 +64,17 @@ TEST_F(HudInGame, TheTopPanelFollowsBalancesEnergyAndTheNetwork) {
         EXPECT_TRUE(!group || !group->IsGrey()) << balance;
     }
 
+    // Through the refill of one unit and the start of the next countdown, the pill never stands empty.
+    Game().energyData->ChangeEnergyCount(-53);
+    const std::string before = Text("Energy/Count");
+    int emptyFrames = 0;
+    for (int step = 0; step < 1500; ++step) {
+        driver.Wait(0.1);
+        if (Game().hud->Require("Energy/Timer").IsActiveSelf() && Text("Energy/Timer/Label").empty()) ++emptyFrames;
+    }
+    EXPECT_NE(Text("Energy/Count"), before) << "no unit came back";
+    EXPECT_EQ(emptyFrames, 0);
+
     for (const bool isOnline : {false, true}) {
         Device::SetReachable(isOnline);
         EXPECT_TRUE(driver.WaitUntil([this, isOnline] { return Shows("ConnectionLostIcon") != isOnline; }));

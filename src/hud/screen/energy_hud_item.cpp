@@ -36,12 +36,15 @@ void EnergyHudItem::Dispose() {
     _countText->Dispose();
 }
 
+// The pill goes while its countdown has no time to show, as in the moment between one unit and the next.
 void EnergyHudItem::OnEnergyCountChange() {
-    _timerTextHandler->SetActive(_energyDataManager->Data().EnergyCount.Value() < EnergyData::kMaxCount);
+    _timerTextHandler->SetActive(_energyDataManager->Data().EnergyCount.Value() < EnergyData::kMaxCount &&
+                                 !_energyDataManager->NextEnergyTimerText().Value().empty());
 }
 
 void EnergyHudItem::OnTimerChange() {
     _timerText->SetText(_energyDataManager->NextEnergyTimerText().Value());
+    OnEnergyCountChange();
 }
 
 }  // namespace Tidewater
