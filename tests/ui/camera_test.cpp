@@ -52,6 +52,40 @@ TEST_F(CameraRig, PansAsFarInASmallWindowAsOnAPhone) {
     EXPECT_NEAR(X(), onPhone, onPhone * 0.02f);
 }
 
+// A room is little wider than the view, and the wider the screen, the less of it is left to pan: a brisk swipe must
+// still take the camera along and land it on the room's edge, not throw the whole step away.
+TEST_F(CameraRig, BriskSwipesPanANarrowRoomToItsEdgeOnEveryShape) {
+    Node& room = Node::Create("Room");
+    for (const Vec2 corner : {Vec2(-9, 9.6f), Vec2(9, 9.6f), Vec2(9, -9.6f), Vec2(-9, -9.6f)}) {
+        Node::Create("Corner", &room).SetPosition(corner);
+    }
+    const auto swipe = [this](Vec2 from, float by, int frames) {
+        Input::FingerDown(0, from);
+        for (int i = 1; i <= frames; ++i) {
+            Input::FingerMove(0, from + Vec2(by * i / frames, 0));
+            RunFrames();
+        }
+        Input::FingerUp(0, from + Vec2(by, 0));
+        RunSeconds(2);
+    };
+    for (const Vec2i shape : {Vec2i(1080, 1920), Vec2i(1440, 1920), Vec2i(1080, 2400)}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::Resize(shape);
+        rig.SetData({.IsAxisChangeable = {1, 0, 0}, .TargetOrthographicSize = 9.5f, .LimitItemsContainer = room});
+        const float edge = 9 - 9.5f * shape.x / shape.y;
+        const Vec2 middle = Vec2(shape) / 2.f;
+
+        swipe(middle, -600, 6);
+        EXPECT_GT(X(), 0.5f) << "one swipe moves the camera";
+        for (int i = 0; i < 3; ++i) swipe(middle, -600, 6);
+        EXPECT_NEAR(X(), edge, 0.05f);
+        EXPECT_TRUE(rig.IsCameraInside());
+        for (int i = 0; i < 4; ++i) swipe(middle, 900, 3);
+        EXPECT_NEAR(X(), -edge, 0.05f);
+        EXPECT_TRUE(rig.IsCameraInside());
+    }
+}
+
 TEST_F(CameraRig, StandsStillUnderAStoryABlockerAndAPopup) {
     isStoryRunning = true;
     Drag(center, {-400, 0}, 0.1);

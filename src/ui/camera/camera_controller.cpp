@@ -292,19 +292,35 @@ void CameraController::Pan(const std::vector<Touch>& touches) {
         step = _cameraData.GetChangedData(Vec3(TakeInertiaStep(), 0), Vec3(0));
     } else {
         _movementInertia = Vec2(0);
-        step = (_cameraData.DefaultPosition - position) / 10.f;
+        step = (_cameraData.DefaultPosition - position) / 10.f * kPanGain;
     }
-    if (glm::dot(step, step) >= 1e-10f) GetNode().SetPosition(position + step * kPanGain);
+    if (glm::dot(step, step) >= 1e-10f) GetNode().SetPosition(position + step);
 }
 
 Vec2 CameraController::TakeInertiaStep() {
     if (std::abs(_lastZoomMoveDelta) > Screen::Width() / 60.f) return Vec2(0);
     if (std::max(std::abs(_movementInertia.x), std::abs(_movementInertia.y)) <= kRestingInertia) return Vec2(0);
-    Vec2 move = -_movementInertia * (Time::kFixedDelta * SpeedCoefficient());
-    if (!IsCameraInside({move.x, 0})) move.x = _movementInertia.x = 0;
-    if (!IsCameraInside({0, move.y})) move.y = _movementInertia.y = 0;
+    const Vec2 wanted = -_movementInertia * (Time::kFixedDelta * SpeedCoefficient() * kPanGain);
+    // Each axis on its own. A step that would carry the view out ends on the edge and stops the glide there: thrown
+    // away whole, it would leave a room that is barely wider than the view, as on a tablet, deaf to a brisk swipe.
+    const Vec2 move(ReachInside({wanted.x, 0}).x, ReachInside({0, wanted.y}).y);
+    if (move.x != wanted.x) _movementInertia.x = 0;
+    if (move.y != wanted.y) _movementInertia.y = 0;
     _movementInertia *= 1 - Time::kFixedDelta;
     return move;
+}
+
+Vec2 CameraController::ReachInside(Vec2 move) const {
+    if (IsCameraInside(move)) return move;
+    // The view stands inside, and the outline may have any shape: close in on its edge by halves, to a hundredth of a
+    // unit, the grain of the outline.
+    float inside = 0;
+    float outside = 1;
+    for (int i = 0; i < 24 && (outside - inside) * glm::length(move) > 1 / kBoundariesAccuracy; ++i) {
+        const float middle = (inside + outside) / 2;
+        (IsCameraInside(move * middle) ? inside : outside) = middle;
+    }
+    return move * inside;
 }
 
 void CustomCameraController::SetCameraByLocation(GameLocation gameLocation) {

@@ -68,6 +68,8 @@ private:
     void Pinch(const std::vector<Touch>& touches);
     void Pan(const std::vector<Touch>& touches);
     Vec2 TakeInertiaStep();
+    // As much of the move as keeps the view inside, from a view that is inside.
+    Vec2 ReachInside(Vec2 move) const;
 
     Platform::Camera* _camera = nullptr;
     // In hundredths of a unit.
