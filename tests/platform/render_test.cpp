@@ -300,6 +300,8 @@ TEST(Pictures, ComeOutTheSameDrawnInBands) {
         <stop offset="0" stop-color="#0f0"/><stop offset="1" stop-color="#00f"/></linearGradient>
         <rect width="300" height="400" fill="url(#g)"/><circle cx="150" cy="170" r="97.3" fill="url(#u)" opacity=".6"/>
         <path d="M10 50q140 300 280 10" fill="none" stroke="#fff" stroke-width="7" stroke-linecap="round"/></svg>)svg");
+    // Too low for two bands, however wide.
+    EXPECT_EQ(drawing.Rasterise(4000, 40).height, 40);
     const Bitmap whole = drawing.Rasterise(301, 397, 1);
     for (const int bands : {2, 7}) {
         const Bitmap banded = drawing.Rasterise(301, 397, bands);

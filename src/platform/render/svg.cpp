@@ -88,7 +88,7 @@ Svg::Svg(std::string_view text) {
 
 Bitmap Svg::Rasterise(int width, int height, int bands) const {
     if (bands <= 0)
-        bands = std::clamp(width * height / kPixelsPerBand, 1, std::min(kMostBands, height / kLeastBandRows));
+        bands = std::max(1, std::min({width * height / kPixelsPerBand, kMostBands, height / kLeastBandRows}));
     if (bands <= 1) return RasteriseRows(width, height, 0, height);
     Bitmap whole(width, height);
     std::atomic<bool> isWhole = true;
