@@ -16,6 +16,7 @@
 #include "startup/game_controller.h"
 #include "startup/service_registry.h"
 #include "ui/blockers/custom_blocker_item.h"
+#include "ui/camera/camera_controller.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {
@@ -138,6 +139,14 @@ Json Driver::DescribeScreen() const {
     screen.Set("location", location ? Json(EnumName(location->Location)) : Json());
     screen.Set("popups", ToJson(Popups()));
     screen.Set("blocked", IsBlocked());
+    if (game && game->camera) {
+        const Vec2 rig = game->camera->GetNode().Position();
+        Json camera = Json::Object();
+        camera.Set("x", rig.x);
+        camera.Set("y", rig.y);
+        camera.Set("size", game->camera->CameraOrthographicSize());
+        screen.Set("camera", std::move(camera));
+    }
     screen.Set("nodes", std::move(nodes));
     return screen;
 }

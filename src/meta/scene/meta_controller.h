@@ -39,6 +39,7 @@ private:
     void SetUpCamera();
     void OnLocationChangeComplete();
     CommandPtr GetWelcomeCommand();
+    CommandPtr GetShowNextStarCommand();
     WorldController& World() const { return Require<WorldController>("World"); }
     const EstateServices& Estate() const { return _services->world.estate; }
 
