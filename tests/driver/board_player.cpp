@@ -11,6 +11,8 @@
 #include "board/gameplay/session/target_unit_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/energy/energy_manager.h"
+#include "economy/inventory/inventory_button.h"
+#include "economy/inventory/inventory_data_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
 #include "platform/render/canvas.h"
@@ -19,6 +21,7 @@
 #include "startup/composition/managers.h"
 #include "tasks/todo/to_do_list_hud_panel.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "ui/popups/popup.h"
 
 namespace Tidewater {
 namespace {
@@ -111,7 +114,8 @@ bool BoardPlayer::Drops(const KeystoneUnit& generator, UnitType type, bool byTap
 }
 
 void BoardPlayer::Act() {
-    if (ClaimTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate())
+    if (ClaimTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate() ||
+        TakeFromInventory())
         return;
     ++_tally.absences;
     _driver.Away(kAbsenceSeconds);
@@ -198,6 +202,18 @@ bool BoardPlayer::Collect() {
 bool BoardPlayer::TakeFromQueue() {
     return _freeCells >= 2 && _game.unitsQueue->GetUnitsCount() > 0 &&
            PressNode(&_board.worldHud.UnitQueueButton().InnerButton().GetNode());
+}
+
+// The player puts nothing away, but a hand at random may have: it comes back when nothing else is left to do, since a
+// task may wait for it or for what it makes.
+bool BoardPlayer::TakeFromInventory() {
+    if (_freeCells == 0 || _game.inventoryData->Data().StoredItems.empty()) return false;
+    if (!PressNode(&_board.worldHud.InventoryButton().InnerButton().GetNode())) return false;
+    _driver.Wait(1);
+    const bool isTaken = PressNode(_driver.FindVisible("ItemButton"));
+    if (Popup* popup = _driver.TopPopup()) popup->Close();
+    _driver.Wait(1);
+    return isTaken;
 }
 
 bool BoardPlayer::OpenChest() {

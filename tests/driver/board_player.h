@@ -35,6 +35,7 @@ private:
     bool TakeFromQueue();
     bool OpenChest();
     bool Generate();
+    bool TakeFromInventory();
     bool MakeRoom();
 
     // What losing the unit would cost, roughly; nothing for one that must stay.
