@@ -1,6 +1,7 @@
 // After a task and its story, the next task's star is in sight, on the narrowest screen the game is played on.
 #include "driver/game_test.h"
 #include "driver/player.h"
+#include "locations/location_change_manager.h"
 #include "meta/decor/decor_hud.h"
 #include "meta/decor/decor_items.h"
 #include "meta/decor/to_do_star_button.h"
@@ -30,23 +31,30 @@ protected:
     }
 };
 
-// The opening's stories end with the camera on Maya, beside what she has just mended; the next decor can lie further
-// off than half a narrow screen, across or up the garden.
-TEST_F(NextStar, EachOfTheOpeningsTasksEndsWithTheNextStarWhollyOnTheScreen) {
+// The stories end with the camera on Maya, beside what she has just mended, or wherever their last chat or walk took
+// it; the next decor can lie further off than half a narrow screen, across or up the garden, or along a room.
+TEST_F(NextStar, AfterEachOfTheFirstTasksAStarIsWhollyOnTheScreenWheneverOneIsShown) {
     StartGame();
     Player player{driver};
     const Rect screen{Vec2(0), Vec2(Screen::Size())};
-    for (int claim = 1; claim <= 4; ++claim) {
+    const auto isWhole = [&](const auto& star) {
+        return screen.Contains(star.second.min) && screen.Contains(star.second.max);
+    };
+    int shown = 0;
+    // Up to the reception's keys: the garden of the first days and two rooms.
+    for (int claim = 1; claim <= 22; ++claim) {
         player.Play(1);
         driver.Settle();
         const auto stars = ShownStars();
-        ASSERT_FALSE(stars.empty()) << "after task " << claim;
-        for (const auto& [task, rect] : stars) {
-            EXPECT_TRUE(screen.Contains(rect.min) && screen.Contains(rect.max))
-                << "after task " << claim << ", the star of task " << task << " stands at (" << rect.min.x << ", "
-                << rect.min.y << ") to (" << rect.max.x << ", " << rect.max.y << ")";
-        }
+        if (stars.empty()) continue;
+        ++shown;
+        const auto& [task, rect] = *stars.begin();
+        EXPECT_TRUE(std::ranges::any_of(stars, isWhole))
+            << "after the " << claim << "th task, in " << EnumName(Game().locations->LocationData().Value()->Location)
+            << ", the star of task " << task << " stands at (" << rect.min.x << ", " << rect.min.y << ") to ("
+            << rect.max.x << ", " << rect.max.y << ")";
     }
+    EXPECT_GE(shown, 15);
 }
 
 }  // namespace

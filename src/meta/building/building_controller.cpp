@@ -70,7 +70,7 @@ void BuildingController::Dispose() {
 }
 
 CommandPtr BuildingController::GetTaskCompletePostProcess() {
-    return Action();
+    return Lazy(Bind([this] { return _services->estate.GetShowNextStarCommand(); }));
 }
 
 void BuildingController::TryChangeRoom(MetaSceneZoneName room) {

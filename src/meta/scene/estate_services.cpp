@@ -1,7 +1,14 @@
 #include "meta/scene/estate_services.h"
 
 #include "core/commands/flow.h"
+#include "meta/decor/decor_hud.h"
+#include "meta/decor/decor_items.h"
 #include "meta/decor/decors_manager.h"
+#include "meta/decor/to_do_star_button.h"
+#include "meta/scene/meta_scene_bridge.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
 #include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/blockers/blocker.h"
@@ -12,6 +19,31 @@ namespace {
 
 constexpr float kCameraMoveSeconds = 0.5f;
 constexpr float kStarRefreshSeconds = 0.5f;
+// The share of the screen's width and height at its edges where a star is hidden by the HUD or cut off: the top bar
+// with the counters and the day's progress, and the buttons along the bottom.
+constexpr float kStarMarginSide = 0.03f;
+constexpr float kStarMarginTop = 0.17f;
+constexpr float kStarMarginBottom = 0.12f;
+
+// How far a rectangle must move on the screen to lie inside `frame`; zero when it does.
+Vec2 ShiftInto(const Rect& rect, const Rect& frame) {
+    Vec2 shift(0);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (rect.min[axis] < frame.min[axis])
+            shift[axis] = frame.min[axis] - rect.min[axis];
+        else if (rect.max[axis] > frame.max[axis])
+            shift[axis] = frame.max[axis] - rect.max[axis];
+    }
+    return shift;
+}
+
+// Where a star stands once it has grown: a new one appears at scale zero.
+Rect GrownStarRect(const Node& star) {
+    if (!star.HasBox() || !star.Parent()) return ScreenRect(star);
+    const Vec2 at = star.LocalPosition();
+    const Rect local = star.LocalRect();
+    return WorldToScreenFor(star).Apply(star.Parent()->LocalToWorld().Apply(Rect{at + local.min, at + local.max}));
+}
 
 }  // namespace
 
@@ -48,6 +80,29 @@ CommandPtr EstateServices::GetDecorPressCommand(const DecorStatePtr& decor, Vec3
         GetBlockedMoveCommand("OnDecorPressed", target),
         Lazy(decors.Bind([manager = &decors, decor] { return manager->GetCheckVariationCommand(*decor); })),
     });
+}
+
+CommandPtr EstateServices::GetShowNextStarCommand() const {
+    const Vec2 screen = Screen::Size();
+    // Screen points here count up from the bottom.
+    const Rect frame{screen * Vec2(kStarMarginSide, kStarMarginBottom),
+                     screen * Vec2(1 - kStarMarginSide, 1 - kStarMarginTop)};
+    std::optional<Rect> first;
+    for (const ToDoListTaskData* task : todoList.AvailableTasks().Value()) {
+        const auto* item = dynamic_cast<MetaSceneDecorItem*>(bridge.GetMetaSceneDecorBaseItemByTaskID(task->ID));
+        if (!item || !item->Hud()) continue;
+        const Node& star = item->Hud()->ToDoStarButton().GetNode();
+        if (!star.IsActiveInHierarchy()) continue;
+        const Rect rect = GrownStarRect(star);
+        if (rect.IsEmpty()) continue;
+        if (ShiftInto(rect, frame) == Vec2(0)) return Action();
+        if (!first) first = rect;
+    }
+    if (!first) return Action();
+    const Platform::Camera& view = camera.Camera();
+    const Vec2 middle = screen / 2.f;
+    const Vec2 move = view.ScreenToWorld(middle - ShiftInto(*first, frame)) - view.ScreenToWorld(middle);
+    return camera.DOMove(camera.GetNode().Position() + Vec3(move, 0), kCameraMoveSeconds);
 }
 
 }  // namespace Tidewater

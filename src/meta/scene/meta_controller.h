@@ -39,7 +39,6 @@ private:
     void SetUpCamera();
     void OnLocationChangeComplete();
     CommandPtr GetWelcomeCommand();
-    CommandPtr GetShowNextStarCommand();
     WorldController& World() const { return Require<WorldController>("World"); }
     const EstateServices& Estate() const { return _services->world.estate; }
 
