@@ -2,6 +2,10 @@
 
 #include <stdexcept>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
 
@@ -20,6 +24,12 @@ Runtime* current = nullptr;
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     if (current) throw std::logic_error("Only one Runtime can exist at a time");
     current = this;
+#if defined(__GLIBC__)
+    // Each thread would otherwise get a heap of its own, up to eight for each processor, and a heap keeps what its
+    // threads freed after they have ended: the pictures drawn on worker threads left some 10 MB so. Two heaps are
+    // shared by them all instead.
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // Made first, so that they die last: every other service may use them in its destructor.
     Log::OnLine();
     Clock::Monotonic();
