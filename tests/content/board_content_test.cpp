@@ -20,6 +20,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/resources.h"
 #include "platform/text/translations.h"
+#include "support/content_sheets.h"
 #include "support/remote_values.h"
 #include "support/runtime_test.h"
 
@@ -30,10 +31,6 @@ using enum UnitType;
 using Units = std::vector<ElementItemCountingServerData>;
 
 constexpr const char* kEventGame = "Event1";
-
-SheetTable Sheet(std::string_view name) {
-    return SheetTable::Parse(Resources::Read(Format("sheets/{0}.csv", name)));
-}
 
 Units UnitsIn(const SheetRow& row, std::string_view column) {
     return row.Get<ElementItemCountingDataArray>(column).ElementItems;

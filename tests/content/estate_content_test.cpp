@@ -25,23 +25,13 @@
 #include "platform/text/translations.h"
 #include "story/actions/payloads.h"
 #include "story/actions/storyline_data.h"
+#include "support/content_sheets.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
 namespace {
 
 const std::set<std::string> kRooms = {"Room1", "Reception", "Room2"};
-
-SheetTable Sheet(std::string_view name) {
-    return SheetTable::Parse(Resources::Read(Format("sheets/{0}.csv", name)));
-}
-
-std::vector<std::string> IdsIn(const SheetRow& row, std::string_view column) {
-    std::vector<std::string> ids;
-    const Json cell = Json::Parse(row.Text(column));
-    for (const Json& id : cell.At("ElementItems").Items()) ids.push_back(id.AsString());
-    return ids;
-}
 
 // Every decor item that a location's layout places, by its id, with the zone of its sector.
 std::map<std::string, std::string> SceneItems() {

@@ -16,6 +16,7 @@
 #include "story/actions/payloads.h"
 #include "story/actions/storyline_data.h"
 #include "story/chat/chat_data.h"
+#include "support/content_sheets.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -52,17 +53,6 @@ const std::map<std::string, SceneRule> kScenes = {
     {"WeirdNoise", {"Room1", {}, {}, {}}},
     {"ReceptionEnter", {"Reception", {}, {}, {}}},
 };
-
-SheetTable Sheet(std::string_view name) {
-    return SheetTable::Parse(Resources::Read(Format("sheets/{0}.csv", name)));
-}
-
-std::vector<std::string> IdsIn(const SheetRow& row, std::string_view column) {
-    std::vector<std::string> ids;
-    const Json cell = Json::Parse(row.Text(column));
-    for (const Json& id : cell.At("ElementItems").Items()) ids.push_back(id.AsString());
-    return ids;
-}
 
 bool IsRoom(const std::string& zone) {
     return zone == "Room1" || zone == "Reception" || zone == "Room2";
