@@ -29,6 +29,11 @@ Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
     // threads freed after they have ended: the pictures drawn on worker threads left some 10 MB so. Two heaps are
     // shared by them all instead.
     mallopt(M_ARENA_MAX, 2);
+    // A heap otherwise raises this bound to the size of the largest block freed, up to 32 MB, and carves later blocks
+    // below it out of itself: a room's picture, read back, or a large drawing, freed among smaller blocks that live
+    // on, left holes that stayed resident, some 8 MB by the story's end. Held at 1 MB, such blocks go back to the
+    // system when they are freed.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     // Made first, so that they die last: every other service may use them in its destructor.
     Log::OnLine();
