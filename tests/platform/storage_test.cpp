@@ -1,5 +1,7 @@
 #include <sqlite3.h>
 
+#include <chrono>
+
 #include "platform/device/device.h"
 #include "platform/storage/key_value_file.h"
 #include "platform/storage/preferences.h"
@@ -43,15 +45,52 @@ TEST_F(Storage, ADamagedFileIsMovedAside) {
 }
 
 TEST_F(Storage, AFailedWriteIsReportedAndRetried) {
+    for (const bool isDurable : {false, true}) {
+        options.durableSaves = isDurable;
+        Restart();
+        Preferences::SetInt("Coins", 3);
+        sqlite3* intruder = nullptr;
+        sqlite3_open(ProfileFiles::PathOf(Preferences::kFileName).c_str(), &intruder);
+        sqlite3_exec(intruder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        EXPECT_FALSE(Preferences::Commit());
+        ExpectError("could not be saved");
+        // What changes meanwhile waits for the retry, and then goes with what failed.
+        Preferences::SetInt("Crystals", 5);
+        RunFrames();
+        EXPECT_FALSE(OnDisk().contains("Crystals"));
+        sqlite3_close(intruder);
+        RunSeconds(3);
+        EXPECT_TRUE(Preferences::Commit());
+        EXPECT_EQ(OnDisk()["Coins"], "3") << isDurable;
+        EXPECT_EQ(OnDisk()["Crystals"], "5") << isDurable;
+        Preferences::DeleteAll();
+    }
+}
+
+// A durable store flushes the disk on a thread of its own: frames go on while another connection's lock holds the
+// writer up, and a pause returns only once everything is on disk.
+TEST_F(Storage, ADurableStoreWritesBesideTheFrames) {
+    options.durableSaves = true;
+    Restart();
     Preferences::SetInt("Coins", 3);
+    ASSERT_TRUE(Preferences::Commit());
     sqlite3* intruder = nullptr;
     sqlite3_open(ProfileFiles::PathOf(Preferences::kFileName).c_str(), &intruder);
     sqlite3_exec(intruder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    EXPECT_FALSE(Preferences::Commit());
-    ExpectError("could not be saved");
-    sqlite3_close(intruder);
-    RunSeconds(3);
+    const auto started = std::chrono::steady_clock::now();
+    for (const int coins : {4, 5, 6}) {
+        Preferences::SetInt("Coins", coins);
+        Preferences::SetInt("Frame", coins);
+        RunFrames();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
     EXPECT_EQ(OnDisk()["Coins"], "3");
+    EXPECT_FALSE(OnDisk().contains("Frame"));
+    sqlite3_close(intruder);
+    Preferences::SetInt("Coins", 7);
+    runtime->SetPaused(true);
+    EXPECT_EQ(OnDisk()["Coins"], "7");
+    EXPECT_EQ(OnDisk()["Frame"], "6");
 }
 
 TEST_F(Storage, NamesCannotLeaveTheProfile) {

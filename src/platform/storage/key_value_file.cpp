@@ -103,12 +103,21 @@ std::filesystem::path KeyValueFile::MoveAside() {
 }
 
 void KeyValueFile::Write(const Values& values, const std::set<std::string>& changed) {
+    Changes changes;
+    for (const std::string& key : changed) {
+        const auto entry = values.find(key);
+        changes[key] = entry != values.end() ? std::optional(entry->second) : std::nullopt;
+    }
+    Write(changes);
+}
+
+void KeyValueFile::Write(const Changes& changes) {
     sqlite3* database = _database.get();
     Execute(database, "BEGIN IMMEDIATE");
     try {
-        for (const std::string& key : changed) {
-            if (const auto entry = values.find(key); entry != values.end()) {
-                Statement(database, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, entry->second}).Step();
+        for (const auto& [key, value] : changes) {
+            if (value) {
+                Statement(database, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, *value}).Step();
             } else {
                 Statement(database, "DELETE FROM entries WHERE key = ?", {key}).Step();
             }
@@ -118,6 +127,10 @@ void KeyValueFile::Write(const Values& values, const std::set<std::string>& chan
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void KeyValueFile::SetLockTimeout(double seconds) {
+    sqlite3_busy_timeout(_database.get(), static_cast<int>(seconds * 1000));
 }
 
 }  // namespace Platform

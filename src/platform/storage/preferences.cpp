@@ -6,6 +6,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/file_writer.h"
 #include "platform/storage/key_value_file.h"
 #include "platform/storage/profile.h"
 
@@ -13,13 +14,19 @@ namespace Platform {
 namespace {
 
 constexpr double kRetrySeconds = 2;
+// A durable write waits this long for a lock that another connection holds, on the writer's thread.
+constexpr double kLockTimeoutSeconds = 1;
 
+// A durable file flushes the disk at every write, which can take longer than a frame: the frame hands its changes to a
+// writer, and only a pause, a shutdown or Commit waits for them to reach the disk.
 class Store final : public Object {
 public:
-    Store()
-        : _file(ProfileFiles::PathOf(Preferences::kFileName),
-                !Runtime::Options().headless || Runtime::Options().durableSaves) {
+    Store() : _file(ProfileFiles::PathOf(Preferences::kFileName), IsDurable()) {
         values = _file.ReadAll();
+        if (IsDurable()) {
+            _file.SetLockTimeout(kLockTimeoutSeconds);
+            _writer.emplace(_file);
+        }
         Runtime::OnPhase(Phase::Commit, Bind(&Store::CommitIfDue));
     }
     ~Store() override { Commit(); }
@@ -27,12 +34,47 @@ public:
     void MarkChanged(std::string_view key) { _changed.emplace(key); }
 
     bool Commit() {
+        if (!_writer) return WriteHere();
+        Hand();
+        _writer->Wait();
+        return !TakeFailure();
+    }
+
+    KeyValueFile::Values values;
+    int writes = 0;
+    Signal<> onWriting;
+
+private:
+    static bool IsDurable() { return !Runtime::Options().headless || Runtime::Options().durableSaves; }
+
+    void CommitIfDue() {
+        if (_writer) TakeFailure();
+        const bool isPaused = Runtime::Current().IsPaused();
+        if (_changed.empty() || (!isPaused && Clock::Monotonic() < _retryAt)) return;
+        onWriting.Invoke();
+        if (isPaused) {
+            Commit();
+        } else {
+            _writer ? Hand() : static_cast<void>(WriteHere());
+        }
+    }
+
+    KeyValueFile::Changes TakeChanges() {
+        KeyValueFile::Changes changes;
+        for (const std::string& key : _changed) {
+            const auto entry = values.find(key);
+            changes[key] = entry != values.end() ? std::optional(entry->second) : std::nullopt;
+        }
+        _changed.clear();
+        return changes;
+    }
+
+    bool WriteHere() {
         if (_changed.empty()) return true;
         try {
             _file.Write(values, _changed);
         } catch (const std::exception& error) {
-            Log::Error(Format("The game could not be saved: {0}", error.what()));
-            _retryAt = Clock::Monotonic() + kRetrySeconds;
+            ReportFailure(error.what());
             return false;
         }
         _changed.clear();
@@ -41,17 +83,31 @@ public:
         return true;
     }
 
-    KeyValueFile::Values values;
-    int writes = 0;
+    void Hand() {
+        if (_changed.empty()) return;
+        _writer->Add(TakeChanges());
+        ++writes;
+    }
 
-private:
-    void CommitIfDue() {
-        if (!_changed.empty() && (Clock::Monotonic() >= _retryAt || Runtime::Current().IsPaused())) Commit();
+    // Whether a write had failed. What it did not write is written again later, with what changed since.
+    bool TakeFailure() {
+        std::optional<FileWriter::Failure> failure = _writer->TakeFailure();
+        if (!failure) return false;
+        _changed.merge(failure->keys);
+        ReportFailure(failure->error);
+        return true;
+    }
+
+    void ReportFailure(const std::string& error) {
+        Log::Error(Format("The game could not be saved: {0}", error));
+        _retryAt = Clock::Monotonic() + kRetrySeconds;
     }
 
     KeyValueFile _file;
     std::set<std::string> _changed;
     double _retryAt = 0;
+    // Last, so that it ends first.
+    std::optional<FileWriter> _writer;
 };
 
 Store& TheStore() {
@@ -113,6 +169,10 @@ bool Preferences::Commit() {
 
 int Preferences::WriteCount() {
     return TheStore().writes;
+}
+
+const ISignal<>& Preferences::OnWriting() {
+    return TheStore().onWriting;
 }
 
 }  // namespace Platform

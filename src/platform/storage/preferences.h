@@ -1,10 +1,14 @@
 // The preferences store: a map of texts kept in the profile, and written in one transaction at the end of each frame
-// that changed it. A killed process leaves the state of one whole frame. Numbers are stored as their texts.
+// that changed it. A killed process leaves the state of one whole frame. Numbers are stored as their texts. A durable
+// store (a window's, or headless with durableSaves) hands that transaction to a thread of its own, which flushes the
+// disk while the next frames run; a pause, a shutdown and Commit wait until it is written.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/runtime/signal.h"
 
 namespace Platform::Preferences {
 
@@ -27,7 +31,10 @@ void DeleteAll();
 
 // Writes now, and says whether everything is on disk. What could not be written is tried again later.
 bool Commit();
-// How many times the store has been written since launch.
+// Raised at the end of a frame that writes the store, just before: a change held back elsewhere can join the
+// transaction, so that no record reaches the disk before another that changed with it.
+const ISignal<>& OnWriting();
+// How many frames have written the store, or handed it to its writer, since launch.
 int WriteCount();
 
 }  // namespace Platform::Preferences
