@@ -98,6 +98,21 @@ TEST_F(Saves, ChangesThatFollowAWriteInTheSameFrameReachTheDiskWithIt) {
               R"({"Task":"done","Step":"done"})");
 }
 
+// A record of its own key (a board) and one in the store (the coins it was sold for) that change in one frame reach
+// the disk in one frame, although the store has written too lately to write again.
+TEST_F(Saves, AChangeHeldBackJoinsAFrameThatWritesAnotherKey) {
+    DataManager store;
+    RunSeconds(0.2);
+    store.SetDataValue("Coins", "1", false);
+    RunFrames(2);
+    store.SetDataValue("Coins", "2", false);
+    Preferences::SetString("Board", "sold");
+    RunFrames();
+    const auto onDisk = KeyValueFile(profile.Path() / Preferences::kFileName, false).ReadAll();
+    EXPECT_EQ(onDisk.at("Board"), "sold");
+    EXPECT_EQ(onDisk.at("UserData"), R"({"Coins":"2"})");
+}
+
 TEST_F(Saves, ClosingTheWindowLosesNothingQueuedOrHeldBack) {
     {
         CustomDataManager store;

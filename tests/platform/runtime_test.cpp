@@ -1,5 +1,8 @@
 #include "support/runtime_test.h"
 
+#include <future>
+#include <thread>
+
 #include "platform/runtime/clock.h"
 #include "platform/runtime/executor.h"
 #include "platform/runtime/random.h"
@@ -132,6 +135,44 @@ TEST_F(Frames, JobsAnswerInOrderOnTheNextFrame) {
     EXPECT_TRUE(answers.empty());
     RunFrames();
     EXPECT_THAT(answers, ElementsAre(1, 2));
+}
+
+// On real workers, the jobs that one frame started to come back with their frame do so in one frame, however far apart
+// they end; the others come back as each ends.
+TEST_F(Frames, JobsCanComeBackWithTheFrameThatStartedThem) {
+    options.headless = false;
+    Restart();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<std::pair<std::string, int64_t>> answers;
+    const auto answer = Bind([&](std::string name) { answers.emplace_back(std::move(name), Time::Frame()); });
+    Executor::Compute<std::string>([] { return "quick"; }, answer, Executor::HandBack::WithItsFrame);
+    Executor::Compute<std::string>(
+        [released] {
+            released.wait();
+            return "slow";
+        },
+        answer, Executor::HandBack::WithItsFrame);
+    Executor::Compute<std::string>([] { return "alone"; }, answer);
+    RunFrames();
+    Executor::Compute<std::string>([] { return "next frame"; }, answer, Executor::HandBack::WithItsFrame);
+    for (int frame = 0; frame < 200 && answers.size() < 2; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrames();
+    }
+    std::vector<std::string> early;
+    for (const auto& [name, frame] : answers) early.push_back(name);
+    // Before anything can fail: the slow job would otherwise keep the test from ending.
+    release.set_value();
+    EXPECT_THAT(early, testing::UnorderedElementsAre("alone", "next frame"));
+    for (int frame = 0; frame < 200 && answers.size() < 4; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        RunFrames();
+    }
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[2].first, "quick");
+    EXPECT_EQ(answers[3].first, "slow");
+    EXPECT_EQ(answers[2].second, answers[3].second);
 }
 
 TEST_F(Frames, ARestartRepeatsChanceButNotGuids) {

@@ -41,9 +41,11 @@ DataManager::DataManager(bool isServerData) : DataManager(isServerData, LoadedBy
 
 DataManager::DataManager(bool isServerData, LoadedBySubclass)
     : _prefsName(std::string(UserDataPrefsName) + (isServerData ? ServerKey : "")), _lastWriteTime(Clock::Monotonic()) {
-    PendingSaves::OnFlush().Subscribe(Bind([this] {
+    const Callback writeHeldBack = Bind([this] {
         if (_isChangeHeldBack) SaveData();
-    }));
+    });
+    PendingSaves::OnFlush().Subscribe(writeHeldBack);
+    Preferences::OnWriting().Subscribe(writeHeldBack);
 }
 
 DataManager::~DataManager() {

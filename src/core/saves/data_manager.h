@@ -1,6 +1,8 @@
 // The common user-data store: the JSON texts of all small records, saved together under one preferences key. Unforced
 // writes come at most every 0.1 s: a change that is held back is written once that time has passed, or at a pause or
-// shutdown (pending_saves.h), whichever comes first; and one that follows a write in the same frame, at its end.
+// shutdown (pending_saves.h), whichever comes first; and one that follows a write in the same frame, at its end. It
+// also joins any frame in which the preferences write another key, so that a record of its own (a board) never
+// reaches the disk before the records that changed with it.
 #pragma once
 
 #include <string>

@@ -119,8 +119,10 @@ void RecordManager::SaveData(bool isForce, bool isImmediately) {
         return CompleteSave(number, snapshot->Dump());
     }
     _queued = snapshot;
+    // The records that one frame changes come back in one frame, and so reach the disk in one transaction.
     Executor::Compute<std::string>([snapshot] { return snapshot->Dump(); },
-                                   Bind([this, number](std::string json) { CompleteSave(number, std::move(json)); }));
+                                   Bind([this, number](std::string json) { CompleteSave(number, std::move(json)); }),
+                                   Executor::HandBack::WithItsFrame);
 }
 
 void RecordManager::CompleteSave(int number, std::string json) {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <future>
 #include <list>
+#include <set>
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
@@ -14,18 +15,23 @@ namespace {
 class Workers final : public Object {
 public:
     Workers() {
-        Runtime::OnPhase(Phase::Jobs, Bind([this] { HandBack(false); }));
+        Runtime::OnPhase(Phase::Jobs, Bind([this] { Deliver(false); }));
     }
 
-    void Add(std::function<void()> job, Callback done) {
+    void Add(std::function<void()> job, Callback done, Executor::HandBack handBack) {
         const auto policy = Runtime::Options().headless ? std::launch::deferred : std::launch::async;
-        _jobs.push_back({std::async(policy, std::move(job)), std::move(done), Time::Frame()});
+        _jobs.push_back({std::async(policy, std::move(job)), std::move(done), Time::Frame(), handBack});
     }
 
-    void HandBack(bool wait) {
+    void Deliver(bool wait) {
+        // Jobs started since cannot join a group of an earlier frame, so what is found here stays true.
+        const std::set<int64_t> unfinished = wait ? std::set<int64_t>() : UnfinishedGroups();
         // One at a time, since a reply may add jobs or drain them.
         while (!_jobs.empty()) {
-            const auto next = std::ranges::find_if(_jobs, [wait](const Job& job) { return wait || IsReady(job); });
+            const auto next = std::ranges::find_if(_jobs, [&](const Job& job) {
+                return wait || (IsDone(job) &&
+                                (job.handBack == Executor::HandBack::WhenDone || !unfinished.contains(job.frame)));
+            });
             if (next == _jobs.end()) return;
             Job job = std::move(*next);
             _jobs.erase(next);
@@ -38,10 +44,20 @@ private:
         std::future<void> result;
         Callback done;
         int64_t frame;
+        Executor::HandBack handBack;
     };
 
-    static bool IsReady(const Job& job) {
+    static bool IsDone(const Job& job) {
         return job.frame < Time::Frame() && job.result.wait_for(std::chrono::seconds(0)) != std::future_status::timeout;
+    }
+
+    // The frames of which some job to be handed back with its frame is still running.
+    std::set<int64_t> UnfinishedGroups() const {
+        std::set<int64_t> frames;
+        for (const Job& job : _jobs) {
+            if (job.handBack == Executor::HandBack::WithItsFrame && !IsDone(job)) frames.insert(job.frame);
+        }
+        return frames;
     }
 
     std::list<Job> _jobs;
@@ -49,12 +65,12 @@ private:
 
 }  // namespace
 
-void Executor::Run(std::function<void()> job, Callback done) {
-    Runtime::Get<Workers>().Add(std::move(job), std::move(done));
+void Executor::Run(std::function<void()> job, Callback done, Executor::HandBack handBack) {
+    Runtime::Get<Workers>().Add(std::move(job), std::move(done), handBack);
 }
 
 void Executor::Drain() {
-    Runtime::Get<Workers>().HandBack(true);
+    Runtime::Get<Workers>().Deliver(true);
 }
 
 void Executor::Split(int count, const std::function<void(int)>& part) {

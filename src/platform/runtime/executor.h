@@ -9,15 +9,24 @@
 
 namespace Platform::Executor {
 
+enum class HandBack {
+    // On the first frame after the job is done.
+    WhenDone,
+    // Together with every other job of this kind that was started in the same frame, once all of them are done, in
+    // the order they were started: what one frame saves reaches the disk in one transaction.
+    WithItsFrame,
+};
+
 // Runs `job` on a worker and then `done` on the main thread. The job owns what it captures: plain values, and no
 // Object, Ref or Fn. What it throws is logged, and `done` is then not called.
-void Run(std::function<void()> job, Callback done = {});
+void Run(std::function<void()> job, Callback done = {}, HandBack handBack = HandBack::WhenDone);
 
 template <class Result>
-void Compute(std::function<Result()> job, Fn<void(Result)> done) {
+void Compute(std::function<Result()> job, Fn<void(Result)> done, HandBack handBack = HandBack::WhenDone) {
     auto result = std::make_shared<std::optional<Result>>();
     auto deliver = [result, done] { done(std::move(**result)); };
-    Run([result, job = std::move(job)] { *result = job(); }, Bound<decltype(deliver)>{ImmortalToken(), deliver});
+    Run([result, job = std::move(job)] { *result = job(); }, Bound<decltype(deliver)>{ImmortalToken(), deliver},
+        handBack);
 }
 
 // Waits for every job, and hands their results back now.
