@@ -147,9 +147,12 @@ private:
     static bool IsItem(UnitType type) { return std::ranges::count(kItems, type) > 0; }
     static bool Counts(const MergeableStorableData& unit) { return IsItem(unit.UnitType) && !unit.IsInBubble(); }
 
+    // Without the units that have been collected and are only leaving, as the saved board is.
     MergeableStorableDataList Shown() const {
         MergeableStorableDataList records;
-        for (const auto* unit : Board().frames->GetAllUnits<KeystoneUnit>()) records.push_back(unit->SharedData());
+        for (const auto* unit : Board().frames->GetAllUnits<KeystoneUnit>()) {
+            if (!unit->IsCollectInProcess()) records.push_back(unit->SharedData());
+        }
         return records;
     }
     int Worth() const {

@@ -9,6 +9,7 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "board/gameplay/session/board_units_flow.h"
 #include "core/commands/flow.h"
+#include "economy/currencies/currencies_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
@@ -79,6 +80,48 @@ TEST_F(UnitActionsTest, AUnitFromTheQueueIsOnDiskSomewhereWhenTheGameIsKilled) {
     AwaitGame();
     EXPECT_EQ(Game().boards->GetDataManager().GetUnitsCount(Flowerpot, 3), 1);
     EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), 0);
+}
+
+// Sold, put in the bag or collected, a unit is on disk on the board or paid for, never both and never neither, at
+// every frame: though a move has just written the board, which then holds its writes back for a second.
+TEST_F(UnitActionsTest, AUnitThatLeavesTheBoardIsOnDiskInOnePlaceAtEveryFrame) {
+    const auto onDisk = [this](UnitType type) {
+        const auto values = KeyValueFile(profile.Path() / Preferences::kFileName, false).ReadAll();
+        int count = 0;
+        for (const Json& unit : Json::Parse(values.at("BoardDataManager_DefaultGame")).At("StorableAssetData").Items())
+            count += unit.At("UnitType").AsString() == EnumName(type);
+        const UserData store(values.at("UserData"));
+        const auto coins =
+            FromJsonText<CurrenciesDataSaveFormat>(store.GetValue("CurrenciesManager")).CurrencyDataItems;
+        const auto soft =
+            std::ranges::find(coins, CurrencyType::SoftCurrency, &CurrencyDataItemSaveFormat::ProgressType);
+        const size_t bagged = Json::Parse(store.GetValue("InventoryDataManager")).At("StoredItems").Items().size();
+        return std::tuple(count, soft->Currency.ToInt(), bagged);
+    };
+    const std::vector<std::pair<std::string, std::function<void()>>> ways{
+        {"sold", [this] { driver.Tap("SellButton"); }},
+        {"put in the bag", [this] { driver.Drag(Cell(kMiddle), "InventoryButton/InnerButton"); }},
+        {"collected", [this] { driver.Tap(Cell(kMiddle)); }},
+    };
+    // It opens the bag.
+    CompleteTask("92");
+    for (const auto& [way, leave] : ways) {
+        const UnitType type = way == "collected" ? BronzeCoins : Vase;
+        Open({Unit(kMiddle, type, 3), Unit(kFirst, Wood)});
+        driver.Wait(1.5);
+        const auto [onBoard, coins, bagged] = onDisk(type);
+        ASSERT_EQ(onBoard, 1) << way;
+        driver.Drag(Cell(kFirst), Cell(kLast));
+        if (way != "put in the bag") Tap(kMiddle);
+        leave();
+        for (int frame = 0; frame < 150; ++frame) {
+            const auto [nowOnBoard, nowCoins, nowBagged] = onDisk(type);
+            const int elsewhere = (nowCoins != coins) + static_cast<int>(nowBagged - bagged);
+            ASSERT_EQ(nowOnBoard + elsewhere, 1) << way << " at frame " << frame;
+            driver.RunFrames(1);
+        }
+        EXPECT_EQ(std::get<0>(onDisk(type)), 0) << way;
+    }
 }
 
 TEST_F(UnitActionsTest, AnUndoIntoATakenCellQueuesTheUnit) {

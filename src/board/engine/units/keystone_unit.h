@@ -62,7 +62,9 @@ public:
 
     void UpdateUnitView();
     void SetDragState();
+    // Once it has been paid for, or has given its effect, it is only leaving: the board's record is without it.
     void SetCollectingState(bool isCollectInProcess);
+    bool IsCollectInProcess() const { return _isCollectInProcess; }
 
     void FollowTarget(Vec3 targetPosition) override;
     void OnDrop(const InputData* inputData) override;

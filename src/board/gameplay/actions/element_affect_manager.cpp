@@ -27,6 +27,7 @@ ElementAffectManager::ElementAffectManager(Services services)
           .currentUnit = _services.selectedUnit,
           .isMarketUnlocked = _services.isMarketUnlocked,
           .returnUnit = _services.returnUnit,
+          .writeBoard = _services.writeBoard,
       }),
       _generatorUnitSpeedUpManager({
           .notEnoughFunds = _services.game.notEnoughFunds,
@@ -98,6 +99,8 @@ void ElementAffectManager::OnUndoAction() {
     if (KeystoneUnit* unit = _services.generateUnit(sold)) unit->Animations().PlayUndoAnimation();
     ClearRemovedItemData();
     _services.updateToDoListState();
+    // The coins are taken back in this frame.
+    _services.writeBoard();
 }
 
 bool ElementAffectManager::ChangeUnlockProcess(KeystoneUnit& unit) {
@@ -109,6 +112,7 @@ bool ElementAffectManager::ChangeUnlockProcess(KeystoneUnit& unit) {
 bool ElementAffectManager::TrySpeedUpLock(KeystoneUnit& unit, Currency price) {
     if (!TryPayCrystals(price, "TrySpeedUpLock")) return false;
     unit.UnitSubmodulesContainer().LockSubmodule().SpeedUp();
+    _services.writeBoard();
     PlaySpeedUpAnimation(unit);
     UpdateElementInfoBanner();
     return true;
@@ -120,6 +124,7 @@ void ElementAffectManager::OnRemoveLayerAction(KeystoneUnit& unit, Currency pric
     _services.game.lastUnlockedElements.TryIncreaseLastUnlockedLevel(unit.Data().UnitType, unit.Data().Level);
     UpdateElementInfoBanner();
     _services.updateToDoListState();
+    _services.writeBoard();
 }
 
 void ElementAffectManager::OnBubbleBlowAction(KeystoneUnit& bubbleUnit, Currency price) {
@@ -127,6 +132,7 @@ void ElementAffectManager::OnBubbleBlowAction(KeystoneUnit& bubbleUnit, Currency
     _services.onDraggableChangeAction(_services.bubbling.GetUnitInsideBubble(bubbleUnit));
     UpdateElementInfoBanner();
     _services.updateToDoListState();
+    _services.writeBoard();
 }
 
 void ElementAffectManager::PlaySpeedUpAnimation(KeystoneUnit& unit) {

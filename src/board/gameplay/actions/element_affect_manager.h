@@ -28,6 +28,8 @@ public:
         Fn<bool(KeystoneUnit&)> changeUnlockProcess;
         Fn<KeystoneUnit*(MergeableStorableDataPtr)> generateUnit;
         Fn<void(Mergeable&)> returnUnit;
+        // Writes the board in this frame, with the coins or crystals that paid for its change.
+        Callback writeBoard;
     };
 
     explicit ElementAffectManager(Services services);

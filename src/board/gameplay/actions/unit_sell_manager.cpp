@@ -44,6 +44,7 @@ void UnitSellManager::SellUnit(KeystoneUnit& unit) {
     _removedUnitData = std::make_shared<MergeableStorableData>(FromJson<MergeableStorableData>(ToJson(unit.Data())));
     // The board stays touchable meanwhile, and a unit that has been paid for must not be merged or sold again.
     unit.SetCollectingState(true);
+    _services.writeBoard();
     _sellCommand = Consecutive({
         _services.blocker.Increase("SellUnit"),
         unit.Animations().PlayRemoveAnimation(),

@@ -33,6 +33,8 @@ public:
         const SelectedUnitValue& currentUnit;
         Condition isMarketUnlocked;
         Fn<void(Mergeable&)> returnUnit;
+        // Writes the board in this frame, with the coins.
+        Callback writeBoard;
     };
 
     explicit UnitSellManager(Services services) : _services(std::move(services)) {}

@@ -76,6 +76,7 @@ void UnitCollectingBaseManager::OnCollectableUnitClick(KeystoneUnit& keystoneUni
     _services.hintStopAction(keystoneUnit);
     _services.onUnitCollected(keystoneUnit);
     keystoneUnit.SetCollectingState(true);
+    _services.writeBoard();
     const CommandPtr vanish = Consecutive({
         keystoneUnit.Animations().GetCollectingAnimationCommand(),
         Action(Bind([this, unit = Ref(keystoneUnit)] {

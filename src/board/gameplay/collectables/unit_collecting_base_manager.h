@@ -39,6 +39,8 @@ public:
         // On the screen.
         Fn<Vec2(UnitType)> getUiFlyingTargetPosition;
         Fn<void(Mergeable&)> returnUnit;
+        // Writes the board in this frame, with what the unit paid.
+        Callback writeBoard;
         Fn<void(Mergeable&)> onUnitCollected;
         Fn<void(Mergeable&)> hintStopAction;
         ICustomBlocker* blocker = nullptr;

@@ -283,7 +283,7 @@ void BoardSession::BuildInventoryAndHud() {
         .targetTaskID = visit.locationData->TargetTaskID,
         .isUnitDragged = Bind([this] { return static_cast<bool>(currentDraggedUnit.Value()); }),
         .setMergeEnableState = mergeController->Bind(&MergeController::SetEnableState),
-        .returnUnit = units->Bind(&BoardUnitsFlow::ReturnUnit),
+        .returnUnit = units->Bind(&BoardUnitsFlow::GiveUpUnit),
         .onInventoryPressed = inventory->Bind(&InventoryManager::ShowInventoryPopup),
         .onBackPressed = visit.onBackPressed,
         .isInventoryFeatureActive = inventory->Bind(&InventoryManager::IsFeatureActive),
@@ -368,6 +368,7 @@ void BoardSession::BuildCollecting() {
             .factories = root.Require<BoardCollectableFactoriesController>("CollectableFactories"),
             .getUiFlyingTargetPosition = visit.getUiFlyingTargetPosition,
             .returnUnit = units->Bind(&BoardUnitsFlow::ReturnUnit),
+            .writeBoard = units->Bind([this] { units->SaveBoardState(true); }),
             .onUnitCollected = Bind([this](Mergeable& unit) { events->OnUnitCollectedLocal.Invoke(unit); }),
             .hintStopAction = hints->Bind(&UnitHintManager::TryBrakeHinting),
             .blocker = &game.hud.Blocker(),
@@ -393,6 +394,7 @@ void BoardSession::BuildUnitActions() {
         .changeUnlockProcess = unlocking->Bind(&UnitUnlockingManager::ChangeUnlockProcess),
         .generateUnit = units->Bind(&BoardUnitsFlow::GenerateUnit),
         .returnUnit = units->Bind(&BoardUnitsFlow::ReturnUnit),
+        .writeBoard = units->Bind([this] { units->SaveBoardState(true); }),
     });
     game.boardElementUnits.SetBoardData(*frames, units->Bind(&BoardUnitsFlow::ReturnUnit));
 }

@@ -86,8 +86,16 @@ void BoardUnitsFlow::ReturnUnitAndThen(Mergeable& unit, const Fn<void(Frame&)>& 
 
 void BoardUnitsFlow::SaveBoardState(bool isForce) {
     MergeableStorableDataList records;
-    for (const Mergeable* unit : _session.frames->GetAllUnits<Mergeable>()) records.push_back(unit->SharedData());
+    for (const Mergeable* unit : _session.frames->GetAllUnits<Mergeable>()) {
+        const auto* keystone = dynamic_cast<const KeystoneUnit*>(unit);
+        if (!keystone || !keystone->IsCollectInProcess()) records.push_back(unit->SharedData());
+    }
     _session.boardData.UpdateBoardState(std::move(records), isForce);
+}
+
+void BoardUnitsFlow::GiveUpUnit(Mergeable& unit) {
+    ReturnUnit(unit);
+    SaveBoardState(true);
 }
 
 void BoardUnitsFlow::SaveBoardStateAtOnce() {

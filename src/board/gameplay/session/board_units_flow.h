@@ -30,7 +30,12 @@ public:
     void ReturnUnit(Mergeable& unit) { ReturnUnitAndThen(unit, {}, true); }
     void ReturnUnitAndThen(Mergeable& unit, const Fn<void(Frame&)>& onFrameEmptyAction, bool checkEmptyCell);
 
-    // The record always follows; it is written at most once a second unless forced.
+    // For a unit that another record (the inventory) has just taken: forced, the board reaches the disk with it, and a
+    // killed game finds the unit in one place or the other.
+    void GiveUpUnit(Mergeable& unit);
+
+    // The record always follows; it is written at most once a second unless forced. It leaves out the units that are
+    // only leaving (KeystoneUnit::SetCollectingState): a sale or a collection that pays forces it in the same frame.
     void SaveBoardState(bool isForce = false);
     // Takes the units from the cells, and writes them before it returns.
     void SaveBoardStateAtOnce();
