@@ -13,6 +13,7 @@
 #include "hud/popups/notice_popups.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
+#include "meta/data/meta_scene_data_manager.h"
 #include "platform/device/device.h"
 #include "platform/runtime/resources.h"
 #include "platform/scene/scene.h"
@@ -236,6 +237,25 @@ TEST_F(SavesAndSheets, AGuidedClaimThatAKillCutShortLetsTheOpeningGoOn) {
     // The third stage: its drop, on the board.
     player.PlayUntil([this] { return Game().tutorial->IsStepInProgress(KeystoneTutorialStepName::ThirdDrop); });
     EXPECT_TRUE(Game().tutorial->IsStepComplete(KeystoneTutorialStepName::SecondTaskComplete));
+}
+
+// A claim gives the decor its look seconds after the task is saved as completed. Killed between the two, the game gives
+// it as it builds the garden again, and play goes on.
+TEST_F(SavesAndSheets, ADecorWhoseClaimAKillCutShortTakesItsLookAtTheNextStart) {
+    StartGame();
+    Player player{driver};
+    player.Play(3);
+    player.PlayUntil([this] { return Game().todoListData->Data().GetCompletedIds().size() == 4; });
+    const std::string task = LastCompletedTask();
+    const auto decorOf = [this, &task] {
+        return Game().metaSceneData->GetDecorsInformationPackByQuestId(task).at(0)->MetaSceneZoneItemData;
+    };
+    ASSERT_EQ(decorOf()->ItemVariation.Value(), MetaSceneZoneItemVariation::Default);
+    KillOnceSaved(task);
+    EXPECT_NE(decorOf()->ItemVariation.Value(), MetaSceneZoneItemVariation::Default) << "task " << task;
+    EXPECT_TRUE(decorOf()->IsAvailable.Value());
+    player.Play(1);
+    EXPECT_EQ(Game().todoListData->Data().GetCompletedIds().size(), 5u);
 }
 
 // The first of the two guided drops is counted in the first-time drop record, and a restart asks only for the one
