@@ -104,7 +104,7 @@ double ResidentMegabytes() {
 }
 
 Json Stats(Driver& driver) {
-    auto [times, cpuSeconds, drawCalls, savingTimes] = driver.TakeFrameStats();
+    auto [times, cpuSeconds, drawCalls, savingTimes, savingCpuTimes, savingInPlaceTimes] = driver.TakeFrameStats();
     const auto percentile = [&times](double share) { return Percentile(times, share); };
     // A frame on time takes a 60th of a second in a window; one that overruns, its own time.
     const double paced = std::accumulate(times.begin(), times.end(), 0.0,
@@ -122,7 +122,9 @@ Json Stats(Driver& driver) {
                    {"paced_seconds", paced / 1000},
                    {"saves", Fields({{"frames", savingTimes.size()},
                                      {"p50_ms", Percentile(savingTimes, 0.5)},
-                                     {"max_ms", Percentile(savingTimes, 1)}})},
+                                     {"max_ms", Percentile(savingTimes, 1)},
+                                     {"max_cpu_ms", Percentile(savingCpuTimes, 1)},
+                                     {"max_in_place_ms", Percentile(savingInPlaceTimes, 1)}})},
                    {"cpu_seconds", cpuSeconds},
                    {"rss_mb", ResidentMegabytes()},
                    {"texture_mb", Renderer::TextureMegabytes()}});

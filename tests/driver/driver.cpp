@@ -133,18 +133,24 @@ void Driver::RunFrames(int count) {
         if (const auto status = _runtime->QuitStatus())
             throw std::runtime_error(Format("the game quit with status {0}", *status));
         WatchAnalytics();
+        const void* location = ShownLocation();
         const auto start = std::chrono::steady_clock::now();
         const double cpuStart = ThreadCpuSeconds();
         const int writes = Preferences::WriteCount();
         _runtime->RunFrame();
-        _frameStats.cpuSeconds += ThreadCpuSeconds() - cpuStart;
+        const double cpuSeconds = ThreadCpuSeconds() - cpuStart;
+        _frameStats.cpuSeconds += cpuSeconds;
         double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (Renderer::IsDrawingEveryFrame()) {
             seconds -= Renderer::DriverSeconds();
             _frameStats.drawCalls = std::max(_frameStats.drawCalls, Renderer::DrawCalls());
         }
         _frameStats.milliseconds.push_back(seconds * 1000);
-        if (Preferences::WriteCount() != writes) _frameStats.savingMilliseconds.push_back(seconds * 1000);
+        if (Preferences::WriteCount() != writes) {
+            _frameStats.savingMilliseconds.push_back(seconds * 1000);
+            _frameStats.savingCpuMilliseconds.push_back(cpuSeconds * 1000);
+            if (ShownLocation() == location) _frameStats.savingInPlaceMilliseconds.push_back(seconds * 1000);
+        }
     }
 }
 

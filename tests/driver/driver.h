@@ -23,8 +23,11 @@ public:
         // The main thread's processor time in those frames, which other programs on the machine do not inflate.
         double cpuSeconds = 0;
         int drawCalls = 0;
-        // Of those frames, the ones that wrote the save.
+        // Of those frames, the ones that wrote the save, and the main thread's processor time in each.
         std::vector<float> savingMilliseconds;
+        std::vector<float> savingCpuMilliseconds;
+        // The saving frames that neither opened nor closed a location, which builds or takes down a whole scene.
+        std::vector<float> savingInPlaceMilliseconds;
     };
 
     // The preferences can be read and set from here on; the game launches at Start.
@@ -96,6 +99,8 @@ public:
 private:
     void Launch();
     void Quit();
+    // The scene controller on show, or null.
+    const void* ShownLocation() const;
     void WatchAnalytics();
     bool IsSettled() const;
     Vec2 LocateCell(int id) const;

@@ -57,6 +57,11 @@ Json Describe(const VisibleItem& item) {
 
 }  // namespace
 
+const void* Driver::ShownLocation() const {
+    const Managers* game = TryGame();
+    return game ? game->locations->CurrentSceneController() : nullptr;
+}
+
 Managers* Driver::TryGame() const {
     for (const Node* root : Scene::Roots()) {
         if (const auto* controller = root->GetComponent<GameController>()) {
