@@ -250,17 +250,24 @@ bool BoardPlayer::Generate() {
 }
 
 bool BoardPlayer::MakeRoom() {
-    const auto isBesideFiller = [this](const KeystoneUnit& unit) {
-        return std::ranges::any_of(_units, [&](const KeystoneUnit* filler) {
-            const Vec2i apart = glm::abs(filler->GetFrame()->Coordinates() - unit.GetFrame()->Coordinates());
-            return filler != &unit && std::max(apart.x, apart.y) == 1 && IsFree(*filler) &&
-                   filler->Data().EmptyCellMergeableDropData.HasDropCount() &&
-                   std::ranges::any_of(_needs, [&](const Need& need) { return Drops(*filler, need.type, false); });
+    // A generator that fills the cells around it with what a task needs, and where it stands: finding a unit's cell
+    // means looking through the board.
+    std::vector<std::pair<const KeystoneUnit*, Vec2i>> fillers;
+    for (const KeystoneUnit* filler : _freeCells >= 2 ? _units : std::vector<KeystoneUnit*>()) {
+        if (IsFree(*filler) && filler->Data().EmptyCellMergeableDropData.HasDropCount() &&
+            std::ranges::any_of(_needs, [&](const Need& need) { return Drops(*filler, need.type, false); }))
+            fillers.emplace_back(filler, filler->GetFrame()->Coordinates());
+    }
+    const auto isBesideFiller = [&fillers](const KeystoneUnit& unit) {
+        const Vec2i cell = unit.GetFrame()->Coordinates();
+        return std::ranges::any_of(fillers, [&](const auto& filler) {
+            const Vec2i apart = glm::abs(filler.second - cell);
+            return filler.first != &unit && std::max(apart.x, apart.y) == 1;
         });
     };
-    // A generator that fills the cells around it needs one of them free.
+    // Such a generator needs one of those cells free.
     const auto empty = std::ranges::find_if(_board.frames->Frames(), &Frame::IsAvailable);
-    for (const KeystoneUnit* unit : _freeCells >= 2 ? _units : std::vector<KeystoneUnit*>()) {
+    for (const KeystoneUnit* unit : fillers.empty() ? std::vector<KeystoneUnit*>() : _units) {
         if (!IsFree(*unit) || !isBesideFiller(*unit)) continue;
         _driver.Drag(OnScreen(*unit), ScreenPosition((*empty)->GetNode()));
         _driver.Wait(2);

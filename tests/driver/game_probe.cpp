@@ -22,18 +22,23 @@
 namespace Tidewater {
 namespace {
 
-// In drawing order.
-void CollectPopups(const std::vector<Node*>& nodes, std::vector<Popup*>& popups) {
-    for (const Node* node : nodes) {
-        if (!node->IsActiveInHierarchy()) continue;
-        if (auto* popup = node->GetComponent<Popup>()) popups.push_back(popup);
-        CollectPopups(node->Children(), popups);
-    }
+// Where the node stands in drawing order: its index among the roots, and then among its siblings at each level.
+std::vector<int> DrawingPlace(const Node& node) {
+    std::vector<int> place;
+    for (const Node* step = &node; step; step = step->Parent()) place.push_back(step->SiblingIndex());
+    std::ranges::reverse(place);
+    return place;
 }
 
+// Those on active nodes, in drawing order.
 std::vector<Popup*> ShownPopups() {
+    std::vector<std::pair<std::vector<int>, Popup*>> shown;
+    for (Popup* popup : Popup::Instances()) {
+        if (popup->GetNode().IsActiveInHierarchy()) shown.emplace_back(DrawingPlace(popup->GetNode()), popup);
+    }
+    std::ranges::sort(shown, {}, &std::pair<std::vector<int>, Popup*>::first);
     std::vector<Popup*> popups;
-    CollectPopups(Scene::Roots(), popups);
+    for (const auto& [place, popup] : shown) popups.push_back(popup);
     return popups;
 }
 

@@ -198,5 +198,19 @@ TEST_F(Popups, ClosedOnesAreReleasedAfterAMinuteUnlessPermanent) {
     EXPECT_TRUE(permanent);
 }
 
+TEST_F(Popups, AreListedOnceFromTheirFirstInitialisationUntilTheyAreDestroyed) {
+    using testing::Contains, testing::Not;
+    Popup& shown = Ask("A");
+    auto& loose = Instantiate<ChoicePopup>("Popups/ChoicePopup", &canvas);
+    EXPECT_THAT(Popup::Instances(), Contains(&shown));
+    EXPECT_THAT(Popup::Instances(), Not(Contains(&loose)));
+    loose.Init(nullptr);
+    loose.Init(nullptr);
+    EXPECT_THAT(Popup::Instances(), Contains(&loose).Times(1));
+    loose.GetNode().Destroy();
+    EXPECT_THAT(Popup::Instances(), Not(Contains(&loose)));
+    EXPECT_THAT(Popup::Instances(), Contains(&shown));
+}
+
 }  // namespace
 }  // namespace Tidewater

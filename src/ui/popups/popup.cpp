@@ -5,6 +5,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/random.h"
+#include "platform/runtime/runtime.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
@@ -25,6 +26,14 @@ PopupBlocker* FindBlocker(const Node& popup, std::string_view name) {
     return child == popup.Children().end() ? nullptr : &(*child)->Require<PopupBlocker>();
 }
 
+struct PopupInstances {
+    std::vector<Ref<Popup>> popups;
+
+    void ForgetDestroyed() {
+        std::erase_if(popups, [](const Ref<Popup>& popup) { return !popup; });
+    }
+};
+
 void RaiseOnce(SafeAction<>& action) {
     Guard([&action] { action.Invoke(); });
     action.Clear();
@@ -33,6 +42,11 @@ void RaiseOnce(SafeAction<>& action) {
 }  // namespace
 
 void Popup::Init(ISoundManager* soundManager, int skipLevel) {
+    if (_id.empty()) {
+        auto& instances = Runtime::Get<PopupInstances>();
+        instances.ForgetDestroyed();
+        instances.popups.emplace_back(*this);
+    }
     _id = NewGuid();
     _type = TypeName(typeid(*this));
     _soundManager = soundManager;
@@ -45,6 +59,14 @@ void Popup::Init(ISoundManager* soundManager, int skipLevel) {
     if (!_touchBlocker) _touchBlocker = &AddCover("PopupTouchBlocker");
     if (!_uiBlocker) _uiBlocker = &AddCover("UIBlocker");
     SetUIBlockerVisibility(false);
+}
+
+std::vector<Popup*> Popup::Instances() {
+    auto& instances = Runtime::Get<PopupInstances>();
+    instances.ForgetDestroyed();
+    std::vector<Popup*> popups;
+    for (const Ref<Popup>& popup : instances.popups) popups.push_back(popup.Get());
+    return popups;
 }
 
 Node& Popup::AddCover(std::string name) {

@@ -24,6 +24,9 @@ public:
 
     // Once, before the first start. Without a sound manager it is silent.
     void Init(ISoundManager* soundManager, int skipLevel = 0);
+    // Every popup that has been initialised and is not destroyed, shown or not, in no order: what looks at the screen
+    // finds them here rather than in every node of the scene.
+    static std::vector<Popup*> Instances();
     void SetDependencies(AnyPopupData data) { _popupData = std::move(data); }
     template <class T>
     T* GetPopupData() const {
