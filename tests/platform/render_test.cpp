@@ -1,8 +1,12 @@
+#include <SDL.h>
+
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/dark_layer.h"
+#include "platform/render/display.h"
 #include "platform/render/image.h"
 #include "platform/render/particles.h"
+#include "platform/render/picture_cache.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/svg.h"
@@ -50,6 +54,12 @@ protected:
         square.SetOrder(order);
         square.GetNode().SetLocalPosition(Vec3(0, 0, z));
         return square;
+    }
+
+    // On the tests' own desktop.
+    static void OpenWindow() {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        Window::Open("Tidewater");
     }
 
     Camera& camera = Node::Create("Camera").AddComponent<Camera>();
@@ -242,6 +252,80 @@ TEST_F(Rendering, ManySpritesShareOneDrawCallAndRepeatExactlyAfterARestart) {
     EXPECT_EQ(Renderer::DrawCalls(), 1);
     Restart();
     EXPECT_TRUE(draw() == first);
+}
+
+// Pictures and glyphs drawn ahead, before there is a device to hand them to, serve a frame that asks for the same
+// again. A picture asked for at another size is drawn anew.
+TEST_F(Rendering, WhatIsDrawnAheadServesOnlyWhatIsAskedForAgainAlike) {
+    const Sprite arrow = Sprite::Named("Icons/ArrowRight"), button = Sprite::Named("UI/ButtonBlue");
+    const auto glyph = [](PictureCache& cache) { return cache.Get(FontWeight::Black, 'W', 40, 0.1f); };
+    PictureCache cache;
+    cache.Gather();
+    EXPECT_FALSE(cache.Get(arrow, 1, false).texture);
+    cache.Get(button, 1, false);
+    EXPECT_FALSE(glyph(cache).region.texture);
+    cache.MakeAhead();
+
+    Gpu& gpu = Runtime::Get<Display>().GetGpu();
+    cache.Attach(gpu);
+    PictureCache fresh(&gpu);
+    for (PictureCache* each : {&cache, &fresh}) {
+        each->Gather();
+        each->Get(arrow, 1, false);
+        each->Get(button, 3, false);
+        each->Make();
+    }
+    for (const auto& [sprite, scale] : {std::pair{arrow, 1.f}, std::pair{button, 3.f}}) {
+        const TextureRegion ahead = cache.Get(sprite, scale, false), drawn = fresh.Get(sprite, scale, false);
+        ASSERT_TRUE(ahead.texture) << sprite.Name();
+        EXPECT_FLOAT_EQ(ahead.width, drawn.width) << sprite.Name();
+        EXPECT_FLOAT_EQ(ahead.height, drawn.height) << sprite.Name();
+    }
+    const PictureCache::Glyph ahead = glyph(cache), drawn = glyph(fresh);
+    ASSERT_TRUE(ahead.region.texture);
+    EXPECT_FLOAT_EQ(ahead.region.width, drawn.region.width);
+    EXPECT_FLOAT_EQ(ahead.region.height, drawn.region.height);
+    EXPECT_EQ(ahead.rect, drawn.rect);
+}
+
+// Opening a window takes a while, so it opens as its first frame is drawn, once that frame has set its pictures
+// drawing.
+TEST_F(Rendering, TheWindowOpensAsItsFirstFrameIsDrawn) {
+    OpenWindow();
+    AddSquare("#0000ff");
+    const Display& display = Runtime::Get<Display>();
+    EXPECT_TRUE(Window::IsOpen());
+    EXPECT_FALSE(display.FindGpu());
+    RunFrames();
+    EXPECT_TRUE(display.FindGpu());
+    EXPECT_FALSE(display.IsOpening());
+    EXPECT_THAT(Seen(0, 0), LooksLike(kBlue));
+    EXPECT_THROW(Window::Open("Tidewater"), std::logic_error);
+}
+
+// In a window, the atlas's first page, which the first frame waits for, is low. Once full it grows into a page as
+// large as the rest, which keeps what it held, so that pictures asked for early and late still share draw calls.
+TEST_F(Rendering, AWindowsFirstAtlasPageGrowsOnceFullAndKeepsItsPictures) {
+    OpenWindow();
+    RunFrames();
+    // Thirty of these fill the first page, the last of them at its far corner.
+    constexpr int kSide = 400, kOnFirstPage = 30, kCount = 34;
+    std::vector<SpriteRenderer*> squares;
+    for (int i = 0; i < kCount; ++i) {
+        const Pixel colour = i == kOnFirstPage - 1 ? kGreen : i == kCount - 1 ? kBlue : kRed;
+        SpriteRenderer& square = AddSquare("#ffffff", i);
+        square.SetSprite(Sprite::FromBitmap(Bitmap(kSide, kSide, colour)));
+        square.GetNode().SetActive(i < kOnFirstPage);
+        squares.push_back(&square);
+    }
+    EXPECT_THAT(Seen(0, 0), LooksLike(kGreen));
+    EXPECT_EQ(Renderer::TextureMegabytes(), 24);
+    for (SpriteRenderer* square : squares) square->GetNode().SetActive(true);
+    EXPECT_THAT(Seen(0, 0), LooksLike(kBlue));
+    EXPECT_EQ(Renderer::TextureMegabytes(), 64);
+    EXPECT_EQ(Renderer::DrawCalls(), 1);
+    for (int i = kOnFirstPage; i < kCount; ++i) squares[i]->GetNode().SetActive(false);
+    EXPECT_THAT(Seen(0, 0), LooksLike(kGreen));
 }
 
 TEST_F(Rendering, SpritesKnowTheirShape) {

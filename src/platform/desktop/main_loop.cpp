@@ -95,8 +95,11 @@ int RunMainLoop(Runtime& runtime) {
         if (runtime.IsPaused()) continue;
         const auto now = SteadyClock::now();
         runtime.RunFrame(Seconds(now - std::exchange(lastFrame, now)).count());
-        if (Time::Frame() == 1)
+        if (Time::Frame() == 1) {
+            // The first frame opens the window; one that cannot be opened ends the game here.
+            Window::FinishOpening();
             Log::Info(Format("The first frame was shown {0:F3} s after launch", Clock::Monotonic()));
+        }
         if (Input::WantsText() != static_cast<bool>(SDL_IsTextInputActive())) {
             Input::WantsText() ? SDL_StartTextInput() : SDL_StopTextInput();
         }

@@ -60,11 +60,15 @@ void Display::Attach(SDL_Window* window, bool waitForDisplay) {
     if (_window) SDL_DestroyWindow(_window);
     _window = window;
     _gpu = std::make_unique<Gpu>(window, waitForDisplay);
-    _pictures = std::make_unique<PictureCache>(*_gpu);
+    if (_pictures) {
+        _pictures->Attach(*_gpu);
+    } else {
+        _pictures = std::make_unique<PictureCache>(_gpu.get());
+    }
 }
 
 void Display::OpenWindow(const std::string& title, std::string_view icon) {
-    if (_gpu) throw std::logic_error("The window must be opened once, before anything is drawn");
+    if (_gpu || _shown) throw std::logic_error("The window must be opened once, before anything is drawn");
     // Probing for a desktop that is not there prints the probes' own complaints, so say it once, first.
     const auto isSet = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) {
@@ -79,21 +83,42 @@ void Display::OpenWindow(const std::string& title, std::string_view icon) {
     if (SDL_Rect desktop; SDL_GetDisplayUsableBounds(0, &desktop) == 0) {
         size *= std::min({1.f, kMostOfDesktop * desktop.h / size.y, desktop.w / size.x});
     }
-    Attach(
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(size.x),
-                         static_cast<int>(size.y), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-        true);
-    SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
-    SetIcon(_window, icon);
+    _opening = Opening{title, std::string(icon), Vec2i(size)};
+    _pictures = std::make_unique<PictureCache>();
     _shown = true;
-    FollowWindowSize();
+    // The first frame is laid out before the window opens, as though each of its points were a pixel.
+    Fit(_opening->size, _opening->size);
     Runtime::OnPhase(Phase::Input, Bind(&Display::FollowWindowSize));
 }
 
+void Display::FinishOpening() {
+    if (_openingFailure) std::rethrow_exception(_openingFailure);
+    if (!_opening) return;
+    const Opening opening = *std::exchange(_opening, std::nullopt);
+    try {
+        Attach(SDL_CreateWindow(opening.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opening.size.x,
+                                opening.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+               true);
+        SDL_SetWindowMinimumSize(_window, kSmallestWindow.x, kSmallestWindow.y);
+        SetIcon(_window, opening.icon);
+        FollowWindowSize();
+    } catch (...) {
+        _openingFailure = std::current_exception();
+        // Nothing is left drawing ahead.
+        _pictures.reset();
+        throw;
+    }
+}
+
 void Display::FollowWindowSize() {
+    if (!_window) return;
     Vec2i points(0), pixels(0);
     SDL_GetWindowSize(_window, &points.x, &points.y);
     SDL_GetWindowSizeInPixels(_window, &pixels.x, &pixels.y);
+    Fit(points, pixels);
+}
+
+void Display::Fit(Vec2i points, Vec2i pixels) {
     if (points.x <= 0 || pixels.x <= 0 || pixels.y <= 0) return;
     _pixelsPerPoint = static_cast<float>(pixels.x) / points.x;
     const Vec2i size = Window::PortraitPart(pixels);
@@ -107,6 +132,7 @@ Vec2 Display::ToScreen(Vec2 windowPoint) const {
 }
 
 Gpu& Display::GetGpu() {
+    if (!_gpu && _shown) FinishOpening();
     if (!_gpu) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         StartVideo();
@@ -123,6 +149,10 @@ PictureCache& Display::Pictures() {
 void Window::Open(const std::string& title, std::string_view icon) {
     Runtime::Get<Display>().OpenWindow(title, icon);
     Renderer::SetDrawEveryFrame(true);
+}
+
+void Window::FinishOpening() {
+    Runtime::Get<Display>().FinishOpening();
 }
 
 bool Window::IsOpen() {

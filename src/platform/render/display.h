@@ -1,7 +1,9 @@
 // The service behind Window and Renderer: the window, real or hidden, and the device that draws to it.
 #pragma once
 
+#include <exception>
 #include <memory>
+#include <optional>
 
 #include "platform/render/picture_cache.h"
 #include "platform/runtime/object.h"
@@ -13,8 +15,13 @@ public:
     Display() = default;
     ~Display() override;
 
+    // See Window::Open.
     void OpenWindow(const std::string& title, std::string_view icon);
     bool HasWindow() const { return _shown; }
+    // From OpenWindow until the window has opened.
+    bool IsOpening() const { return _opening.has_value(); }
+    // Opens the window now, if it is still to open. Throws what opening it threw, now or before.
+    void FinishOpening();
     // Where in the window the game is drawn.
     const PixelRect& Viewport() const { return _viewport; }
     Vec2 ToScreen(Vec2 windowPoint) const;
@@ -24,14 +31,25 @@ public:
     // Null until something has been drawn.
     const Gpu* FindGpu() const { return _gpu.get(); }
     PictureCache& Pictures();
+    // Also while the window is opening, when the cache has no device yet.
+    PictureCache& PicturesAhead() { return _pictures ? *_pictures : Pictures(); }
 
 private:
     void StartVideo();
     void Attach(SDL_Window* window, bool waitForDisplay);
     void FollowWindowSize();
+    void Fit(Vec2i points, Vec2i pixels);
+
+    struct Opening {
+        std::string title;
+        std::string icon;
+        Vec2i size;
+    };
 
     bool _videoStarted = false;
     bool _shown = false;
+    std::optional<Opening> _opening;
+    std::exception_ptr _openingFailure;
     SDL_Window* _window = nullptr;
     std::unique_ptr<Gpu> _gpu;
     std::unique_ptr<PictureCache> _pictures;

@@ -8,7 +8,12 @@
 namespace Platform {
 namespace {
 
-constexpr int kPageSide = 4096;
+constexpr int kPageSide = Gpu::kLargestPictureSide + 2;
+// In a window, the first page holds what the first frames show: the loading screen's take 1,328 rows at 1080 x 1920.
+// A lower one is made sooner, since a software driver clears a page's memory before it can be used, some 40 ms for a
+// full one. Being as wide, it is filled as the top of a full one would be. A hidden window's first frame is not
+// watched, and its atlas is the same all along.
+constexpr int kFirstPageEighths = 3;
 // A larger picture would crowd a page, and gets a texture of its own.
 constexpr int kLargestPackedArea = 640 * 640;
 constexpr int kShelfStep = 16;
@@ -67,6 +72,7 @@ Gpu::Gpu(SDL_Window* window, bool waitForDisplay) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(_renderer, &info);
     _pageSide = info.max_texture_width > 0 ? std::min(kPageSide, info.max_texture_width) : kPageSide;
+    _firstPageHeight = waitForDisplay ? _pageSide * kFirstPageEighths / 8 : _pageSide;
 }
 
 Gpu::~Gpu() {
@@ -83,22 +89,60 @@ SDL_Texture* Gpu::AddTexture(int width, int height) {
 }
 
 Gpu::Shelf& Gpu::FindShelf(int width, int height) {
-    height = std::min(_pageSide, (height + kShelfStep - 1) / kShelfStep * kShelfStep);
+    height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
     for (Shelf& shelf : _shelves) {
         if (shelf.height >= height && shelf.height <= height * 3 / 2 && shelf.usedWidth + width <= _pageSide)
             return shelf;
     }
-    const int top = _shelves.empty() ? _pageSide : _shelves.back().top + _shelves.back().height;
-    if (top + height > _pageSide) return _shelves.emplace_back(Shelf{AddTexture(_pageSide, _pageSide), 0, height, 0});
-    return _shelves.emplace_back(Shelf{_shelves.back().page, top, height, 0});
+    if (!_shelves.empty()) {
+        const Shelf& last = _shelves.back();
+        const int top = last.top + last.height;
+        if (top + height <= last.pageHeight)
+            return _shelves.emplace_back(Shelf{last.page, last.pageHeight, top, height, 0});
+        if (last.page == _firstPage) {
+            GrowFirstPage();
+            return FindShelf(width, height);
+        }
+    }
+    const int pageHeight = std::exchange(_hasMadePage, true) ? _pageSide : _firstPageHeight;
+    SDL_Texture* page = AddTexture(_pageSide, pageHeight);
+    if (pageHeight < _pageSide) {
+        _firstPage = page;
+        _firstPageCopy = Bitmap(_pageSide, pageHeight);
+    }
+    return _shelves.emplace_back(Shelf{page, pageHeight, 0, std::min(pageHeight, height), 0});
 }
 
-TextureRegion Gpu::Upload(const Bitmap& bitmap, bool grey) {
-    if (bitmap.IsEmpty()) return {};
-    Bitmap padded = Pad(bitmap);
-    if (grey) MakeGrey(padded);
-    Premultiply(padded);
+void Gpu::GrowFirstPage() {
+    // What has been drawn from the small page so far is drawn before it goes.
+    Flush();
+    _batchTexture = nullptr;
+    SDL_Texture* grown = AddTexture(_pageSide, _pageSide);
+    const SDL_Rect corner{0, 0, _firstPageCopy.width, _firstPageCopy.height};
+    SDL_UpdateTexture(grown, &corner, _firstPageCopy.pixels.data(), _firstPageCopy.width * 4);
+    for (Shelf& shelf : _shelves) {
+        if (shelf.page != _firstPage) continue;
+        shelf.page = grown;
+        shelf.pageHeight = _pageSide;
+    }
+    _move = PageMove{_firstPage, grown, static_cast<float>(_firstPageCopy.height) / _pageSide};
+    _texturePixels -= _firstPageCopy.pixels.size();
+    std::erase_if(_textures, [this](const TexturePtr& texture) { return texture.get() == _firstPage; });
+    _firstPage = nullptr;
+    _firstPageCopy = {};
+}
 
+DevicePicture Gpu::Prepare(const Bitmap& bitmap, bool grey) {
+    if (bitmap.IsEmpty()) return {};
+    DevicePicture picture{Pad(bitmap)};
+    if (grey) MakeGrey(picture.padded);
+    Premultiply(picture.padded);
+    return picture;
+}
+
+TextureRegion Gpu::Upload(const DevicePicture& picture) {
+    const Bitmap& padded = picture.padded;
+    if (padded.IsEmpty()) return {};
     SDL_Rect place{0, 0, padded.width, padded.height};
     SDL_Texture* texture = nullptr;
     auto width = static_cast<float>(place.w), height = static_cast<float>(place.h);
@@ -110,14 +154,24 @@ TextureRegion Gpu::Upload(const Bitmap& bitmap, bool grey) {
         place.y = shelf.top;
         shelf.usedWidth += place.w;
         texture = shelf.page;
-        width = height = static_cast<float>(_pageSide);
+        width = static_cast<float>(_pageSide);
+        height = static_cast<float>(shelf.pageHeight);
     }
     SDL_UpdateTexture(texture, &place, padded.pixels.data(), padded.width * 4);
-    return {texture, (place.x + 1) / width, (place.y + 1) / height, bitmap.width / width, bitmap.height / height};
+    if (texture == _firstPage) {
+        for (int y = 0; y < padded.height; ++y)
+            std::copy_n(&padded.At(0, y), padded.width, &_firstPageCopy.At(place.x, place.y + y));
+    }
+    return {texture, (place.x + 1) / width, (place.y + 1) / height, (padded.width - 2) / width,
+            (padded.height - 2) / height};
 }
 
 bool Gpu::IsOverBudget() const {
-    return _texturePixels > kBudgetPixels;
+    // A low first page counts as the full one it grows into, so that when the pictures are forgotten does not depend on
+    // how soon it fills.
+    const std::size_t growth =
+        _firstPage ? static_cast<std::size_t>(_pageSide) * _pageSide - _firstPageCopy.pixels.size() : 0;
+    return _texturePixels + growth > kBudgetPixels;
 }
 
 void Gpu::ForgetPictures() {
@@ -125,6 +179,9 @@ void Gpu::ForgetPictures() {
     _shelves.clear();
     _textures.clear();
     _texturePixels = 0;
+    _firstPage = nullptr;
+    _firstPageCopy = {};
+    _move.reset();
 }
 
 void Gpu::Begin(SDL_Texture* target, Pixel background) {
@@ -140,9 +197,14 @@ void Gpu::Begin(SDL_Texture* target, Pixel background) {
 }
 
 void Gpu::BeginWindow(Pixel background, PixelRect viewport) {
-    Begin(nullptr, {0, 0, 0, 255});
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    // Bars of black beside the game where the window is not of its shape.
+    const bool isFilled = viewport == PixelRect{0, 0, width, height};
+    Begin(nullptr, isFilled ? Pixel{background.r, background.g, background.b, 255} : Pixel{0, 0, 0, 255});
     const SDL_Rect area{viewport.x, viewport.y, viewport.width, viewport.height};
     SDL_RenderSetViewport(_renderer, &area);
+    if (isFilled) return;
     SDL_SetRenderDrawColor(_renderer, background.r, background.g, background.b, 255);
     SDL_RenderFillRect(_renderer, nullptr);
 }

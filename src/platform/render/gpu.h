@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/render/bitmap.h"
@@ -34,16 +35,36 @@ struct TextureRegion {
     float left = 0, top = 0, width = 0, height = 0;  // as fractions of the texture
 };
 
+// A picture made ready for the device: its edge repeated once all round and its colours multiplied by their alpha.
+// Making one takes no device, so that workers can make them.
+struct DevicePicture {
+    Bitmap padded;
+};
+
+// Where the pictures on one texture have gone: each to the same place on another, which is taller by `heightScale`.
+struct PageMove {
+    SDL_Texture* from = nullptr;
+    SDL_Texture* to = nullptr;
+    float heightScale = 1;
+};
+
 class Gpu final {
 public:
-    // Throws when the window cannot be drawn to.
+    // Throws when the window cannot be drawn to. One that waits for the display is shown.
     Gpu(SDL_Window* window, bool waitForDisplay);
     ~Gpu();
     Gpu(const Gpu&) = delete;
     Gpu& operator=(const Gpu&) = delete;
 
+    // The most that MaxPictureSide can be, taken for a device that is still to come.
+    static constexpr int kLargestPictureSide = 4094;
     int MaxPictureSide() const { return _pageSide - 2; }
-    TextureRegion Upload(const Bitmap& bitmap, bool grey = false);
+    static DevicePicture Prepare(const Bitmap& bitmap, bool grey = false);
+    TextureRegion Upload(const DevicePicture& picture);
+    TextureRegion Upload(const Bitmap& bitmap, bool grey = false) { return Upload(Prepare(bitmap, grey)); }
+    // After an upload, the move of the pictures on the first page of the atlas, if that had filled up: it is lower
+    // than the rest, so that the first frame waits less for it, and then grows into a full page that keeps them all.
+    std::optional<PageMove> TakeMove() { return std::exchange(_move, std::nullopt); }
     bool IsOverBudget() const;
     // Of the textures that hold pictures.
     std::size_t TexturePixels() const { return _texturePixels; }
@@ -69,18 +90,26 @@ private:
 
     struct Shelf {
         SDL_Texture* page;
+        int pageHeight;
         int top, height, usedWidth;
     };
 
     SDL_Texture* AddTexture(int width, int height);
     Shelf& FindShelf(int width, int height);
+    void GrowFirstPage();
     void Begin(SDL_Texture* target, Pixel background);
 
     SDL_Renderer* _renderer = nullptr;
     int _pageSide = 0;
+    int _firstPageHeight = 0;
     std::vector<TexturePtr> _textures;
     std::size_t _texturePixels = 0;
     std::vector<Shelf> _shelves;
+    bool _hasMadePage = false;
+    // While it is low, the first page, and a copy of what it holds.
+    SDL_Texture* _firstPage = nullptr;
+    Bitmap _firstPageCopy;
+    std::optional<PageMove> _move;
 
     TexturePtr _target;
     int _targetWidth = 0, _targetHeight = 0;

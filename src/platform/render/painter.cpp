@@ -43,7 +43,7 @@ void Painter::SetMask(SoftMask& mask) {
 }
 
 void Painter::Emit(const TextureRegion& region, std::span<const PaintVertex> corners) {
-    if (_state.onlyUpload) return;
+    if (_state.onlyUpload || !_gpu) return;
     if (!_mask) return EmitUnmasked(region, corners);
     for (const auto& piece : _mask->Apply(corners, _targetToMask * _state.toTarget)) EmitUnmasked(region, piece);
 }
@@ -63,7 +63,7 @@ void Painter::EmitUnmasked(const TextureRegion& region, std::span<const PaintVer
         vertices[i] = {point.x, point.y, pixel, region.left + corner.uv.x * region.width,
                        region.top + (1 - corner.uv.y) * region.height};
     }
-    _gpu.Add(region.texture, {vertices.data(), count});
+    _gpu->Add(region.texture, {vertices.data(), count});
 }
 
 void Painter::Emit(const TextureRegion& region, const Rect& rect, const Rect& uv, Color color) {

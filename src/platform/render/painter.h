@@ -33,7 +33,8 @@ public:
         bool onlyUpload = false;
     };
 
-    Painter(Gpu& gpu, PictureCache& pictures, const State& state) : _gpu(gpu), _pictures(pictures), _state(state) {}
+    // Only a painter that draws nothing has no device.
+    Painter(Gpu* gpu, PictureCache& pictures, const State& state) : _gpu(gpu), _pictures(pictures), _state(state) {}
 
     // The node's units for one pixel of a sprite at its natural size: 0.01 in the
     // world, 1 on a canvas.
@@ -66,7 +67,7 @@ private:
     void EmitUnmasked(const TextureRegion& region, std::span<const PaintVertex> corners);
     void Emit(const TextureRegion& region, const Rect& rect, const Rect& uv, Color color);
 
-    Gpu& _gpu;
+    Gpu* _gpu;
     PictureCache& _pictures;
     State _state;
     bool _additive = false;

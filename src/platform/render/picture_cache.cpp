@@ -1,5 +1,8 @@
 #include "platform/render/picture_cache.h"
 
+#include <numeric>
+#include <stdexcept>
+
 #include "platform/runtime/executor.h"
 #include "platform/runtime/runtime.h"
 #include "platform/text/font.h"
@@ -18,25 +21,53 @@ constexpr float kSmallestGlyph = 16;
 constexpr float kLargestGlyph = 256;
 // Of the pictures that a frame lacks, this many are drawn at once.
 constexpr int kMostWorkers = 8;
+constexpr size_t kNone = SIZE_MAX;
 
 // Half octaves, so that something growing or zooming is rasterised only a few times.
 float StepUp(float value) {
     return std::exp2(std::ceil(std::log2(value) * 2 - 0.05f) / 2);
 }
 
+Rect GlyphRect(const GlyphPicture& picture, float size) {
+    const auto& [bitmap, left, top] = picture;
+    return {Vec2(left, top - bitmap.height) / size, Vec2(left + bitmap.width, top) / size};
+}
+
 }  // namespace
+
+// Drawn by one worker, with fonts that nothing else draws with until the device comes: Attach waits for it, and the
+// display lets go of a cache whose window fails to open before the fonts are gone.
+struct PictureCache::AheadGlyphs {
+    std::vector<WantedGlyph> wanted;
+    std::vector<Font*> fonts;
+    // Empty for one that failed, which is drawn again in the frame, as though never asked for.
+    std::vector<std::optional<GlyphPicture>> pictures;
+};
+
+void PictureCache::Attach(Gpu& gpu) {
+    _gpu = &gpu;
+    const std::shared_ptr<AheadGlyphs> glyphs = std::exchange(_aheadGlyphs, nullptr);
+    if (!glyphs) return;
+    _aheadGlyphsDrawn.get();
+    for (size_t i = 0; i < glyphs->wanted.size(); ++i) {
+        const WantedGlyph& wanted = glyphs->wanted[i];
+        if (!glyphs->pictures[i]) continue;
+        const TextureRegion region = Upload(Gpu::Prepare(glyphs->pictures[i]->bitmap));
+        _glyphs.emplace(wanted.key, Glyph{region, GlyphRect(*glyphs->pictures[i], static_cast<float>(wanted.size))});
+    }
+}
 
 TextureRegion PictureCache::Get(const Sprite& sprite, float scale, bool grey) {
     Entry& entry = _sprites[sprite._data.get()];
     if (!entry.sprite) entry.sprite = sprite;
 
     const float side = std::max(sprite.Size().x, sprite.Size().y);
-    const float largest = std::min<float>(kLargestSide, _gpu.MaxPictureSide()) / side;
+    const float largest = std::min<float>(kLargestSide, MaxPictureSide()) / side;
     scale = sprite.IsScalable() ? std::clamp(scale, kSmallestSide / side, largest) : 1;
     for (const Raster& raster : entry.rasters) {
         if (Serves(raster, scale, grey)) return raster.region;
     }
-    const bool isDrawn = sprite.IsScalable() || side <= _gpu.MaxPictureSide();
+    const bool isDrawn = sprite.IsScalable() || side <= MaxPictureSide();
     if (_isGathering) {
         const auto isServed = [&](const Wanted& wanted) {
             return wanted.sprite._data == sprite._data && Serves({wanted.scale, wanted.grey, {}}, scale, grey);
@@ -47,7 +78,7 @@ TextureRegion PictureCache::Get(const Sprite& sprite, float scale, bool grey) {
     }
     TextureRegion region;
     if (sprite.IsScalable()) scale = std::min(StepUp(scale), largest);
-    if (isDrawn) region = _gpu.Upload(sprite.Rasterise(scale), grey);
+    if (isDrawn) region = Upload(Gpu::Prepare(sprite.Rasterise(scale), grey));
     entry.rasters.push_back({scale, grey, region});
     return region;
 }
@@ -63,22 +94,106 @@ void PictureCache::Gather() {
 void PictureCache::Make() {
     _isGathering = false;
     const std::vector<Wanted> wanted = std::exchange(_wanted, {});
-    std::vector<Bitmap> bitmaps(wanted.size());
-    const int workers = std::min(static_cast<int>(wanted.size()), kMostWorkers);
-    Executor::Split(workers, [&](int worker) {
-        for (size_t i = worker; i < wanted.size(); i += workers) {
-            // Like one that cannot be read, a picture that fails draws nothing.
+    std::vector<DevicePicture> pictures(wanted.size());
+    // Those drawn ahead are taken, and the rest drawn meanwhile.
+    const std::shared_ptr<Ahead> ahead = std::exchange(_ahead, nullptr);
+    std::vector<size_t> fromAhead(wanted.size(), kNone), left;
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const auto isSame = [&](const Wanted& other) {
+            return other.sprite._data == wanted[i].sprite._data && other.scale == wanted[i].scale &&
+                   other.grey == wanted[i].grey;
+        };
+        if (ahead) {
+            const auto found = std::ranges::find_if(ahead->wanted, isSame);
+            if (found != ahead->wanted.end()) fromAhead[i] = found - ahead->wanted.begin();
+        }
+        if (fromAhead[i] == kNone) left.push_back(i);
+    }
+    Draw(wanted, left, pictures);
+    if (ahead) {
+        _aheadDrawn.get();
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            if (fromAhead[i] != kNone) pictures[i] = std::move(ahead->pictures[fromAhead[i]]);
+        }
+    }
+    for (size_t i = 0; i < wanted.size(); ++i) {
+        const auto& [sprite, scale, grey] = wanted[i];
+        const TextureRegion region = Upload(pictures[i]);
+        _sprites[sprite._data.get()].rasters.push_back({scale, grey, region});
+    }
+}
+
+void PictureCache::MakeAhead() {
+    _isGathering = false;
+    // Pictures still drawing from before are waited for first.
+    if (_ahead) _aheadDrawn.wait();
+    _ahead = std::make_shared<Ahead>(Ahead{std::exchange(_wanted, {}), {}});
+    _ahead->pictures.resize(_ahead->wanted.size());
+    _aheadDrawn = Executor::Start([ahead = _ahead] {
+        std::vector<size_t> all(ahead->wanted.size());
+        std::iota(all.begin(), all.end(), 0);
+        Draw(ahead->wanted, all, ahead->pictures);
+    });
+    // Glyphs still drawing from before leave these to the frame.
+    std::vector<WantedGlyph> wantedGlyphs = std::exchange(_wantedGlyphs, {});
+    if (wantedGlyphs.empty() || _aheadGlyphs) return;
+    auto glyphs = std::make_shared<AheadGlyphs>();
+    glyphs->wanted = std::move(wantedGlyphs);
+    for (const WantedGlyph& wanted : glyphs->wanted)
+        glyphs->fonts.push_back(&Runtime::Get<FontLibrary>().Get(wanted.weight));
+    glyphs->pictures.resize(glyphs->wanted.size());
+    _aheadGlyphs = glyphs;
+    _aheadGlyphsDrawn = Executor::Start([glyphs] {
+        for (size_t i = 0; i < glyphs->wanted.size(); ++i) {
+            const WantedGlyph& wanted = glyphs->wanted[i];
             try {
-                bitmaps[i] = wanted[i].sprite.Rasterise(wanted[i].scale);
+                glyphs->pictures[i] = glyphs->fonts[i]->Rasterise(wanted.character, wanted.size, wanted.rim);
             } catch (const std::exception&) {
-                bitmaps[i] = {};
+                glyphs->pictures[i].reset();
             }
         }
     });
-    for (size_t i = 0; i < wanted.size(); ++i) {
-        const auto& [sprite, scale, grey] = wanted[i];
-        _sprites[sprite._data.get()].rasters.push_back({scale, grey, _gpu.Upload(bitmaps[i], grey)});
+}
+
+void PictureCache::Draw(const std::vector<Wanted>& wanted, std::span<const size_t> which,
+                        std::vector<DevicePicture>& pictures) {
+    const int workers = std::min(static_cast<int>(which.size()), kMostWorkers);
+    Executor::Split(workers, [&](int worker) {
+        for (size_t i = worker; i < which.size(); i += workers) {
+            const Wanted& one = wanted[which[i]];
+            // Like one that cannot be read, a picture that fails draws nothing.
+            try {
+                pictures[which[i]] = Gpu::Prepare(one.sprite.Rasterise(one.scale), one.grey);
+            } catch (const std::exception&) {
+                pictures[which[i]] = {};
+            }
+        }
+    });
+}
+
+int PictureCache::MaxPictureSide() const {
+    return _gpu ? _gpu->MaxPictureSide() : Gpu::kLargestPictureSide;
+}
+
+Gpu& PictureCache::Device() {
+    if (!_gpu) throw std::logic_error("Pictures are handed to a device that does not exist yet");
+    return *_gpu;
+}
+
+TextureRegion PictureCache::Upload(const DevicePicture& picture) {
+    const TextureRegion uploaded = Device().Upload(picture);
+    const std::optional<PageMove> move = _gpu->TakeMove();
+    if (!move) return uploaded;
+    const auto follow = [&move](TextureRegion& region) {
+        if (region.texture != move->from) return;
+        region = {move->to, region.left, region.top * move->heightScale, region.width,
+                  region.height * move->heightScale};
+    };
+    for (auto& [_, entry] : _sprites) {
+        for (Raster& raster : entry.rasters) follow(raster.region);
     }
+    for (auto& [_, glyph] : _glyphs) follow(glyph.region);
+    return uploaded;
 }
 
 const PictureCache::Glyph& PictureCache::Get(FontWeight weight, char32_t character, float pixelSize, float outline) {
@@ -86,21 +201,28 @@ const PictureCache::Glyph& PictureCache::Get(FontWeight weight, char32_t charact
     const int rim = outline > 0 ? std::clamp(static_cast<int>(outline * size + 0.5f), 1, 255) : 0;
     const uint64_t key =
         uint64_t{character} << 32 | static_cast<uint64_t>(size) << 16 | rim << 8 | static_cast<int>(weight);
+    if (!_gpu) {
+        const auto isSame = [key](const WantedGlyph& wanted) { return wanted.key == key; };
+        if (_isGathering && std::ranges::none_of(_wantedGlyphs, isSame))
+            _wantedGlyphs.push_back({key, weight, character, static_cast<int>(size), rim});
+        static const Glyph none;
+        return none;
+    }
     auto found = _glyphs.find(key);
     if (found == _glyphs.end()) {
-        const auto [bitmap, left, top] =
+        const GlyphPicture picture =
             Runtime::Get<FontLibrary>().Get(weight).Rasterise(character, static_cast<int>(size), rim);
-        const Rect rect{Vec2(left, top - bitmap.height) / size, Vec2(left + bitmap.width, top) / size};
-        found = _glyphs.emplace(key, Glyph{_gpu.Upload(bitmap), rect}).first;
+        const TextureRegion region = Upload(Gpu::Prepare(picture.bitmap));
+        found = _glyphs.emplace(key, Glyph{region, GlyphRect(picture, size)}).first;
     }
     return found->second;
 }
 
 void PictureCache::Trim() {
-    if (!_gpu.IsOverBudget()) return;
+    if (!_gpu || !_gpu->IsOverBudget()) return;
     _sprites.clear();
     _glyphs.clear();
-    _gpu.ForgetPictures();
+    _gpu->ForgetPictures();
 }
 
 }  // namespace Platform

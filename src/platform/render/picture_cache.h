@@ -1,6 +1,9 @@
 // Remembers which sprites and glyphs have been handed to the device, and at which resolutions.
 #pragma once
 
+#include <future>
+#include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "platform/render/gpu.h"
@@ -16,11 +19,15 @@ public:
         Rect rect;  // From the pen, in ems.
     };
 
-    explicit PictureCache(Gpu& gpu) : _gpu(gpu) {}
+    // Until it has a device, the cache can only gather and draw ahead.
+    explicit PictureCache(Gpu* gpu = nullptr) : _gpu(gpu) {}
+    // Hands the device the glyphs drawn ahead, once they are drawn.
+    void Attach(Gpu& gpu);
 
     // `scale` is the target's pixels for one of the sprite's.
     TextureRegion Get(const Sprite& sprite, float scale, bool grey);
-    // The outline is in ems.
+    // The outline is in ems. Without a device, a glyph comes back empty; while gathering, it is noted to be drawn
+    // ahead.
     const Glyph& Get(FontWeight weight, char32_t character, float pixelSize, float outline);
 
     // Between frames: starts afresh when too much has piled up. What is still shown comes back as it is drawn.
@@ -30,6 +37,10 @@ public:
     // then draws all those noted at once, and hands them to the device in the order in which they were asked for.
     void Gather();
     void Make();
+    // In place of Make, also without a device: sets workers drawing those noted, and returns at once. The next Make
+    // takes what they drew for each picture that it is asked for again, waiting for them if it must; the glyphs go
+    // to the device as it comes.
+    void MakeAhead();
 
 private:
     struct Raster {
@@ -48,11 +59,35 @@ private:
         bool grey;
     };
 
-    static bool Serves(const Raster& raster, float scale, bool grey);
+    struct Ahead {
+        std::vector<Wanted> wanted;
+        std::vector<DevicePicture> pictures;
+    };
+    struct WantedGlyph {
+        uint64_t key;
+        FontWeight weight;
+        char32_t character;
+        int size, rim;
+    };
+    struct AheadGlyphs;
 
-    Gpu& _gpu;
+    static bool Serves(const Raster& raster, float scale, bool grey);
+    // At once, on workers: the pictures of those of `wanted` that `which` lists, each to its place in `pictures`.
+    static void Draw(const std::vector<Wanted>& wanted, std::span<const size_t> which,
+                     std::vector<DevicePicture>& pictures);
+    int MaxPictureSide() const;
+    Gpu& Device();
+    // Follows the pictures wherever the device moves them.
+    TextureRegion Upload(const DevicePicture& picture);
+
+    Gpu* _gpu;
     bool _isGathering = false;
     std::vector<Wanted> _wanted;
+    std::shared_ptr<Ahead> _ahead;
+    std::future<void> _aheadDrawn;
+    std::vector<WantedGlyph> _wantedGlyphs;
+    std::shared_ptr<AheadGlyphs> _aheadGlyphs;
+    std::future<void> _aheadGlyphsDrawn;
     std::unordered_map<const void*, Entry> _sprites;
     std::unordered_map<uint64_t, Glyph> _glyphs;
 };

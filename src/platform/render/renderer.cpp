@@ -49,6 +49,7 @@ public:
 private:
     void DrawFrame() {
         if (!drawEveryFrame) return;
+        if (_display.IsOpening()) OpenWindow();
         if (_display.HasWindow()) {
             Begin().BeginWindow(MainBackground(), _display.Viewport());
             Draw(Screen::Size(), Camera::MainView(), Affine());
@@ -61,6 +62,15 @@ private:
         driverSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
 
+    // Opening a window takes a while, and meanwhile workers draw the pictures that the first frame shows.
+    void OpenWindow() {
+        PictureCache& pictures = _display.PicturesAhead();
+        pictures.Gather();
+        Paint(BuildDrawList(), Screen::Size(), Camera::MainView(), Affine(), nullptr, pictures);
+        pictures.MakeAhead();
+        _display.FinishOpening();
+    }
+
     Gpu& Begin() {
         _display.Pictures().Trim();
         return GetGpu();
@@ -68,27 +78,32 @@ private:
 
     // The views lead to the picture's pixels, y up. Without a screen view the screen canvases are left out.
     void Draw(Vec2i pixels, const Affine& worldView, const std::optional<Affine>& screenView) {
-        const Affine flip = Affine::From(Vec2(0, pixels.y), 0, {1, -1});
-        const Affine fromWorld = flip * worldView, fromScreen = flip * screenView.value_or(Affine());
-        const Rect whole{Vec2(0), Vec2(pixels)};
         const std::vector<DrawItem> items = BuildDrawList();
         // The pictures that the frame lacks are drawn first, all at once, and go to the device before the first
         // triangle does: a software driver that is told to change a texture waits until all the drawing queued from
         // it is done, once for each picture.
-        for (const bool isDrawing : {false, true}) {
-            if (!isDrawing) _display.Pictures().Gather();
-            for (const DrawItem& item : items) {
-                if (item.onScreen && !screenView) break;
-                DrawOne(item, item.onScreen ? fromScreen : fromWorld, whole, isDrawing);
-            }
-            if (!isDrawing) _display.Pictures().Make();
-        }
+        PictureCache& pictures = _display.Pictures();
+        pictures.Gather();
+        Paint(items, pixels, worldView, screenView, nullptr, pictures);
+        pictures.Make();
+        Paint(items, pixels, worldView, screenView, &GetGpu(), pictures);
         GetGpu().Flush();
         drawCalls = GetGpu().DrawCalls();
     }
 
-    // Or only hands its pictures to the device.
-    void DrawOne(const DrawItem& item, const Affine& view, Rect visible, bool isDrawing) {
+    // Without a device, only asks for the pictures.
+    void Paint(const std::vector<DrawItem>& items, Vec2i pixels, const Affine& worldView,
+               const std::optional<Affine>& screenView, Gpu* gpu, PictureCache& pictures) {
+        const Affine flip = Affine::From(Vec2(0, pixels.y), 0, {1, -1});
+        const Affine fromWorld = flip * worldView, fromScreen = flip * screenView.value_or(Affine());
+        const Rect whole{Vec2(0), Vec2(pixels)};
+        for (const DrawItem& item : items) {
+            if (item.onScreen && !screenView) break;
+            DrawOne(item, item.onScreen ? fromScreen : fromWorld, whole, gpu, pictures);
+        }
+    }
+
+    void DrawOne(const DrawItem& item, const Affine& view, Rect visible, Gpu* gpu, PictureCache& pictures) {
         if (item.alpha <= 0) return;
         std::optional<PixelRect> clip;
         if (item.clip) {
@@ -97,12 +112,12 @@ private:
             if (size.x <= 0 || size.y <= 0) return;
             clip = PixelRect{corner.x, corner.y, size.x, size.y};
         }
-        if (isDrawing) GetGpu().SetClip(clip);
+        if (gpu) gpu->SetClip(clip);
         Drawable& drawable = *item.drawable;
         const Color light = isWorldLit && drawable.IsLit() && !item.onCanvas ? worldLight : Color::White();
-        Painter painter(GetGpu(), _display.Pictures(),
+        Painter painter(gpu, pictures,
                         {view * drawable.GetNode().LocalToWorld(), visible, light.WithAlpha(item.alpha), item.grey,
-                         item.onCanvas, !isDrawing});
+                         item.onCanvas, !gpu});
         if (SoftMask* mask = SoftMask::Of(drawable.GetNode())) painter.SetMask(*mask);
         Guard([&] { drawable.Paint(painter); });
     }

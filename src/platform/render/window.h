@@ -11,9 +11,13 @@
 namespace Platform::Window {
 
 // Opens at the screen size of the runtime's options, scaled down to fit the
-// desktop. Throws when it cannot. The icon, a resource drawn as SVG, is what
+// desktop, and throws when there is no desktop. The window itself opens as the
+// first frame is drawn, once that frame has set workers drawing its pictures,
+// since opening it takes a while. The icon, a resource drawn as SVG, is what
 // the desktop shows for the window in its title bar and task switcher.
 void Open(const std::string& title, std::string_view icon = {});
+// Opens the window now, if no frame has yet. Throws when it cannot be opened.
+void FinishOpening();
 bool IsOpen();
 // From a point of a mouse event to screen pixels.
 Vec2 ToScreen(Vec2 windowPoint);

@@ -73,6 +73,10 @@ void Executor::Drain() {
     Runtime::Get<Workers>().Deliver(true);
 }
 
+std::future<void> Executor::Start(std::function<void()> job) {
+    return std::async(Runtime::Options().headless ? std::launch::deferred : std::launch::async, std::move(job));
+}
+
 void Executor::Split(int count, const std::function<void(int)>& part) {
     std::vector<std::future<void>> others;
     for (int index = 1; index < count; ++index) others.push_back(std::async(std::launch::async, part, index));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -35,5 +36,10 @@ void Drain();
 // Runs `part` for each of 0 to count - 1 at once, on workers beside this thread, and returns when all are done: one
 // long computation cut into parts that share nothing. What a part throws is thrown here.
 void Split(int count, const std::function<void(int)>& part);
+
+// Starts `job` at once on a worker, for this thread to wait for through the future before the frame ends: work done
+// beside something slow of this thread's own. Headless, it runs when it is waited for. What it throws, the future
+// holds.
+std::future<void> Start(std::function<void()> job);
 
 }  // namespace Platform::Executor
