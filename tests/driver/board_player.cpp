@@ -113,6 +113,26 @@ bool BoardPlayer::Drops(const KeystoneUnit& generator, UnitType type, bool byTap
     return drops.HasGenerator(type, 0, true);
 }
 
+bool BoardPlayer::IsInReach(const Need& need) const {
+    std::vector<std::pair<UnitType, int>> owned;
+    for (const KeystoneUnit* unit : _units) owned.emplace_back(unit->Data().UnitType, unit->Data().Level);
+    for (const auto& item : _game.inventoryData->Data().StoredItems) owned.emplace_back(item->UnitType, item->Level);
+    if (const auto queued = _game.unitsQueue->GetFirstUnit()) owned.emplace_back(queued->UnitType, queued->UnitLevel());
+    return std::ranges::any_of(
+        _board.visit.elements.GetItemGenerators(need.type, 0, true, true), [&](const ElementSource& source) {
+            return std::ranges::any_of(
+                owned, [&](const auto& unit) { return unit.first == source.Type && unit.second >= source.Level; });
+        });
+}
+
+bool BoardPlayer::IsPieceOfLostMaker(UnitType type, int level) const {
+    return std::ranges::any_of(_needs, [&](const Need& need) {
+        const auto sources = _board.visit.elements.GetItemGenerators(need.type, 0, true, true);
+        const auto source = std::ranges::find(sources, type, &ElementSource::Type);
+        return source != sources.end() && level < source->Level && !IsInReach(need);
+    });
+}
+
 void BoardPlayer::Act() {
     if (ClaimTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate() ||
         TakeFromInventory())
@@ -242,9 +262,11 @@ bool BoardPlayer::Generate() {
             return true;
         }
     }
-    // Only experience is lacking, and merging anything brings stars.
+    // Only experience is lacking, and merging anything brings stars. So it is when nothing is left that drops what the
+    // tasks lack: the levels that experience reaches pay chests, which hold the first pieces of the generators.
     const auto generator = std::ranges::find_if(_units, [](const KeystoneUnit* unit) { return CanDrop(*unit); });
-    if (!_needs.empty() || generator == _units.end()) return false;
+    const bool isWaiting = std::ranges::any_of(_needs, [this](const Need& need) { return IsInReach(need); });
+    if (isWaiting || generator == _units.end()) return false;
     TapUnit(**generator);
     return true;
 }
@@ -301,8 +323,10 @@ std::optional<int> BoardPlayer::Worth(const KeystoneUnit& unit) const {
         return IsFree(*other) && other->Data().UnitType == data.UnitType && other->Data().Level > data.Level;
     });
     if ((isMaker || unit.Element().IsGenerator()) && isBestOfItsKind) return std::nullopt;
-    const bool isOnTheWay = std::ranges::any_of(
-        _needs, [&](const Need& need) { return need.type == data.UnitType && need.level > data.Level; });
+    const bool isOnTheWay =
+        IsPieceOfLostMaker(data.UnitType, data.Level) || std::ranges::any_of(_needs, [&](const Need& need) {
+            return need.type == data.UnitType && need.level > data.Level;
+        });
     return (isOnTheWay ? kWorthOnTheWay : 0) + (isMaker ? 100 : 0) + data.Level;
 }
 

@@ -26,6 +26,11 @@ private:
     void Want(const ElementItemCountingServerData& item, int count);
     void WantFoodFor(UnitType type);
     bool Drops(const KeystoneUnit& generator, UnitType type, bool byTap) const;
+    // Whether something on the board, in the bag or in the queue drops the need's type, now or once it is recharged or
+    // unlocked. A generator sold or lost leaves only its lower levels, which must first be found and merged up.
+    bool IsInReach(const Need& need) const;
+    // A lower level of a chain that drops what a task lacks, while nothing that drops it is left.
+    bool IsPieceOfLostMaker(UnitType type, int level) const;
 
     // Each of these says whether it did anything.
     bool ClaimTask();
