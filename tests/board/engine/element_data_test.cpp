@@ -164,6 +164,15 @@ TEST_F(ElementData, TheProductionTreeEndsAtACycle) {
                 ElementsAre(ElementTreeItem{Tree, 0, 0}, ElementTreeItem{SeedBag, 0, 1}, ElementTreeItem{Tree, 1, 2}));
 }
 
+TEST_F(ElementData, DefinitionsLoadedAgainReplaceTheOnesAlreadyRead) {
+    BoardElementsData elements;
+    elements.SetData({{Wood, {{}, {}}}});
+    ASSERT_EQ(elements.GetMaxLevel(Wood), 1);
+    elements.SetData({{Wood, {{}, {}, {}}}, {Tree, {{}}}});
+    EXPECT_EQ(elements.GetMaxLevel(Wood), 2);
+    EXPECT_EQ(elements.GetMaxLevel(Tree), 0);
+}
+
 TEST_F(ElementData, TheContainerAsksTheTableThatOwnsAType) {
     BoardElementsData main, event;
     main.SetData({{Wood, {{}, {}}},

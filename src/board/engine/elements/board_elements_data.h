@@ -21,7 +21,10 @@ class BoardElementsData final : public SheetData {
 public:
     // This table's own types, in the order of the sheet's columns.
     const std::vector<BoardElementsDataArray>& Data() const;
-    void SetData(std::vector<BoardElementsDataArray> data) { _data = std::move(data); }
+    void SetData(std::vector<BoardElementsDataArray> data) {
+        _data = std::move(data);
+        _dataCache.clear();
+    }
     // Another table, which must outlive this one, for the types that this one lacks.
     void SetFallback(const BoardElementsData* fallback) { _fallbackBoardElementData = fallback; }
 
