@@ -69,6 +69,29 @@ TEST_F(WorldTouch, ATieGoesToTheTargetEnteredFirstAndASwitchedOffOneStaysTracked
     EXPECT_THAT(piece.drops, testing::ElementsAre(&left, nullptr));
 }
 
+TEST_F(WorldTouch, ATargetHearsOfEachDraggableThatStaysOnItIncludingOneThatBecameDraggableThere) {
+    struct Watcher final : Droppable {
+        void OnOver(Draggable& draggable) override { ++overs[&draggable]; }
+        std::map<Draggable*, int> overs;
+    };
+    auto& target = Add<Watcher>({0, 0, 0});
+    auto& piece = Add<Piece>({0.5f, 0, 0});
+    Node& plain = Node::Create("Plain", &world);
+    plain.AddComponent<Collider>();
+    RunFrames(10);
+    EXPECT_GT(target.overs[&piece], 0);
+    EXPECT_EQ(target.overs.size(), 1u);
+    auto& late = plain.AddComponent<Piece>();
+    RunFrames(10);
+    EXPECT_GT(target.overs[&late], 0);
+    plain.Destroy();
+    piece.GetNode().SetPosition(Vec3(5, 0, 0));
+    RunFrames(2);
+    const auto before = target.overs;
+    RunFrames(10);
+    EXPECT_EQ(target.overs, before);
+}
+
 TEST_F(WorldTouch, ATutorialLeavesOneUnitTouchableAndThenGivesTheOthersTheirOwnValueBack) {
     std::array<Piece*, 3> units{&Add<Piece>({0, 0, 0}), &Add<Piece>({1, 0, 0}), &Add<Piece>({2, 0, 0})};
     units[1]->IsInteractable().Set(false);

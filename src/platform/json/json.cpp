@@ -222,6 +222,11 @@ void Json::Append(Json item) {
     _items.push_back(std::move(item));
 }
 
+void Json::Reserve(size_t count) {
+    if (IsArray()) _items.reserve(count);
+    if (IsObject()) _members.reserve(count);
+}
+
 void Json::Set(std::string_view key, Json value) {
     if (!IsObject() && !IsNull()) Mismatch("an object");
     _kind = Kind::Object;

@@ -65,6 +65,8 @@ public:
     // Null counts as an empty array and as an empty object.
     const std::vector<Json>& Items() const;
     const std::vector<Member>& Members() const;
+    // Room for that many items of an array or members of an object, whichever this is.
+    void Reserve(size_t count);
     void Append(Json item);
     // Replaces the member in place, or adds it at the end.
     void Set(std::string_view key, Json value);

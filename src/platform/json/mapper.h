@@ -76,6 +76,18 @@ using BasesOf = decltype(boost_base_descriptor_fn(static_cast<T**>(nullptr)));
 
 template <class T>
 concept Record = requires { typename FieldsOf<T>; };
+
+// Of a record, its bases' included.
+template <class T>
+constexpr size_t MemberCount();
+template <template <class...> class List, class... Base, class... Field>
+constexpr size_t MemberCount(List<Base...>, List<Field...>) {
+    return (MemberCount<typename Base::type>() + ... + size_t(0)) + sizeof...(Field);
+}
+template <class T>
+constexpr size_t MemberCount() {
+    return MemberCount(BasesOf<T>(), FieldsOf<T>());
+}
 template <class T>
 concept Map = requires { typename T::mapped_type; };
 template <class T>
@@ -155,6 +167,7 @@ struct JsonCodec<T> {
     }
     static Json Write(const T& items) {
         Json json = Json::Array();
+        if constexpr (requires { items.size(); }) json.Reserve(items.size());
         for (const auto& item : items) json.Append(ToJson<Item>(item));
         return json;
     }
@@ -170,6 +183,7 @@ struct JsonCodec<T> {
     }
     static Json Write(const T& map) {
         Json json = Json::Object();
+        json.Reserve(map.size());
         for (const auto& [key, value] : map) {
             if constexpr (NamedEnum<Key>) {
                 json.Set(EnumName(key), ToJson(value));
@@ -188,6 +202,7 @@ struct JsonCodec<T> {
     }
     static Json Write(const T& record) {
         Json json = Json::Object();
+        json.Reserve(JsonDetail::MemberCount<T>());
         WriteInto(json, record);
         return json;
     }

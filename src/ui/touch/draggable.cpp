@@ -81,11 +81,30 @@ void Droppable::OnTriggerEnter(Collider& other) {
 }
 
 void Droppable::OnTriggerStay(Collider& other) {
-    if (auto* draggable = other.GetNode().GetComponent<Draggable>()) OnOver(*draggable);
+    if (auto* draggable = DraggableOn(other)) OnOver(*draggable);
 }
 
 void Droppable::OnTriggerExit(Collider& other) {
+    std::erase_if(_neighbours, [&other](const Neighbour& known) { return known.node == &other.GetNode(); });
     if (auto* draggable = other.GetNode().GetComponent<Draggable>()) OnOut(*draggable);
+}
+
+// A node only ever gains components, and loses them only as it is freed: the first draggable found on it stays the
+// first, and one that had none still has none while it holds no more components than then.
+Draggable* Droppable::DraggableOn(const Collider& other) {
+    const Node& node = other.GetNode();
+    const auto known = std::ranges::find_if(_neighbours, [&node](const Neighbour& neighbour) {
+        return neighbour.node == &node && neighbour.existence.IsAlive();
+    });
+    if (known != _neighbours.end() && (known->draggable || known->components == node.Components().size()))
+        return known->draggable;
+    // Those freed without an exit go too.
+    std::erase_if(_neighbours, [&node](const Neighbour& neighbour) {
+        return neighbour.node == &node || !neighbour.existence.IsAlive();
+    });
+    Draggable* draggable = node.GetComponent<Draggable>();
+    _neighbours.push_back({&node, node.Existence(), draggable, node.Components().size()});
+    return draggable;
 }
 
 }  // namespace Tidewater

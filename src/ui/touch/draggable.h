@@ -65,11 +65,22 @@ public:
     virtual void Drop(Draggable& draggable);
 
 private:
+    // The draggable on the node of a collider in touch, or that it has none among so many components. A stay comes
+    // every fixed step, and a search through a node's components costs a cast for each.
+    struct Neighbour {
+        const Node* node;
+        Token existence;
+        Draggable* draggable;
+        size_t components;
+    };
+
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
+    Draggable* DraggableOn(const Collider& other);
 
     bool _isActive = true;
+    std::vector<Neighbour> _neighbours;
 };
 
 // Each has one family of implementations, so the base classes serve as the interfaces.
