@@ -118,19 +118,24 @@ bool BoardPlayer::IsInReach(const Need& need) const {
     for (const KeystoneUnit* unit : _units) owned.emplace_back(unit->Data().UnitType, unit->Data().Level);
     for (const auto& item : _game.inventoryData->Data().StoredItems) owned.emplace_back(item->UnitType, item->Level);
     if (const auto queued = _game.unitsQueue->GetFirstUnit()) owned.emplace_back(queued->UnitType, queued->UnitLevel());
-    return std::ranges::any_of(
-        _board.visit.elements.GetItemGenerators(need.type, 0, true, true), [&](const ElementSource& source) {
-            return std::ranges::any_of(
-                owned, [&](const auto& unit) { return unit.first == source.Type && unit.second >= source.Level; });
-        });
+    return std::ranges::any_of(GeneratorsOf(need.type), [&](const ElementSource& source) {
+        return std::ranges::any_of(
+            owned, [&](const auto& unit) { return unit.first == source.Type && unit.second >= source.Level; });
+    });
 }
 
 bool BoardPlayer::IsPieceOfLostMaker(UnitType type, int level) const {
     return std::ranges::any_of(_needs, [&](const Need& need) {
-        const auto sources = _board.visit.elements.GetItemGenerators(need.type, 0, true, true);
+        const auto& sources = GeneratorsOf(need.type);
         const auto source = std::ranges::find(sources, type, &ElementSource::Type);
         return source != sources.end() && level < source->Level && !IsInReach(need);
     });
+}
+
+const std::vector<ElementSource>& BoardPlayer::GeneratorsOf(UnitType type) const {
+    const auto known = _generators.find(type);
+    if (known != _generators.end()) return known->second;
+    return _generators[type] = _board.visit.elements.GetItemGenerators(type, 0, true, true);
 }
 
 void BoardPlayer::Act() {
@@ -297,10 +302,15 @@ bool BoardPlayer::MakeRoom() {
     }
 
     KeystoneUnit* cheapest = nullptr;
+    std::optional<int> lowest;
     // What no task is waiting for goes early, so that there is room to work.
     const int dearest = _freeCells == 0 ? INT_MAX : _freeCells < kElbowRoom ? kWorthOnTheWay : 0;
     for (KeystoneUnit* unit : _units) {
-        if (Worth(*unit).value_or(INT_MAX) < dearest && (!cheapest || Worth(*unit) < Worth(*cheapest))) cheapest = unit;
+        const std::optional<int> worth = Worth(*unit);
+        if (worth.value_or(INT_MAX) < dearest && (!cheapest || worth < lowest)) {
+            cheapest = unit;
+            lowest = worth;
+        }
     }
     if (!cheapest) return false;
     const UnitType type = cheapest->Data().UnitType;

@@ -1,6 +1,7 @@
 // One move of the scripted player on an open board. It is made afresh for each, from what lies there.
 #pragma once
 
+#include "board/engine/elements/board_elements_container.h"
 #include "board/engine/unit_type.h"
 #include "driver/player.h"
 
@@ -31,6 +32,9 @@ private:
     bool IsInReach(const Need& need) const;
     // A lower level of a chain that drops what a task lacks, while nothing that drops it is left.
     bool IsPieceOfLostMaker(UnitType type, int level) const;
+    // What drops the type, valid or not, from the first level of each chain that does. The sheets do not change within
+    // a move, and each question looks through all of them.
+    const std::vector<ElementSource>& GeneratorsOf(UnitType type) const;
 
     // Each of these says whether it did anything.
     bool ClaimTask();
@@ -58,6 +62,7 @@ private:
     Object _listener;
     std::vector<KeystoneUnit*> _units;
     int _freeCells = 0;
+    mutable std::map<UnitType, std::vector<ElementSource>> _generators;
     // What the tasks still lack, the most pressing first; and the units that they can already count on.
     std::vector<Need> _needs;
     std::set<const KeystoneUnit*> _reserved;
