@@ -1,4 +1,5 @@
 #include "driver/player.h"
+#include "hud/popups/notice_popups.h"
 #include "platform/device/device.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/clock.h"
@@ -17,14 +18,28 @@ void RunMonkey(Driver& driver, int actions) {
         std::erase_if(targets, [](const VisibleItem& item) { return !item.raycastTarget; });
         return targets.empty() ? anywhere() : targets[chance.Range(0, targets.size())].rect.Center();
     };
+    // Selling a generator of which there is no other leaves the story only the slow ways back (chests at new levels,
+    // daily tasks' crates) that the scripted player, which plays on after the monkey, does not take: the monkey asks
+    // for such sales but always declines them.
+    const auto declineSale = [&driver] {
+        const Popup* top = driver.TopPopup();
+        if (!top || top->Type() != PopupTypeOf<SellConfirmationPopup>()) return false;
+        if (driver.FindVisible("SellConfirmationPopup/CancelButton")) {
+            driver.Tap("SellConfirmationPopup/CancelButton");
+        } else {
+            driver.Wait(0.1);
+        }
+        return true;
+    };
     while (actions-- > 0) {
+        if (declineSale()) continue;
         const int draw = chance.Range(0, 100);
         const Vec2 point = anywhere();
         if (draw < 20) {
             driver.Tap(point);
         } else if (draw < 35) {
             driver.Tap(point);
-            driver.Tap(point);
+            if (!declineSale()) driver.Tap(point);
         } else if (draw < 58) {
             driver.Tap(anyTarget());
         } else if (draw < 83) {
