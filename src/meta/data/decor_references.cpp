@@ -69,7 +69,9 @@ DecorReferenceDataContainer::DecorReferenceDataContainer() {
 
 DecorReferenceDataItem DecorReferenceDataContainer::GetData(const std::string& decorId) const {
     const auto found = std::ranges::find(_decorReferenceDataItems, decorId, &DecorReferenceDataItem::ID);
-    return found == _decorReferenceDataItems.end() ? DecorReferenceDataItem::FromFolders(decorId) : *found;
+    if (found != _decorReferenceDataItems.end()) return *found;
+    if (const auto known = _fromFolders.find(decorId); known != _fromFolders.end()) return known->second;
+    return _fromFolders.emplace(decorId, DecorReferenceDataItem::FromFolders(decorId)).first->second;
 }
 
 }  // namespace Tidewater

@@ -3,6 +3,8 @@
 // model is a template.
 #pragma once
 
+#include <map>
+
 #include "meta/data/meta_enums.h"
 #include "platform/json/mapper.h"
 #include "platform/render/sprite.h"
@@ -56,6 +58,8 @@ public:
 
 private:
     std::vector<DecorReferenceDataItem> _decorReferenceDataItems;
+    // What the shipped folders hold for the decors that the asset leaves out, looked up once each.
+    mutable std::map<std::string, DecorReferenceDataItem, std::less<>> _fromFolders;
 };
 
 }  // namespace Tidewater

@@ -110,9 +110,7 @@ void WorldController::BuildNavMesh() {
             if (decor.Footprint) obstacles.push_back(decor.Footprint->ToRect());
         }
     }
-    _walkGraph->Scan([&obstacles](Vec2 point) {
-        return std::ranges::any_of(obstacles, [point](const Rect& box) { return box.Contains(point); });
-    });
+    _walkGraph->Scan(obstacles);
 }
 
 REGISTER_COMPONENT(WorldController);

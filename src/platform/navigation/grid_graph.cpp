@@ -1,5 +1,6 @@
 #include "platform/navigation/grid_graph.h"
 
+#include <algorithm>
 #include <limits>
 #include <queue>
 
@@ -29,14 +30,40 @@ void GridGraph::ForEachNeighbour(NodeId node, const Visit& visit) const {
 }
 
 void GridGraph::Scan(const std::function<bool(Vec2)>& isBlocked) {
+    for (NodeId node = 0; node < std::ssize(_areas); ++node) _areas[node] = isBlocked(PositionOf(node)) ? kBlocked : 0;
+    FindAreas();
+}
+
+void GridGraph::Scan(std::span<const Rect> obstacles) {
+    // The centres along each axis, worked out as PositionOf does, so that a centre on a box's edge counts the same.
+    std::vector<float> columns(_size.x), rows(_size.y);
+    for (int x = 0; x < _size.x; ++x) columns[x] = PositionOf(x).x;
+    for (int y = 0; y < _size.y; ++y) rows[y] = PositionOf(y * _size.x).y;
+    const auto covered = [](const std::vector<float>& centres, float min, float max) {
+        return std::pair(std::ranges::lower_bound(centres, min) - centres.begin(),
+                         std::ranges::upper_bound(centres, max) - centres.begin());
+    };
+    std::ranges::fill(_areas, 0);
+    for (const Rect& box : obstacles) {
+        const auto [left, right] = covered(columns, box.min.x, box.max.x);
+        const auto [bottom, top] = covered(rows, box.min.y, box.max.y);
+        for (auto y = bottom; y < top; ++y) {
+            std::fill(_areas.begin() + y * _size.x + left, _areas.begin() + y * _size.x + std::max(left, right),
+                      kBlocked);
+        }
+    }
+    FindAreas();
+}
+
+void GridGraph::FindAreas() {
     constexpr int kUnvisited = 0;
     const NodeId count = _areas.size();
-    for (NodeId node = 0; node < count; ++node) _areas[node] = isBlocked(PositionOf(node)) ? kBlocked : kUnvisited;
     int area = kUnvisited;
+    std::vector<NodeId> open;
     for (NodeId seed = 0; seed < count; ++seed) {
         if (_areas[seed] != kUnvisited) continue;
         _areas[seed] = ++area;
-        for (std::vector<NodeId> open{seed}; !open.empty();) {
+        for (open.assign(1, seed); !open.empty();) {
             const NodeId node = open.back();
             open.pop_back();
             ForEachNeighbour(node, [&](NodeId next, float) {

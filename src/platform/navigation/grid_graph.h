@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "platform/runtime/math.h"
@@ -18,6 +19,9 @@ public:
 
     // Asks, for the centre of every cell, whether an obstacle is there.
     void Scan(const std::function<bool(Vec2)>& isBlocked);
+    // The same as asking whether the centre lies in any of the boxes, edges included, but it visits only the cells
+    // that each box covers.
+    void Scan(std::span<const Rect> obstacles);
 
     // Walkable or not; a point outside the grid gives a node on its edge.
     NodeId Nearest(Vec2 point) const;
@@ -38,6 +42,8 @@ private:
     void ForEachNeighbour(NodeId node, const Visit& visit) const;
     // -1 when there is none.
     NodeId NearestInArea(Vec2 point, int area) const;
+    // Numbers the connected areas of the walkable nodes, which are 0 when this starts.
+    void FindAreas();
     std::vector<NodeId> Search(NodeId start, NodeId goal) const;
     bool IsClear(Vec2 from, Vec2 to) const;
 
