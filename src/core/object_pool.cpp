@@ -1,5 +1,7 @@
 #include "core/object_pool.h"
 
+#include <algorithm>
+
 #include "platform/scene/properties.h"
 #include "platform/scene/template.h"
 #include "platform/tween/tween.h"
@@ -11,7 +13,19 @@ ObjectPoolBase::ObjectPoolBase(std::string templateName, int startSize)
 
 void ObjectPoolBase::Init(Node* container) {
     _container = container;
-    for (int i = 0; i < _startSize; ++i) PoolNewObject();
+    const int ahead = FreeCount();
+    for (int i = ahead; i < _startSize; ++i) PoolNewObject();
+    // The last of the first ones goes out first, and then those beyond them in the order they were made.
+    if (ahead > _startSize) {
+        std::rotate(_freeList.begin(), _freeList.begin() + _startSize, _freeList.end());
+        std::reverse(_freeList.begin(), _freeList.end() - _startSize);
+    }
+}
+
+bool ObjectPoolBase::MakeAhead(Node& container, int count, int most) {
+    _container = &container;
+    for (; most > 0 && FreeCount() < count; --most) PoolNewObject();
+    return FreeCount() >= count;
 }
 
 void ObjectPoolBase::SetTemplate(std::string templateName, int startSize) {

@@ -20,6 +20,10 @@ public:
 
     // Makes the first objects, under the container or else the pool's own node.
     void Init(Node* container = nullptr);
+    // Before Init, makes up to `most` objects under the container, towards `count` in all, and says whether that many
+    // stand: a pool that will be asked for many at once can be filled over several frames. Init then hands them out
+    // in the same order as the objects that it and Take would have made one by one.
+    bool MakeAhead(Node& container, int count, int most);
     void SetTemplate(std::string templateName, int startSize = 0);
     int FreeCount() const { return static_cast<int>(_freeList.size()); }
 

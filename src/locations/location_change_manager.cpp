@@ -39,6 +39,9 @@ CommandPtr LocationChangeManager::GetLocationChangeCommand(GameLocationDataPtr l
         _services.remoteConfig.CheckUpdate(),
         // Not waited for: what it brings is applied at the next change.
         Action(Bind([this] { StartFlow(Await(_services.remoteConfig.TryFetchDataAsync(), kFetchTimeoutSeconds)); })),
+        Lazy(Bind([this, locationData] {
+            return _services.prepareLocation ? _services.prepareLocation(locationData) : nullptr;
+        })),
         Action(Bind([this, locationData] { OpenLocation(locationData); })),
         OneFrame(),
         Action(Bind([this] {

@@ -24,6 +24,9 @@ public:
         const IUpdatingValue<bool>& isGameStarted;
         Fn<SceneController*(const GameLocationDataPtr&)> getAndInitCurrentLocation;
         IBlocker& blocker;
+        // Builds, over a few frames behind the curtain and before the factory is called, what the factory can make
+        // ahead, so that no one frame has to make all of a location. Optional.
+        Fn<CommandPtr(const GameLocationDataPtr&)> prepareLocation = {};
     };
 
     explicit LocationChangeManager(Services services) : _services(std::move(services)) {}

@@ -17,11 +17,6 @@ public:
         if (!TemplateExists(path)) throw std::runtime_error("No template is named " + path);
         return {{path}};
     }
-
-    template <class Controller>
-    Controller& InstantiateLocation(const std::string& path, Node& parent) const {
-        return Instantiate<Controller>(LoadDataAsset(path).SceneObjects.front(), &parent);
-    }
 };
 
 }  // namespace Tidewater

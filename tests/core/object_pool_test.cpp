@@ -45,5 +45,29 @@ TEST_F(ObjectPoolTest, AnEarlierUseDoesNotReachIntoTheNext) {
     EXPECT_EQ(child.LocalScale().x, 1);
 }
 
+// A board's units are made ahead, a few a frame behind the curtain; each must then go out where the one made at once
+// would have stood, so that the board draws as before.
+TEST_F(ObjectPoolTest, ObjectsMadeAheadGoOutInTheOrderOfThoseMadeAtOnce) {
+    const auto handedOut = [](int ahead, int taken) {
+        Node& container = Node::Create("Units");
+        auto& pool = Node::Create("Factory").AddComponent<ObjectPool<Image>>("Widgets/Shade", 2);
+        for (int frame = 0; ahead > 0 && !pool.MakeAhead(container, ahead, 2); ++frame) {
+            EXPECT_EQ(pool.FreeCount(), 2 * (frame + 1));
+        }
+        pool.Init(&container);
+        std::vector<int> places;
+        for (int i = 0; i < taken; ++i) places.push_back(pool.Get().GetNode().SiblingIndex());
+        EXPECT_EQ(container.Children().size(), std::max({ahead, taken, 2}));
+        container.Destroy();
+        pool.GetNode().Destroy();
+        return places;
+    };
+    for (const int taken : {1, 2, 5}) {
+        const std::vector<int> atOnce = handedOut(0, taken);
+        for (const int ahead : {1, 2, 5}) EXPECT_EQ(handedOut(ahead, taken), atOnce) << ahead << " ahead, " << taken;
+    }
+    EXPECT_EQ(handedOut(0, 5), (std::vector{1, 0, 2, 3, 4}));
+}
+
 }  // namespace
 }  // namespace Tidewater

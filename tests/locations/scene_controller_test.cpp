@@ -1,4 +1,6 @@
 // What every location reports of a visit, and the names of the rooms.
+#include "locations/scene_controller.h"
+#include "board/engine/saves/board_data_manager.h"
 #include "driver/game_test.h"
 #include "locations/location_change_manager.h"
 #include "locations/room_names.h"
@@ -71,6 +73,37 @@ TEST_F(Scenes, TheWayToTheBoardAndBackLeavesInputFree) {
         EXPECT_TRUE(game.locations->IsAt(location));
         EXPECT_FALSE(game.blocker->IsBlocked().Value()) << EnumName(location);
     }
+}
+
+// Behind the curtain the board is built a part a frame, out of sight, so that no one frame makes all of it: first its
+// template, then its units a few at a time, and only then, in a frame of its own, the board is set up with them.
+TEST_F(Scenes, TheBoardIsBuiltOverSeveralFramesBehindTheCurtain) {
+    Managers& game = StartGame();
+    game.locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame));
+    std::vector<size_t> unitsAhead;
+    const auto isOnBoard = [&game] {
+        const SceneController* shown = game.locations->CurrentSceneController();
+        return shown && shown->Location() == GameLocation::MergeCoreGame;
+    };
+    while (!isOnBoard()) {
+        driver.RunFrames();
+        ASSERT_LT(unitsAhead.size(), 120u) << "the board never opened";
+        const Node* ahead = game.locationAhead.Get();
+        if (!ahead) continue;
+        EXPECT_FALSE(ahead->IsActiveInHierarchy());
+        EXPECT_EQ(game.locations->CurrentSceneController(), nullptr);
+        const size_t units = ahead->Require("Units").Children().size();
+        if (unitsAhead.empty() || units != unitsAhead.back()) unitsAhead.push_back(units);
+    }
+    ASSERT_GE(unitsAhead.size(), 3u);
+    EXPECT_EQ(unitsAhead.front(), 0u);
+    for (size_t i = 1; i < unitsAhead.size(); ++i) EXPECT_LE(unitsAhead[i] - unitsAhead[i - 1], 8u);
+    const SceneController& board = *game.locations->CurrentSceneController();
+    EXPECT_EQ(game.locationAhead.Get(), nullptr);
+    const size_t placed = game.boards->GetDataManagerLocal().Data().StorableAssetData.size();
+    EXPECT_GT(placed, 8u);
+    EXPECT_EQ(unitsAhead.back(), placed);
+    EXPECT_EQ(board.Require("Units").Children().size(), placed) << "no unit was made as the board was set up";
 }
 
 TEST(RoomNames, EachRoomIsNamedAndCountedInItsPlace) {

@@ -49,6 +49,35 @@ TEST_F(SceneTree, HooksRunInOrder) {
     EXPECT_TRUE(Scene::Roots().empty());
 }
 
+// A location is built behind the curtain a frame ahead: until it is placed nothing of it runs, and then its hooks
+// come as if it had been instantiated where it is placed.
+TEST_F(SceneTree, ATreeBuiltAheadStartsWhenPlacedAsIfInstantiatedThere) {
+    constexpr const char* kTree = R"({"name": "a", "components": {"Witness": {}}, "children": [
+        {"name": "b", "components": {"Witness": {}}, "children": [{"name": "c", "components": {"Witness": {}}}]},
+        {"name": "d", "active": false, "components": {"Witness": {}}}, {"name": "e", "components": {"Witness": {}}}]})";
+    Node& scene = Node::Create("Scene");
+    Node& atOnce = InstantiateText(kTree, &scene);
+    const std::string instantiated = TakeJournal();
+    atOnce.Destroy();
+    RunFrames();
+    TakeJournal();
+
+    Node& holder = Node::Create("Ahead", &scene);
+    holder.SetActive(false);
+    Node& ahead = InstantiateText(kTree, &holder);
+    EXPECT_EQ(TakeJournal(), "c.awake b.awake d.awake e.awake a.awake ");
+    RunFrames(2);
+    EXPECT_EQ(TakeJournal(), "");
+    PlaceBuilt(ahead, &scene);
+    EXPECT_EQ(TakeJournal(), "c.enable b.enable e.enable a.enable ");
+    EXPECT_EQ(instantiated, "c.awake b.awake d.awake e.awake a.awake c.enable b.enable e.enable a.enable ");
+    EXPECT_EQ(ahead.Parent(), &scene);
+    RunFrames();
+    EXPECT_THAT(TakeJournal(), testing::HasSubstr("a.start"));
+    scene.Destroy();
+    RunFrames();
+}
+
 TEST_F(SceneTree, AMissingNodeFailsNamingBothAndLeavesNothing) {
     EXPECT_THAT([] { InstantiateText(R"({"name": "Lamp", "components": {"Witness": {"needs": "Wick"}}})"); },
                 testing::ThrowsMessage<std::exception>("Lamp has no node named Wick"));

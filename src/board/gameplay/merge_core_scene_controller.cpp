@@ -3,6 +3,7 @@
 #include "board/engine/elements/board_elements_data.h"
 #include "board/engine/elements/board_starting_state_data.h"
 #include "board/engine/elements/merge_core_game_settings.h"
+#include "board/engine/units/unit_factory.h"
 #include "board/gameplay/merge_core_location_data.h"
 #include "board/gameplay/session/board_session.h"
 #include "board/gameplay/session/merge_core_mechanics_controller.h"
@@ -67,6 +68,10 @@ void MergeCoreSceneController::Init(const GameLocationDataPtr& locationData, con
     services.board.combinedMarket.SetValidPanels(
         _isMainBoard ? std::vector<Panel>()
                      : std::vector{Panel::Energy, Panel::CoinsMarket, Panel::HardCurrencyMarket});
+}
+
+bool MergeCoreSceneController::MakeUnitsAhead(int count, int most) {
+    return Require<KSUnitFactory>("UnitFactory").MakeAhead(Require("Units"), count, most);
 }
 
 // The template is laid out for the main board's view; an event's board takes the same place on the screen.

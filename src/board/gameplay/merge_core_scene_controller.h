@@ -26,6 +26,9 @@ public:
 
     // Location data of any other kind than MergeCoreLocationData opens the main board.
     void Init(const GameLocationDataPtr& locationData, const Services& services);
+    // Before Init, while the board is built out of sight: makes up to `most` of the `count` units that the board will
+    // put in its cells at once, and says whether all stand.
+    bool MakeUnitsAhead(int count, int most);
 
     GameLocation Location() const override { return GameLocation::MergeCoreGame; }
     BoardSession& Session() const;

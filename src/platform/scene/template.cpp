@@ -170,7 +170,26 @@ public:
         return root;
     }
 
+    static void Place(Node& root, Node* parent) {
+        std::vector<Component*> inWakingOrder;
+        CollectAwake(root, inWakingOrder);
+        // Held back while the tree moves, each starts in its turn, as after Build.
+        for (Component* component : inWakingOrder) component->_awake = false;
+        root.SetParent(parent);
+        for (Component* component : inWakingOrder) {
+            component->_awake = true;
+            component->RefreshRunning();
+        }
+    }
+
 private:
+    static void CollectAwake(Node& node, std::vector<Component*>& inWakingOrder) {
+        for (Node* child : node._children) CollectAwake(*child, inWakingOrder);
+        for (Component* component : node._components) {
+            if (component->_awake) inWakingOrder.push_back(component);
+        }
+    }
+
     static void Fill(Node& node, const Json& source, std::vector<Component*>& inWakingOrder) {
         node._source = &source;
         for (const auto& [key, value] : source.Members()) {
@@ -227,6 +246,10 @@ Node& Instantiate(std::string_view name, Node* parent) {
     } catch (const std::exception& error) {
         throw std::runtime_error("Template " + std::string(name) + ": " + error.what());
     }
+}
+
+void PlaceBuilt(Node& root, Node* parent) {
+    TemplateBuilder::Place(root, parent);
 }
 
 Node& InstantiateText(std::string_view json, Node* parent) {

@@ -14,6 +14,10 @@ T& Instantiate(std::string_view name, Node* parent = nullptr) {
     return Instantiate(name, parent).Require<T>();
 }
 
+// Moves a tree that was instantiated under an inactive node into `parent`, and starts its components in the order in
+// which Instantiate would have started them there: so a costly template can be built a frame or more ahead, unseen.
+void PlaceBuilt(Node& root, Node* parent);
+
 // A template given as text, for tests and tools.
 Node& InstantiateText(std::string_view json, Node* parent = nullptr);
 

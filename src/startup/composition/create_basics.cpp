@@ -63,6 +63,7 @@ void CreateBasics(Managers& m) {
         .getAndInitCurrentLocation =
             m.Bind([&m](const GameLocationDataPtr& data) { return &GetAndInitCurrentLocation(m, data); }),
         .blocker = *m.blocker,
+        .prepareLocation = m.Bind([&m](const GameLocationDataPtr& data) { return PrepareLocation(m, data); }),
     });
 }
 

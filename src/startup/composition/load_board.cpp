@@ -71,7 +71,7 @@ BoardServices GetBoardServices(Managers& m) {
 }  // namespace
 
 SceneController& LoadAndInitMergeCoreScene(Managers& m, const GameLocationDataPtr& locationData) {
-    auto& controller = m.templates->InstantiateLocation<MergeCoreSceneController>("MergeCoreSceneController", m.scene);
+    auto& controller = BuildLocation(m, locationData).Require<MergeCoreSceneController>();
     controller.Init(locationData, {
                                       .scene = GetSceneServices(m),
                                       .board = GetBoardServices(m),

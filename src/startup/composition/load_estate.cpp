@@ -34,7 +34,7 @@ EstateServices GetEstateServices(Managers& m) {
 }  // namespace
 
 SceneController& LoadAndInitMeta(Managers& m, const GameLocationDataPtr& locationData) {
-    auto& controller = m.templates->InstantiateLocation<MetaController>("MetaControllers", m.scene);
+    auto& controller = BuildLocation(m, locationData).Require<MetaController>();
     m.combinedMarket->SetValidPanels();
     const WorldController::Services world{
         .estate = GetEstateServices(m),
@@ -64,7 +64,7 @@ SceneController& LoadAndInitMeta(Managers& m, const GameLocationDataPtr& locatio
 }
 
 SceneController& LoadAndInitBuilding(Managers& m, const GameLocationDataPtr& locationData) {
-    auto& controller = m.templates->InstantiateLocation<BuildingController>("BuildingControllers", m.scene);
+    auto& controller = BuildLocation(m, locationData).Require<BuildingController>();
     m.combinedMarket->SetValidPanels();
     const BuildingController::Services services{
         .scene = GetSceneServices(m),

@@ -160,6 +160,9 @@ struct Managers final : Object {
     UpdatingValue<bool> isGameStarted;
     // Of the location on show.
     UpdatingValue<Ref<TutorialStepController>> tutorialStepController;
+    // The next location, built out of sight while the curtain is down, and the change that it is for.
+    Ref<Node> locationAhead;
+    GameLocationDataPtr locationAheadData;
 
     // The scene's views.
     HudManager* hud = nullptr;
@@ -336,8 +339,12 @@ void CreateExtras(Managers& m);
 // Once all of them stand.
 void InitCameraAndSound(Managers& m);
 void InitHud(Managers& m);
-// The location change's factory.
+// The location change's factory. The change first gives it a few frames to build ahead what it can.
+CommandPtr PrepareLocation(Managers& m, const GameLocationDataPtr& locationData);
 SceneController& GetAndInitCurrentLocation(Managers& m, const GameLocationDataPtr& locationData);
+// The root of the location's template: the one built ahead for this change, now put in the scene, or else one built
+// at once.
+Node& BuildLocation(Managers& m, const GameLocationDataPtr& locationData);
 CustomSceneServices GetSceneServices(Managers& m);
 TutorialServices GetTutorialServices(Managers& m);
 SceneController& LoadAndInitMergeCoreScene(Managers& m, const GameLocationDataPtr& locationData);
