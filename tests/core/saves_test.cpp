@@ -70,6 +70,27 @@ TEST_F(Saves, UnforcedWritesAreThrottledOnTheMonotonicClock) {
     EXPECT_EQ(Preferences::GetString("UserData"), R"({"B":"2","C":"3"})");
 }
 
+// The store writes anew only the entries that changed, and its text must still be the whole object's.
+TEST_F(Saves, TheStoreTextFollowsEveryChange) {
+    // An entry that is no text goes at the first write.
+    UserData data(R"({"Kept":"{\"a\":1}","Odd":5,"Number":"5"})");
+    Json expected = Json::Parse(R"({"Kept":"{\"a\":1}","Number":"5"})");
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"A", R"({"Oil":1})"},
+                                                                                     {"B", "line\nbreak"},
+                                                                                     {"A", R"({"Oil":2})"},
+                                                                                     {"A", R"({"Oil":2})"},
+                                                                                     {"Kept", ""},
+                                                                                     {"B", "\"quoted\""},
+                                                                                     {"Kept", "back"},
+                                                                                     {"Number", "6"}}) {
+        data.SetValue(key, value);
+        expected.Set(key, value);
+        data.CheckNullData();
+        if (value.empty()) expected.Remove(key);
+        EXPECT_EQ(data.GetJsonString(), expected.Dump()) << key << " = " << value;
+    }
+}
+
 TEST_F(Saves, AChangeHeldBackIsWrittenWhenItsTimeHasComeWithNothingElseSaved) {
     DataManager store;
     store.SetDataValue("A", "1", false);

@@ -1,5 +1,7 @@
 #include "core/saves/data_manager.h"
 
+#include <algorithm>
+
 #include "core/saves/common_preferences.h"
 #include "core/saves/pending_saves.h"
 #include "platform/runtime/clock.h"
@@ -17,22 +19,56 @@ constexpr const char* kMainBoardPrefsName = "BoardDataManager_DefaultGame";
 
 UserData::UserData(const std::string& json) {
     if (json.empty()) return;
+    // The parser has already kept one member of each name.
     const Json stored = Json::Parse(json);
-    for (const auto& [key, value] : stored.Members()) _nameToValue.Set(key, value);
+    for (const auto& [key, value] : stored.Members()) _entries.push_back({key, value, {}});
+}
+
+const UserData::Entry* UserData::Find(std::string_view key) const {
+    const auto found = std::ranges::find(_entries, key, &Entry::key);
+    return found == _entries.end() ? nullptr : &*found;
+}
+
+std::string UserData::GetJsonString() const {
+    size_t size = 2 + _entries.size();
+    for (const Entry& entry : _entries) {
+        if (entry.text.empty()) {
+            JsonWriter out(entry.text);
+            out.Key(entry.key);
+            out.Value(entry.value);
+        }
+        size += entry.text.size();
+    }
+    std::string json;
+    json.reserve(size);
+    json += '{';
+    for (const Entry& entry : _entries) {
+        if (&entry != _entries.data()) json += ',';
+        json += entry.text;
+    }
+    json += '}';
+    return json;
 }
 
 std::string UserData::GetValue(const std::string& key) const {
-    const Json* value = _nameToValue.Find(key);
-    if (!value || value->IsNull()) return "";
-    return value->IsString() ? value->AsString() : value->Dump();
+    const Entry* entry = Find(key);
+    if (!entry || entry->value.IsNull()) return "";
+    return entry->value.IsString() ? entry->value.AsString() : entry->value.Dump();
+}
+
+void UserData::SetValue(const std::string& key, std::string data) {
+    auto* entry = const_cast<Entry*>(Find(key));
+    if (!entry) {
+        _entries.push_back({key, Json(std::move(data)), {}});
+    } else if (!entry->value.IsString() || entry->value.AsString() != data) {
+        entry->value = std::move(data);
+        entry->text.clear();
+    }
 }
 
 void UserData::CheckNullData() {
-    std::vector<std::string> unwanted;
-    for (const auto& [key, value] : _nameToValue.Members()) {
-        if (!value.IsString() || value.AsString().empty()) unwanted.push_back(key);
-    }
-    for (const std::string& key : unwanted) _nameToValue.Remove(key);
+    std::erase_if(_entries,
+                  [](const Entry& entry) { return !entry.value.IsString() || entry.value.AsString().empty(); });
 }
 
 DataManager::DataManager(bool isServerData) : DataManager(isServerData, LoadedBySubclass()) {

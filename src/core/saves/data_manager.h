@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/prelude.h"
 #include "platform/json/json.h"
@@ -19,14 +20,25 @@ public:
     // Throws a JsonError unless the text is a JSON object, null or empty.
     explicit UserData(const std::string& json);
 
-    std::string GetJsonString() const { return _nameToValue.Dump(); }
+    // Only the entries that changed since it was last made are written anew.
+    std::string GetJsonString() const;
     std::string GetValue(const std::string& key) const;
-    void SetValue(const std::string& key, std::string data) { _nameToValue.Set(key, std::move(data)); }
+    void SetValue(const std::string& key, std::string data);
     // Drops every entry that is empty or no text.
     void CheckNullData();
 
 private:
-    Json _nameToValue = Json::Object();
+    struct Entry {
+        std::string key;
+        Json value;
+        // `"key":value` as the whole text holds it, or empty until that is next made.
+        mutable std::string text;
+    };
+
+    const Entry* Find(std::string_view key) const;
+
+    // In the order of their first saving.
+    std::vector<Entry> _entries;
 };
 
 class IDataManager {

@@ -73,6 +73,9 @@ struct JsonCodec<T> {
     using SaveFormat = typename T::SaveFormat;
     static void Read(const Json& json, T& record) { record = Tidewater::ConvertRecord<T>(FromJson<SaveFormat>(json)); }
     static Json Write(const T& record) { return ToJson(Tidewater::ConvertRecord<SaveFormat>(record)); }
+    static void Write(JsonWriter& out, const T& record) {
+        WriteJson(out, Tidewater::ConvertRecord<SaveFormat>(record));
+    }
 };
 
 // An observable value is saved as the value itself, so most records need no separate save format.
@@ -84,6 +87,7 @@ struct JsonCodec<Tidewater::UpdatingValue<T>> {
         field.Set(std::move(value));
     }
     static Json Write(const Tidewater::UpdatingValue<T>& field) { return ToJson(field.Value()); }
+    static void Write(JsonWriter& out, const Tidewater::UpdatingValue<T>& field) { WriteJson(out, field.Value()); }
 };
 
 template <class T>

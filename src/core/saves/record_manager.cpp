@@ -40,7 +40,7 @@ RecordManager::RecordManager(IDataManager* store, RecordName name, Weight weight
 
 RecordManager::~RecordManager() {
     // The worker's answer will find nobody to write it.
-    if (_queued && (_store || !_isStoreEntry)) Guard([this] { SaveJson(_queued->Dump(), _lastForced > _lastWritten); });
+    if (_queued && (_store || !_isStoreEntry)) Guard([this] { SaveJson(*_queued, _lastForced > _lastWritten); });
 }
 
 void RecordManager::LoadData(std::string jsonData) {
@@ -105,24 +105,25 @@ void RecordManager::SaveJson(std::string json, bool isForce) {
 }
 
 std::string RecordManager::GetDataAsJson() const {
-    return WriteRecord().Dump();
+    return WriteRecord();
 }
 
 void RecordManager::SaveData(bool isForce, bool isImmediately) {
     if (_weight == Weight::Light) return SaveJson(GetDataAsJson(), isForce);
 
     DebugLogUtil.Log("SaveData");
-    const auto snapshot = std::make_shared<const Json>(WriteRecord());
+    // The text is made at once, and costs less than a copy of the record would.
+    std::string json = WriteRecord();
     const int number = ++_lastRequested;
     if (isForce) _lastForced = number;
     if (isImmediately || !PlatformMainThreadDispatcher::Exists() || PendingSaves::MustWriteAtOnce()) {
-        return CompleteSave(number, snapshot->Dump());
+        return CompleteSave(number, std::move(json));
     }
+    const auto snapshot = std::make_shared<const std::string>(std::move(json));
     _queued = snapshot;
     // The records that one frame changes come back in one frame, and so reach the disk in one transaction.
-    Executor::Compute<std::string>([snapshot] { return snapshot->Dump(); },
-                                   Bind([this, number](std::string json) { CompleteSave(number, std::move(json)); }),
-                                   Executor::HandBack::WithItsFrame);
+    Executor::Run([] {}, Bind([this, number, snapshot] { CompleteSave(number, *snapshot); }),
+                  Executor::HandBack::WithItsFrame);
 }
 
 void RecordManager::CompleteSave(int number, std::string json) {
@@ -138,7 +139,7 @@ void RecordManager::CompleteSave(int number, std::string json) {
 void RecordManager::FlushQueuedSave() {
     if (!_queued) return;
     _lastForced = _lastRequested;
-    CompleteSave(_lastRequested, _queued->Dump());
+    CompleteSave(_lastRequested, *_queued);
 }
 
 void RecordManager::ResetData() {

@@ -80,7 +80,7 @@ protected:
     ConsoleOutDebugLogUtil DebugLogUtil;
 
 private:
-    virtual Json WriteRecord() const = 0;
+    virtual std::string WriteRecord() const = 0;
     virtual void ReadRecord(const Json& json) = 0;
     virtual void MakeNewRecord() = 0;
 
@@ -105,7 +105,7 @@ private:
     int _lastRequested = 0;
     int _lastForced = 0;
     int _lastWritten = 0;
-    std::shared_ptr<const Json> _queued;
+    std::shared_ptr<const std::string> _queued;
 };
 
 template <class TLocal, class TSave>
@@ -124,11 +124,11 @@ protected:
     void SetLocalData(std::unique_ptr<TLocal> record) { _records.push_back(std::move(record)); }
 
 private:
-    Json WriteRecord() const final {
+    std::string WriteRecord() const final {
         if constexpr (std::is_same_v<TLocal, TSave>) {
-            return ToJson(LocalData());
+            return ToJsonText(LocalData());
         } else {
-            return ToJson(ConvertRecord<TSave>(LocalData()));
+            return ToJsonText(ConvertRecord<TSave>(LocalData()));
         }
     }
 

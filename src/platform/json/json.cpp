@@ -20,13 +20,65 @@ std::string RealText(Real value) {
     return text.find_first_of(".E") == std::string::npos ? text + ".0" : text;
 }
 
-void WriteString(std::string& out, const std::string& text) {
-    const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-    if (std::all_of(text.begin(), text.end(), isPlain)) {
-        out.append("\"").append(text).append("\"");
-    } else {
-        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+// The length of the well-formed UTF-8 sequence that starts at `at`, or 0.
+size_t Utf8Length(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
+    const unsigned lead = byte(at);
+    const auto follows = [&](size_t i, unsigned low = 0x80, unsigned high = 0xBF) {
+        return byte(at + i) >= low && byte(at + i) <= high;
+    };
+    if (lead >= 0xC2 && lead <= 0xDF) return follows(1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const bool second = lead == 0xE0 ? follows(1, 0xA0) : lead == 0xED ? follows(1, 0x80, 0x9F) : follows(1);
+        return second && follows(2) ? 3 : 0;
     }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const bool second = lead == 0xF0 ? follows(1, 0x90) : lead == 0xF4 ? follows(1, 0x80, 0x8F) : follows(1);
+        return second && follows(2) && follows(3) ? 4 : 0;
+    }
+    return 0;
+}
+
+// As the JSON library writes it, which also mends broken UTF-8, but without a copy of the text: saved records are
+// texts of tens of kilobytes within the common store's text, and each save writes them all.
+void WriteString(std::string& out, std::string_view text) {
+    const size_t start = out.size();
+    out += '"';
+    size_t plain = 0;
+    for (size_t at = 0; at < text.size();) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (c >= 0x80) {
+            const size_t length = Utf8Length(text, at);
+            if (length == 0) {
+                out.resize(start);
+                out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+                return;
+            }
+            at += length;
+            continue;
+        }
+        if (c >= 0x20 && c != '"' && c != '\\') {
+            ++at;
+            continue;
+        }
+        out.append(text.substr(plain, at - plain));
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default: {
+                constexpr char kDigits[] = "0123456789abcdef";
+                out.append("\\u00").append(1, kDigits[c >> 4]).append(1, kDigits[c & 0xF]);
+            }
+        }
+        plain = ++at;
+    }
+    out.append(text.substr(plain));
+    out += '"';
 }
 
 }  // namespace
@@ -263,6 +315,58 @@ const Json* Json::FindIgnoreCase(std::string_view key) const {
 const Json& Json::At(std::string_view key) const {
     if (const Json* value = Find(key)) return *value;
     throw JsonError(Format("missing member \"{0}\"", key));
+}
+
+void JsonWriter::Separate() {
+    if (_out.size() == _start) return;
+    const char last = _out.back();
+    if (last != '[' && last != '{' && last != ':') _out += ',';
+}
+
+void JsonWriter::Null() {
+    Separate();
+    _out += "null";
+}
+
+void JsonWriter::Bool(bool value) {
+    Separate();
+    _out += value ? "true" : "false";
+}
+
+void JsonWriter::Real(float value) {
+    Separate();
+    _out += RealText(value);
+}
+
+void JsonWriter::Real(double value) {
+    Separate();
+    _out += RealText(value);
+}
+
+void JsonWriter::String(std::string_view text) {
+    Separate();
+    WriteString(_out, text);
+}
+
+void JsonWriter::Value(const Json& json) {
+    Separate();
+    json.Write(_out, 0, 0);
+}
+
+void JsonWriter::BeginArray() {
+    Separate();
+    _out += '[';
+}
+
+void JsonWriter::BeginObject() {
+    Separate();
+    _out += '{';
+}
+
+void JsonWriter::Key(std::string_view name) {
+    Separate();
+    WriteString(_out, name);
+    _out += ':';
 }
 
 bool Json::operator==(const Json& other) const {

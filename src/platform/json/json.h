@@ -17,6 +17,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+class JsonWriter;
+
 class Json {
 public:
     using Member = std::pair<std::string, Json>;
@@ -83,6 +85,7 @@ public:
 private:
     enum class Kind : uint8_t { Null, Bool, Number, String, Array, Object };
     class Builder;
+    friend class JsonWriter;
 
     Json(Kind kind, std::string text);
     void Write(std::string& out, int indent, int depth) const;
@@ -92,6 +95,39 @@ private:
     std::string _text;
     std::vector<Json> _items;
     std::vector<Member> _members;
+};
+
+// Writes JSON text as it goes, with no tree in between: the same bytes as Dump() on one line of the tree that holds
+// the same values. Values follow one another in an array and at the top; in an object each follows its Key.
+class JsonWriter {
+public:
+    // Appends to `out`.
+    explicit JsonWriter(std::string& out) : _out(out), _start(out.size()) {}
+
+    void Null();
+    void Bool(bool value);
+    template <std::integral T>
+    void Integer(T value) {
+        Separate();
+        _out += std::to_string(value);
+    }
+    void Real(float value);
+    void Real(double value);
+    void String(std::string_view text);
+    void Value(const Json& json);
+
+    void BeginArray();
+    void EndArray() { _out += ']'; }
+    void BeginObject();
+    void Key(std::string_view name);
+    void EndObject() { _out += '}'; }
+
+private:
+    // A comma, unless this is the first value of its container, or a member's value.
+    void Separate();
+
+    std::string& _out;
+    size_t _start;
 };
 
 }  // namespace Platform

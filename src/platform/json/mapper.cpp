@@ -34,12 +34,18 @@ void JsonCodec<bool>::Read(const Json& json, bool& value) {
 Json JsonCodec<bool>::Write(const bool& value) {
     return value;
 }
+void JsonCodec<bool>::Write(JsonWriter& out, const bool& value) {
+    out.Bool(value);
+}
 
 void JsonCodec<float>::Read(const Json& json, float& value) {
     if (!json.IsNull()) value = json.AsFloat();
 }
 Json JsonCodec<float>::Write(const float& value) {
     return value;
+}
+void JsonCodec<float>::Write(JsonWriter& out, const float& value) {
+    out.Real(value);
 }
 
 void JsonCodec<double>::Read(const Json& json, double& value) {
@@ -48,6 +54,9 @@ void JsonCodec<double>::Read(const Json& json, double& value) {
 Json JsonCodec<double>::Write(const double& value) {
     return value;
 }
+void JsonCodec<double>::Write(JsonWriter& out, const double& value) {
+    out.Real(value);
+}
 
 void JsonCodec<std::string>::Read(const Json& json, std::string& value) {
     value = json.IsNull() ? "" : json.AsString();
@@ -55,12 +64,18 @@ void JsonCodec<std::string>::Read(const Json& json, std::string& value) {
 Json JsonCodec<std::string>::Write(const std::string& value) {
     return value;
 }
+void JsonCodec<std::string>::Write(JsonWriter& out, const std::string& value) {
+    out.String(value);
+}
 
 void JsonCodec<Json>::Read(const Json& json, Json& value) {
     value = json;
 }
 Json JsonCodec<Json>::Write(const Json& value) {
     return value;
+}
+void JsonCodec<Json>::Write(JsonWriter& out, const Json& value) {
+    out.Value(value);
 }
 
 void JsonCodec<DateTime>::Read(const Json& json, DateTime& value) {
@@ -77,6 +92,9 @@ void JsonCodec<DateTime>::Read(const Json& json, DateTime& value) {
 Json JsonCodec<DateTime>::Write(const DateTime& value) {
     return value.Ticks();
 }
+void JsonCodec<DateTime>::Write(JsonWriter& out, const DateTime& value) {
+    out.Integer(value.Ticks());
+}
 
 void JsonCodec<TimeSpan>::Read(const Json& json, TimeSpan& value) {
     if (json.IsNull()) return;
@@ -85,6 +103,9 @@ void JsonCodec<TimeSpan>::Read(const Json& json, TimeSpan& value) {
 }
 Json JsonCodec<TimeSpan>::Write(const TimeSpan& value) {
     return value.Ticks();
+}
+void JsonCodec<TimeSpan>::Write(JsonWriter& out, const TimeSpan& value) {
+    out.Integer(value.Ticks());
 }
 
 }  // namespace Platform

@@ -4,7 +4,9 @@
 //     BOOST_DESCRIBE_STRUCT(Lamp, (), (IsLit, LastVisit))
 //
 // Writing keeps the declared order (bases first), with enumerations as numbers
-// and times as ticks. Reading takes keys in any letter case, enumerations by
+// and times as ticks. ToJsonText writes the text straight from the value, with
+// the same bytes as the tree that ToJson makes; a codec that can do so has a
+// second Write, to a JsonWriter. Reading takes keys in any letter case, enumerations by
 // number or name and numbers also from strings; a missing key keeps the field's
 // default, and so does null, except that it empties a string, a container or a
 // pointer. Any other type specialises JsonCodec. Failures are JsonErrors that
@@ -23,9 +25,19 @@
 namespace Platform {
 
 // static void Read(const Json&, T&) and static Json Write(const T&); only the
-// one that is used needs to exist.
+// one that is used needs to exist. static void Write(JsonWriter&, const T&) may
+// write the same text without the tree.
 template <class T>
 struct JsonCodec;
+
+template <class T>
+void WriteJson(JsonWriter& out, const T& value) {
+    if constexpr (requires { JsonCodec<T>::Write(out, value); }) {
+        JsonCodec<T>::Write(out, value);
+    } else {
+        out.Value(JsonCodec<T>::Write(value));
+    }
+}
 
 template <class T>
 void ReadJson(const Json& json, T& value) {
@@ -46,7 +58,10 @@ T FromJson(const Json& json) {
 
 template <class T>
 std::string ToJsonText(const T& value) {
-    return JsonCodec<T>::Write(value).Dump();
+    std::string text;
+    JsonWriter out(text);
+    WriteJson(out, value);
+    return text;
 }
 
 template <class T>
@@ -88,6 +103,37 @@ template <class T>
 constexpr size_t MemberCount() {
     return MemberCount(BasesOf<T>(), FieldsOf<T>());
 }
+// Whether no two of a record's fields, its bases' included, share a name: the
+// tree keeps only the last value written under a name, in the place of the first.
+template <class T>
+constexpr void CollectNames(std::string_view*& next);
+template <template <class...> class List, class... Base, class... Field>
+constexpr void CollectNames(std::string_view*& next, List<Base...>, List<Field...>) {
+    (CollectNames<typename Base::type>(next), ...);
+    ((*next++ = Field::name), ...);
+}
+template <class T>
+constexpr void CollectNames(std::string_view*& next) {
+    CollectNames(next, BasesOf<T>(), FieldsOf<T>());
+}
+template <class T>
+constexpr bool HasUniqueNames() {
+    constexpr size_t kCount = MemberCount<T>();
+    if constexpr (kCount < 2) {
+        return true;
+    } else {
+        std::string_view names[kCount];
+        std::string_view* next = names;
+        CollectNames<T>(next);
+        for (size_t i = 1; i < kCount; ++i) {
+            for (size_t j = 0; j < i; ++j) {
+                if (names[i] == names[j]) return false;
+            }
+        }
+        return true;
+    }
+}
+
 template <class T>
 concept Map = requires { typename T::mapped_type; };
 template <class T>
@@ -108,13 +154,21 @@ void ReadJsonField(const Json& object, std::string_view key, T& value) {
         static void Read(const Json& json, Type& value); \
         static Json Write(const Type& value);            \
     }
-PLATFORM_DECLARE_JSON_CODEC(bool);
-PLATFORM_DECLARE_JSON_CODEC(float);
-PLATFORM_DECLARE_JSON_CODEC(double);
-PLATFORM_DECLARE_JSON_CODEC(std::string);
-PLATFORM_DECLARE_JSON_CODEC(Json);
-PLATFORM_DECLARE_JSON_CODEC(DateTime);
-PLATFORM_DECLARE_JSON_CODEC(TimeSpan);
+// One that also writes its text directly.
+#define PLATFORM_DECLARE_JSON_TEXT_CODEC(Type)                 \
+    template <>                                                \
+    struct JsonCodec<Type> {                                   \
+        static void Read(const Json& json, Type& value);       \
+        static Json Write(const Type& value);                  \
+        static void Write(JsonWriter& out, const Type& value); \
+    }
+PLATFORM_DECLARE_JSON_TEXT_CODEC(bool);
+PLATFORM_DECLARE_JSON_TEXT_CODEC(float);
+PLATFORM_DECLARE_JSON_TEXT_CODEC(double);
+PLATFORM_DECLARE_JSON_TEXT_CODEC(std::string);
+PLATFORM_DECLARE_JSON_TEXT_CODEC(Json);
+PLATFORM_DECLARE_JSON_TEXT_CODEC(DateTime);
+PLATFORM_DECLARE_JSON_TEXT_CODEC(TimeSpan);
 
 template <std::integral T>
 struct JsonCodec<T> {
@@ -122,6 +176,7 @@ struct JsonCodec<T> {
         if (!json.IsNull()) value = static_cast<T>(JsonDetail::ReadInteger(json, sizeof(T) * 8, std::is_signed_v<T>));
     }
     static Json Write(T value) { return value; }
+    static void Write(JsonWriter& out, T value) { out.Integer(value); }
 };
 
 template <class T>
@@ -136,6 +191,7 @@ struct JsonCodec<T> {
         }
     }
     static Json Write(T value) { return static_cast<int>(value); }
+    static void Write(JsonWriter& out, T value) { out.Integer(static_cast<int>(value)); }
 };
 
 template <class T>
@@ -145,6 +201,7 @@ struct JsonCodec<std::optional<T>> {
         if (!json.IsNull()) value = FromJson<T>(json);
     }
     static Json Write(const std::optional<T>& value) { return value ? ToJson(*value) : Json(); }
+    static void Write(JsonWriter& out, const std::optional<T>& value) { value ? WriteJson(out, *value) : out.Null(); }
 };
 
 template <class T>
@@ -156,6 +213,9 @@ struct JsonCodec<std::shared_ptr<T>> {
         value = std::move(fresh);
     }
     static Json Write(const std::shared_ptr<T>& value) { return value ? ToJson<Value>(*value) : Json(); }
+    static void Write(JsonWriter& out, const std::shared_ptr<T>& value) {
+        value ? WriteJson<Value>(out, *value) : out.Null();
+    }
 };
 
 template <JsonDetail::Sequence T>
@@ -170,6 +230,11 @@ struct JsonCodec<T> {
         if constexpr (requires { items.size(); }) json.Reserve(items.size());
         for (const auto& item : items) json.Append(ToJson<Item>(item));
         return json;
+    }
+    static void Write(JsonWriter& out, const T& items) {
+        out.BeginArray();
+        for (const auto& item : items) WriteJson<Item>(out, item);
+        out.EndArray();
     }
 };
 
@@ -193,6 +258,19 @@ struct JsonCodec<T> {
         }
         return json;
     }
+    // Distinct keys have distinct texts, so none replaces another as in the tree.
+    static void Write(JsonWriter& out, const T& map) {
+        out.BeginObject();
+        for (const auto& [key, value] : map) {
+            if constexpr (NamedEnum<Key>) {
+                out.Key(EnumName(key));
+            } else {
+                out.Key(ToJson(key).AsString());
+            }
+            WriteJson(out, value);
+        }
+        out.EndObject();
+    }
 };
 
 template <JsonDetail::Record T>
@@ -209,6 +287,18 @@ struct JsonCodec<T> {
     static void WriteInto(Json& json, const T& record) {
         WriteAll(json, record, JsonDetail::BasesOf<T>(), JsonDetail::FieldsOf<T>());
     }
+    static void Write(JsonWriter& out, const T& record) {
+        if constexpr (JsonDetail::HasUniqueNames<T>()) {
+            out.BeginObject();
+            WriteMembers(out, record);
+            out.EndObject();
+        } else {
+            out.Value(Write(record));
+        }
+    }
+    static void WriteMembers(JsonWriter& out, const T& record) {
+        WriteAll(out, record, JsonDetail::BasesOf<T>(), JsonDetail::FieldsOf<T>());
+    }
 
 private:
     template <template <class...> class List, class... Base, class... Field>
@@ -220,6 +310,12 @@ private:
     static void WriteAll([[maybe_unused]] Json& json, [[maybe_unused]] const T& record, List<Base...>, List<Field...>) {
         (JsonCodec<typename Base::type>::WriteInto(json, record), ...);
         (json.Set(Field::name, ToJson(record.*Field::pointer)), ...);
+    }
+    template <template <class...> class List, class... Base, class... Field>
+    static void WriteAll([[maybe_unused]] JsonWriter& out, [[maybe_unused]] const T& record, List<Base...>,
+                         List<Field...>) {
+        (JsonCodec<typename Base::type>::WriteMembers(out, record), ...);
+        ((out.Key(Field::name), WriteJson(out, record.*Field::pointer)), ...);
     }
 };
 

@@ -152,7 +152,7 @@ using MergeableStorableDataList = std::vector<MergeableStorableDataPtr>;
 namespace Platform {
 
 // Both can be fields of any saved record. A unit that cannot be read throws; a list logs it and goes on without it.
-PLATFORM_DECLARE_JSON_CODEC(Tidewater::MergeableStorableData);
-PLATFORM_DECLARE_JSON_CODEC(Tidewater::MergeableStorableDataList);
+PLATFORM_DECLARE_JSON_TEXT_CODEC(Tidewater::MergeableStorableData);
+PLATFORM_DECLARE_JSON_TEXT_CODEC(Tidewater::MergeableStorableDataList);
 
 }  // namespace Platform

@@ -128,6 +128,24 @@ BubbleLocalData Restored(const std::optional<BubbleLocalDataSaveFormat>& saved) 
     return bubble;
 }
 
+MergeableStorableDataSaveFormat SaveFormatOf(const MergeableStorableData& unit) {
+    return {
+        .Level = unit.Level,
+        .UnitType = EnumName(unit.UnitType),
+        .HasLayer = unit.HasLayer.Value(),
+        .IsInBox = unit.IsInBox.Value(),
+        .FrameId = unit.FrameId.Value(),
+        .FreezeDateTime = TicksText(unit.FreezeDateTime),
+        .DoubleClickMergeableDropData = Saved(unit.DoubleClickMergeableDropData),
+        .EmptyCellMergeableDropData = Saved(unit.EmptyCellMergeableDropData),
+        .LockLocalData = Saved(unit.LockLocalData),
+        .BoosterLocalData = unit.BoosterLocalData,
+        .BubbleLocalData = Saved(unit.BubbleLocalData),
+        .PreyLocalData = unit.PreyLocalData,
+        .UniqueId = unit.UniqueId,
+    };
+}
+
 }  // namespace
 }  // namespace Tidewater
 
@@ -155,22 +173,11 @@ void JsonCodec<MergeableStorableData>::Read(const Json& json, MergeableStorableD
 }
 
 Json JsonCodec<MergeableStorableData>::Write(const MergeableStorableData& unit) {
-    using namespace Tidewater;
-    return ToJson(MergeableStorableDataSaveFormat{
-        .Level = unit.Level,
-        .UnitType = EnumName(unit.UnitType),
-        .HasLayer = unit.HasLayer.Value(),
-        .IsInBox = unit.IsInBox.Value(),
-        .FrameId = unit.FrameId.Value(),
-        .FreezeDateTime = TicksText(unit.FreezeDateTime),
-        .DoubleClickMergeableDropData = Saved(unit.DoubleClickMergeableDropData),
-        .EmptyCellMergeableDropData = Saved(unit.EmptyCellMergeableDropData),
-        .LockLocalData = Saved(unit.LockLocalData),
-        .BoosterLocalData = unit.BoosterLocalData,
-        .BubbleLocalData = Saved(unit.BubbleLocalData),
-        .PreyLocalData = unit.PreyLocalData,
-        .UniqueId = unit.UniqueId,
-    });
+    return ToJson(Tidewater::SaveFormatOf(unit));
+}
+
+void JsonCodec<MergeableStorableData>::Write(JsonWriter& out, const MergeableStorableData& unit) {
+    WriteJson(out, Tidewater::SaveFormatOf(unit));
 }
 
 void JsonCodec<MergeableStorableDataList>::Read(const Json& json, MergeableStorableDataList& units) {
@@ -189,6 +196,12 @@ Json JsonCodec<MergeableStorableDataList>::Write(const MergeableStorableDataList
     Json json = Json::Array();
     for (const auto& unit : units) json.Append(ToJson(unit));
     return json;
+}
+
+void JsonCodec<MergeableStorableDataList>::Write(JsonWriter& out, const MergeableStorableDataList& units) {
+    out.BeginArray();
+    for (const auto& unit : units) WriteJson(out, unit);
+    out.EndArray();
 }
 
 }  // namespace Platform
