@@ -1,4 +1,5 @@
 #include "platform/input/collider.h"
+#include "platform/scene/scene.h"
 #include "support/touch_test.h"
 
 namespace Tidewater {
@@ -54,6 +55,55 @@ TEST_F(Touches, CollidersEnterAndExitOnJumpsResizesAndSwitches) {
         RunFrames(2);
         EXPECT_EQ(log.text, expected);
     }
+}
+
+TEST_F(Touches, ContactsFollowTheMovesOfAnAncestorAndOfANewParentWhileOtherMovesGoUnseen) {
+    Node& cell = Node::Create("Cell");
+    cell.AddComponent<Collider>();
+    const auto& log = cell.AddComponent<ContactLog>();
+    Node& holder = Node::Create("Holder");
+    holder.SetPosition(Vec2(5, 0));
+    Node& unit = Node::Create("Unit", &holder);
+    unit.AddComponent<Collider>();
+    Node& other = Node::Create("Other");
+    other.SetPosition(Vec2(9, 0));
+    Node& view = Node::Create("View");
+    RunFrames(2);
+    EXPECT_EQ(log.text, "");
+    (void)view.Position();
+    const uint64_t seen = Scene::TransformRevision();
+    view.SetPosition(Vec2(3, 3));
+    EXPECT_EQ(Scene::TransformRevision(), seen);
+    const std::vector<std::pair<std::function<void()>, std::string>> steps = {
+        {[&] { holder.SetPosition(Vec2(0.5f, 0)); }, "+"}, {[&] { unit.SetParent(&other, false); }, "+-"},
+        {[&] { holder.SetPosition(Vec2(0, 0)); }, "+-"},   {[&] { other.SetPosition(Vec2(0.2f, 0)); }, "+-+"},
+        {[&] { other.SetLocalScale(Vec2(0.1f)); }, "+-+"}, {[&] { other.SetPosition(Vec2(1.5f, 0)); }, "+-+-"},
+    };
+    for (const auto& [step, expected] : steps) {
+        step();
+        RunFrames(2);
+        EXPECT_EQ(log.text, expected);
+    }
+}
+
+TEST_F(Touches, AListenerThatIgnoresStaysHearsNoMoreOfThemWhileOthersOnTheContactStillDo) {
+    struct StayCount final : Component, ITriggerListener {
+        void OnTriggerStay(Collider&) override {
+            if (++stays == ignoreAfter) IgnoreStays();
+        }
+        int stays = 0;
+        int ignoreAfter = 0;
+    };
+    Node& cell = Node::Create("Cell");
+    cell.AddComponent<Collider>();
+    auto& quitting = cell.AddComponent<StayCount>();
+    quitting.ignoreAfter = 3;
+    Node& unit = Node::Create("Unit");
+    unit.AddComponent<Collider>();
+    const auto& listening = unit.AddComponent<StayCount>();
+    RunFrames(30);
+    EXPECT_EQ(quitting.stays, 3);
+    EXPECT_GT(listening.stays, 20);
 }
 
 TEST_F(Touches, APointCastListsTheNearestFirst) {

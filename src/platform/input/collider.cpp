@@ -115,7 +115,8 @@ private:
             if (!std::exchange(moved->_needsContacts, false)) continue;
             for (Collider* other : colliders) {
                 if (other == moved || (moved->_listeners.empty() && other->_listeners.empty())) continue;
-                if (!moved->Overlaps(*other) || AreInContact(moved, other)) continue;
+                if (!moved->_bounds.Overlaps(other->_bounds) || !moved->Overlaps(*other) || AreInContact(moved, other))
+                    continue;
                 added.push_back(_contacts.emplace_back(Contact{Side(*moved), Side(*other)}));
             }
         }
@@ -141,8 +142,10 @@ private:
     }
 
     static void Send(const Side& to, const Side& about, Event event) {
+        const bool isStay = event == &ITriggerListener::OnTriggerStay;
         const auto bothExist = [&] { return to.existence.IsAlive() && about.existence.IsAlive(); };
         for (size_t i = 0; bothExist() && i < to.collider->_listeners.size(); ++i) {
+            if (isStay && to.collider->_listeners[i]->_ignoresStays) continue;
             Guard([&] { (to.collider->_listeners[i]->*event)(*about.collider); });
         }
     }
@@ -161,12 +164,14 @@ void Collider::Load(const Json& properties) {
 }
 
 void Collider::OnEnable() {
+    WatchTransform(true);
     ColliderWorld::Get().colliders.push_back(this);
     _restarted = true;
     Reshape();
 }
 
 void Collider::OnDisable() {
+    WatchTransform(false);
     std::erase(ColliderWorld::Get().colliders, this);
     Reshape();
 }

@@ -18,12 +18,19 @@ class Collider;
 class ITriggerListener {
 public:
     virtual void OnTriggerEnter(Collider& other) {}
-    // Every fixed step between the two.
-    virtual void OnTriggerStay(Collider& other) {}
+    // Every fixed step between the two, until the listener says that it ignores them.
+    virtual void OnTriggerStay(Collider& other) { IgnoreStays(); }
     virtual void OnTriggerExit(Collider& other) {}
 
 protected:
     ~ITriggerListener() = default;
+    // No more stays are sent here. A board holds hundreds of contacts, and most listeners do nothing with a stay.
+    void IgnoreStays() { _ignoresStays = true; }
+
+private:
+    friend class ColliderWorld;
+
+    bool _ignoresStays = false;
 };
 
 class Collider final : public Component {

@@ -24,6 +24,8 @@ void Canvas::Awake() {
 }
 
 void Canvas::LateUpdate() {
+    // A world canvas is fitted to nothing, wherever it is put.
+    if (_world) return StopLateUpdates();
     if (_fitted || GetNode().Parent() != _fittedParent) Fit();
 }
 

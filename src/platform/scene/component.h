@@ -48,6 +48,16 @@ protected:
     // The tree is still whole and its Refs still alive.
     virtual void OnDestroy() {}
 
+    // Takes it off the list of late updates for the rest of its life, as not overriding LateUpdate() would, for one
+    // that learns only once it runs that it has nothing to follow.
+    void StopLateUpdates() { _wantsStep[kLateUpdate] = false; }
+
+    // A component that reads its node's world transform whenever Scene::TransformRevision() moves says so here while it
+    // does, once each way; the moves of other nodes leave the revision alone.
+    void WatchTransform(bool watching) {
+        if (_node) _node->CountTransformWatchers(watching ? 1 : -1);
+    }
+
     // A component whose IsTouchable() changes says so here.
     void CountTouchable(bool touchable) {
         if (_node) _node->CountTouchables(touchable ? 1 : -1);

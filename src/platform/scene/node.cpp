@@ -34,6 +34,7 @@ void Node::Destroy() {
     if (_destroying) return;
     // Nothing in a dying tree can be touched, so its count leaves its ancestors' now.
     if (_parent) _parent->CountTouchables(-_touchables);
+    if (_parent) _parent->CountTransformWatchers(-_transformWatchers);
     std::vector<Node*> doomed;
     ForEachInTree([&doomed](Node& node) {
         if (!std::exchange(node._destroying, true)) doomed.push_back(&node);
@@ -94,9 +95,11 @@ void Node::SetParent(Node* parent, bool keepWorldTransform) {
     const float rotation = Rotation();
     std::erase(Siblings(), this);
     if (_parent) _parent->CountTouchables(-_touchables);
+    if (_parent) _parent->CountTransformWatchers(-_transformWatchers);
     _parent = parent;
     Siblings().push_back(this);
     if (_parent) _parent->CountTouchables(_touchables);
+    if (_parent) _parent->CountTransformWatchers(_transformWatchers);
     ++Stage::Get().layoutRevision;
     Invalidate();
     if (keepWorldTransform) {
@@ -165,6 +168,11 @@ void Node::CountTouchables(int delta) {
     for (Node* node = this; delta != 0 && node && !node->_destroying; node = node->_parent) node->_touchables += delta;
 }
 
+void Node::CountTransformWatchers(int delta) {
+    for (Node* node = this; delta != 0 && node && !node->_destroying; node = node->_parent)
+        node->_transformWatchers += delta;
+}
+
 void Node::Attach(Component* component) {
     component->_node = this;
     _components.push_back(component);
@@ -185,7 +193,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::RefreshRunning() {
     const bool running = _awake && _enabled && _node->IsActiveInHierarchy();
     if (std::exchange(_running, running) == running) return;
-    if (running) Stage::Get().List(*this);
+    running ? Stage::Get().List(*this) : Stage::Get().Unlist();
     Guard([this, running] { running ? OnEnable() : OnDisable(); });
 }
 

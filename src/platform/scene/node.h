@@ -173,6 +173,7 @@ private:
     void RefreshActive();
     // Adds to this node's count and to its ancestors'.
     void CountTouchables(int delta);
+    void CountTransformWatchers(int delta);
     void Invalidate();
     void SetBoxField(Vec2& field, Vec2 value);
     void Resolve() const;
@@ -198,6 +199,8 @@ private:
     mutable float _worldZ = 0;
     mutable bool _stale = true;
     int _touchables = 0;
+    // The components on this node and under it that read its world transform whenever the revision moves.
+    int _transformWatchers = 0;
 
     bool _hasBox = false;
     bool _activeSelf = true;

@@ -7,7 +7,8 @@ namespace Platform {
 void Node::Invalidate() {
     // A stale node has no fresh descendant.
     if (std::exchange(_stale, true)) return;
-    ++Stage::Get().transformRevision;
+    // Nobody asks about the others: most moves are of views and their parts.
+    if (_transformWatchers > 0) ++Stage::Get().transformRevision;
     for (Node* child : _children) child->Invalidate();
 }
 

@@ -35,7 +35,8 @@ T* Find() {
 }
 
 // Counters that let a system skip an idle frame. The first moves when any node comes, goes, is switched, reordered or
-// resized; the second when a node moves whose world transform has been read since it last moved.
+// resized; the second when a node moves whose world transform has been read since it last moved, and that holds or has
+// under it a component that watches its transform (Component::WatchTransform).
 uint64_t LayoutRevision();
 uint64_t TransformRevision();
 // For a component whose preferred size has changed.

@@ -33,8 +33,13 @@ void Stage::DestroyRoots(bool keptOnesToo) {
 
 void Stage::RunStep(Component::Step step) {
     auto& entries = _stepping[step];
+    // Most steps lose nobody, and then the list is walked once.
+    bool anyLeft = false;
     for (size_t i = 0, count = entries.size(); i < count; ++i) {
-        if (!entries[i].existence.IsAlive()) continue;
+        if (!entries[i].existence.IsAlive()) {
+            anyLeft = true;
+            continue;
+        }
         Component& component = *entries[i].component;
         Guard([&component, step] {
             if (component._running && !std::exchange(component._started, true)) component.Start();
@@ -43,7 +48,10 @@ void Stage::RunStep(Component::Step step) {
             if (step == Component::kUpdate) component.Update();
             if (step == Component::kLateUpdate) component.LateUpdate();
         });
+        // Nothing is freed before the frame's end.
+        anyLeft |= !component._wantsStep[step];
     }
+    if (!std::exchange(_stopped[step], false) && !anyLeft) return;
     std::erase_if(entries, [step](const Entry& entry) {
         if (!entry.existence.IsAlive()) return true;
         Component& component = *entry.component;

@@ -14,6 +14,8 @@ public:
     static Stage& Get() { return Runtime::Get<Stage>(); }
 
     void List(Component& component);
+    // A listed component has stopped running, and leaves the lists at their next step.
+    void Unlist() { std::ranges::fill(_stopped, true); }
     void FreeLater(Node& node) { _destroyed.push_back(&node); }
     void DestroyRoots(bool keptOnesToo);
 
@@ -31,6 +33,7 @@ private:
     void FreeDestroyed();
 
     std::vector<Entry> _stepping[Component::kStepCount];
+    bool _stopped[Component::kStepCount] = {};
     std::vector<Node*> _destroyed;
 };
 

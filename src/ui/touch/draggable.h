@@ -60,7 +60,8 @@ public:
     virtual Vec3 CenterPosition() const { return GetNode().Position(); }
 
     virtual void OnEnter(Draggable& draggable);
-    virtual void OnOver(Draggable& draggable) {}
+    // Every fixed step while a draggable touches it. One that does nothing here hears no more of them.
+    virtual void OnOver(Draggable& draggable) { IgnoreStays(); }
     virtual void OnOut(Draggable& draggable);
     virtual void Drop(Draggable& draggable);
 
