@@ -182,12 +182,9 @@ void Driver::Away(double seconds) {
 Node* Driver::FindVisible(std::string_view path) const {
     std::vector<Node*> matches;
     CollectActive(Scene::Roots(), Split(path, '/'), matches);
-    if (matches.empty()) return nullptr;
-    const std::vector<VisibleItem> visible = ListVisible();
     Node* best = nullptr;
     for (Node* node : matches) {
-        const auto isPart = [node](const VisibleItem& item) { return item.drawable->GetNode().IsInside(*node); };
-        if (std::ranges::none_of(visible, isPart)) continue;
+        if (ListVisible(node).empty()) continue;
         const Graphic* hit = RaycastUi(MiddleOf(*node));
         if (hit && (hit->GetNode().IsInside(*node) || node->IsInside(hit->GetNode()))) return node;
         if (!best) best = node;

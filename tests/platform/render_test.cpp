@@ -130,6 +130,10 @@ TEST_F(Rendering, MasksGroupsAndCanvasOrderHoldForEyesAndFingersAlike) {
     EXPECT_EQ(Touched(0, 300), "");
     ASSERT_EQ(ListVisible().size(), 2u);
     EXPECT_NEAR(ListVisible()[0].rect.Width(), 20, 0.01);
+    // Within a subtree, what lies above it still clips and fades it.
+    ASSERT_EQ(ListVisible(&root.Require("Mask/Red")).size(), 1u);
+    EXPECT_NEAR(ListVisible(&root.Require("Mask/Red"))[0].rect.Width(), 20, 0.01);
+    EXPECT_EQ(ListVisible(&root.Require("Green")).size(), 1u);
 
     root.Require<CanvasGroup>("Green").SetBlocksRaycasts(false);
     EXPECT_EQ(Touched(0, 0), "Red");

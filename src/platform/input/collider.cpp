@@ -132,8 +132,17 @@ private:
 
     void SendStays() {
         for (const Contact& contact : _contacts) {
-            if (contact.IsRunning()) Send(contact, &ITriggerListener::OnTriggerStay);
+            if (!contact.IsRunning()) continue;
+            if (!contact.a.collider->_staysIgnored) SendStay(contact.a, contact.b);
+            if (!contact.b.collider->_staysIgnored) SendStay(contact.b, contact.a);
         }
+    }
+
+    static void SendStay(const Side& to, const Side& about) {
+        Send(to, about, &ITriggerListener::OnTriggerStay);
+        if (!to.existence.IsAlive()) return;
+        const auto& listeners = to.collider->_listeners;
+        to.collider->_staysIgnored = std::ranges::all_of(listeners, &ITriggerListener::_ignoresStays);
     }
 
     static void Send(const Contact& contact, Event event) {
@@ -212,6 +221,7 @@ void Collider::RefreshOutline() {
     if (!_outline.empty() && now.origin == _transform.origin && now.x == _transform.x && now.y == _transform.y) return;
     if (_outline.empty()) {
         _listeners.clear();
+        _staysIgnored = false;
         for (Component* component : GetNode().Components()) {
             if (auto* listener = dynamic_cast<ITriggerListener*>(component)) _listeners.push_back(listener);
         }

@@ -74,6 +74,8 @@ private:
     bool _needsContacts = true;
     bool _restarted = false;
     std::vector<ITriggerListener*> _listeners;
+    // Each of them ignores stays.
+    bool _staysIgnored = false;
 };
 
 }  // namespace Platform

@@ -8,10 +8,10 @@ namespace {
 
 class DrawListBuilder final {
 public:
-    explicit DrawListBuilder(bool touchablesOnly) : _touchablesOnly(touchablesOnly) {}
+    DrawListBuilder(bool touchablesOnly, const Node* within) : _within(within), _touchablesOnly(touchablesOnly) {}
 
     std::vector<DrawItem> Build() {
-        for (const Node* root : Scene::Roots()) Visit(*root, {});
+        for (const Node* root : Scene::Roots()) Visit(*root, {.inside = !_within});
         std::vector<DrawItem> list;
         list.reserve(_items.size());
         Flatten(kWorld, list);
@@ -36,6 +36,8 @@ private:
         size_t layer = kWorld;
         // Where a canvas with an order of its own goes.
         size_t sortingLayer = kWorld;
+        // In the subtree asked for, rather than on the way down to it.
+        bool inside = true;
     };
 
     size_t AddLayer(size_t parent, int order, float z) {
@@ -94,6 +96,10 @@ private:
         if (!node.IsActiveSelf() || !node.IsAlive()) return;
         // What such a subtree would add are layers with nothing in them.
         if (_touchablesOnly && node.TouchablesInTree() == 0) return;
+        if (!context.inside) {
+            if (&node != _within && !_within->IsInside(node)) return;
+            context.inside = &node == _within;
+        }
         // Whatever their order on the node, its groups and canvas reach its own drawables; its mask does not.
         _own.clear();
         for (Component* component : node.Components()) {
@@ -103,7 +109,8 @@ private:
         for (const RenderComponent* part : _own) Apply(*part, context);
         bool masks = false;
         for (RenderComponent* part : _own) {
-            if (part->GetRole() == RenderComponent::Role::Drawable) Add(static_cast<Drawable&>(*part), context);
+            if (part->GetRole() == RenderComponent::Role::Drawable && context.inside)
+                Add(static_cast<Drawable&>(*part), context);
             masks |= part->GetRole() == RenderComponent::Role::RectMask;
         }
         if (masks) {
@@ -134,17 +141,18 @@ private:
     std::vector<DrawItem> _items;
     std::vector<std::vector<Entry>> _layers{2};
     std::vector<RenderComponent*> _own;
+    const Node* _within;
     bool _touchablesOnly;
 };
 
 }  // namespace
 
-std::vector<DrawItem> BuildDrawList() {
-    return DrawListBuilder(false).Build();
+std::vector<DrawItem> BuildDrawList(const Node* within) {
+    return DrawListBuilder(false, within).Build();
 }
 
 std::vector<DrawItem> BuildTouchList() {
-    return DrawListBuilder(true).Build();
+    return DrawListBuilder(true, nullptr).Build();
 }
 
 }  // namespace Platform

@@ -19,8 +19,9 @@ struct DrawItem {
     bool blocksRaycasts = true;
 };
 
-// From the back to the front: the world, then the screen canvases.
-std::vector<DrawItem> BuildDrawList();
+// From the back to the front: the world, then the screen canvases. With `within`, only what lies in that subtree, with
+// all that the nodes above it do to it, in the same order.
+std::vector<DrawItem> BuildDrawList(const Node* within = nullptr);
 // The same list with only the graphics that are raycast targets, in the same order. Every touch builds it every frame,
 // so it passes over the subtrees that hold none: most of the world and much of the UI.
 std::vector<DrawItem> BuildTouchList();

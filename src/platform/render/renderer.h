@@ -12,6 +12,7 @@
 namespace Platform {
 
 class Drawable;
+class Node;
 
 namespace Renderer {
 
@@ -49,7 +50,7 @@ struct VisibleItem {
 };
 
 // Every text and picture that shows, and every raycast target, from the back to
-// the front.
-std::vector<VisibleItem> ListVisible();
+// the front; with `within`, only those in that subtree.
+std::vector<VisibleItem> ListVisible(const Node* within = nullptr);
 
 }  // namespace Platform

@@ -52,11 +52,11 @@ Graphic* RaycastUi(Vec2 screen) {
     return hits.empty() ? nullptr : hits.front();
 }
 
-std::vector<VisibleItem> ListVisible() {
+std::vector<VisibleItem> ListVisible(const Node* within) {
     const Affine worldView = Camera::MainView();
     const Rect screen{Vec2(0), Vec2(Screen::Size())};
     std::vector<VisibleItem> items;
-    for (const DrawItem& item : BuildDrawList()) {
+    for (const DrawItem& item : BuildDrawList(within)) {
         const Affine view = item.onScreen ? Affine() : worldView;
         VisibleItem visible{item.drawable, view.Apply(item.drawable->WorldBounds()).Intersection(screen)};
         if (item.clip) visible.rect = visible.rect.Intersection(view.Apply(*item.clip));
