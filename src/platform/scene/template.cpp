@@ -183,7 +183,9 @@ public:
     }
 
 private:
+    // What is inactive in itself, such as a pool's spare objects, does not start here either way.
     static void CollectAwake(Node& node, std::vector<Component*>& inWakingOrder) {
+        if (!node._activeSelf) return;
         for (Node* child : node._children) CollectAwake(*child, inWakingOrder);
         for (Component* component : node._components) {
             if (component->_awake) inWakingOrder.push_back(component);

@@ -102,6 +102,8 @@ SceneController& Load(Managers& m, const GameLocationDataPtr& locationData) {
 
 CommandPtr PrepareLocation(Managers& m, const GameLocationDataPtr& locationData) {
     return Consecutive({
+        // Apart from the frame that takes the remote configuration and the answers to the last location's saves.
+        OneFrame(),
         Action(m.Bind([&m, locationData] { BuildLocationAhead(m, locationData); })),
         locationData->Location == GameLocation::MergeCoreGame ? MakeUnitsAhead(m, locationData) : nullptr,
         // The location is then initialised in a frame of its own.
