@@ -1,6 +1,7 @@
 #include "platform/json/json.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_set>
@@ -39,13 +40,29 @@ size_t Utf8Length(std::string_view text, size_t at) {
     return 0;
 }
 
+// Bytes that stand for themselves between quotes: neither controls, quotes, backslashes nor parts of UTF-8.
+constexpr auto kPlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    return plain;
+}();
+
+size_t PlainLength(std::string_view text, size_t from) {
+    size_t at = from;
+    while (at < text.size() && kPlainBytes[static_cast<unsigned char>(text[at])]) ++at;
+    return at - from;
+}
+
 // As the JSON library writes it, which also mends broken UTF-8, but without a copy of the text: saved records are
 // texts of tens of kilobytes within the common store's text, and each save writes them all.
 void WriteString(std::string& out, std::string_view text) {
     const size_t start = out.size();
     out += '"';
-    size_t plain = 0;
     for (size_t at = 0; at < text.size();) {
+        const size_t plain = PlainLength(text, at);
+        out.append(text.substr(at, plain));
+        at += plain;
+        if (at == text.size()) break;
         const auto c = static_cast<unsigned char>(text[at]);
         if (c >= 0x80) {
             const size_t length = Utf8Length(text, at);
@@ -54,14 +71,10 @@ void WriteString(std::string& out, std::string_view text) {
                 out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
                 return;
             }
+            out.append(text.substr(at, length));
             at += length;
             continue;
         }
-        if (c >= 0x20 && c != '"' && c != '\\') {
-            ++at;
-            continue;
-        }
-        out.append(text.substr(plain, at - plain));
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -75,9 +88,8 @@ void WriteString(std::string& out, std::string_view text) {
                 out.append("\\u00").append(1, kDigits[c >> 4]).append(1, kDigits[c & 0xF]);
             }
         }
-        plain = ++at;
+        ++at;
     }
-    out.append(text.substr(plain));
     out += '"';
 }
 
@@ -367,6 +379,12 @@ void JsonWriter::Key(std::string_view name) {
     Separate();
     WriteString(_out, name);
     _out += ':';
+}
+
+void JsonWriter::FieldKey(std::string_view name) {
+    Separate();
+    _out += '"';
+    _out.append(name).append("\":");
 }
 
 bool Json::operator==(const Json& other) const {

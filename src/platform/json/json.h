@@ -120,6 +120,8 @@ public:
     void EndArray() { _out += ']'; }
     void BeginObject();
     void Key(std::string_view name);
+    // The key of a record's field: a name in the code, which never needs escaping.
+    void FieldKey(std::string_view name);
     void EndObject() { _out += '}'; }
 
 private:

@@ -315,7 +315,13 @@ private:
     static void WriteAll([[maybe_unused]] JsonWriter& out, [[maybe_unused]] const T& record, List<Base...>,
                          List<Field...>) {
         (JsonCodec<typename Base::type>::WriteMembers(out, record), ...);
-        ((out.Key(Field::name), WriteJson(out, record.*Field::pointer)), ...);
+        (WriteField<Field>(out, record), ...);
+    }
+    template <class Field>
+    static void WriteField(JsonWriter& out, const T& record) {
+        static constexpr std::string_view kName = Field::name;
+        out.FieldKey(kName);
+        WriteJson(out, record.*Field::pointer);
     }
 };
 

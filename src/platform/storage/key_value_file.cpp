@@ -90,6 +90,7 @@ KeyValueFile::Values KeyValueFile::OpenAndRead() {
 std::filesystem::path KeyValueFile::MoveAside() {
     // Closing would otherwise fold the journal into the damaged file, and delete it.
     sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    for (Prepared& statement : _statements) statement.reset();
     _database.reset();
     std::string kept;
     for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
@@ -102,31 +103,60 @@ std::filesystem::path KeyValueFile::MoveAside() {
     return kept;
 }
 
-void KeyValueFile::Write(const Values& values, const std::set<std::string>& changed) {
-    Changes changes;
-    for (const std::string& key : changed) {
-        const auto entry = values.find(key);
-        changes[key] = entry != values.end() ? std::optional(entry->second) : std::nullopt;
+void KeyValueFile::Finalize::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+void KeyValueFile::Run(Query query, std::initializer_list<std::string_view> texts) {
+    static constexpr std::array<const char*, kQueryCount> kSql{"BEGIN IMMEDIATE", "COMMIT",
+                                                               "INSERT OR REPLACE INTO entries VALUES (?, ?)",
+                                                               "DELETE FROM entries WHERE key = ?"};
+    sqlite3* database = _database.get();
+    Prepared& prepared = _statements[query];
+    if (!prepared) {
+        sqlite3_stmt* statement = nullptr;
+        Check(database, sqlite3_prepare_v3(database, kSql[query], -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr));
+        prepared.reset(statement);
     }
-    Write(changes);
+    // Ready for the next time, whatever happens, and holding none of the texts.
+    const auto again = [](sqlite3_stmt* used) {
+        sqlite3_reset(used);
+        sqlite3_clear_bindings(used);
+    };
+    const std::unique_ptr<sqlite3_stmt, decltype(again)> statement(prepared.get(), again);
+    int index = 0;
+    for (const std::string_view text : texts) {
+        Check(database,
+              sqlite3_bind_text64(statement.get(), ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+    }
+    Check(database, sqlite3_step(statement.get()));
+}
+
+template <class Changing>
+void KeyValueFile::InTransaction(const Changing& changing) {
+    Run(Begin);
+    try {
+        changing();
+        Run(Commit);
+    } catch (...) {
+        sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void KeyValueFile::Write(const Values& values, const std::set<std::string>& changed) {
+    InTransaction([&] {
+        for (const std::string& key : changed) {
+            const auto entry = values.find(key);
+            entry != values.end() ? Run(Put, {key, entry->second}) : Run(Remove, {key});
+        }
+    });
 }
 
 void KeyValueFile::Write(const Changes& changes) {
-    sqlite3* database = _database.get();
-    Execute(database, "BEGIN IMMEDIATE");
-    try {
-        for (const auto& [key, value] : changes) {
-            if (value) {
-                Statement(database, "INSERT OR REPLACE INTO entries VALUES (?, ?)", {key, *value}).Step();
-            } else {
-                Statement(database, "DELETE FROM entries WHERE key = ?", {key}).Step();
-            }
-        }
-        Execute(database, "COMMIT");
-    } catch (...) {
-        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
+    InTransaction([&] {
+        for (const auto& [key, value] : changes) value ? Run(Put, {key, *value}) : Run(Remove, {key});
+    });
 }
 
 void KeyValueFile::SetLockTimeout(double seconds) {

@@ -1,6 +1,7 @@
 // A map of texts in a SQLite file. Failures are exceptions.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -9,6 +10,7 @@
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace Platform {
 
@@ -30,12 +32,25 @@ public:
     void SetLockTimeout(double seconds);
 
 private:
+    enum Query { Begin, Commit, Put, Remove, kQueryCount };
+    struct Finalize {
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Prepared = std::unique_ptr<sqlite3_stmt, Finalize>;
+
     Values OpenAndRead();
     std::filesystem::path MoveAside();
+    // Runs the statement of that query with these texts, which it does not copy. Each is prepared once for the
+    // connection: a frame's write is then only its steps.
+    void Run(Query query, std::initializer_list<std::string_view> texts = {});
+    template <class Changing>
+    void InTransaction(const Changing& changing);
 
     std::filesystem::path _path;
     bool _isDurable;
     std::shared_ptr<sqlite3> _database;
+    // After the connection, so that they end before it.
+    std::array<Prepared, kQueryCount> _statements;
 };
 
 }  // namespace Platform
