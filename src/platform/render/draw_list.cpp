@@ -11,7 +11,9 @@ public:
     DrawListBuilder(bool touchablesOnly, const Node* within) : _within(within), _touchablesOnly(touchablesOnly) {}
 
     std::vector<DrawItem> Build() {
-        for (const Node* root : Scene::Roots()) Visit(*root, {.inside = !_within});
+        for (const Node* root : Scene::Roots()) {
+            if (!IsPassedOver(*root)) Visit(*root, {.inside = !_within});
+        }
         std::vector<DrawItem> list;
         list.reserve(_items.size());
         Flatten(kWorld, list);
@@ -92,10 +94,14 @@ private:
         _layers[context.layer].push_back({order, z, false, _items.size() - 1});
     }
 
+    // Asked before the call, which copies the context. The node's own fields come before its liveness, which is kept
+    // apart from it.
+    bool IsPassedOver(const Node& node) const {
+        // What a subtree without touchables would add are layers with nothing in them.
+        return !node.IsActiveSelf() || (_touchablesOnly && node.TouchablesInTree() == 0) || !node.IsAlive();
+    }
+
     void Visit(const Node& node, Context context) {
-        if (!node.IsActiveSelf() || !node.IsAlive()) return;
-        // What such a subtree would add are layers with nothing in them.
-        if (_touchablesOnly && node.TouchablesInTree() == 0) return;
         if (!context.inside) {
             if (&node != _within && !_within->IsInside(node)) return;
             context.inside = &node == _within;
@@ -118,7 +124,9 @@ private:
             clip = clip ? clip->Intersection(node.WorldRect()) : node.WorldRect();
             if (clip->IsEmpty()) clip = Rect{};
         }
-        for (const Node* child : node.Children()) Visit(*child, context);
+        for (const Node* child : node.Children()) {
+            if (!IsPassedOver(*child)) Visit(*child, context);
+        }
     }
 
     void Flatten(size_t layer, std::vector<DrawItem>& list) {
