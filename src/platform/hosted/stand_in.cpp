@@ -1,6 +1,7 @@
 #include "platform/hosted/stand_in.h"
 
 #include "platform/device/device.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scheduler.h"
@@ -14,6 +15,10 @@ std::string StateFile(const std::string& name) {
 }
 
 }  // namespace
+
+std::string StandIn::JournalFile(std::string_view name) {
+    return Format("hosted/{0}.jsonl", name);
+}
 
 StandIn::StandIn(std::string name) : _name(std::move(name)) {}
 
@@ -52,6 +57,14 @@ Json StandIn::LoadState() const {
 
 void StandIn::SaveState(const Json& state) const {
     ProfileFiles::Write(StateFile(_name), state.Dump(2));
+}
+
+void StandIn::Journal(std::string_view what, Json given) const {
+    Json line = Json::Object();
+    line.Set("frame", Time::Frame());
+    line.Set("what", what);
+    line.Set("given", std::move(given));
+    ProfileFiles::Append(JournalFile(_name), line.Dump() + "\n");
 }
 
 }  // namespace Platform

@@ -1,6 +1,7 @@
 // The base of the local stand-ins for hosted services. A stand-in does the service's job on this machine: it keeps its
-// state in the profile, answers on a later frame, and can be told to fail, stall or go offline. Each is a service of
-// the runtime: Runtime::Get<LocalRemoteConfig>().SetMode(StandIn::Mode::Stalled).
+// state in the profile, answers on a later frame, and can be told to fail, cancel, stall or go offline. Each is a
+// service of the runtime: Runtime::Get<LocalRemoteConfig>().SetMode(StandIn::Mode::Stalled). What it was given goes to
+// a journal, hosted/<name>.jsonl, one JSON object a line, which tests and people read; never put a secret in it.
 #pragma once
 
 #include <string>
@@ -16,6 +17,8 @@ public:
     enum class Mode {
         Working,
         Failing,
+        // What a person could decline (a purchase, a sign-in, an ad) is declined; the rest works.
+        Cancelling,
         // Requests wait until the mode changes.
         Stalled,
         // Also how it acts while the device is unreachable.
@@ -23,7 +26,12 @@ public:
     };
 
     void SetMode(Mode mode);
+    Mode GetMode() const { return _mode; }
     bool IsOffline() const;
+    // Whether the person on the other side of a dialog declines, under the current mode.
+    bool Cancels() const { return _mode == Mode::Cancelling; }
+
+    static std::string JournalFile(std::string_view name);
 
 protected:
     // The state is kept as hosted/<name>.json.
@@ -35,6 +43,9 @@ protected:
     // Null when nothing readable is stored.
     Json LoadState() const;
     void SaveState(const Json& state) const;
+
+    // Appends {"frame":..., "what":..., "given":...} to the journal.
+    void Journal(std::string_view what, Json given = {}) const;
 
 private:
     struct Request {

@@ -74,6 +74,15 @@ void ProfileFiles::Write(std::string_view name, std::string_view bytes) {
     }
 }
 
+void ProfileFiles::Append(std::string_view name, std::string_view bytes) {
+    const fs::path path = PathOf(name);
+    fs::create_directories(path.parent_path());
+    FILE* file = std::fopen(path.c_str(), "abe");
+    const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1);
+    if (file) std::fclose(file);
+    if (!written) throw std::runtime_error(Format("Cannot add to {0}: {1}", path.string(), std::strerror(errno)));
+}
+
 bool ProfileFiles::Delete(std::string_view name) {
     return fs::remove(PathOf(name));
 }

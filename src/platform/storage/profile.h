@@ -32,6 +32,8 @@ bool Exists(std::string_view name);
 std::optional<std::string> Read(std::string_view name);
 // Whatever happens, the file holds its old bytes or the new ones.
 void Write(std::string_view name, std::string_view bytes);
+// Adds to the end of the file, making it when it is missing. A line of a journal, not a record: no atomicity.
+void Append(std::string_view name, std::string_view bytes);
 // Whether there was such a file.
 bool Delete(std::string_view name);
 

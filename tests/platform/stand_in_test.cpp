@@ -1,0 +1,62 @@
+#include "platform/hosted/stand_in.h"
+#include "platform/storage/profile.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+namespace {
+
+// The least a stand-in can be: it journals each request and, when served, says whether the person declined.
+class EchoStandIn final : public StandIn {
+public:
+    EchoStandIn() : StandIn("echo") {}
+
+    void Ask(const std::string& what) {
+        Journal("Ask", Json(what));
+        Answer(Bind([this, what] { answers.push_back(Cancels() ? "declined " + what : what); }),
+               Bind([this](const std::string& reason) { answers.push_back("failed: " + reason); }));
+    }
+
+    std::vector<std::string> answers;
+};
+
+class StandIns : public RuntimeTest {};
+
+TEST_F(StandIns, AnswerOnALaterFrameAsTheirModeSays) {
+    using enum StandIn::Mode;
+    for (auto [mode, answer] : {std::pair{Working, "x"},
+                                {Cancelling, "declined x"},
+                                {Failing, "failed: echo failed (simulated)"},
+                                {Offline, "failed: echo cannot be reached"}}) {
+        EchoStandIn echo;
+        echo.SetMode(mode);
+        echo.Ask("x");
+        EXPECT_TRUE(echo.answers.empty());
+        RunFrames(2);
+        EXPECT_EQ(echo.answers, std::vector<std::string>{answer}) << static_cast<int>(mode);
+    }
+}
+
+TEST_F(StandIns, AStalledRequestIsServedWhenTheModeChanges) {
+    EchoStandIn echo;
+    echo.SetMode(StandIn::Mode::Stalled);
+    echo.Ask("x");
+    RunFrames(5);
+    EXPECT_TRUE(echo.answers.empty());
+    echo.SetMode(StandIn::Mode::Working);
+    RunFrames(2);
+    EXPECT_EQ(echo.answers, std::vector<std::string>{"x"});
+}
+
+TEST_F(StandIns, JournalWhatTheyWereGivenALineEach) {
+    EchoStandIn echo;
+    echo.Ask("first");
+    echo.Ask("second \"quoted\"\nline");
+    const std::string journal = ProfileFiles::Read(StandIn::JournalFile("echo")).value_or("");
+    std::vector<std::string> given;
+    for (size_t start = 0, end; (end = journal.find('\n', start)) != std::string::npos; start = end + 1)
+        given.push_back(Json::Parse(journal.substr(start, end - start)).At("given").AsString());
+    EXPECT_EQ(given, (std::vector<std::string>{"first", "second \"quoted\"\nline"}));
+}
+
+}  // namespace
+}  // namespace Tidewater
