@@ -8,6 +8,8 @@
 #include "hud/screen/hud_manager.h"
 #include "meta/data/decor_references.h"
 #include "meta/decor/alternative_decor_managers.h"
+#include "offers/content/offer_items_data_container.h"
+#include "offers/starter_pack/starter_pack_data_manager.h"
 #include "platform/render/canvas.h"
 #include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
@@ -100,7 +102,10 @@ void CreateCast(Managers& m) {
 
     m.limitedTimeOffer = m.Make<PendingManager>("LimitedTimeOfferManager");
 
-    m.starterPackData = m.Make<PendingManager>("StarterPackDataManager");
+    m.starterPackData = m.Make<StarterPackDataManager>(*m.dataManager);
+
+    m.offerItems = m.Make<OfferItemsDataContainer>(OfferItemsDataContainer::Load());
+    m.offerItems->Init(m.Remote());
 
     m.specialOffersData = m.Make<PendingManager>("SpecialOffersDataManager");
 

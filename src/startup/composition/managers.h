@@ -100,6 +100,7 @@ class MetaSceneBridge;
 class MetaSceneDataManager;
 class MetaSceneZonesManager;
 class NotEnoughFundsManager;
+struct OfferItemsDataContainer;
 class OneDayLaterItem;
 class PlayerNameLocalizationParamManager;
 class PendingManager;
@@ -111,6 +112,7 @@ class RetentionDataManager;
 class SceneController;
 class SceneLoader;
 class StandardAnalyticsManager;
+class StarterPackDataManager;
 class StorylineDataManager;
 class StorylineHud;
 class StorylineManager;
@@ -252,7 +254,8 @@ struct Managers final : Object {
     ExperimentsManager* experiments = nullptr;
     PendingManager* dailyDeals = nullptr;
     PendingManager* limitedTimeOffer = nullptr;
-    PendingManager* starterPackData = nullptr;
+    StarterPackDataManager* starterPackData = nullptr;
+    OfferItemsDataContainer* offerItems = nullptr;
     PendingManager* specialOffersData = nullptr;
     ISpecialOffersManager* specialOffers = nullptr;
 
