@@ -8,6 +8,7 @@
 #include "platform/runtime/runtime.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_services.h"
+#include "tools/support/email_support_manager.h"
 
 namespace Tidewater {
 
@@ -41,7 +42,7 @@ TimeSpan GameSceneReferenceHolder::PassedTimeAfterStart() const {
 // Some are made anew at every run of the creation step, some only when missing.
 void GameSceneReferenceHolder::CreateServices() {
     SettingsData = CommonGameSettingsData::Load();
-    EmailSupportManager = std::make_unique<PendingManager>("EmailSupportManager");
+    EmailSupportManager = std::make_unique<Tidewater::EmailSupportManager>(SupportSettingsData::Load().SupportEmail);
     CrashReporterCoreManager = std::make_unique<PendingManager>("CrashReporterCoreManager");
     if (!FireBaseManager) FireBaseManager = std::make_unique<PendingOnlineService>();
     FireBaseDataBaseManager = std::make_unique<PendingManager>("FireBaseDataBaseManager");

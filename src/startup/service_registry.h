@@ -12,6 +12,7 @@
 #include "services/analytics/check_new_user_analytics.h"
 #include "services/online_services.h"
 #include "startup/pending/pending_manager.h"
+#include "tools/support/email_support.h"
 
 namespace Tidewater {
 
@@ -43,7 +44,7 @@ public:
     // online services that are still to come hold their places.
     CommonGameSettingsData SettingsData;
     std::unique_ptr<PendingManager> CrashReporterCoreManager;
-    std::unique_ptr<PendingManager> EmailSupportManager;
+    std::unique_ptr<IEmailSupportManager> EmailSupportManager;
     std::unique_ptr<CommonManager> FireBaseManager;
     std::unique_ptr<PendingManager> FireBaseDataBaseManager;
     std::unique_ptr<PendingManager> FirebaseStorageManager;

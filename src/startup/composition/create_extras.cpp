@@ -49,7 +49,7 @@ void CreateExtras(Managers& m) {
 
     m.userBio = m.Make<PendingManager>("UserBioDataCustomManager");
 
-    m.gifCapture = m.Make<PendingManager>("GifCaptureManager");
+    m.gifCapture = m.Make<PendingGifCaptureManager>();
 
     m.crashReporter = m.Make<PendingManager>("CustomCrashReporterManager");
 

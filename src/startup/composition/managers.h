@@ -77,6 +77,7 @@ class ICombinedMarketManager;
 class IDiamondVaultManager;
 class IFlashSaleDataManager;
 class IFlashSaleEventManager;
+class IGifCaptureManager;
 class IGrowthFundManager;
 class IMonetizationManager;
 class INotificationRequestManager;
@@ -304,7 +305,7 @@ struct Managers final : Object {
     ISupportManager* support = nullptr;
     PendingManager* userBioData = nullptr;
     PendingManager* userBio = nullptr;
-    PendingManager* gifCapture = nullptr;
+    IGifCaptureManager* gifCapture = nullptr;
     PendingManager* crashReporter = nullptr;
     PendingManager* skipTutorials = nullptr;
     PendingManager* limitedTimeOfferEvent = nullptr;

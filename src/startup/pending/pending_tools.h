@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/commands/flow.h"
+#include "tools/capture/gif_capture.h"
 #include "tools/notifications/notification_request_manager.h"
 #include "tools/support_manager.h"
 
@@ -19,6 +20,14 @@ public:
     bool HasSettings() const override { return false; }
     void OpenSettingsPopup(Callback callback) override { callback(); }
     void OpenFeedbackPopup() override {}
+};
+
+// Until the recording of play is built: there is never a recording to upload.
+class PendingGifCaptureManager final : public Object, public IGifCaptureManager {
+public:
+    void TryUploadScreenLastRecord(const std::string&, Fn<void(const std::optional<std::string>&)> callback) override {
+        callback(std::nullopt);
+    }
 };
 
 }  // namespace Tidewater
