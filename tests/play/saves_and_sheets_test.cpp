@@ -189,8 +189,8 @@ TEST_F(SavesAndSheets, AGuidedDropIsOnDiskNoLaterThanTheStepThatCountsIt) {
         const Json store = OnDisk("UserData");
         const Json* record = store.Find("TutorialDataManager");
         if (!record) return false;
-        const auto& steps = Json::Parse(record->AsString()).At("CompletedSteps").Items();
-        return std::ranges::count(steps, Json("ThirdDrop")) > 0;
+        const Json tutorial = Json::Parse(record->AsString());
+        return std::ranges::count(tutorial.At("CompletedSteps").Items(), Json("ThirdDrop")) > 0;
     };
     ASSERT_TRUE(driver.WaitUntil(isStepOnDisk, 5));
     const int freeGloves = FreeUnitsOnDisk(UnitType::GardeningGloves, 0);

@@ -88,7 +88,8 @@ TEST_F(UnitActionsTest, AUnitThatLeavesTheBoardIsOnDiskInOnePlaceAtEveryFrame) {
     const auto onDisk = [this](UnitType type) {
         const auto values = KeyValueFile(profile.Path() / Preferences::kFileName, false).ReadAll();
         int count = 0;
-        for (const Json& unit : Json::Parse(values.at("BoardDataManager_DefaultGame")).At("StorableAssetData").Items())
+        const Json board = Json::Parse(values.at("BoardDataManager_DefaultGame"));
+        for (const Json& unit : board.At("StorableAssetData").Items())
             count += unit.At("UnitType").AsString() == EnumName(type);
         const UserData store(values.at("UserData"));
         const auto coins =
