@@ -1,6 +1,9 @@
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 
 #include "platform/device/device.h"
 #include "platform/storage/key_value_file.h"
@@ -101,9 +104,85 @@ TEST_F(Storage, NamesCannotLeaveTheProfile) {
 TEST_F(Storage, AProfileTakesOneGameAtATime) {
     std::optional<ProfileLock> first(profile.Path());
     EXPECT_ANY_THROW(ProfileLock{profile.Path()});
+    // Deleting what lies in the folder frees nothing.
+    for (const auto& entry : std::filesystem::directory_iterator(profile.Path())) std::filesystem::remove_all(entry);
+    EXPECT_ANY_THROW(ProfileLock{profile.Path()});
     first.reset();
     EXPECT_NO_THROW(ProfileLock{profile.Path()});
-    EXPECT_ANY_THROW(ProfileLock{profile.Path() / "lock" / "below"});
+}
+
+TEST_F(Storage, AProfileIsAFolderOfItsOwn) {
+    ProfileFiles::Write("file", "");
+    std::filesystem::create_directory_symlink(profile.Path(), profile.Path() / "link");
+    for (const std::filesystem::path& folder :
+         {std::filesystem::path("/"), std::filesystem::path(std::getenv("HOME")), profile.Path() / "file",
+          profile.Path() / "file" / "below", profile.Path() / "link", profile.Path() / std::string(480, 'p')}) {
+        EXPECT_ANY_THROW(ProfileLock{folder}) << folder;
+    }
+}
+
+// Whatever is planted in the profile, the game writes only inside it.
+TEST_F(Storage, LinksInTheProfileAreNeverWrittenThrough) {
+    TemporaryFolder outside;
+    const auto target = outside.Path() / "target";
+    const auto plant = [&](const std::string& name) {
+        std::filesystem::remove_all(target);
+        {
+            std::ofstream(target) << "kept";
+        }
+        std::filesystem::create_symlink(target, profile.Path() / name);
+    };
+    const auto kept = [&] { return ReadWholeFile(target) == "kept"; };
+
+    plant("Room1.png.partial");
+    ProfileFiles::Write("Room1.png", "picture");
+    EXPECT_TRUE(kept());
+    EXPECT_EQ(ProfileFiles::Read("Room1.png"), "picture");
+
+    plant("journal.jsonl");
+    EXPECT_ANY_THROW(ProfileFiles::Append("journal.jsonl", "line"));
+    EXPECT_TRUE(kept());
+    EXPECT_ANY_THROW(ProfileFiles::Read("journal.jsonl"));
+
+    std::filesystem::create_directory_symlink(outside.Path(), profile.Path() / "hosted");
+    EXPECT_ANY_THROW(ProfileFiles::Write("hosted/store.json", "{}"));
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "store.json"));
+
+    plant("game.log");
+    Restart();
+    Log::Warning("a line");
+    EXPECT_TRUE(kept());
+    EXPECT_FALSE(std::filesystem::is_symlink(profile.Path() / "game.log"));
+}
+
+TEST_F(Storage, AnUnusablePreferencesFileIsSetAsideLikeADamagedOne) {
+    const auto path = profile.Path() / "unusable.db";
+    TemporaryFolder outside;
+    const std::vector<std::pair<const char*, std::function<void()>>> cases{
+        {"a folder", [&] { std::filesystem::create_directory(path); }},
+        {"a link", [&] { std::filesystem::create_symlink(outside.Path() / "elsewhere.db", path); }},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"another shape",
+         [&] {
+             sqlite3* database = nullptr;
+             sqlite3_open(path.c_str(), &database);
+             sqlite3_exec(database, "CREATE TABLE entries (id INTEGER, data BLOB, extra TEXT)", nullptr, nullptr,
+                          nullptr);
+             sqlite3_close(database);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        for (const auto& entry : std::filesystem::directory_iterator(profile.Path()))
+            if (entry.path().filename().string().starts_with("unusable")) std::filesystem::remove_all(entry);
+        make();
+        KeyValueFile file(path, false);
+        EXPECT_TRUE(file.ReadAll().empty()) << what;
+        EXPECT_NO_THROW(file.Write(KeyValueFile::Changes{{"key", "value"}})) << what;
+        EXPECT_EQ(KeyValueFile(path, false).ReadAll().at("key"), "value") << what;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(profile.Path() / "unusable.db.damaged-1")))
+            << what;
+    }
+    EXPECT_FALSE(std::filesystem::exists(outside.Path() / "elsewhere.db"));
 }
 
 TEST_F(Storage, TheDeviceIdentifierOutlastsAWipe) {

@@ -1,12 +1,16 @@
 #include "platform/runtime/log.h"
 
+#include <unistd.h>
 #include <cstdio>
-#include <fstream>
+
+#include <filesystem>
+#include <memory>
 
 #include <fmt/format.h>
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/profile.h"
 
 namespace Platform {
 namespace {
@@ -18,9 +22,10 @@ class LogFile {
 public:
     void Append(const std::string& line, bool flush) {
         if (!_opened || _bytes > kMaxFileBytes) Rotate();
-        _file << line;
-        _bytes += line.size();
-        if (flush) _file.flush();
+        if (!_file) return;
+        std::fputs(line.c_str(), _file.get());
+        _bytes += static_cast<std::streamoff>(line.size());
+        if (flush) std::fflush(_file.get());
     }
 
 private:
@@ -29,13 +34,20 @@ private:
         _bytes = 0;
         const auto& profile = Runtime::Options().profile;
         if (profile.empty()) return;
-        _file.close();
+        _file.reset();
         std::error_code ignored;
         std::filesystem::rename(profile / "game.log", profile / "game.previous.log", ignored);
-        _file.open(profile / "game.log");
+        // Never through a link planted at its name.
+        try {
+            const int descriptor = ProfileFiles::OpenForWriting(profile / "game.log");
+            if (descriptor >= 0) _file.reset(fdopen(descriptor, "w"));
+            if (descriptor >= 0 && !_file) close(descriptor);
+        } catch (const std::exception&) {
+            // No log file then; the lines still reach the terminal and the listeners.
+        }
     }
 
-    std::ofstream _file;
+    std::unique_ptr<FILE, decltype(&std::fclose)> _file{nullptr, std::fclose};
     std::streamoff _bytes = 0;
     bool _opened = false;
 };

@@ -74,8 +74,17 @@ KeyValueFile::Values KeyValueFile::ReadAll() {
 
 KeyValueFile::Values KeyValueFile::OpenAndRead() {
     std::filesystem::create_directories(_path.parent_path());
+    // A folder, a link or a pipe where the file should be is as unusable as a damaged file, and is set aside the same
+    // way.
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(_path.string() + suffix, error);
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+            throw DamagedFile(Format("{0} is no file", _path.filename().string() + suffix));
+    }
     sqlite3* database = nullptr;
-    const int status = sqlite3_open(_path.c_str(), &database);
+    const int status = sqlite3_open_v2(_path.c_str(), &database,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     _database.reset(database, sqlite3_close);
     Check(database, status);
     Execute(database, _isDurable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
@@ -83,22 +92,33 @@ KeyValueFile::Values KeyValueFile::OpenAndRead() {
     Execute(database, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
 
     Values values;
-    for (Statement rows(database, "SELECT key, value FROM entries"); rows.Step();) values[rows.Text(0)] = rows.Text(1);
+    try {
+        Statement columns(database, "SELECT group_concat(name) FROM pragma_table_info('entries')");
+        if (!columns.Step() || columns.Text(0) != "key,value") throw DamagedFile("its entries are of another shape");
+        for (Statement rows(database, "SELECT key, value FROM entries"); rows.Step();)
+            values[rows.Text(0)] = rows.Text(1);
+    } catch (const DamagedFile&) {
+        throw;
+    } catch (const std::runtime_error& error) {
+        // A database of another shape: it opens, but holds no entries that the game can read.
+        throw DamagedFile(error.what());
+    }
     return values;
 }
 
 std::filesystem::path KeyValueFile::MoveAside() {
     // Closing would otherwise fold the journal into the damaged file, and delete it.
-    sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (_database) sqlite3_db_config(_database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     for (Prepared& statement : _statements) statement.reset();
     _database.reset();
     std::string kept;
-    for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {
+    for (int number = 1; kept.empty() || std::filesystem::exists(std::filesystem::symlink_status(kept)); ++number) {
         kept = Format("{0}.damaged-{1}", _path.string(), number);
     }
     for (const char* suffix : {"", "-wal", "-shm"}) {
         const std::string file = _path.string() + suffix;
-        if (std::filesystem::exists(file)) std::filesystem::rename(file, kept + suffix);
+        if (std::filesystem::exists(std::filesystem::symlink_status(file)))
+            std::filesystem::rename(file, kept + suffix);
     }
     return kept;
 }

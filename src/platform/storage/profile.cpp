@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/runtime/format.h"
 #include "platform/runtime/runtime.h"
 
 namespace Platform {
@@ -22,11 +23,48 @@ fs::path DefaultProfileFolder() {
     return fs::path(home) / ".local/share/tidewater";
 }
 
+namespace {
+
+constexpr size_t kMaxProfilePathBytes = 480;
+
+// A profile is a folder of the game's own: never the root or the home folder, and never a file or a link.
+void RefuseForeignFolder(const fs::path& folder) {
+    const fs::path absolute = fs::absolute(folder).lexically_normal();
+    const char* home = std::getenv("HOME");
+    const bool isHome = home && *home && fs::path(home).lexically_normal() == absolute;
+    std::error_code error;
+    if (absolute == absolute.root_path() || isHome)
+        throw std::runtime_error(Format("{0} is no folder of its own for a profile: choose another", folder.string()));
+    // The preferences database cannot open a file whose full name passes 512 bytes, its journal's included.
+    if (absolute.string().size() > kMaxProfilePathBytes)
+        throw std::runtime_error(
+            Format("The profile's path is longer than {0} characters: choose a shorter one", kMaxProfilePathBytes));
+    const auto status = fs::symlink_status(folder, error);
+    if (!error && fs::exists(status) && !fs::is_directory(status))
+        throw std::runtime_error(Format("The profile {0} is not a folder", folder.string()));
+}
+
+// Refuses a file or folder of the profile that is a link: what is written there must stay in the profile.
+void RefuseLinks(const fs::path& path) {
+    const fs::path& profile = Runtime::Options().profile;
+    fs::path walked = profile;
+    for (const fs::path& part : path.lexically_relative(profile)) {
+        walked /= part;
+        std::error_code error;
+        if (fs::is_symlink(fs::symlink_status(walked, error)))
+            throw std::runtime_error(Format("{0} is a link, which the game does not follow", walked.string()));
+    }
+}
+
+}  // namespace
+
 ProfileLock::ProfileLock(const fs::path& folder) {
+    RefuseForeignFolder(folder);
     std::error_code error;
     fs::create_directories(folder, error);
+    // The lock is held on the folder itself, which cannot be deleted from under the game as a lock file could.
     if (!error && access(folder.c_str(), W_OK) == 0)
-        _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (_descriptor < 0) {
         const std::string reason = error ? error.message() : std::strerror(errno);
         throw std::runtime_error(Format("Cannot write to the profile {0}: {1}", folder.string(), reason));
@@ -56,14 +94,21 @@ bool ProfileFiles::Exists(std::string_view name) {
 }
 
 std::optional<std::string> ProfileFiles::Read(std::string_view name) {
-    return ReadWholeFile(PathOf(name));
+    const fs::path path = PathOf(name);
+    RefuseLinks(path);
+    return ReadWholeFile(path);
 }
 
 void ProfileFiles::Write(std::string_view name, std::string_view bytes) {
     const fs::path path = PathOf(name);
     const std::string partial = path.string() + ".partial";
     fs::create_directories(path.parent_path());
-    FILE* file = std::fopen(partial.c_str(), "wbe");
+    RefuseLinks(path.parent_path());
+    // Made anew and exclusively, so that nothing planted at its name is written through.
+    unlink(partial.c_str());
+    const int descriptor = open(partial.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "wb");
+    if (descriptor >= 0 && !file) close(descriptor);
     bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1) &&
                    std::fflush(file) == 0 && (Runtime::Options().headless || fsync(fileno(file)) == 0);
     if (file) written = std::fclose(file) == 0 && written;
@@ -77,10 +122,18 @@ void ProfileFiles::Write(std::string_view name, std::string_view bytes) {
 void ProfileFiles::Append(std::string_view name, std::string_view bytes) {
     const fs::path path = PathOf(name);
     fs::create_directories(path.parent_path());
-    FILE* file = std::fopen(path.c_str(), "abe");
-    const bool written = file && (bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file) == 1);
-    if (file) std::fclose(file);
-    if (!written) throw std::runtime_error(Format("Cannot add to {0}: {1}", path.string(), std::strerror(errno)));
+    RefuseLinks(path.parent_path());
+    const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const bool written =
+        descriptor >= 0 && (bytes.empty() || write(descriptor, bytes.data(), bytes.size()) == ssize_t(bytes.size()));
+    const std::string reason = std::strerror(errno);
+    if (descriptor >= 0) close(descriptor);
+    if (!written) throw std::runtime_error(Format("Cannot add to {0}: {1}", path.string(), reason));
+}
+
+int ProfileFiles::OpenForWriting(const fs::path& path) {
+    RefuseLinks(path.parent_path());
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
 }
 
 bool ProfileFiles::Delete(std::string_view name) {
