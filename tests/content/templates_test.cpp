@@ -27,23 +27,26 @@ void CheckLabels(const Node& root) {
 }
 
 // A missing node throws from the view that wants it, and a missing sprite is a logged error.
-TEST_F(Content, EveryTemplateOpensAtEveryShape) {
+TEST_F(Content, EveryTemplateOpensAtEveryShapeInEveryLanguage) {
     ASSERT_FALSE(TemplateNames().empty());
-    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
-        Screen::Resize(screen);
-        for (const std::string& name : TemplateNames()) {
-            SCOPED_TRACE(Format("{0} at {1}x{2}", name, screen.x, screen.y));
-            // Inactive, so that views load and bind their nodes but do not start running without their managers.
-            Node& canvas = Node::Create("Canvas");
-            canvas.AddComponent<Canvas>();
-            canvas.SetActive(false);
-            EXPECT_NO_THROW({
-                Node& root = Instantiate(name, &canvas);
-                RebuildLayout(root);
-                CheckLabels(root);
-            });
-            canvas.Destroy();
-            RunFrames();
+    for (const std::string& language : Translations::Languages()) {
+        Translations::SetLanguage(language);
+        for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+            Screen::Resize(screen);
+            for (const std::string& name : TemplateNames()) {
+                SCOPED_TRACE(Format("{0} in {1} at {2}x{3}", name, language, screen.x, screen.y));
+                // Inactive, so that views load and bind their nodes but do not start running without their managers.
+                Node& canvas = Node::Create("Canvas");
+                canvas.AddComponent<Canvas>();
+                canvas.SetActive(false);
+                EXPECT_NO_THROW({
+                    Node& root = Instantiate(name, &canvas);
+                    RebuildLayout(root);
+                    CheckLabels(root);
+                });
+                canvas.Destroy();
+                RunFrames();
+            }
         }
     }
 }

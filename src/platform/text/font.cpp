@@ -61,6 +61,10 @@ struct Font::Faces {
 Font::Font(FontWeight weight) : _faces(std::make_unique<Faces>(weight)) {}
 Font::~Font() = default;
 
+bool Font::Has(char32_t character) const {
+    return TTF_GlyphIsProvided32(_faces->measuring.get(), character) != 0;
+}
+
 float Font::Advance(char32_t character) {
     auto [entry, isNew] = _advances.try_emplace(character);
     if (isNew) {

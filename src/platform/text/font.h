@@ -28,6 +28,8 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
+    // Whether the typeface draws this character, rather than a box in its place.
+    bool Has(char32_t character) const;
     float Advance(char32_t character);
     float Kerning(char32_t previous, char32_t character);
     // With an outline, the picture is of the outline alone.

@@ -1,0 +1,104 @@
+// Holds the shipped texts of every language to the English: each English key has a text in every other language, with
+// the same parameters, tags and sprite marks, and every character of every text is one the game's typefaces draw.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "platform/json/json.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/resources.h"
+#include "platform/text/font.h"
+#include "platform/text/rich_text.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+namespace {
+
+using Texts = RuntimeTest;
+using Table = std::map<std::string, std::string>;
+
+const std::vector<std::string> kTranslations = {"pt", "fr", "es", "ru", "de"};
+
+Table TableOf(const std::string& language) {
+    Table table;
+    for (const std::string& file : Resources::List("texts/" + language + "/", ".json")) {
+        const Json texts = Json::Parse(Resources::Read(file));
+        for (const auto& [key, text] : texts.Members()) table[key] = text.AsString();
+    }
+    return table;
+}
+
+// What a translation must carry over as the English writes it: "{0}" and "{[PLAYER_NAME]}", and every tag, sprite
+// marks among them. Their order may change with the sentence.
+std::vector<std::string> MarksOf(const std::string& text) {
+    static const std::regex kMark(R"(\{[^{}]*\}|<[^<>]*>)");
+    std::vector<std::string> marks;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), kMark); it != std::sregex_iterator(); ++it) {
+        const std::string mark = it->str();
+        if (mark.front() == '{' || IsRichTextTag(mark)) marks.push_back(mark);
+    }
+    std::ranges::sort(marks);
+    return marks;
+}
+
+// Texts that no translation holds yet, as "language key" lines. The list only ever shrinks: a new English text comes
+// with its translations, and a line whose text has been translated must go.
+std::set<std::string> Untranslated() {
+    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "untranslated.txt");
+    std::set<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        if (!line.empty() && line.front() != '#') lines.insert(line);
+    }
+    return lines;
+}
+
+TEST_F(Texts, EveryEnglishTextIsTranslatedWithTheSameMarks) {
+    const Table english = TableOf("en");
+    ASSERT_GT(english.size(), 1000u) << "the made tables are missing";
+    std::set<std::string> untranslated = Untranslated();
+    for (const std::string& language : kTranslations) {
+        const Table translated = TableOf(language);
+        for (const auto& [key, text] : english) {
+            const auto found = translated.find(key);
+            const bool allowed = untranslated.erase(language + ' ' + key) > 0;
+            if (found == translated.end()) {
+                EXPECT_TRUE(allowed) << language << " lacks " << key << ": \"" << text << '"';
+                continue;
+            }
+            EXPECT_FALSE(allowed) << language << " has " << key << ": take it off untranslated.txt";
+            EXPECT_FALSE(found->second.empty()) << language << ' ' << key << " is empty";
+            EXPECT_EQ(MarksOf(found->second), MarksOf(text))
+                << language << ' ' << key << ": \"" << found->second << "\" against \"" << text << '"';
+        }
+        for (const auto& [key, text] : translated)
+            EXPECT_TRUE(english.contains(key)) << language << " has a stray " << key;
+    }
+    for (const std::string& line : untranslated) ADD_FAILURE() << "untranslated.txt names what English lacks: " << line;
+}
+
+TEST_F(Texts, EveryCharacterIsOneTheTypefacesDraw) {
+    std::array<Font, 3> fonts{Font(FontWeight::Regular), Font(FontWeight::Bold), Font(FontWeight::Black)};
+    for (const std::string& language : Split("en pt fr es ru de", ' ')) {
+        std::set<char32_t> missing;
+        for (const auto& [key, text] : TableOf(language)) {
+            for (const TextCharacter& character : ParseRichText(text, 40, {})) {
+                if (character.code == kSpriteCharacter || character.code == '\n') continue;
+                for (const Font& font : fonts) {
+                    if (!font.Has(character.code) && missing.insert(character.code).second) {
+                        std::string shown;
+                        AppendUtf8(shown, character.code);
+                        ADD_FAILURE() << language << ' ' << key << " holds " << shown << " (U+" << std::hex
+                                      << std::uppercase << static_cast<uint32_t>(character.code)
+                                      << "), which the typefaces lack";
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Tidewater
