@@ -1,0 +1,117 @@
+#include "board/engine/art/element_view_assets_manager.h"
+#include "offers/content/currency_offer_item.h"
+#include "offers/content/offer_panel_base_item.h"
+#include "platform/render/image.h"
+#include "platform/scene/template.h"
+#include "platform/text/label.h"
+#include "startup/pending/pending_monetization.h"
+#include "support/touch_test.h"
+
+namespace Tidewater {
+namespace {
+
+using Units = std::vector<ElementItemCountingServerData>;
+
+class OfferPanel : public TouchTest {
+protected:
+    void Bind(std::shared_ptr<const OfferPackBaseItem> pack, bool isSoftTypeChanged = false) {
+        panel.Init(
+            {.PurchaseManager = purchases,
+             .ItemViewAssetsManager = views,
+             .OpenInfoPopup = Object::Bind([this](UnitType type, int level) { opened.emplace_back(type, level); }),
+             .BundleName = "Seaside",
+             .Index = 2,
+             .OfferPackItem = std::move(pack),
+             .RefreshingTimeText = time,
+             .OfferId = "com.brightfold.tidewater_lucky_pack",
+             .Callback = {},
+             .SetLoaderVisibility = {},
+             .IsSoftTypeChanged = isSoftTypeChanged});
+    }
+    static std::shared_ptr<OfferPackBaseItem> Pack(Units units, std::vector<CurrencyProductData> currencies,
+                                                   int energy = 0, OfferPackType type = OfferPackType::None) {
+        return std::make_shared<OfferPackBaseItem>(type, std::move(units), std::move(currencies), energy);
+    }
+    const Node& Slot(std::string_view name) const { return panel.Require(name); }
+    std::string TextOf(std::string_view path) const { return panel.Require<Label>(path).Text(); }
+
+    PendingPurchaseManager purchases;
+    ElementViewAssetsManager views;
+    UpdatingValue<std::string> time{std::string("17h 59m")};
+    std::vector<std::pair<UnitType, int>> opened;
+    OfferPanelBaseItem& panel = Instantiate<OfferPanelBaseItem>("Offers/OfferPanel", &canvas);
+};
+
+TEST_F(OfferPanel, ShowsOnlyWhatThePackGives) {
+    Bind(Pack({}, {{CurrencyType::SoftCurrency, 500}}));
+    EXPECT_TRUE(Slot("SoftCurrencyItem").IsActiveSelf());
+    EXPECT_FALSE(Slot("HardCurrencyItem").IsActiveSelf());
+    EXPECT_FALSE(Slot("EnergyItem").IsActiveSelf());
+    EXPECT_EQ(TextOf("SoftCurrencyItem/Label"), "+500");
+    EXPECT_EQ(TextOf("HardCurrencyItem/Label"), "");
+    EXPECT_EQ(TextOf("Header"), "Seaside");
+    EXPECT_EQ(TextOf("RefreshTimer/Label"), "17h 59m");
+    time = std::string("17h 58m");
+    EXPECT_EQ(TextOf("RefreshTimer/Label"), "17h 58m");
+
+    Bind(Pack({}, {{CurrencyType::HardCurrency, 25}}, 40), true);
+    for (const char* slot : {"SoftCurrencyItem", "HardCurrencyItem", "EnergyItem"}) {
+        EXPECT_TRUE(Slot(slot).IsActiveSelf()) << slot;
+    }
+    EXPECT_EQ(TextOf("SoftCurrencyItem/Label"), "+25");
+    EXPECT_EQ(TextOf("EnergyItem/Label"), "+40");
+    const auto& reward = panel.RewardData().VirtualCurrenciesTransactionRewardData;
+    ASSERT_EQ(reward.size(), 2u);
+    // The soft entry keeps its name when it shows crystals.
+    EXPECT_EQ(reward[0].Type, "SoftCurrency");
+    EXPECT_EQ(reward[0].Amount, 25);
+    EXPECT_EQ(reward[1].Type, "HardCurrency");
+}
+
+TEST_F(OfferPanel, ReusesItsUnitItemsAndOpensTheirInformation) {
+    Bind(Pack({{UnitType::Toolbox, 4, 1}, {UnitType::Drawer, 2, 3}, {UnitType::Wood, 1, 1}, {UnitType::Vase, 5, 2}},
+              {}));
+    EXPECT_EQ(panel.ShownElementCount(), 4);
+    Bind(Pack({{UnitType::Lamp, 3, 2}, {UnitType::Bench, 1, 1}}, {}));
+    EXPECT_EQ(panel.ShownElementCount(), 2);
+    EXPECT_EQ(panel.Require("Elements").Children().size(), 4u);
+    EXPECT_EQ(panel.RewardData().UnitItemsTransactionRewardData.size(), 4u);
+    EXPECT_EQ(panel.Require("Elements").Children()[0]->Require<Label>("Count").Text(), "+2");
+    RunSeconds(1);
+    Tap(panel.Require("Elements").Children()[0]->Require("InfoButton"));
+    EXPECT_EQ(opened, (std::vector<std::pair<UnitType, int>>{{UnitType::Lamp, 2}}));
+}
+
+TEST_F(OfferPanel, TitlesAPackBySize) {
+    for (auto [type, title] :
+         {std::pair{OfferPackType::None, "Seaside"}, {OfferPackType::Medium, "Seaside: medium pack"}}) {
+        Bind(Pack({}, {}, 0, type));
+        EXPECT_EQ(TextOf("Header"), title);
+    }
+}
+
+TEST_F(OfferPanel, PilesGrowWithTheAmount) {
+    const auto sprites = CurrencySpritesContainer::Load();
+    const auto coins = [&](int amount) { return sprites.GetCurrencySprite(CurrencyType::SoftCurrency, amount); };
+    const int first = sprites._coinImages[0].Amount;
+    EXPECT_EQ(coins(first - 1), sprites._coinImages[0].Sprite);
+    EXPECT_EQ(coins(first), sprites._coinImages[1].Sprite);
+    EXPECT_EQ(coins(1 << 30), sprites._coinImages.back().Sprite);
+    EXPECT_EQ(sprites.GetCurrencySprite(CurrencyType::HardCurrency, 0), sprites._crystalImages[0].Sprite);
+}
+
+TEST_F(OfferPanel, FadesOutAndStopsFollowingTheTimeOnceDisposed) {
+    Bind(Pack({}, {{CurrencyType::SoftCurrency, 1}}));
+    panel.PlayBuyButtonAnimation();
+    RunSeconds(0.9);
+    EXPECT_NE(panel.BuyButtonTransform().LocalScale().x, 1);
+    panel.Dispose();
+    time = std::string("1s");
+    EXPECT_EQ(TextOf("RefreshTimer/Label"), "17h 59m");
+    StartFlow(panel.HideItem());
+    RunSeconds(0.6);
+    EXPECT_FALSE(panel.IsActiveSelf());
+}
+
+}  // namespace
+}  // namespace Tidewater
