@@ -5,6 +5,7 @@
 #include "core/events/safe_action.h"
 #include "core/game_flow/game_flow_manager.h"
 #include "platform/runtime/enum.h"
+#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 
@@ -20,8 +21,8 @@ public:
     virtual const ISafeAction<>& OnAnyTaskCompleted() const = 0;
 };
 
-// Both it and its activation take their turn after each completed to-do task.
-class IPlainEventManager : public IGameFlowManagerSupportable {
+// Both it and its activation take their turn after each completed to-do task. It announces the next event's start.
+class IPlainEventManager : public IGameFlowManagerSupportable, public INotificationsSupportable {
 public:
     virtual IGameFlowManagerSupportable& ActivationManager() = 0;
     virtual IPlainEventsTasksManager& TasksManager() = 0;

@@ -5,6 +5,7 @@
 #include "core/events/updating_value.h"
 #include "core/game_flow/game_flow_manager.h"
 #include "locations/game_location.h"
+#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 
@@ -19,8 +20,8 @@ public:
     virtual void SetSceneData(InputManager& inputManager, GameLocationDataPtr locationData) = 0;
 };
 
-// Both it and its activation take their turn after each completed to-do task.
-class IShortEventManager : public IGameFlowManagerSupportable {
+// Both it and its activation take their turn after each completed to-do task. It announces the next event's start.
+class IShortEventManager : public IGameFlowManagerSupportable, public INotificationsSupportable {
 public:
     virtual IGameFlowManagerSupportable& ActivationManager() = 0;
     virtual IShortEventGameplayManager& ShortEventGameplayManager() = 0;

@@ -7,6 +7,7 @@
 #include "core/game_flow/game_flow_manager.h"
 #include "core/prelude.h"
 #include "platform/runtime/enum.h"
+#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 
@@ -36,8 +37,8 @@ public:
     virtual void StatisticDataInit(OfferPurchasedAction onOfferPurchased) = 0;
 };
 
-// It takes its turn after each completed to-do task.
-class IStarterPackManager : public IGameFlowManagerSupportable {
+// It takes its turn after each completed to-do task, and reminds the player before its offer ends.
+class IStarterPackManager : public IGameFlowManagerSupportable, public INotificationsSupportable {
 public:
     virtual bool IsOfferActive() const = 0;
     virtual void TryStartOffer() = 0;

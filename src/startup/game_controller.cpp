@@ -25,6 +25,7 @@
 #include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "tools/notifications/notifications_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -149,12 +150,16 @@ void GameController::OnApplicationPause(bool isPaused) {
         SaveAccumulatedData();
         m.analytics->LogAppEvent(DefaultAnalyticsUtil::EventAnalyticsText::ApplicationPause, {},
                                  {.source = AnalyticsSource::All, .isForce = true});
+        _isInBackground = true;
+        m.notifications->ApplicationBackgroundStateChanged(true);
         return;
     }
     m.purchases->CheckInitialized();
     m.energyData->CheckRefillEnergy();
     if (Clock::Now() - m.retentionData->Data().LastCloseTime.Value() >= kAbsenceThatEndsASession) NewSessionStart();
     m.retentionData->SetStartDateTime();
+    // The start of the game is no return: the notifications were looked at as their manager was built.
+    if (std::exchange(_isInBackground, false)) m.notifications->ApplicationBackgroundStateChanged(false);
 }
 
 void GameController::NewSessionStart() {

@@ -40,6 +40,8 @@ private:
     std::unique_ptr<Managers> _managers;
     bool _isComposed = false;
     bool _isInitialised = false;
+    // Between a pause and the return from it.
+    bool _isInBackground = false;
     ConsoleOutDebugLogUtil _debugLogUtil{"GameController"};
 };
 

@@ -7,11 +7,13 @@
 #include "driver/driver.h"
 #include "driver/player.h"
 #include "platform/device/device.h"
+#include "platform/hosted/local_notifications.h"
 #include "platform/input/input.h"
 #include "platform/json/mapper.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/run_list.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/preferences.h"
 #include "platform/tween/tween.h"
 
@@ -149,6 +151,42 @@ Json Play(Driver& driver, Arguments& arguments) {
                    {"most_energy_for_a_task", tally.mostEnergyForATask}});
 }
 
+StandIn::Mode ParseMode(const std::string& word) {
+    for (const auto& [name, mode] : {std::pair{"working", StandIn::Mode::Working},
+                                     {"failing", StandIn::Mode::Failing},
+                                     {"cancelling", StandIn::Mode::Cancelling},
+                                     {"stalled", StandIn::Mode::Stalled},
+                                     {"offline", StandIn::Mode::Offline}}) {
+        if (word == name) return mode;
+    }
+    throw std::runtime_error("expected working, failing, cancelling, stalled or offline");
+}
+
+// The system's local notifications: what is pending, and what the person does with them.
+Json Notifications(Arguments& arguments) {
+    auto& service = Runtime::Get<LocalNotifications>();
+    if (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        if (word == "registered") {
+            service.SetRegistered(arguments.Switch());
+        } else if (word == "open") {
+            if (!service.OpenFrom(Trim(arguments.Rest()))) throw std::runtime_error("no such notification is pending");
+        } else if (word == "mode") {
+            service.SetMode(ParseMode(arguments.Word()));
+        } else {
+            throw std::runtime_error("expected registered, open or mode");
+        }
+    }
+    Json pending = Json::Array();
+    for (const LocalNotification& notification : service.Pending()) {
+        pending.Append(Fields({{"key", notification.CallbackData},
+                               {"at", notification.FireTime.ToString("yyyy-MM-dd HH:mm:ss")},
+                               {"title", notification.Title},
+                               {"message", notification.Message}}));
+    }
+    return Fields({{"registered", service.IsRegistered()}, {"pending", std::move(pending)}});
+}
+
 // Gives nothing for a command that is not a question.
 std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& arguments) {
     if (name == "settle") return Fields({{"seconds", driver.Settle(arguments.IsEmpty() ? 60 : arguments.Seconds())}});
@@ -159,6 +197,7 @@ std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& argu
     if (name == "events") return Events(driver);
     if (name == "log") return LogLines(driver);
     if (name == "stats") return Stats(driver);
+    if (name == "notifications") return Notifications(arguments);
     if (name != "get") return std::nullopt;
     const std::string key = arguments.Word();
     return Fields({{"value", Preferences::HasKey(key) ? Json(Preferences::GetString(key)) : Json()}});

@@ -58,6 +58,7 @@ struct RunningSeason final : IBattlePassManager {
     std::string GetThemeByVariationIndex(int) const override { return "Icons/Ticket"; }
     CommandPtr GetShowcaseCommand(BattlePassAvailableState) override { return nullptr; }
     CommandPtr GetTaskCompletePostProcess() override { return rest.GetTaskCompletePostProcess(); }
+    std::vector<NotificationData> GetNotificationsData() override { return rest.GetNotificationsData(); }
 
     IBattlePassManager& rest;
     BattlePassItemData season{.ID = "CulinaryFestival"};

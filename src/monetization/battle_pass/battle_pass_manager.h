@@ -5,6 +5,7 @@
 #include "core/events/updating_value.h"
 #include "core/game_flow/game_flow_manager.h"
 #include "platform/runtime/enum.h"
+#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 
@@ -60,8 +61,8 @@ public:
     virtual void ShowBattlePassRewardsPopup() = 0;
 };
 
-// It takes its turn after each completed to-do task.
-class IBattlePassManager : public IGameFlowManagerSupportable {
+// It takes its turn after each completed to-do task, and announces the next season's start.
+class IBattlePassManager : public IGameFlowManagerSupportable, public INotificationsSupportable {
 public:
     virtual IBattlePassActivationManager& ActivationManager() = 0;
     virtual IBattlePassProgressManager& ProgressManager() = 0;

@@ -44,9 +44,10 @@ std::vector<NotificationData> CustomRetentionManager::GetNotificationsData() {
         {NotificationsKey::PushAfter4, NotificationsTimeType::Humor, now.AddHours(4)},
         {NotificationsKey::PushAfter8, NotificationsTimeType::Humor, now.AddHours(8)},
     };
+    // Not drawn from the source of play: when the player leaves must not change what drops.
     for (const int days : {0, 1, 2}) {
         notifications.push_back({NotificationsKey::RandomAfterWork, NotificationsTimeType::CallToAction,
-                                 now.AddDays(days).AddHours(Random::Range(0.f, 2.5f))});
+                                 now.AddDays(days).AddHours(Random::Cosmetic().Range(0.f, 2.5f))});
     }
     return notifications;
 }

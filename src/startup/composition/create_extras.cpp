@@ -1,7 +1,15 @@
 // Offers, events and tools, most of which are yet to be built.
 #include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
+#include "economy/energy/energy_manager.h"
+#include "events/plain_event_manager.h"
+#include "events/short_event_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "meta/decor/alternative_decor_managers.h"
+#include "meta/scene/meta_scene_zones_manager.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
+#include "offers/offer_managers.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_manager.h"
@@ -9,6 +17,7 @@
 #include "startup/pending/pending_offers.h"
 #include "startup/pending/pending_tools.h"
 #include "story/chat/chat_manager.h"
+#include "tools/notifications/notifications_manager.h"
 #include "ui/buttons/common_buttons_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -29,9 +38,15 @@ void CreateExtras(Managers& m) {
 
     m.boardDataNotifications = m.Make<PendingManager>("BoardDataNotificationsManager");
 
-    m.notificationsData = m.Make<PendingManager>("NotificationsDataManager");
+    m.notificationsData = m.Make<NotificationsDataManager>(*m.dataManager);
 
-    m.notifications = m.Make<PendingManager>("NotificationsManager");
+    m.notifications = m.Make<NotificationsManager>(NotificationsManager::Services{
+        .data = *m.notificationsData,
+        .analytics = *m.analytics,
+        .retention = *m.retentionData,
+        .suppliers = {m.retention, m.energy, m.zones, m.starterPack, m.battlePass, m.plainEvent, m.shortEvent},
+        .remoteConfig = m.Remote(),
+    });
 
     m.referralsData = m.Make<PendingManager>("ReferralsDataManager");
 

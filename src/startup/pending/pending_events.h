@@ -11,6 +11,7 @@ namespace Tidewater {
 
 class PendingShortEventManager : public Object, public IShortEventManager, public IShortEventGameplayManager {
 public:
+    std::vector<NotificationData> GetNotificationsData() override { return {}; }
     IGameFlowManagerSupportable& ActivationManager() override { return _activation; }
     CommandPtr GetTaskCompletePostProcess() override { return Action(); }
     IShortEventGameplayManager& ShortEventGameplayManager() override { return *this; }
@@ -29,6 +30,7 @@ private:
 
 class PendingPlainEventManager : public Object, public IPlainEventManager, public IPlainEventsTasksManager {
 public:
+    std::vector<NotificationData> GetNotificationsData() override { return {}; }
     IGameFlowManagerSupportable& ActivationManager() override { return _activation; }
     CommandPtr GetTaskCompletePostProcess() override { return Action(); }
     IPlainEventsTasksManager& TasksManager() override { return *this; }

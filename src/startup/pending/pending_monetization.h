@@ -44,6 +44,7 @@ class PendingBattlePassManager : public Object,
                                  public IBattlePassProgressManager {
 public:
     IBattlePassActivationManager& ActivationManager() override { return *this; }
+    std::vector<NotificationData> GetNotificationsData() override { return {}; }
     CommandPtr GetTaskCompletePostProcess() override { return Action(); }
     IBattlePassProgressManager& ProgressManager() override { return *this; }
     const BattlePassData& Data() const override { return _data; }

@@ -28,6 +28,7 @@ private:
 class PendingStarterPackManager : public Object, public IStarterPackManager {
 public:
     bool IsOfferActive() const override { return false; }
+    std::vector<NotificationData> GetNotificationsData() override { return {}; }
     CommandPtr GetTaskCompletePostProcess() override { return Action(); }
     void TryStartOffer() override {}
     void ShowStarterPackOfferPopup() override {}

@@ -1,6 +1,7 @@
 // What a feature tells the notifications manager that it wants scheduled.
 #pragma once
 
+#include "config/remote/remote_config_keys.h"
 #include "core/prelude.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum.h"
@@ -14,6 +15,17 @@ NAMED_ENUM(NotificationsKey, EnergyRefilled ENUM_TEXT("EnergyRefilled"),
            BPStart ENUM_TEXT("BPStart"), PlainEventStart ENUM_TEXT("PlainEventStart"),
            ShortEventStart ENUM_TEXT("ShortEventStart"), EventStart24 ENUM_TEXT("EventStart24"),
            LimitedTimeOffer2 ENUM_TEXT("LimitedTimeOffer2"))
+
+namespace NotificationsKeyUtil {
+
+inline constexpr std::string_view LocalizationKey = "PushNotifications";
+
+// "PushNotifications/" + the key's text + the scenario's letter ("None", "A" ... "G").
+std::string GetTitleLocalizationKey(NotificationsKey key, AbTestScenario scenario);
+// The title's key + "_Description".
+std::string GetMessageLocalizationKey(NotificationsKey key, AbTestScenario scenario);
+
+}  // namespace NotificationsKeyUtil
 
 // Chooses the hours of the day in which a notification may arrive.
 NAMED_ENUM(NotificationsTimeType, CallToAction, Humor, Urgency)
