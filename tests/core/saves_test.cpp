@@ -12,6 +12,7 @@
 #include "platform/runtime/executor.h"
 #include "platform/storage/key_value_file.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/profile.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -192,11 +193,55 @@ TEST_F(Saves, DamagedTextStartsAfresh) {
         EXPECT_EQ(DataManager().Data().GetJsonString(), "{}");
         EXPECT_EQ(Logged("Data was damaged, creating new clear data"), warnings) << text;
     }
-    for (const char* text : {"null", "[1]", R"({"Oil":3,"Keepers":5})"}) {
+    for (const char* text : {"null", "[1]", "5", R"({"Oil":3,"Keep)"}) {
         Preferences::SetString("Lamp", text);
         EXPECT_EQ(Lamp().Oil(), 0) << text;
         ExpectError("while loading Lamp");
     }
+    // Kept aside before anything overwrote it.
+    EXPECT_EQ(ProfileFiles::Read("damaged/Lamp-1.txt"), "null");
+    EXPECT_EQ(ProfileFiles::Read("damaged/Lamp-4.txt"), R"({"Oil":3,"Keep)");
+}
+
+// One field of the wrong type takes its default, and the rest of the record stands.
+TEST_F(Saves, AFieldOfTheWrongTypeKeepsItsDefaultAlone) {
+    for (const char* text :
+         {R"({"Oil":3,"Keepers":5})", R"({"Oil":3,"Keepers":{"a":1}})", R"({"Oil":3,"Keepers":[1,[]]})"}) {
+        Preferences::SetString("Lamp", text);
+        const int before = Logged("which keeps its default there");
+        const Lamp lamp;
+        EXPECT_EQ(lamp.Oil(), 3) << text;
+        EXPECT_TRUE(lamp.Data().Keepers.Value().empty()) << text;
+        EXPECT_EQ(Logged("which keeps its default there"), before + 1) << text;
+    }
+    Preferences::SetString("Lamp", R"({"Oil":"plenty","Keepers":["Ada"]})");
+    EXPECT_EQ(Lamp().Data().Keepers.Value(), std::vector<std::string>{"Ada"});
+}
+
+// The common store loses only its entries that cannot be read, whether nested too deeply, of the wrong kind or cut
+// short, and keeps the text as it was aside.
+TEST_F(Saves, OneDamagedEntryOfTheStoreIsReplacedAlone) {
+    const std::string deep = std::string(100, '[') + std::string(100, ']');
+    const std::string good = R"("Good":"{\"Oil\":1}")";
+    using Keys = std::vector<std::string>;
+    for (const auto& [text, kept] : std::vector<std::pair<std::string, Keys>>{
+             {"{" + good + R"(,"Deep":)" + deep + "}", Keys{"Good"}},
+             {"{" + good + R"(,"Null":null,"Number":5,"Array":[1],"Later":"{}"})", Keys{"Good", "Later"}},
+             {"{" + good + R"(,"Cut":"{\"Oil)", Keys{"Good"}},
+             {"{" + good + R"(,"Cut":)", Keys{"Good"}},
+         }) {
+        Preferences::SetString("UserData", text);
+        const int before = Logged("and this entry starts anew");
+        const DataManager store;
+        std::vector<std::string> keys;
+        const Json written = Json::Parse(store.Data().GetJsonString());
+        for (const auto& member : written.Members()) keys.push_back(member.first);
+        EXPECT_EQ(keys, kept) << text;
+        EXPECT_EQ(store.GetDataValue("Good"), R"({"Oil":1})") << text;
+        EXPECT_EQ(Logged("Data was damaged, creating new clear data"), 0) << text;
+        EXPECT_GT(Logged("and this entry starts anew"), before) << text;
+    }
+    EXPECT_EQ(ProfileFiles::Read("damaged/UserData-1.txt"), "{" + good + R"(,"Deep":)" + deep + "}");
 }
 
 TEST_F(Saves, ARecordLoadsEvenWhenItsManagerForgetsTo) {

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "core/saves/common_preferences.h"
+#include "core/saves/damaged_texts.h"
 #include "core/saves/pending_saves.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
 #include "platform/storage/preferences.h"
 
@@ -15,7 +17,99 @@ constexpr double kMinSecondsBetweenWrites = 0.1;
 constexpr double kFrameSeconds = 1.0 / 60;
 constexpr const char* kMainBoardPrefsName = "BoardDataManager_DefaultGame";
 
+constexpr size_t kNowhere = std::string_view::npos;
+
+size_t SkipSpace(std::string_view text, size_t at) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\r' || text[at] == '\t')) ++at;
+    return at;
+}
+
+// Just past the string whose quote is at `at`, or nowhere when the text ends first.
+size_t StringEnd(std::string_view text, size_t at) {
+    for (++at; at < text.size(); ++at) {
+        if (text[at] == '\\') {
+            ++at;
+        } else if (text[at] == '"') {
+            return at + 1;
+        }
+    }
+    return kNowhere;
+}
+
+// Just past the value that starts at `at`, however deeply it nests, or nowhere when the text ends first.
+size_t ValueEnd(std::string_view text, size_t at) {
+    size_t depth = 0;
+    while (at < text.size()) {
+        const char c = text[at];
+        if (c == '"') {
+            at = StringEnd(text, at);
+            if (at == kNowhere || depth == 0) return at;
+            continue;
+        }
+        if (c == '{' || c == '[') {
+            ++depth;
+        } else if (c == '}' || c == ']') {
+            if (depth == 0) return at;
+            if (--depth == 0) return at + 1;
+        } else if (c == ',' && depth == 0) {
+            return at;
+        }
+        ++at;
+    }
+    return kNowhere;
+}
+
 }  // namespace
+
+UserData UserData::Recover(const std::string& json, std::vector<std::string>& problems) {
+    UserData data;
+    try {
+        data = UserData(json);
+        data.DropDamaged(problems);
+        return data;
+    } catch (const JsonError& error) {
+        problems.push_back(error.what());
+    }
+    // Entry by entry, as far as the text goes.
+    const std::string_view text = json;
+    size_t at = SkipSpace(text, 0);
+    if (at == text.size() || text[at] != '{') return data;
+    for (at = SkipSpace(text, at + 1); at < text.size() && text[at] != '}';) {
+        const size_t keyEnd = text[at] == '"' ? StringEnd(text, at) : kNowhere;
+        std::string key;
+        try {
+            if (keyEnd != kNowhere) key = Json::Parse(text.substr(at, keyEnd - at)).AsString();
+        } catch (const JsonError&) {
+        }
+        const size_t colon = keyEnd == kNowhere ? kNowhere : SkipSpace(text, keyEnd);
+        if (key.empty() || colon >= text.size() || text[colon] != ':') break;
+        const size_t start = SkipSpace(text, colon + 1);
+        const size_t end = ValueEnd(text, start);
+        if (end == kNowhere) {
+            problems.push_back(Format("{0}: the text ends inside it", key));
+            break;
+        }
+        try {
+            Json value = Json::Parse(text.substr(start, end - start));
+            auto* entry = const_cast<Entry*>(data.Find(key));
+            entry ? void(entry->value = std::move(value)) : data._entries.push_back({key, std::move(value), {}});
+        } catch (const JsonError& error) {
+            problems.push_back(Format("{0}: {1}", key, error.what()));
+        }
+        at = SkipSpace(text, end);
+        if (at < text.size() && text[at] == ',') at = SkipSpace(text, at + 1);
+    }
+    data.DropDamaged(problems);
+    return data;
+}
+
+void UserData::DropDamaged(std::vector<std::string>& problems) {
+    std::erase_if(_entries, [&problems](const Entry& entry) {
+        if (entry.value.IsString() || entry.value.IsObject()) return false;
+        problems.push_back(Format("{0}: {1} is no record", entry.key, entry.value.Dump().substr(0, 40)));
+        return true;
+    });
+}
 
 UserData::UserData(const std::string& json) {
     if (json.empty()) return;
@@ -94,11 +188,15 @@ void DataManager::Load() {
         LoadEditorUserData();
     }
     if (CommonPreferences::HasKey(ClearPrefsName)) CommonPreferences::DeleteAll();
-    try {
-        _data = UserData(CommonPreferences::GetString(_prefsName));
-    } catch (const JsonError&) {
-        Log::Warning("Data was damaged, creating new clear data");
-    }
+    const std::string stored = CommonPreferences::GetString(_prefsName);
+    std::vector<std::string> problems;
+    _data = UserData::Recover(stored, problems);
+    if (problems.empty()) return;
+    // What cannot be read is replaced alone, and the text as it was is kept aside first.
+    KeepDamagedText(_prefsName, stored);
+    if (_data.IsEmpty()) Log::Warning("Data was damaged, creating new clear data");
+    for (const std::string& problem : problems)
+        Log::Warning(Format("{0} was damaged, and this entry starts anew: {1}", _prefsName, problem));
 }
 
 void DataManager::SetDataValue(const std::string& key, std::string data, bool isForce) {

@@ -19,6 +19,11 @@ public:
     UserData() = default;
     // Throws a JsonError unless the text is a JSON object, null or empty.
     explicit UserData(const std::string& json);
+    // Never throws: keeps every entry whose own text can be read and is a record, as far as the text goes, and says
+    // what it left out, an entry a line.
+    static UserData Recover(const std::string& json, std::vector<std::string>& problems);
+
+    bool IsEmpty() const { return _entries.empty(); }
 
     // Only the entries that changed since it was last made are written anew.
     std::string GetJsonString() const;
@@ -36,6 +41,7 @@ private:
     };
 
     const Entry* Find(std::string_view key) const;
+    void DropDamaged(std::vector<std::string>& problems);
 
     // In the order of their first saving.
     std::vector<Entry> _entries;

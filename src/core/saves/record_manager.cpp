@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/saves/common_preferences.h"
+#include "core/saves/damaged_texts.h"
 #include "core/saves/pending_saves.h"
 #include "core/time/main_thread_dispatcher.h"
 #include "platform/runtime/executor.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/storage/preferences.h"
@@ -55,12 +57,17 @@ void RecordManager::LoadData(std::string jsonData) {
 void RecordManager::Parse(const std::string& json) {
     try {
         const Json stored = Json::Parse(json);
-        if (stored.IsNull()) throw JsonError("expected a record, found null");
+        if (!stored.IsObject()) throw JsonError(Format("expected a record, found {0}", stored.Dump().substr(0, 40)));
+        LenientJsonReading lenient;
         ReadRecord(stored);
         _isFromSave = true;
+        // A field of the wrong type took its default; the rest of the record stands.
+        for (const std::string& problem : lenient.Skipped())
+            DebugLogUtil.LogWarning(Format("{0}\nwhile loading {1}, which keeps its default there", problem, _key));
     } catch (const std::exception& error) {
         const std::string message = std::string(error.what()) + "\nwhile loading " + _key;
         _weight == Weight::Light ? DebugLogUtil.LogWarning(message) : DebugLogUtil.LogError(message);
+        KeepDamagedText(_key, json);
         MakeNewRecord();
     }
 }

@@ -3,6 +3,23 @@
 #include "platform/runtime/format.h"
 
 namespace Platform {
+namespace {
+
+thread_local LenientJsonReading* currentLenientReading = nullptr;
+
+}  // namespace
+
+LenientJsonReading::LenientJsonReading() : _outer(currentLenientReading) {
+    currentLenientReading = this;
+}
+
+LenientJsonReading::~LenientJsonReading() {
+    currentLenientReading = _outer;
+}
+
+LenientJsonReading* LenientJsonReading::Current() {
+    return currentLenientReading;
+}
 
 void JsonDetail::ReadField(const Json& object, std::string_view key, void* value, Reader read) {
     const Json* member = object.Members().empty() ? nullptr : object.FindIgnoreCase(key);

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "platform/json/json.h"
 #include "platform/runtime/date_time.h"
@@ -142,9 +143,40 @@ concept Sequence = !Map<T> && !Record<T> &&
 
 }  // namespace JsonDetail
 
+// While one lives on this thread, a field that cannot be read keeps the value it had, its default in a new record,
+// and the failure is noted here instead of ending the read: a saved record loses only what is damaged.
+class LenientJsonReading {
+public:
+    LenientJsonReading();
+    ~LenientJsonReading();
+    LenientJsonReading(const LenientJsonReading&) = delete;
+    LenientJsonReading& operator=(const LenientJsonReading&) = delete;
+
+    static LenientJsonReading* Current();
+    // Each as "path: what was wrong".
+    const std::vector<std::string>& Skipped() const { return _skipped; }
+    void Skip(std::string problem) { _skipped.push_back(std::move(problem)); }
+
+private:
+    LenientJsonReading* _outer;
+    std::vector<std::string> _skipped;
+};
+
 // Reads the member `key`, in any letter case, when the object has it.
 template <class T>
 void ReadJsonField(const Json& object, std::string_view key, T& value) {
+    if constexpr (std::is_copy_assignable_v<T>) {
+        if (LenientJsonReading* lenient = LenientJsonReading::Current()) {
+            T before = value;
+            try {
+                JsonDetail::ReadField(object, key, &value, &JsonDetail::ReadErased<T>);
+            } catch (const JsonError& error) {
+                value = std::move(before);
+                lenient->Skip(error.what());
+            }
+            return;
+        }
+    }
     JsonDetail::ReadField(object, key, &value, &JsonDetail::ReadErased<T>);
 }
 
