@@ -43,6 +43,9 @@ int main(int argc, char** argv) try {
         ->type_name("WxH")
         ->capture_default_str();
     app.add_option("--language", options.language, "The device's language, such as en or fr")->type_name("CODE");
+    app.add_option("--cloud", options.cloudDatabase,
+                   "The file of the simulated cloud: two profiles that name one file are two devices of one account")
+        ->type_name("FILE");
     app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
     try {
         app.parse(argc, argv);

@@ -3,6 +3,7 @@
 #include "core/commands/flow.h"
 #include "core/network/ip_location.h"
 #include "core/time/main_thread_dispatcher.h"
+#include "platform/hosted/cloud_storage.h"
 #include "platform/hosted/remote_config_service.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
@@ -44,16 +45,26 @@ void GameSceneReferenceHolder::CreateServices() {
     SettingsData = CommonGameSettingsData::Load();
     EmailSupportManager = std::make_unique<Tidewater::EmailSupportManager>(SupportSettingsData::Load().SupportEmail);
     CrashReporterCoreManager = std::make_unique<PendingManager>("CrashReporterCoreManager");
-    if (!FireBaseManager) FireBaseManager = std::make_unique<PendingOnlineService>();
-    FireBaseDataBaseManager = std::make_unique<PendingManager>("FireBaseDataBaseManager");
-    FirebaseStorageManager = std::make_unique<PendingManager>("FirebaseStorageManager");
+    // The back end and its wrappers live for the whole run.
+    if (!FireBaseManager) FireBaseManager = std::make_unique<Tidewater::FireBaseManager>(Runtime::Get<LocalCloudApp>());
+    if (!FireBaseDataBaseManager) {
+        FireBaseDataBaseManager =
+            std::make_unique<Tidewater::FireBaseDataBaseManager>(*FireBaseManager, Runtime::Get<LocalCloudDatabase>());
+    }
+    if (!FirebaseStorageManager) {
+        FirebaseStorageManager =
+            std::make_unique<Tidewater::FirebaseStorageManager>(*FireBaseManager, Runtime::Get<LocalCloudStorage>());
+    }
     FireBaseAuthDataManager = std::make_unique<PendingManager>("FireBaseAuthDataManager");
     RemoteConfigManager = std::make_unique<CustomRemoteConfigManager>(Runtime::Get<LocalRemoteConfig>());
     UserDataSynchronizationManager = std::make_unique<PendingUserDataSynchronizationManager>();
     if (!DeltaDnaManager) DeltaDnaManager = std::make_unique<PendingOnlineService>();
     AppTrackingTransparencyManager = std::make_unique<PendingOnlineService>();
     AppsFlyerManager = std::make_unique<PendingOnlineService>();
-    if (!CommonPlatformServicesManager) CommonPlatformServicesManager = std::make_unique<PendingOnlineService>();
+    if (!CommonPlatformServicesManager) {
+        CommonPlatformServicesManager =
+            std::make_unique<Tidewater::CommonPlatformServicesManager>(Runtime::Get<LocalGameServices>());
+    }
     UserPropertiesDataManager = std::make_unique<PendingManager>("UserPropertiesCustomDataManager");
     if (!SpreadsheetDataManager) SpreadsheetDataManager = std::make_unique<Tidewater::SpreadsheetDataManager>();
     if (!InternetConnectionManager)

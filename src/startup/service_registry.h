@@ -10,6 +10,10 @@
 #include "monetization/purchases/purchase_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/check_new_user_analytics.h"
+#include "services/cloud/common_platform_services_manager.h"
+#include "services/cloud/fire_base_data_base_manager.h"
+#include "services/cloud/fire_base_manager.h"
+#include "services/cloud/firebase_storage_manager.h"
 #include "services/online_services.h"
 #include "startup/pending/pending_manager.h"
 #include "tools/support/email_support.h"
@@ -45,9 +49,9 @@ public:
     CommonGameSettingsData SettingsData;
     std::unique_ptr<PendingManager> CrashReporterCoreManager;
     std::unique_ptr<IEmailSupportManager> EmailSupportManager;
-    std::unique_ptr<CommonManager> FireBaseManager;
-    std::unique_ptr<PendingManager> FireBaseDataBaseManager;
-    std::unique_ptr<PendingManager> FirebaseStorageManager;
+    std::unique_ptr<Tidewater::FireBaseManager> FireBaseManager;
+    std::unique_ptr<Tidewater::FireBaseDataBaseManager> FireBaseDataBaseManager;
+    std::unique_ptr<Tidewater::FirebaseStorageManager> FirebaseStorageManager;
     std::unique_ptr<PendingManager> FireBaseAuthDataManager;
     std::unique_ptr<IUserDataSynchronizationManager> UserDataSynchronizationManager;
     std::unique_ptr<PendingManager> UserPropertiesDataManager;
@@ -56,7 +60,7 @@ public:
     std::unique_ptr<PendingManager> AmplitudeManager;
     std::unique_ptr<CommonManager> AppTrackingTransparencyManager;
     std::unique_ptr<AppsFlyerBaseManager> AppsFlyerManager;
-    std::unique_ptr<CommonManager> CommonPlatformServicesManager;
+    std::unique_ptr<Tidewater::CommonPlatformServicesManager> CommonPlatformServicesManager;
     std::unique_ptr<PendingManager> PurchaseDataManager;
     std::unique_ptr<Tidewater::SpreadsheetDataManager> SpreadsheetDataManager;
     std::unique_ptr<Tidewater::InternetConnectionManager> InternetConnectionManager;

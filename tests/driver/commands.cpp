@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "driver/driver.h"
+#include "driver/hosted_commands.h"
 #include "driver/player.h"
 #include "platform/device/device.h"
 #include "platform/hosted/local_notifications.h"
@@ -235,7 +236,8 @@ void Act(Driver& driver, const std::string& name, Arguments& arguments) {
 Json ExecuteCommand(Driver& driver, std::string_view line) try {
     Arguments arguments(line);
     const std::string name = arguments.Word();
-    const std::optional<Json> result = Ask(driver, name, arguments);
+    const std::optional<Json> result =
+        IsHostedServiceWord(name) ? ScriptHostedService(name, arguments.Rest()) : Ask(driver, name, arguments);
     if (!result) Act(driver, name, arguments);
     Json answer = Fields({{"ok", true}});
     if (!result) return answer;

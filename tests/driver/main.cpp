@@ -38,6 +38,8 @@ int main(int argc, char** argv) try {
     app.add_option("--platform", platform)->check(CLI::IsMember({"android", "ios"}));
     app.add_option("--language", options.language)->capture_default_str();
     app.add_option("--remote", options.remoteOverlay, "Remote-configuration values, as JSON")->check(CLI::ExistingFile);
+    app.add_option("--cloud", options.cloudDatabase,
+                   "The local cloud database's file; two profiles that name one file are two devices of one account");
     app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
     app.add_flag("--durable", options.durableSaves, "Flush the disk at every save, as a game in a window does");
     try {

@@ -112,6 +112,8 @@ TEST_F(StartUp, AnotherHintShowsEveryEightSeconds) {
         driver.Wait(2);
         EXPECT_NE(hint.Text(), shown);
     }
+    // Offline, the engine services' anonymous sign-in cannot reach them.
+    ExpectError("SignInAnonymouslyAsync");
 }
 
 TEST_F(StartUp, AFailedCompositionIsTriedAgain) {
@@ -315,6 +317,7 @@ TEST_F(StartUp, WaitsUntilTheDeviceIsOnline) {
     Device::SetReachable(true);
     TapBackground();
     AwaitGame();
+    ExpectError("SignInAnonymouslyAsync");
 }
 
 TEST_F(StartUp, ASilentServiceCostsOnlyItsTimeOut) {

@@ -29,6 +29,9 @@ struct RuntimeOptions {
     int64_t startTicks = 639159048000000000;
     // A file of remote-configuration values laid over the shipped ones.
     std::filesystem::path remoteOverlay;
+    // The local cloud database's file, when not the profile's own. Games whose profiles name one file are two devices
+    // of one account.
+    std::filesystem::path cloudDatabase;
     // Saves outlast a power cut, at the cost of a disk flush each, as they always do with a window.
     bool durableSaves = false;
     bool logToTerminal = false;
