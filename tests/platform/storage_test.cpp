@@ -52,6 +52,8 @@ TEST_F(Storage, AFailedWriteIsReportedAndRetried) {
         options.durableSaves = isDurable;
         Restart();
         Preferences::SetInt("Coins", 3);
+        int failures = 0;
+        Preferences::OnSavingFailed().Subscribe(Bind([&failures](const std::string&) { ++failures; }));
         sqlite3* intruder = nullptr;
         sqlite3_open(ProfileFiles::PathOf(Preferences::kFileName).c_str(), &intruder);
         sqlite3_exec(intruder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -61,11 +63,23 @@ TEST_F(Storage, AFailedWriteIsReportedAndRetried) {
         Preferences::SetInt("Crystals", 5);
         RunFrames();
         EXPECT_FALSE(OnDisk().contains("Crystals"));
+        // The player hears of it once, however often it fails meanwhile.
+        EXPECT_EQ(failures, 1) << isDurable;
+        RunSeconds(5);
+        EXPECT_EQ(failures, 1) << isDurable;
         sqlite3_close(intruder);
         RunSeconds(3);
         EXPECT_TRUE(Preferences::Commit());
         EXPECT_EQ(OnDisk()["Coins"], "3") << isDurable;
         EXPECT_EQ(OnDisk()["Crystals"], "5") << isDurable;
+        // A new run of failures is told again.
+        sqlite3_open(ProfileFiles::PathOf(Preferences::kFileName).c_str(), &intruder);
+        sqlite3_exec(intruder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        Preferences::SetInt("Coins", 4);
+        EXPECT_FALSE(Preferences::Commit());
+        ExpectError("could not be saved");
+        sqlite3_close(intruder);
+        EXPECT_EQ(failures, 2) << isDurable;
         Preferences::DeleteAll();
     }
 }
@@ -94,6 +108,19 @@ TEST_F(Storage, ADurableStoreWritesBesideTheFrames) {
     runtime->SetPaused(true);
     EXPECT_EQ(OnDisk()["Coins"], "7");
     EXPECT_EQ(OnDisk()["Frame"], "6");
+}
+
+// The journal beside the file stays small, so that a save of a few hundred kilobytes still fits on a nearly full disk.
+TEST_F(Storage, TheJournalStaysSmallWhateverIsWritten) {
+    const auto journal = profile.Path() / (std::string(Preferences::kFileName) + "-wal");
+    uintmax_t largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        Preferences::SetString("Board", std::string(110'000, char('a' + frame % 26)));
+        Preferences::SetString("UserData", std::string(50'000, char('a' + frame % 7)));
+        RunFrames();
+        largest = std::max(largest, std::filesystem::file_size(journal));
+    }
+    EXPECT_LT(largest, 1'000'000u);
 }
 
 TEST_F(Storage, NamesCannotLeaveTheProfile) {

@@ -1,4 +1,6 @@
 // Saves and configuration tables, in the whole game.
+#include <sqlite3.h>
+
 #include "board/engine/saves/board_data_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/sheets/data_load_controller.h"
@@ -19,6 +21,7 @@
 #include "platform/scene/scene.h"
 #include "platform/storage/key_value_file.h"
 #include "platform/storage/preferences.h"
+#include "platform/storage/profile.h"
 #include "startup/game_controller.h"
 #include "startup/service_registry.h"
 #include "support/loopback_server.h"
@@ -107,6 +110,26 @@ TEST_F(SavesAndSheets, SettingsOutlastAResetAndAQuitButNotAWipe) {
     AwaitGame();
     EXPECT_EQ(RestartGame().deviceSettings->GetDataAsJson(),
               R"({"VibrationState":true,"MusicVolume":1.0,"SfxVolume":1.0,"Language":"English"})");
+}
+
+// A disk that refuses the save is told to the player once, and the save is retried until it is written.
+TEST_F(SavesAndSheets, ASaveThatFailsIsToldOnceAndRetried) {
+    StartGame();
+    sqlite3* intruder = nullptr;
+    sqlite3_open(ProfileFiles::PathOf(Preferences::kFileName).c_str(), &intruder);
+    sqlite3_exec(intruder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    Preferences::SetString("Marker", "1");
+    driver.Wait(1);
+    ExpectError("could not be saved");
+    ASSERT_EQ(driver.Popups(), std::vector<std::string>{"MessagePopup"});
+    driver.TopPopup()->Close();
+    Preferences::SetString("Marker", "2");
+    driver.Wait(5);
+    ExpectError("could not be saved");
+    EXPECT_TRUE(driver.Popups().empty());
+    sqlite3_close(intruder);
+    driver.Wait(3);
+    EXPECT_EQ(OnDisk("Marker"), Json(2));
 }
 
 TEST_F(SavesAndSheets, EveryTableSurvivesItsDownloadAndItsCache) {

@@ -89,6 +89,10 @@ KeyValueFile::Values KeyValueFile::OpenAndRead() {
     Check(database, status);
     Execute(database, _isDurable ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF");
     Execute(database, "PRAGMA journal_mode=WAL");
+    // The journal is folded back into the file every few commits and cut back to a bounded size, so that it never
+    // grows to many times the save on a disk that has little room.
+    Execute(database, "PRAGMA wal_autocheckpoint=64");
+    Execute(database, "PRAGMA journal_size_limit=524288");
     Execute(database, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)");
 
     Values values;

@@ -37,18 +37,23 @@ public:
         if (!_writer) return WriteHere();
         Hand();
         _writer->Wait();
-        return !TakeFailure();
+        const bool written = !TakeFailure();
+        if (written) _isFailing = false;
+        return written;
     }
 
     KeyValueFile::Values values;
     int writes = 0;
     Signal<> onWriting;
+    Signal<const std::string&> onSavingFailed;
 
 private:
     static bool IsDurable() { return !Runtime::Options().headless || Runtime::Options().durableSaves; }
 
     void CommitIfDue() {
-        if (_writer) TakeFailure();
+        // A handed write that has not failed by the time the next one is due has reached the disk.
+        if (_writer && !TakeFailure() && _isFailing && _handedSinceFailure && Clock::Monotonic() >= _retryAt)
+            _isFailing = false;
         const bool isPaused = Runtime::Current().IsPaused();
         if (_changed.empty() || (!isPaused && Clock::Monotonic() < _retryAt)) return;
         onWriting.Invoke();
@@ -79,6 +84,7 @@ private:
         }
         _changed.clear();
         _retryAt = 0;
+        _isFailing = false;
         ++writes;
         return true;
     }
@@ -86,6 +92,7 @@ private:
     void Hand() {
         if (_changed.empty()) return;
         _writer->Add(TakeChanges());
+        _handedSinceFailure = true;
         ++writes;
     }
 
@@ -101,11 +108,15 @@ private:
     void ReportFailure(const std::string& error) {
         Log::Error(Format("The game could not be saved: {0}", error));
         _retryAt = Clock::Monotonic() + kRetrySeconds;
+        _handedSinceFailure = false;
+        if (!std::exchange(_isFailing, true)) onSavingFailed.Invoke(error);
     }
 
     KeyValueFile _file;
     std::set<std::string> _changed;
     double _retryAt = 0;
+    bool _isFailing = false;
+    bool _handedSinceFailure = false;
     // Last, so that it ends first.
     std::optional<FileWriter> _writer;
 };
@@ -173,6 +184,10 @@ int Preferences::WriteCount() {
 
 const ISignal<>& Preferences::OnWriting() {
     return TheStore().onWriting;
+}
+
+const ISignal<const std::string&>& Preferences::OnSavingFailed() {
+    return TheStore().onSavingFailed;
 }
 
 }  // namespace Platform

@@ -34,6 +34,8 @@ bool Commit();
 // Raised at the end of a frame that writes the store, just before: a change held back elsewhere can join the
 // transaction, so that no record reaches the disk before another that changed with it.
 const ISignal<>& OnWriting();
+// Raised when writes begin to fail, with the reason: once, until one succeeds again. Failed writes are retried.
+const ISignal<const std::string&>& OnSavingFailed();
 // How many frames have written the store, or handed it to its writer, since launch.
 int WriteCount();
 

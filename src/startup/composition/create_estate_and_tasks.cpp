@@ -23,6 +23,8 @@
 #include "meta/scene/meta_scene_bridge.h"
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "monetization/diamond_vault/diamond_vault_manager.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/translations.h"
 #include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
 #include "story/dialog/animated_dialog_item.h"
@@ -185,6 +187,12 @@ void CreateEstateAndTasks(Managers& m) {
         }),
         DataChangeConditions{m.tutorial, &m.boards->GetDataManagerLocal(kDefaultGameName)},
         std::vector<IDataRecoverable*>{m.tutorial, m.todoList});
+
+    // Saves go on being retried; the player hears once that they fail, and why it matters.
+    Preferences::OnSavingFailed().Subscribe(m.Bind([&m](const std::string&) {
+        m.popups->Show<MessagePopup>(
+            {.Message = Translate("MessagePopup_SaveFailedMessage"), .VibrationManager = m.vibration});
+    }));
 
     m.dailyTaskData = m.Make<DailyTaskDataManager>(*m.dataManager);
 
