@@ -59,7 +59,8 @@ void GameSceneReferenceHolder::CreateServices() {
     RemoteConfigManager = std::make_unique<CustomRemoteConfigManager>(Runtime::Get<LocalRemoteConfig>());
     UserDataSynchronizationManager = std::make_unique<PendingUserDataSynchronizationManager>();
     if (!DeltaDnaManager) DeltaDnaManager = std::make_unique<PendingOnlineService>();
-    AppTrackingTransparencyManager = std::make_unique<PendingOnlineService>();
+    if (!AppTrackingTransparencyManager)
+        AppTrackingTransparencyManager = std::make_unique<Tidewater::AppTrackingTransparencyManager>();
     AppsFlyerManager = std::make_unique<PendingOnlineService>();
     if (!CommonPlatformServicesManager) {
         CommonPlatformServicesManager =

@@ -14,6 +14,7 @@
 #include "services/cloud/fire_base_data_base_manager.h"
 #include "services/cloud/fire_base_manager.h"
 #include "services/cloud/firebase_storage_manager.h"
+#include "services/consent/app_tracking_transparency_manager.h"
 #include "services/online_services.h"
 #include "startup/pending/pending_manager.h"
 #include "tools/support/email_support.h"
@@ -58,7 +59,7 @@ public:
     std::unique_ptr<RemoteConfigBaseManager> RemoteConfigManager;
     std::unique_ptr<CommonManager> DeltaDnaManager;
     std::unique_ptr<PendingManager> AmplitudeManager;
-    std::unique_ptr<CommonManager> AppTrackingTransparencyManager;
+    std::unique_ptr<Tidewater::AppTrackingTransparencyManager> AppTrackingTransparencyManager;
     std::unique_ptr<AppsFlyerBaseManager> AppsFlyerManager;
     std::unique_ptr<Tidewater::CommonPlatformServicesManager> CommonPlatformServicesManager;
     std::unique_ptr<PendingManager> PurchaseDataManager;

@@ -6,6 +6,7 @@
 
 #include "platform/hosted/cloud_app.h"
 #include "platform/hosted/cloud_storage.h"
+#include "platform/hosted/tracking_consent.h"
 #include "platform/runtime/runtime.h"
 
 namespace Tidewater {
@@ -74,11 +75,17 @@ Json Cloud(std::string_view rest) {
 }  // namespace
 
 bool IsHostedServiceWord(std::string_view name) {
-    return name == "cloud";
+    return name == "cloud" || name == "consent";
 }
 
 Json ScriptHostedService(std::string_view name, std::string_view rest) {
     if (name == "cloud") return Cloud(rest);
+    if (name == "consent") {
+        const std::vector<std::string> words = Words(rest, 1);
+        if (words.size() != 1) throw std::runtime_error("consent: expected a mode");
+        Runtime::Get<LocalTrackingConsent>().SetMode(ParseMode(words[0]));
+        return Json::Object();
+    }
     throw std::runtime_error("unknown command " + std::string(name));
 }
 

@@ -9,7 +9,9 @@
 #include "hud/screen/hud_manager.h"
 #include "hud/widgets/player_name_localization_param_manager.h"
 #include "locations/location_change_manager.h"
+#include "platform/runtime/runtime.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/consent/privacy_policy.h"
 #include "services/player_name/user_local_bio.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_manager.h"
@@ -43,11 +45,11 @@ void CreateBasics(Managers& m) {
     m.userLocalBio = m.Make<UserLocalBioManager>(*m.popups, *m.Make<UserLocalBioDataManager>(*m.dataManager),
                                                  m.playerName->Bind(&PlayerNameLocalizationParamManager::Init));
 
-    m.privacyPolicyData = m.Make<PendingManager>("PrivacyPolicyDataManager");
+    m.privacyPolicyData = m.Make<PrivacyPolicyDataManager>(*m.dataManager, Runtime::Get<LocalTrackingConsent>());
 
     m.monetizationData = m.Make<PendingManager>("MonetizationDataManager");
 
-    m.privacyPolicy = m.Make<PendingManager>("PrivacyPolicyManager");
+    m.privacyPolicy = m.Make<PrivacyPolicyManager>(*m.privacyPolicyData);
 
     m.ReportStep("MonetizationManager", true);
     m.monetization = m.Make<PendingMonetizationManager>();

@@ -107,6 +107,8 @@ struct OfferItemsDataContainer;
 class OneDayLaterItem;
 class PlayerNameLocalizationParamManager;
 class PendingManager;
+class PrivacyPolicyDataManager;
+class PrivacyPolicyManager;
 class PopupManager;
 class ProgressDataManagersContainer;
 class RemoteConfigCustomIgnoreKeysManager;
@@ -205,9 +207,9 @@ struct Managers final : Object {
     FlowAnimationManager* flowAnimation = nullptr;
     KeystoneLastUnlockedElementsDataManager* lastUnlockedElements = nullptr;
     UserLocalBioManager* userLocalBio = nullptr;
-    PendingManager* privacyPolicyData = nullptr;
+    PrivacyPolicyDataManager* privacyPolicyData = nullptr;
     PendingManager* monetizationData = nullptr;
-    PendingManager* privacyPolicy = nullptr;
+    PrivacyPolicyManager* privacyPolicy = nullptr;
     IMonetizationManager* monetization = nullptr;
     LocationChangeManager* locations = nullptr;
 
