@@ -27,9 +27,13 @@ public:
     virtual void SetValidPanels(std::vector<CombinedPopupType> panels = {}) = 0;
 };
 
+struct FlashSalesData;
+
 class IFlashSaleDataManager {
 public:
     virtual ~IFlashSaleDataManager() = default;
+
+    virtual const FlashSalesData& Data() const = 0;
 
     // Whether the player has seen the deals since they were last renewed.
     virtual const IUpdatingValue<bool>& IsPopupOpenedAfterReset() const = 0;

@@ -12,6 +12,12 @@ struct CombinedMarketPanelBaseData {
     virtual ~CombinedMarketPanelBaseData() = default;
 };
 
+// The data of a panel that sells through the store, which covers the shop while a purchase runs.
+struct LoaderSwitchingPanelData : CombinedMarketPanelBaseData {
+    // Set by the shop's popup.
+    Fn<void(bool)> SetLoaderVisibility;
+};
+
 class CombinedMarketPanel : public Component {
 public:
     void TryInit(std::shared_ptr<CombinedMarketPanelBaseData> data);

@@ -1,14 +1,21 @@
 // Chats and characters, and the features that they present.
+#include "board/engine/art/element_view_assets_manager.h"
 #include "board/gameplay/experiments_manager.h"
+#include "board/gameplay/queue/units_queue_manager.h"
 #include "config/sheets/server_data_container.h"
 #include "core/commands/flow.h"
+#include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
+#include "economy/element_info/element_info_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "meta/data/decor_references.h"
 #include "meta/decor/alternative_decor_managers.h"
+#include "offers/combined_market_data_manager.h"
 #include "offers/content/offer_items_data_container.h"
+#include "offers/shop/daily_deals_manager.h"
+#include "offers/shop/market_boxes_manager.h"
 #include "offers/starter_pack/starter_pack_data_manager.h"
 #include "platform/render/canvas.h"
 #include "services/analytics/analytics_manager.h"
@@ -88,7 +95,15 @@ void CreateCast(Managers& m) {
         .progressLevel = m.progressData->GetDataManager().Data().Level(),
     });
 
-    m.marketBoxes = m.Make<PendingManager>("MarketBoxesManager");
+    m.marketBoxes = m.Make<MarketBoxesManager>(MarketBoxesManager::Services{
+        .sound = *m.sound,
+        .marketData = *m.combinedMarketData,
+        .unitsQueue = *m.unitsQueue,
+        .notEnoughFunds = *m.notEnoughFunds,
+        .elementViews = *m.elementViews,
+        .elementInfo = *m.elementInfo,
+        .currencies = *m.currencies,
+    });
 
     m.experiments = m.Make<ExperimentsManager>(ExperimentsManager::Services{
         .remoteConfig = m.Remote(),
@@ -98,9 +113,20 @@ void CreateCast(Managers& m) {
     });
     m.todoListData->OnAnyTaskCompleted().Subscribe(m.experiments->Bind(&ExperimentsManager::CheckFTUEExperimentActive));
 
-    m.dailyDeals = m.Make<PendingManager>("DailyDealsManager");
+    m.dailyDeals = m.Make<DailyDealsManager>(DailyDealsManager::Services{
+        .sound = *m.sound,
+        .monetization = *m.monetization,
+        .marketData = *m.combinedMarketData,
+        .unitsQueue = *m.unitsQueue,
+        .notEnoughFunds = *m.notEnoughFunds,
+        .elementInfo = *m.elementInfo,
+        .experiments = *m.experiments,
+        .softCurrency = m.currencies->Balance(CurrencyType::SoftCurrency),
+        .hardCurrency = m.currencies->Balance(CurrencyType::HardCurrency),
+        .newDayTime = m.combinedMarketData->GetNewDayTimeUpdatingValue(),
+    });
 
-    m.limitedTimeOffer = m.Make<PendingManager>("LimitedTimeOfferManager");
+    m.limitedTimeOffer = m.Make<PendingLimitedTimeOfferManager>();
 
     m.starterPackData = m.Make<StarterPackDataManager>(*m.dataManager);
 

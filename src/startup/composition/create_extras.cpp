@@ -1,14 +1,29 @@
 // Offers, events and tools, most of which are yet to be built.
+#include "board/engine/art/element_view_assets_manager.h"
+#include "board/engine/elements/board_elements_container.h"
+#include "board/engine/saves/board_data_manager.h"
+#include "board/engine/saves/last_unlocked_elements.h"
 #include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
+#include "board/gameplay/queue/units_queue_manager.h"
+#include "economy/currencies/currencies_manager.h"
+#include "economy/currencies/not_enough_funds_manager.h"
+#include "economy/element_info/element_info_manager.h"
 #include "economy/energy/energy_manager.h"
+#include "economy/market/currency_market_manager.h"
 #include "events/plain_event_manager.h"
 #include "events/short_event_manager.h"
 #include "hud/screen/hud_manager.h"
+#include "locations/location_change_manager.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "offers/offer_managers.h"
+#include "offers/shop/combined_market_manager.h"
+#include "offers/shop/daily_deals_manager.h"
+#include "offers/shop/flash_sale_manager.h"
+#include "offers/shop/market_boxes_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/gameplay_progress_report.h"
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
@@ -17,6 +32,8 @@
 #include "startup/pending/pending_offers.h"
 #include "startup/pending/pending_tools.h"
 #include "story/chat/chat_manager.h"
+#include "tasks/todo/todo_list_data_manager.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "tools/notifications/notifications_manager.h"
 #include "ui/buttons/common_buttons_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -28,11 +45,44 @@ void CreateExtras(Managers& m) {
 
     m.rateUs = m.Make<PendingManager>("RateUsManager");
 
-    m.flashSaleData = m.Make<PendingFlashSaleDataManager>();
+    m.flashSaleData = m.Make<FlashSaleDataManager>(*m.dataManager, FlashSaleDataManager::Services{
+                                                                       .board = m.boards->GetDataManager(),
+                                                                       .todoList = *m.todoList,
+                                                                       .lastUnlockedElements = *m.lastUnlockedElements,
+                                                                       .elements = *m.boardElements,
+                                                                   });
 
-    m.flashSale = m.Make<PendingManager>("FlashSaleManager");
+    m.flashSale = m.Make<FlashSaleManager>(FlashSaleManager::Services{
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .analytics = *m.analytics,
+        .monetization = *m.monetization,
+        .currencies = *m.currencies,
+        .todoListData = *m.todoListData,
+        .unitsQueue = *m.unitsQueue,
+        .data = *m.flashSaleData,
+        .itemViews = *m.elementViews,
+        .elementInfo = *m.elementInfo,
+        .notEnoughFunds = *m.notEnoughFunds,
+        .progressReport = *m.progressReportData,
+        .locations = *m.locations,
+        .remoteConfig = m.Remote(),
+    });
 
-    m.combinedMarket = m.Make<PendingCombinedMarketManager>();
+    m.combinedMarket = m.Make<CombinedMarketManager>(CombinedMarketManager::Services{
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .notEnoughFunds = *m.notEnoughFunds,
+        .flashSale = *m.flashSale,
+        .currencyMarket = *m.currencyMarket,
+        .marketBoxes = *m.marketBoxes,
+        .energy = *m.energy,
+        .dailyDeals = *m.dailyDeals,
+        .limitedTimeOffer = *m.limitedTimeOffer,
+        .todoListData = *m.todoListData,
+        .monetization = *m.monetization,
+        .remoteConfig = m.Remote(),
+    });
 
     m.shortEvent = m.Make<PendingShortEventManager>();
 

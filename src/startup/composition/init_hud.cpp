@@ -7,6 +7,8 @@
 #include "economy/levels/custom_progress_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "offers/shop/combined_market_manager.h"
+#include "offers/shop/flash_sale_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
 #include "ui/sound/sound_manager.h"

@@ -5,6 +5,8 @@
 #include "meta/building/building_controller.h"
 #include "meta/scene/meta_controller.h"
 #include "offers/combined_market_manager.h"
+#include "offers/shop/combined_market_manager.h"
+#include "offers/shop/flash_sale_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"

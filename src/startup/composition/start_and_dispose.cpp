@@ -7,6 +7,8 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "offers/combined_market_data_manager.h"
+#include "offers/shop/combined_market_manager.h"
+#include "offers/shop/flash_sale_manager.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
@@ -33,6 +35,8 @@ void DisposeManagers(Managers& m) {
     m.sound->Dispose();
     m.hud->Dispose();
     m.popups->Dispose();
+    m.flashSale->Dispose();
+    m.combinedMarket->Dispose();
     m.combinedMarketData->Dispose();
     m.energyData->Dispose();
     m.progress->Dispose();

@@ -2,27 +2,14 @@
 #pragma once
 
 #include "core/commands/flow.h"
-#include "offers/combined_market_manager.h"
+#include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/offer_managers.h"
 
 namespace Tidewater {
 
-class PendingCombinedMarketManager : public Object, public ICombinedMarketManager {
+class PendingLimitedTimeOfferManager : public Object, public ILimitedTimeOfferManager {
 public:
-    const IUpdatingValue<bool>& IsFeatureActive() const override { return _isFeatureActive; }
-    void ShowCombinedMarketPopup(std::optional<CombinedPopupType>, bool, bool) override {}
-    void SetValidPanels(std::vector<CombinedPopupType>) override {}
-
-private:
-    UpdatingValue<bool> _isFeatureActive;
-};
-
-class PendingFlashSaleDataManager : public Object, public IFlashSaleDataManager {
-public:
-    const IUpdatingValue<bool>& IsPopupOpenedAfterReset() const override { return _isSeen; }
-
-private:
-    UpdatingValue<bool> _isSeen{true};
+    std::shared_ptr<CombinedMarketPanelBaseData> GetLimitedTimeOfferPanelData() override { return nullptr; }
 };
 
 class PendingStarterPackManager : public Object, public IStarterPackManager {
