@@ -5,10 +5,11 @@
 #include "core/time/main_thread_dispatcher.h"
 #include "platform/hosted/cloud_storage.h"
 #include "platform/hosted/remote_config_service.h"
+#include "platform/hosted/store_service.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
-#include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_services.h"
+#include "startup/purchase_products.h"
 #include "tools/support/email_support_manager.h"
 
 namespace Tidewater {
@@ -31,6 +32,7 @@ CommandPtr GameSceneReferenceHolder::GetInitializeCommand(InitializeOptions opti
 }
 
 void GameSceneReferenceHolder::Dispose() {
+    if (PurchaseManager) PurchaseManager->Dispose();
     if (AnalyticsManager) AnalyticsManager->Dispose();
     if (CheckNewUserAnalyticsManager) CheckNewUserAnalyticsManager->Dispose();
     if (RemoteConfigManager) RemoteConfigManager->Dispose();
@@ -105,8 +107,16 @@ CommandPtr GameSceneReferenceHolder::GetFinishingCommand() {
             _isOnInitializeProcess = false;
             _isInitialize = true;
             InitAnalyticsManager();
-            PurchaseDataManager = std::make_unique<PendingManager>("PurchaseDataManager");
-            PurchaseManager = std::make_unique<PendingPurchaseManager>();
+            if (PurchaseManager) PurchaseManager->Dispose();
+            PurchaseDataManager = std::make_unique<Tidewater::PurchaseDataManager>();
+            PurchaseProductsData = LoadPurchaseProductsData();
+            PurchaseManager = std::make_unique<PlatformPurchaseManager>(PlatformPurchaseManager::Services{
+                .store = Runtime::Get<LocalStore>(),
+                .platformServices = *CommonPlatformServicesManager,
+                .dataManager = *PurchaseDataManager,
+                .analytics = *AnalyticsManager,
+                .products = PurchaseProductsData,
+            });
         })),
         GetStepCommand(InitializeStep::AnalyticsInit),
         GetStepCommand(InitializeStep::Complete),

@@ -7,7 +7,7 @@
 #include "config/sheets/spreadsheet_data_manager.h"
 #include "core/network/internet_connection_manager.h"
 #include "core/settings/game_settings.h"
-#include "monetization/purchases/purchase_manager.h"
+#include "monetization/purchases/platform_purchase_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/check_new_user_analytics.h"
 #include "services/cloud/common_platform_services_manager.h"
@@ -62,13 +62,15 @@ public:
     std::unique_ptr<Tidewater::AppTrackingTransparencyManager> AppTrackingTransparencyManager;
     std::unique_ptr<AppsFlyerBaseManager> AppsFlyerManager;
     std::unique_ptr<Tidewater::CommonPlatformServicesManager> CommonPlatformServicesManager;
-    std::unique_ptr<PendingManager> PurchaseDataManager;
+    std::unique_ptr<Tidewater::PurchaseDataManager> PurchaseDataManager;
     std::unique_ptr<Tidewater::SpreadsheetDataManager> SpreadsheetDataManager;
     std::unique_ptr<Tidewater::InternetConnectionManager> InternetConnectionManager;
     std::unique_ptr<ICurrencyConverterManager> CurrencyConverterManager;
     std::unique_ptr<Tidewater::AnalyticsManager> AnalyticsManager;
     std::unique_ptr<Tidewater::CheckNewUserAnalyticsManager> CheckNewUserAnalyticsManager;
-    std::unique_ptr<IPurchaseManager> PurchaseManager;
+    // The catalogue that the purchase manager was made with, and whose typed assets the features receive.
+    Tidewater::PurchaseProductsData PurchaseProductsData;
+    std::unique_ptr<PlatformPurchaseManager> PurchaseManager;
 
     // Counted across resets: a game that cannot be put together twice running never will be.
     int CompositionFailuresInARow = 0;

@@ -9,6 +9,7 @@
 #include "driver/player.h"
 #include "platform/device/device.h"
 #include "platform/hosted/local_notifications.h"
+#include "platform/hosted/store_service.h"
 #include "platform/input/input.h"
 #include "platform/json/mapper.h"
 #include "platform/render/renderer.h"
@@ -16,6 +17,7 @@
 #include "platform/runtime/run_list.h"
 #include "platform/runtime/runtime.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/label.h"
 #include "platform/tween/tween.h"
 
 namespace Tidewater {
@@ -186,6 +188,46 @@ Json Notifications(Arguments& arguments) {
                                {"message", notification.Message}}));
     }
     return Fields({{"registered", service.IsRegistered()}, {"pending", std::move(pending)}});
+    static constexpr std::pair<std::string_view, StandIn::Mode> kModes[]{{"working", StandIn::Mode::Working},
+                                                                         {"failing", StandIn::Mode::Failing},
+                                                                         {"cancelling", StandIn::Mode::Cancelling},
+                                                                         {"stalled", StandIn::Mode::Stalled},
+                                                                         {"offline", StandIn::Mode::Offline}};
+    for (const auto& [name, mode] : kModes) {
+        if (word == name) return mode;
+    }
+    throw std::runtime_error("expected working, failing, cancelling, stalled or offline, not " + word);
+}
+
+std::string ModeName(StandIn::Mode mode) {
+    switch (mode) {
+        case StandIn::Mode::Working: return "working";
+        case StandIn::Mode::Failing: return "failing";
+        case StandIn::Mode::Cancelling: return "cancelling";
+        case StandIn::Mode::Stalled: return "stalled";
+        case StandIn::Mode::Offline: return "offline";
+    }
+    return "";
+}
+
+// The local store: its mode, its purchase dialog, and purchases delivered again.
+Json Store(Arguments& arguments) {
+    LocalStore& store = Runtime::Get<LocalStore>();
+    if (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        if (word == "buy" || word == "cancel") {
+            if (!store.AnswerDialog(word == "buy")) throw std::runtime_error("no purchase dialog is open");
+        } else if (word == "redeliver") {
+            if (!store.Redeliver(Trim(arguments.Rest()))) throw std::runtime_error("no purchase to deliver again");
+        } else {
+            store.SetMode(ParseMode(word));
+        }
+    }
+    Node* dialog = store.Dialog();
+    return Fields({{"mode", ModeName(store.GetMode())},
+                   {"ready", store.IsReady()},
+                   {"dialog", dialog ? Json(dialog->Require<Label>("ProductTitle").Text()) : Json()},
+                   {"unfinished", store.UnfinishedCount()}});
 }
 
 // Gives nothing for a command that is not a question.
@@ -199,6 +241,7 @@ std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& argu
     if (name == "log") return LogLines(driver);
     if (name == "stats") return Stats(driver);
     if (name == "notifications") return Notifications(arguments);
+    if (name == "store") return Store(arguments);
     if (name != "get") return std::nullopt;
     const std::string key = arguments.Word();
     return Fields({{"value", Preferences::HasKey(key) ? Json(Preferences::GetString(key)) : Json()}});

@@ -1,7 +1,12 @@
-// Store purchases, as the rest of the game sees them.
+// Store purchases, as the rest of the game sees them. Every selling screen buys through a PackItem, the only caller of
+// BuyProductId, so that one purchase runs at a time in the whole game.
 #pragma once
 
+#include <memory>
+
 #include "core/events/safe_action.h"
+#include "monetization/purchases/transaction_data.h"
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/enum.h"
 
 namespace Tidewater {
@@ -11,7 +16,13 @@ NAMED_ENUM(CustomProductType, Consumable, NonConsumable, Subscription)
 struct CommonProductData {
     std::string ProductId;
     CustomProductType ProductType = CustomProductType::Consumable;
+    // The last transaction of this product processed in this run, or null. The manager replaces it on its own
+    // catalogue entry, so whoever holds the entry sees the latest.
+    std::shared_ptr<const Tidewater::CustomTransactionData> CustomTransactionData;
+
+    std::string ToString() const;
 };
+using ICommonProductData = CommonProductData;
 
 // A source of products for the store's catalogue.
 class IPurchaseSupportable {
@@ -23,12 +34,41 @@ public:
 
 class IPurchaseManager {
 public:
+    // The product is the catalogue's entry, null on a failure.
+    using BuyCallback = Fn<void(bool success, const ICommonProductData* product)>;
+
+    static constexpr std::string_view DefaultPriceText = "?.??$";
+
     virtual ~IPurchaseManager() = default;
 
+    // Raised when the store reports that it is ready.
+    virtual const ISafeAction<>& OnInitializationFinished() const = 0;
+    // Raised for every processed purchase, after it is recorded.
+    virtual const ISafeAction<const ICommonProductData&>& OnProcessPurchase() const = 0;
+    virtual bool HasAnyBoughtProduct() const = 0;
+    // At once when the store is ready; otherwise at each report that it is.
+    virtual void CallOnInit(Callback action) = 0;
+    // Answers the callback once, unless a later request replaces it. The reward description goes to analytics.
+    virtual void BuyProductId(const std::string& productId, BuyCallback callback,
+                              TransactionRewardData transactionRewardData = {}) = 0;
     // Starts the store when it is not ready.
     virtual bool CheckInitialized() = 0;
+    virtual bool IsInitialized() const = 0;
+    // "$0.99", or "?.??$" when the store does not offer the product.
+    virtual std::string GetProductPriceAndSymbolById(const std::string& productId) const = 0;
+    // "USD" when the store does not offer the product.
+    virtual std::string GetProductISOCurrencyCodeById(const std::string& productId) const = 0;
+    // The price before a discount of that many percent, ending in 9, or "?.??$".
+    virtual std::string GetProductFakePrice(const std::string& productId, Decimal percent) const = 0;
+    virtual void RestorePurchases(Fn<void(bool)> callback) = 0;
+    // The catalogue's first entry for the id, or null.
+    virtual const ICommonProductData* GetCommonProductData(const std::string& productId) const = 0;
+    // Whether any recorded purchase is of that product, consumables too.
     virtual bool IsProductBought(const std::string& productId) const = 0;
-    virtual const ISafeAction<const CommonProductData&>& OnProcessPurchase() const = 0;
+    // The latest purchase's, or now when there is none.
+    virtual DateTime GetLastPurchaseDate() const = 0;
+    // 0.67 when the store does not offer the product.
+    virtual Decimal GetProductPriceById(const std::string& productId) const = 0;
 };
 
 }  // namespace Tidewater

@@ -6,7 +6,6 @@
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "monetization/growth_fund/growth_fund_manager.h"
-#include "monetization/purchases/purchase_manager.h"
 
 namespace Tidewater {
 
@@ -26,16 +25,6 @@ private:
     CommandPtr Decline(const Fn<void(bool)>& callback) {
         return Action(Bind([callback] { callback(false); }));
     }
-};
-
-class PendingPurchaseManager : public Object, public IPurchaseManager {
-public:
-    bool CheckInitialized() override { return false; }
-    bool IsProductBought(const std::string&) const override { return false; }
-    const ISafeAction<const CommonProductData&>& OnProcessPurchase() const override { return _never; }
-
-private:
-    SafeAction<const CommonProductData&> _never;
 };
 
 class PendingBattlePassManager : public Object,

@@ -1,0 +1,106 @@
+#include "monetization/purchases/purchase_base_manager.h"
+
+#include "core/analytics/analytics.h"
+#include "platform/runtime/format.h"
+
+namespace Tidewater {
+
+std::string CommonProductData::ToString() const {
+    return Format("ProductId: {0}\n{1}: {2}\n{3}: {4}", ProductId, "ProductType", EnumName(ProductType),
+                  "CustomTransactionData", CustomTransactionData ? CustomTransactionData->ToString() : "");
+}
+
+std::vector<CommonProductData> PurchaseProductsData::GetProducts() const {
+    std::vector<CommonProductData> products;
+    for (const auto& asset : _dataAssets) {
+        for (CommonProductData& product : asset->GetProducts()) {
+            if (std::ranges::find(products, product.ProductId, &CommonProductData::ProductId) != products.end())
+                continue;
+            products.push_back(std::move(product));
+        }
+    }
+    return products;
+}
+
+PurchaseBaseManager::PurchaseBaseManager(PurchaseDataManager& dataManager, IAnalyticsManager& analytics,
+                                         const PurchaseProductsData& products)
+    : _dataManager(dataManager), _analytics(analytics), _catalogue(products.GetProducts()) {}
+
+PurchaseBaseManager::~PurchaseBaseManager() = default;
+
+void PurchaseBaseManager::CallOnInit(Callback action) {
+    if (IsInitialized()) return action();
+    _onInitActions.push_back(action);
+    // It stays subscribed, so it runs again at every later report that the store is ready.
+    _onInitializationFinished.Subscribe(std::move(action));
+}
+
+void PurchaseBaseManager::Dispose() {
+    for (const Callback& action : std::exchange(_onInitActions, {})) _onInitializationFinished.Unsubscribe(action);
+}
+
+bool PurchaseBaseManager::CheckInitialized() {
+    const bool isInitialized = IsInitialized();
+    if (!isInitialized) InitializePurchasing();
+    return isInitialized;
+}
+
+const ICommonProductData* PurchaseBaseManager::GetCommonProductData(const std::string& productId) const {
+    const auto found = std::ranges::find(_catalogue, productId, &CommonProductData::ProductId);
+    return found == _catalogue.end() ? nullptr : &*found;
+}
+
+CommonProductData* PurchaseBaseManager::FindEntry(const std::string& productId) {
+    return const_cast<CommonProductData*>(GetCommonProductData(productId));
+}
+
+bool PurchaseBaseManager::IsProductBought(const std::string& productId) const {
+    const auto& items = _dataManager.Data().PurchaseItems();
+    return std::ranges::find(items, productId, &PurchaseItemData::ProductID) != items.end();
+}
+
+void PurchaseBaseManager::BuyProductId(const std::string& productId, BuyCallback callback,
+                                       TransactionRewardData transactionRewardData) {
+    _buyCallback = std::move(callback);
+    _pendingProductId = productId;
+    _transactionRewardData = std::move(transactionRewardData);
+    if (!IsInitialized()) {
+        _debugLogUtil.LogWarning("BuyProductID FAIL. Not initialized.");
+        return BuyProductComplete(false, nullptr);
+    }
+    if (!IsProductAvailable(productId)) {
+        _debugLogUtil.LogWarning(
+            "BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        return BuyProductComplete(false, nullptr);
+    }
+    _debugLogUtil.Log("Purchasing product asynchronously: '" + productId + "'");
+    BuyProduct(productId);
+}
+
+void PurchaseBaseManager::BuyProductComplete(bool success, const ICommonProductData* product) {
+    const BuyCallback callback = std::exchange(_buyCallback, {});
+    _pendingProductId.clear();
+    callback(success, product);
+    if (success) OnTransactionWasSuccessful();
+}
+
+void PurchaseBaseManager::OnProcessPurchaseCompleted(CommonProductData& entry) {
+    if (IsRequested(entry.ProductId)) {
+        try {
+            const CustomTransactionData& transaction = *entry.CustomTransactionData;
+            _analytics.TrackPurchase(transaction, &_transactionRewardData);
+            using namespace PurchaseAnalyticsUtil;
+            _analytics.LogAppEvent(EventAnalyticsText::Purchase,
+                                   {{ParameterAnalyticsText::PurchaseLocalizedPrice,
+                                     static_cast<float>(transaction.LocalizedPrice.ToDouble())},
+                                    {ParameterAnalyticsText::PurchaseIsoCurrencyCode, transaction.IsoCurrencyCode}},
+                                   {.addStandardParams = true});
+        } catch (const std::exception& error) {
+            _debugLogUtil.LogError(Format("{0}\n{1}", error.what(), entry.ToString()));
+        }
+    }
+    _dataManager.CheckProduct(entry);
+    _onProcessPurchase.Invoke(entry);
+}
+
+}  // namespace Tidewater

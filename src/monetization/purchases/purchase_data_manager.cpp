@@ -1,0 +1,69 @@
+#include "monetization/purchases/purchase_data_manager.h"
+
+#include <charconv>
+
+#include "platform/runtime/clock.h"
+
+namespace Tidewater {
+namespace {
+
+DateTime ParseTicks(const std::string& text) {
+    int64_t ticks = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), ticks);
+    if (error != std::errc() || end != text.data() + text.size()) throw JsonError("no tick count: " + text);
+    return DateTime(ticks);
+}
+
+}  // namespace
+
+PurchaseData::PurchaseData(const PurchaseDataSaveFormat& saved) : SubscriptionItemsLocal(saved.SubscriptionItems) {
+    for (const auto& item : saved.PurchaseItems) {
+        PurchaseItemsLocal.push_back({item.ProductID, item.TransactionID, ParseTicks(item.Date)});
+    }
+    HasAnyPurchaseLocal.Set(!PurchaseItemsLocal.empty());
+}
+
+PurchaseDataSaveFormat PurchaseData::ToSaveFormat() const {
+    PurchaseDataSaveFormat saved{.SubscriptionItems = SubscriptionItemsLocal};
+    for (const auto& item : PurchaseItemsLocal) {
+        saved.PurchaseItems.push_back({item.ProductID, item.TransactionID, std::to_string(item.Date.Ticks())});
+    }
+    return saved;
+}
+
+DateTime PurchaseData::GetLastPurchaseDate() const {
+    if (!HasAnyPurchaseLocal.Value()) return Clock::Now();
+    return std::ranges::max(PurchaseItemsLocal, {}, &PurchaseItemData::Date).Date;
+}
+
+PurchaseDataManager::PurchaseDataManager() : MainDataManager({"PurchaseDataManager"}) {
+    LoadData();
+}
+
+void PurchaseDataManager::CheckProduct(const ICommonProductData& entry) {
+    const std::string transactionId = entry.CustomTransactionData ? entry.CustomTransactionData->TransactionID : "";
+    auto& items = LocalData().PurchaseItemsLocal;
+    const bool isKnown = std::ranges::any_of(items, [&](const PurchaseItemData& item) {
+        return item.ProductID == entry.ProductId && item.TransactionID == transactionId;
+    });
+    if (isKnown) return;
+    items.push_back({entry.ProductId, transactionId, Clock::Now()});
+    LocalData().HasAnyPurchaseLocal.Set(true);
+    // Written in this frame: the store hears that the purchase is safe only after it is on disk.
+    SaveData(true, true);
+}
+
+void PurchaseDataManager::AddSubscriptionItemData(SubscriptionItemData record) {
+    LocalData().SubscriptionItemsLocal.push_back(std::move(record));
+    SaveData();
+}
+
+void PurchaseDataManager::RemoveSubscriptionData(const std::string& productId) {
+    auto& items = LocalData().SubscriptionItemsLocal;
+    const auto found = std::ranges::find(items, productId, &SubscriptionItemData::ProductId);
+    if (found == items.end()) return;
+    items.erase(found);
+    SaveData();
+}
+
+}  // namespace Tidewater

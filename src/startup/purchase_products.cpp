@@ -1,0 +1,46 @@
+#include "startup/purchase_products.h"
+
+#include <functional>
+#include <map>
+
+#include "economy/market/currency_offers.h"
+#include "platform/json/mapper.h"
+#include "platform/runtime/resources.h"
+
+namespace Tidewater {
+namespace {
+
+using Loader = std::function<std::shared_ptr<const IPurchaseSupportable>()>;
+
+template <class T>
+Loader LoaderOf() {
+    return [] { return std::make_shared<const T>(T::Load()); };
+}
+
+// Each asset that sells, by the name under which the settings list it.
+const std::map<std::string, Loader, std::less<>>& Loaders() {
+    static const std::map<std::string, Loader, std::less<>> loaders{
+        {"CurrenciesOfferDataContainer", LoaderOf<CurrenciesOfferDataContainer>()},
+    };
+    return loaders;
+}
+
+struct PurchaseProductsSettings {
+    std::vector<std::string> _dataAssets;
+};
+BOOST_DESCRIBE_STRUCT(PurchaseProductsSettings, (), (_dataAssets))
+
+}  // namespace
+
+PurchaseProductsData LoadPurchaseProductsData() {
+    const auto settings = FromJsonText<PurchaseProductsSettings>(Resources::Read("settings/PurchaseProductsData.json"));
+    PurchaseProductsData::Assets assets;
+    for (const std::string& name : settings._dataAssets) {
+        const auto found = Loaders().find(name);
+        if (found == Loaders().end()) throw std::runtime_error("PurchaseProductsData cannot load " + name);
+        assets.push_back(found->second());
+    }
+    return PurchaseProductsData(std::move(assets));
+}
+
+}  // namespace Tidewater

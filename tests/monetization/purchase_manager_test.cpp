@@ -1,0 +1,290 @@
+#include "monetization/purchases/platform_purchase_manager.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/profile.h"
+#include "services/analytics/analytics_manager.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr std::string_view kTea = "com.brightfold.tidewater_lucky_pack";
+constexpr std::string_view kCake = "com.brightfold.tidewater_comfort_pack";
+
+struct ReadyServices final : CommonManager {
+    ReadyServices() : CommonManager("ReadyServices") {}
+    AsyncResult<bool> Initialize() override {
+        CompleteInitialize();
+        return FinishedWith(true);
+    }
+};
+
+struct Shelf final : IPurchaseSupportable {
+    explicit Shelf(std::vector<CommonProductData> products) : products(std::move(products)) {}
+    std::vector<CommonProductData> GetProducts() const override { return products; }
+    std::vector<CommonProductData> products;
+};
+
+// One launch of the purchase layer over the local store, with a catalogue of two packs and one product the store
+// does not sell.
+class Purchases : public RuntimeTest {
+protected:
+    Purchases() { Launch(); }
+    ~Purchases() override { Land(); }
+
+    void Launch() {
+        services.emplace();
+        services->Initialize();
+        data.emplace();
+        analytics.emplace(AnalyticsManager::Sources{});
+        analytics->OnLogAppEvent().Subscribe(
+            Bind([this](const AnalyticsEvent& event) { events.push_back(event.name); }));
+        manager.emplace(PlatformPurchaseManager::Services{.store = Store(),
+                                                          .platformServices = *services,
+                                                          .dataManager = *data,
+                                                          .analytics = *analytics,
+                                                          .products = products});
+        manager->OnProcessPurchase().Subscribe(
+            Bind([this](const ICommonProductData& entry) { announced.push_back(entry.ProductId); }));
+        RunFrames(2);
+    }
+    void Land() {
+        if (manager) manager->Dispose();
+        manager.reset();
+        analytics.reset();
+        data.reset();
+        services.reset();
+    }
+    void Relaunch() {
+        Land();
+        Restart();
+        Launch();
+    }
+
+    static LocalStore& Store() { return Runtime::Get<LocalStore>(); }
+
+    void Buy(std::string_view productId) {
+        manager->BuyProductId(
+            std::string(productId), Bind([this](bool success, const ICommonProductData* product) {
+                answers.push_back(std::string(success ? "true " : "false ") + (product ? product->ProductId : "none"));
+            }));
+    }
+    std::vector<std::string> Recorded() const {
+        std::vector<std::string> ids;
+        for (const auto& item : data->Data().PurchaseItems()) ids.push_back(item.ProductID + " " + item.TransactionID);
+        return ids;
+    }
+    int Journaled(std::string_view what) const {
+        const std::string journal = ProfileFiles::Read(StandIn::JournalFile("Store")).value_or("");
+        int count = 0;
+        for (size_t at = 0; (at = journal.find(Format("\"what\":\"{0}\"", what), at)) != std::string::npos; ++at)
+            ++count;
+        return count;
+    }
+
+    PurchaseProductsData products{{std::make_shared<Shelf>(std::vector<CommonProductData>{
+                                       {std::string(kTea), CustomProductType::Consumable},
+                                       {std::string(kCake), CustomProductType::Consumable},
+                                       {"com.brightfold.tidewater_unknown", CustomProductType::Consumable}}),
+                                   std::make_shared<Shelf>(std::vector<CommonProductData>{
+                                       {std::string(kTea), CustomProductType::NonConsumable}})}};
+    std::optional<ReadyServices> services;
+    std::optional<PurchaseDataManager> data;
+    std::optional<AnalyticsManager> analytics;
+    std::optional<PlatformPurchaseManager> manager;
+    std::vector<std::string> answers;
+    std::vector<std::string> announced;
+    std::vector<std::string> events;
+};
+
+TEST_F(Purchases, ABoughtPackIsPaidOnceRecordedOnceAnnouncedAndAnswered) {
+    ASSERT_TRUE(manager->IsInitialized());
+    EXPECT_EQ(manager->GetProductPriceAndSymbolById(std::string(kTea)), "$1.99");
+    EXPECT_EQ(manager->GetProductPriceAndSymbolById("com.brightfold.tidewater_unknown"), "?.??$");
+    Buy(kTea);
+    RunFrames(2);
+    ASSERT_NE(Store().Dialog(), nullptr) << "the store asks the player";
+    EXPECT_THAT(answers, IsEmpty());
+    Store().AnswerDialog(true);
+    RunFrames(4);
+    EXPECT_THAT(answers, ElementsAre("true " + std::string(kTea)));
+    EXPECT_THAT(announced, ElementsAre(kTea));
+    ASSERT_EQ(Recorded().size(), 1u);
+    EXPECT_TRUE(manager->IsProductBought(std::string(kTea)));
+    EXPECT_TRUE(manager->HasAnyBoughtProduct());
+    EXPECT_EQ(std::ranges::count(events, "Purchase"), 1);
+    EXPECT_EQ(Logged("TrackPurchase: PASS"), 1);
+    EXPECT_EQ(Journaled("paid"), 1);
+    EXPECT_EQ(Journaled("finished"), 1);
+    EXPECT_EQ(Store().UnfinishedCount(), 0);
+    EXPECT_NE(Preferences::GetString("PurchaseDataManager").find(Recorded()[0].substr(kTea.size() + 1)),
+              std::string::npos);
+}
+
+TEST_F(Purchases, EveryRefusalAnswersFalseAndChangesNothing) {
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::string_view product;
+    } cases[] = {
+        {"cancelled in the dialog", [] {}, kTea},
+        {"declined", [] { Store().SetMode(StandIn::Mode::Cancelling); }, kTea},
+        {"payment failed", [] { Store().SetMode(StandIn::Mode::Failing); }, kTea},
+        {"offline", [] { Store().SetMode(StandIn::Mode::Offline); }, kTea},
+        {"not sold by the store", [] {}, "com.brightfold.tidewater_unknown"},
+    };
+    for (const auto& c : cases) {
+        answers.clear();
+        Store().SetMode(StandIn::Mode::Working);
+        c.arrange();
+        Buy(c.product);
+        RunFrames(2);
+        Store().AnswerDialog(false);
+        RunFrames(2);
+        EXPECT_THAT(answers, ElementsAre("false none")) << c.name;
+    }
+    EXPECT_THAT(Recorded(), IsEmpty());
+    EXPECT_THAT(announced, IsEmpty());
+    EXPECT_FALSE(manager->HasAnyBoughtProduct());
+    EXPECT_EQ(Journaled("paid"), 0);
+}
+
+TEST_F(Purchases, AStalledStoreAnswersOnceItMovesOn) {
+    Store().SetMode(StandIn::Mode::Stalled);
+    Buy(kTea);
+    RunSeconds(5);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_EQ(Store().Dialog(), nullptr);
+    Store().SetMode(StandIn::Mode::Cancelling);
+    RunFrames(3);
+    EXPECT_THAT(answers, ElementsAre("false none"));
+}
+
+TEST_F(Purchases, ARedeliveredPurchaseOfAnotherProductLeavesThePendingRequestOpen) {
+    Buy(kTea);
+    RunFrames(2);
+    Store().AnswerDialog(true);
+    RunFrames(4);
+    Buy(kCake);
+    RunFrames(2);
+    ASSERT_NE(Store().Dialog(), nullptr);
+    ASSERT_TRUE(Store().Redeliver(std::string(kTea)));
+    RunFrames(2);
+    EXPECT_THAT(answers, ElementsAre("true " + std::string(kTea))) << "the cake's request is still open";
+    EXPECT_THAT(announced, ElementsAre(kTea, kTea));
+    EXPECT_EQ(Recorded().size(), 1u) << "the same transaction is recorded once";
+    EXPECT_EQ(Logged("TrackPurchase: PASS"), 1) << "not tracked without its request";
+    Store().AnswerDialog(true);
+    RunFrames(4);
+    EXPECT_THAT(answers, ElementsAre("true " + std::string(kTea), "true " + std::string(kCake)));
+    EXPECT_EQ(Recorded().size(), 2u);
+}
+
+TEST_F(Purchases, APurchaseKilledBetweenPaymentAndRecordIsDeliveredAtTheNextStartAndPaidOnce) {
+    Buy(kTea);
+    RunFrames(2);
+    Store().AnswerDialog(true);
+    // Paid, and the game dies before the store could deliver.
+    Relaunch();
+    RunFrames(4);
+    EXPECT_EQ(Recorded().size(), 1u);
+    EXPECT_THAT(announced, ElementsAre(kTea));
+    EXPECT_THAT(answers, IsEmpty()) << "nobody asked in this run";
+    EXPECT_EQ(std::ranges::count(events, "Purchase"), 0);
+    EXPECT_EQ(Journaled("paid"), 1);
+    EXPECT_EQ(Store().UnfinishedCount(), 0);
+    Relaunch();
+    RunFrames(4);
+    EXPECT_EQ(Recorded().size(), 1u) << "delivered once only";
+}
+
+TEST_F(Purchases, AProductOutsideTheCatalogueIsLoggedAndIgnored) {
+    const StoreProduct stray{.definition = {.id = "com.elsewhere.tea", .storeSpecificId = "com.elsewhere.tea"},
+                             .receipt = "{}",
+                             .transactionID = "T1"};
+    Buy(kTea);
+    EXPECT_EQ(manager->ProcessPurchase(stray), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(Logged("an unknown product is ignored"), 1);
+    EXPECT_THAT(Recorded(), IsEmpty());
+    EXPECT_THAT(announced, IsEmpty());
+}
+
+TEST_F(Purchases, TheCatalogueKeepsTheFirstEntryOfAnId) {
+    ASSERT_EQ(manager->Catalogue().size(), 3u);
+    EXPECT_EQ(manager->GetCommonProductData(std::string(kTea))->ProductType, CustomProductType::Consumable);
+    EXPECT_EQ(manager->GetCommonProductData("com.brightfold.tidewater_nothing"), nullptr);
+}
+
+TEST_F(Purchases, PricesOfWhatTheStoreDoesNotSellFallBack) {
+    const std::string unknown = "com.brightfold.tidewater_unknown";
+    EXPECT_EQ(manager->GetProductPriceById(unknown), (Decimal{67, 2}));
+    EXPECT_EQ(manager->GetProductISOCurrencyCodeById(unknown), "USD");
+    EXPECT_EQ(manager->GetProductFakePrice(unknown, {50, 0}), "?.??$");
+    EXPECT_EQ(manager->GetProductPriceById(std::string(kTea)), (Decimal{199, 2}));
+    EXPECT_EQ(manager->GetProductFakePrice(std::string(kTea), {100, 0}), "$3.99");
+}
+
+TEST_F(Purchases, AFakePriceEndsInANineWhereverTheSymbolStands) {
+    for (auto [price, code, percent, expected] : {
+             std::tuple{Decimal{99, 2}, "USD", Decimal{100, 0}, "$1.99"},
+             {Decimal{99, 2}, "EUR", Decimal{100, 0}, "1,99 €"},
+             {Decimal{499, 2}, "EUR", Decimal{25, 0}, "6,29 €"},
+             {Decimal{120, 0}, "JPY", Decimal{50, 0}, "¥189"},
+             {Decimal{99, 2}, "XTS", Decimal{100, 0}, "1.99"},
+         }) {
+        EXPECT_EQ(PlatformPurchaseManager::FakePriceText(price, percent, code), expected) << code;
+    }
+}
+
+TEST_F(Purchases, WithoutTheStoreEveryRequestFailsAtOnce) {
+    Land();
+    Store().SetMode(StandIn::Mode::Failing);
+    Launch();
+    EXPECT_FALSE(manager->IsInitialized());
+    EXPECT_EQ(Logged("OnInitializeFailed InitializationFailureReason: PurchasingUnavailable"), 1);
+    Buy(kTea);
+    EXPECT_THAT(answers, ElementsAre("false none"));
+    manager->RestorePurchases(
+        Bind([this](bool result) { answers.push_back(result ? "restore true" : "restore false"); }));
+    EXPECT_EQ(answers.back(), "restore false");
+    Store().SetMode(StandIn::Mode::Working);
+    EXPECT_FALSE(manager->CheckInitialized()) << "it tries again";
+    RunFrames(2);
+    EXPECT_TRUE(manager->IsInitialized());
+}
+
+TEST_F(Purchases, CallOnInitRunsAtOnceWhenTheStoreIsReady) {
+    int runs = 0;
+    manager->CallOnInit(Bind([&runs] { ++runs; }));
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(PurchaseRecord, ADateIsKeptAsItsTickText) {
+    const PurchaseDataSaveFormat saved{.PurchaseItems = {{"tea", "T1", "638254399980000000"}}};
+    const PurchaseData data(saved);
+    EXPECT_EQ(data.PurchaseItems()[0].Date.Ticks(), 638254399980000000);
+    EXPECT_TRUE(data.HasAnyPurchase().Value());
+    EXPECT_EQ(data.ToSaveFormat().PurchaseItems[0].Date, "638254399980000000");
+    EXPECT_EQ(data.GetLastPurchaseDate().Ticks(), 638254399980000000);
+}
+
+TEST_F(Purchases, ReceiptsAndTransactionsKeepTheirTokensOutOfTheirTexts) {
+    const CustomTransactionData transaction{
+        .Receipt =
+            R"({"Store":"GooglePlay","TransactionID":"T1","Payload":"{\"json\":\"SECRET-TOKEN\",\"signature\":\"SIG\"}"})",
+        .ProductId = "tea",
+        .TransactionID = "T1"};
+    EXPECT_EQ(transaction.ToString().find("SECRET"), std::string::npos);
+    const TransactionReceipt receipt = transaction.GetTransactionReceipt();
+    EXPECT_EQ(receipt.Store, "GooglePlay");
+    EXPECT_EQ(receipt.ToString().find("SECRET"), std::string::npos);
+    const GooglePlayReceipt google = transaction.GetGooglePlayReceipt();
+    EXPECT_EQ(google.json, "SECRET-TOKEN");
+    EXPECT_EQ(google.ToString().find("SECRET"), std::string::npos);
+    EXPECT_EQ((UnitItemTransactionRewardData{"Hammer", 2, 1}).ToString(), "Hammer3 -> 1");
+}
+
+}  // namespace
+}  // namespace Tidewater
