@@ -1,10 +1,11 @@
 #include "board/engine/art/element_view_assets_manager.h"
+#include "core/commands/flow.h"
 #include "offers/content/currency_offer_item.h"
 #include "offers/content/offer_panel_base_item.h"
 #include "platform/render/image.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
-#include "startup/pending/pending_monetization.h"
+#include "support/purchases_not_ready.h"
 #include "support/touch_test.h"
 
 namespace Tidewater {
@@ -35,7 +36,7 @@ protected:
     const Node& Slot(std::string_view name) const { return panel.Require(name); }
     std::string TextOf(std::string_view path) const { return panel.Require<Label>(path).Text(); }
 
-    PendingPurchaseManager purchases;
+    PurchasesNotReady purchases;
     ElementViewAssetsManager views;
     UpdatingValue<std::string> time{std::string("17h 59m")};
     std::vector<std::pair<UnitType, int>> opened;
