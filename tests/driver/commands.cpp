@@ -188,15 +188,6 @@ Json Notifications(Arguments& arguments) {
                                {"message", notification.Message}}));
     }
     return Fields({{"registered", service.IsRegistered()}, {"pending", std::move(pending)}});
-    static constexpr std::pair<std::string_view, StandIn::Mode> kModes[]{{"working", StandIn::Mode::Working},
-                                                                         {"failing", StandIn::Mode::Failing},
-                                                                         {"cancelling", StandIn::Mode::Cancelling},
-                                                                         {"stalled", StandIn::Mode::Stalled},
-                                                                         {"offline", StandIn::Mode::Offline}};
-    for (const auto& [name, mode] : kModes) {
-        if (word == name) return mode;
-    }
-    throw std::runtime_error("expected working, failing, cancelling, stalled or offline, not " + word);
 }
 
 std::string ModeName(StandIn::Mode mode) {
