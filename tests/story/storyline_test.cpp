@@ -210,8 +210,11 @@ TEST_F(StorylineTest, EveryPopupOfTheStoryOpensAndLetsTheStoryGoOn) {
         Game().popups->CloseAllActivePopups();
         ExpectEnds(story, name);
     }
-    // A request the device answers: there is nothing to open here, and the story goes on.
-    ExpectEnds(Play({Open("NotificationAllowPopup")}, false, "notifications"), "notifications");
+    // Notifications are allowed from the first start, so the story's request asks for the player's name instead.
+    const CommandPtr request = Play({Open("NotificationAllowPopup")}, false, "notifications");
+    AwaitPopup("EnterNamePopup");
+    Game().popups->CloseAllActivePopups();
+    ExpectEnds(request, "notifications");
 }
 
 using OpeningTest = GameTest;

@@ -24,6 +24,7 @@
 #include "offers/shop/market_boxes_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/gameplay_progress_report.h"
+#include "services/player_name/user_local_bio.h"
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
@@ -31,10 +32,14 @@
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
 #include "startup/pending/pending_tools.h"
+#include "story/actions/storyline_manager.h"
 #include "story/chat/chat_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "tools/notifications/board_data_notifications_manager.h"
+#include "tools/notifications/notification_request.h"
 #include "tools/notifications/notifications_manager.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/buttons/common_buttons_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -86,7 +91,8 @@ void CreateExtras(Managers& m) {
 
     m.shortEvent = m.Make<PendingShortEventManager>();
 
-    m.boardDataNotifications = m.Make<PendingManager>("BoardDataNotificationsManager");
+    m.boardDataNotifications = m.Make<BoardDataNotificationsManager>(m.boards->GetDataManager(),
+                                                                     m.todoList->AvailableTasks(), *m.boardElements);
 
     m.notificationsData = m.Make<NotificationsDataManager>(*m.dataManager);
 
@@ -94,7 +100,8 @@ void CreateExtras(Managers& m) {
         .data = *m.notificationsData,
         .analytics = *m.analytics,
         .retention = *m.retentionData,
-        .suppliers = {m.retention, m.energy, m.zones, m.starterPack, m.battlePass, m.plainEvent, m.shortEvent},
+        .suppliers = {m.retention, m.energy, m.boardDataNotifications, m.zones, m.starterPack, m.battlePass,
+                      m.plainEvent, m.shortEvent},
         .remoteConfig = m.Remote(),
     });
 
@@ -106,7 +113,20 @@ void CreateExtras(Managers& m) {
 
     m.developerMode = m.Make<PendingManager>("DeveloperModeManager");
 
-    m.notificationRequest = m.Make<PendingNotificationRequestManager>();
+    m.notificationRequest = m.Make<NotificationRequestManager>(NotificationRequestManager::Services{
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .notifications = *m.notifications,
+        .data = *m.notificationsData,
+        .storyline = *m.storyline,
+        .retention = *m.retentionData,
+        .todoListData = *m.todoListData,
+        .boardData = m.boards->GetDataManager(),
+        .remoteConfig = m.Remote(),
+        .tutorial = *m.tutorial,
+        .userLocalBio = *m.userLocalBio,
+        .onTaskComplete = m.todoList->TaskCompleteAction(),
+    });
 
     m.support = m.Make<PendingSupportManager>();
 

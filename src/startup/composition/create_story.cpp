@@ -28,6 +28,7 @@
 #include "story/scenes/custom_animation_scenes_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "tools/notifications/notification_request.h"
 #include "tools/notifications/notification_request_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"

@@ -13,6 +13,7 @@
 #include "offers/shop/flash_sale_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
+#include "tools/notifications/notification_request.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"

@@ -11,6 +11,7 @@
 #include "offers/shop/flash_sale_manager.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
+#include "tools/notifications/notification_request.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/buttons/common_buttons_manager.h"
@@ -46,6 +47,7 @@ void DisposeManagers(Managers& m) {
     m.remoteConfigIgnoreKeys->Dispose();
     m.commonButtons->Dispose();
     m.gameFlow->Dispose();
+    m.notificationRequest->Dispose();
 }
 
 }  // namespace Tidewater

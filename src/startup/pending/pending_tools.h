@@ -3,17 +3,9 @@
 
 #include "core/commands/flow.h"
 #include "tools/capture/gif_capture.h"
-#include "tools/notifications/notification_request_manager.h"
 #include "tools/support_manager.h"
 
 namespace Tidewater {
-
-class PendingNotificationRequestManager : public Object, public INotificationRequestManager {
-public:
-    CommandPtr TryShowNotificationAllowPopup(bool) override { return Action(); }
-    void SetGameplayData(const ISafeAction<>&) override {}
-    void RemoveGameplayData() override {}
-};
 
 class PendingSupportManager : public Object, public ISupportManager {
 public:
