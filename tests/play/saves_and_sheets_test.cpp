@@ -12,6 +12,8 @@
 #include "driver/player.h"
 #include "economy/days/day_progress_data.h"
 #include "economy/days/day_progress_manager.h"
+#include "economy/energy/energy_data_manager.h"
+#include "economy/levels/progress_data_manager.h"
 #include "hud/popups/notice_popups.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
@@ -130,6 +132,46 @@ TEST_F(SavesAndSheets, ASaveThatFailsIsToldOnceAndRetried) {
     sqlite3_close(intruder);
     driver.Wait(3);
     EXPECT_EQ(OnDisk("Marker"), Json(2));
+}
+
+// Values that no play can reach take the nearest sound one, or are left out, and the game starts and plays on.
+TEST_F(SavesAndSheets, SavedNumbersOutOfRangeNeverStopTheGame) {
+    StartGame();
+    driver.RestartAfterKill(1, [](auto& values) {
+        Json store = Json::Parse(values.at("UserData"));
+        const auto edit = [&store](const char* entry, const auto& change) {
+            const Json* saved = store.Find(entry);
+            Json record = saved ? Json::Parse(saved->AsString()) : Json::Object();
+            change(record);
+            store.Set(entry, record.Dump());
+        };
+        edit("ProgressDataManager_DefaultGame", [](Json& record) { record.Set("Level", -1); });
+        edit("EnergyDataManager_EnergyData", [](Json& record) { record.Set("EnergyCount", "-2147483649"); });
+        edit("UnitsQueueDataManager_DefaultGame", [](Json& record) {
+            Json queue = Json::Array();
+            for (const int level : {31, -1, 1000, 1}) {
+                Json unit = Json::Object();
+                unit.Set("UnitType", "Wood");
+                unit.Set("UnitLevel", level);
+                unit.Set("UnitCount", 1);
+                queue.Append(unit);
+            }
+            record.Set("QueuedUnitsData", queue);
+        });
+        values["UserData"] = store.Dump();
+    });
+
+    Managers& game = AwaitGame();
+    ExpectError("lies outside 0 to");
+    ExpectError("is out of range, and is taken as 0");
+    EXPECT_EQ(game.progressData->GetDataManager().Data().Level().Value(), 0);
+    EXPECT_EQ(game.energyData->Data().EnergyCount.Value(), Currency(0));
+    const auto first = game.unitsQueue->GetFirstUnit();
+    ExpectError("Dropped a queued unit that is not defined");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->UnitLevel(), 0);
+    EXPECT_EQ(game.unitsQueue->GetUnitsCount(), 1);
+    driver.Settle();
 }
 
 TEST_F(SavesAndSheets, EveryTableSurvivesItsDownloadAndItsCache) {

@@ -1,5 +1,8 @@
 #include "economy/energy/energy_data_manager.h"
 
+#include <limits>
+#include <tuple>
+
 #include "core/time/timer_text.h"
 #include "platform/runtime/format.h"
 
@@ -41,9 +44,27 @@ void EnergyData::Reset() {
 EnergyDataManager::EnergyDataManager(IDataManager& store)
     : BaseDataManager(store, {"EnergyDataManager", "EnergyData"}) {
     LoadData();
+    CheckSavedCounts();
     CheckRefillEnergy();
     StartTimers();
     Data().EnergyCount.Subscribe(Bind(&EnergyDataManager::OnEnergyCountChanged));
+}
+
+void EnergyDataManager::CheckSavedCounts() {
+    // What no play can reach: below nothing, or beyond what a counter of 32 bits shows.
+    const Currency highest(std::numeric_limits<int32_t>::max());
+    bool isChanged = false;
+    for (auto [name, count, lowest] : {std::tuple{"energy", &LocalData().EnergyCount, Currency(0)},
+                                       std::tuple{"refill count", &LocalData().EnergyRefillCount, Currency(1)}}) {
+        const Currency saved = count->Value();
+        const Currency sound = Currency::Min(Currency::Max(saved, lowest), highest);
+        if (sound == saved) continue;
+        DebugLogUtil.LogError(
+            Format("The saved {0} {1} is out of range, and is taken as {2}", name, saved.ToString(), sound.ToString()));
+        *count = sound;
+        isChanged = true;
+    }
+    if (isChanged) SaveData();
 }
 
 void EnergyDataManager::StartTimers() {

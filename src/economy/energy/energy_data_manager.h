@@ -67,6 +67,8 @@ public:
     void Dispose() override;
 
 private:
+    // Counts out of range take the nearest sound value.
+    void CheckSavedCounts();
     void Regenerate(int64_t periods);
     void OnEnergyCountChanged();
     void StartTimers();

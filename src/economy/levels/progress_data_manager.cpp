@@ -1,6 +1,9 @@
 #include "economy/levels/progress_data_manager.h"
 
+#include <algorithm>
+
 #include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
 
 namespace Tidewater {
 
@@ -12,8 +15,19 @@ ProgressDataManager::ProgressDataManager(IDataManager& store, const std::string&
       _gameName(gameName),
       _serverData(serverData) {
     LoadData();
+    CheckSavedLevel();
     CheckLevelData();
     for (auto& line : LocalData().ProgressItemsData) line.SessionLocal = 0;
+}
+
+void ProgressDataManager::CheckSavedLevel() {
+    const int level = Data().Level().Value();
+    const int top = _serverData ? _serverData->MaxLevel() : kHighestLevel;
+    if (level >= 0 && level <= top) return;
+    const int sound = std::clamp(level, 0, top);
+    DebugLogUtil.LogError(Format("The saved level {0} lies outside 0 to {1}, and is taken as {2}", level, top, sound));
+    LocalData().LevelLocal = sound;
+    SaveData();
 }
 
 void ProgressDataManager::ResetData() {

@@ -54,6 +54,12 @@ public:
     void ResetProgressDurationTimer();
 
 private:
+    // Beyond any table, and far from where a level's successor would overflow.
+    static constexpr int kHighestLevel = 100'000;
+
+    // A saved level outside the table takes the nearest level of it.
+    void CheckSavedLevel();
+
     std::string _gameName;
     const IUserProgressServerData* _serverData;
     SafeAction<> _onProgressChangedAction;

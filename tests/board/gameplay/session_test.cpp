@@ -74,13 +74,22 @@ TEST_F(BoardSessionTest, GoingHomeMidTutorialWithNoTaskOpenFocusesOnNothing) {
     EXPECT_FALSE(home->DecorData);
 }
 
-TEST_F(BoardSessionTest, SkipsSavedUnitsThatCannotBePlaced) {
+// A unit that the tables do not define stays in the save for a later table; one whose cell is taken or missing moves
+// to a free cell, and none is lost.
+TEST_F(BoardSessionTest, SavedUnitsThatCannotBePlacedAreKeptOrMoved) {
     Begin();
     Open({std::make_shared<MergeableStorableData>(Wood, 90, 1), Unit(2, Wood), Unit(2, Vase), Unit(99, Lamp),
           Unit(3, Tools)});
     ExpectError("it is not defined");
-    ExpectError("the cell is taken");
-    EXPECT_THAT((std::vector{Kind(1), Kind(2), Kind(3)}), ElementsAre("", "Wood 0", "Tools 0"));
+    ExpectError("is taken: it goes to cell");
+    EXPECT_THAT((std::vector{Kind(2), Kind(3)}), ElementsAre("Wood 0", "Tools 0"));
+    EXPECT_EQ(UnitCount(), 4);
+    EXPECT_EQ(Game().boards->GetDataManager().GetUnitsCount(Vase, 0), 1);
+    EXPECT_EQ(Game().boards->GetDataManager().GetUnitsCount(Lamp, 0), 1);
+    Board().units->SaveBoardStateAtOnce();
+    EXPECT_EQ(SavedCount(), 5);
+    const auto& saved = Game().boards->GetDataManager().Data().StorableAssetData;
+    EXPECT_EQ(std::ranges::count_if(saved, [](const auto& unit) { return unit->Level == 90; }), 1);
 }
 
 TEST_F(BoardSessionTest, OnlyASecondQuickTapDrops) {

@@ -26,8 +26,13 @@ BoardDataManager::BoardDataManager(const IBoardElementsDataManagersContainer& el
     LoadData();
 }
 
+void BoardDataManager::KeepUnplaced(MergeableStorableDataPtr unit) {
+    if (std::ranges::find(_unplaced, unit) == _unplaced.end()) _unplaced.push_back(std::move(unit));
+}
+
 void BoardDataManager::UpdateBoardState(MergeableStorableDataList units, bool isForce) {
     std::erase(units, nullptr);
+    units.insert(units.end(), _unplaced.begin(), _unplaced.end());
     LocalData().StorableAssetData = std::move(units);
     const double sinceLastSave = (Clock::Now() - _lastSaveTime).TotalSeconds();
     if (isForce || sinceLastSave > kSaveIntervalSeconds) return WriteNow();
@@ -49,6 +54,7 @@ void BoardDataManager::WriteNow() {
 }
 
 void BoardDataManager::ResetBoard() {
+    _unplaced.clear();
     LocalData().StorableAssetData.clear();
     SaveData();
 }

@@ -54,6 +54,8 @@ public:
     // The record always takes the units (nulls are skipped), but is written at most once a second unless forced. A
     // change that is held back is written when its second is up.
     void UpdateBoardState(MergeableStorableDataList units, bool isForce);
+    // A saved unit that the tables in use do not define stays in the record, off the board, until they do.
+    void KeepUnplaced(MergeableStorableDataPtr unit);
     void SaveAccumulatedData() {
         _isChangeHeldBack = false;
         SaveData(true, true);
@@ -83,6 +85,7 @@ private:
     DateTime _lastSaveTime;
     bool _isChangeHeldBack = false;
     WaitHandle _heldBackSave;
+    MergeableStorableDataList _unplaced;
 };
 
 class IBoardDataManagersContainer {

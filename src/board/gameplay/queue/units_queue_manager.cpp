@@ -49,7 +49,21 @@ void UnitsQueueManager::AddUnit(UnitType unitType, int level, const std::string&
 }
 
 std::optional<ElementItemCountingServerData> UnitsQueueManager::GetFirstUnit(const std::string& gameName) {
-    return _queues.GetDataManager(gameName).GetFirstElement();
+    UnitsQueueDataManager& queue = _queues.GetDataManager(gameName);
+    // What is shown must be something the board can make: a saved level beyond its chain is left out.
+    for (auto entry = queue.GetFirstElement(); entry; entry = queue.GetFirstElement()) {
+        if (_elements.IsDefined(entry->UnitType, entry->UnitLevel())) return entry;
+        DropUndefined(queue, *entry);
+    }
+    return std::nullopt;
+}
+
+void UnitsQueueManager::DropUndefined(UnitsQueueDataManager& queue, const ElementItemCountingServerData& entry) {
+    // Kept, it would block every reward behind it.
+    ConsoleOutDebugLogUtil("UnitsQueueManager")
+        .LogError(Format("Dropped a queued unit that is not defined: {0}", entry));
+    queue.RemoveFirstUnit();
+    _onUnitGenerate.Invoke();
 }
 
 int UnitsQueueManager::GetUnitsCount(const std::string& gameName) {
@@ -68,13 +82,11 @@ void UnitsQueueManager::GenerateUnitFromQueue(const std::string& gameName) {
         _unitGenerateAction(
             std::make_shared<MergeableStorableData>(entry->UnitType, entry->UnitLevel(), frameId, definition));
     } else {
-        // Kept, it would block every reward behind it.
-        ConsoleOutDebugLogUtil("UnitsQueueManager")
-            .LogError(Format("Dropped a queued unit that is not defined: {0}", *entry));
+        return DropUndefined(queue, *entry);
     }
     queue.RemoveFirstUnit();
     _onUnitGenerate.Invoke();
-    if (isDefined) _soundManager.PlaySfx(SfxText::DropElementFromQueue);
+    _soundManager.PlaySfx(SfxText::DropElementFromQueue);
 }
 
 }  // namespace Tidewater

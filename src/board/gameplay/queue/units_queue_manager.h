@@ -87,6 +87,8 @@ public:
     UnitsQueueDataManagersContainer& DataManagersContainer() { return _queues; }
 
 private:
+    void DropUndefined(UnitsQueueDataManager& queue, const ElementItemCountingServerData& entry);
+
     ISoundManager& _soundManager;
     const IBoardElementsDataManagersContainer& _elements;
     Fn<void(MergeableStorableDataPtr)> _unitGenerateAction;

@@ -1,5 +1,7 @@
 #include "board/gameplay/session/merge_core_mechanics_controller.h"
 
+#include "board/gameplay/queue/units_queue_manager.h"
+
 #include "board/engine/cells/frames_manager.h"
 #include "board/engine/elements/board_elements_data.h"
 #include "board/engine/elements/board_starting_state_data.h"
@@ -98,11 +100,31 @@ void MergeCoreMechanicsController::ApplyStartingState() {
     }
 }
 
+// One bad entry must not end the set-up, nor lose a unit: the next save would drop every unit left out.
 void MergeCoreMechanicsController::ApplySavedState() {
     const MergeableStorableDataList saved = _session->boardData.Data().StorableAssetData;
     for (const MergeableStorableDataPtr& data : saved) {
-        Frame* frame = _session->frames->GetFrameById(data->FrameId.Value());
-        if (!frame || !CanPlace(data->UnitType, data->Level, *frame)) continue;
+        const int cell = data->FrameId.Value();
+        if (!_session->visit.elements.IsDefined(data->UnitType, data->Level)) {
+            // Kept in the save as it is, so that a table that defines it again shows it again.
+            _debugLogUtil.LogError(Format("Kept {0} of level {1} of cell {2} off the board: it is not defined",
+                                          data->UnitType, data->Level + 1, cell));
+            _session->boardData.KeepUnplaced(data);
+            continue;
+        }
+        Frame* frame = _session->frames->GetFrameById(cell);
+        if (!frame || !frame->IsAvailable()) {
+            frame = _session->frames->GetFrameIfAvailable();
+            const std::string instead =
+                frame ? Format("it goes to cell {0}", frame->UniqueId()) : std::string("it waits in the queue");
+            _debugLogUtil.LogError(
+                Format("Cell {0} of {1} of level {2} is taken: {3}", cell, data->UnitType, data->Level + 1, instead));
+            if (!frame) {
+                _session->game.unitsQueue.AddUnit(data->UnitType, data->Level, _session->visit.settings.GameName());
+                continue;
+            }
+            data->FrameId = frame->UniqueId();
+        }
         if (data->IsInBubble()) {
             _session->bubbling->RestoreBubble(*data, *frame);
         } else {
@@ -111,7 +133,6 @@ void MergeCoreMechanicsController::ApplySavedState() {
     }
 }
 
-// One bad entry must not end the set-up: the next save would drop every unit that comes after it.
 bool MergeCoreMechanicsController::CanPlace(UnitType unitType, int level, const Frame& frame) const {
     const char* fault = !_session->visit.elements.IsDefined(unitType, level) ? "it is not defined"
                         : !frame.IsAvailable()                               ? "the cell is taken"
