@@ -1,8 +1,10 @@
+#include "monetization/purchases/pack_item.h"
 #include "monetization/purchases/platform_purchase_manager.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
+#include "platform/text/label.h"
 #include "services/analytics/analytics_manager.h"
-#include "support/runtime_test.h"
+#include "support/touch_test.h"
 
 namespace Tidewater {
 namespace {
@@ -29,7 +31,7 @@ struct Shelf final : IPurchaseSupportable {
 
 // One launch of the purchase layer over the local store, with a catalogue of two packs and one product the store
 // does not sell.
-class Purchases : public RuntimeTest {
+class Purchases : public TouchTest {
 protected:
     Purchases() { Launch(); }
     ~Purchases() override { Land(); }
@@ -259,6 +261,101 @@ TEST_F(Purchases, CallOnInitRunsAtOnceWhenTheStoreIsReady) {
     int runs = 0;
     manager->CallOnInit(Bind([&runs] { ++runs; }));
     EXPECT_EQ(runs, 1);
+}
+
+class PackButtons : public Purchases {
+protected:
+    PackItem& Button(std::string_view productId, std::string name) {
+        auto& item = Instantiate<PackItem>("Widgets/PackButton", &canvas);
+        item.GetNode().SetName(name);
+        item.GetNode().SetAnchoredPosition({0, 300.f * static_cast<float>(canvas.Children().size()) - 600});
+        item.Init(*manager, manager->GetCommonProductData(std::string(productId)),
+                  Bind([this, name](bool success, const ICommonProductData* product) {
+                      calls.push_back(name + (success ? " bought " + product->ProductId : " failed"));
+                  }),
+                  Bind([this, name](bool shown) { calls.push_back(name + (shown ? " loader on" : " loader off")); }));
+        // A button takes no click in its first 300 ms.
+        RunSeconds(0.4);
+        return item;
+    }
+    static bool ShowsLoader(const PackItem& item) { return item.GetNode().Require("Loader").IsActiveSelf(); }
+    static std::string Price(const PackItem& item) { return item.GetNode().Require<Label>("Label").Text(); }
+    void Press(const PackItem& item) {
+        Tap(item.GetNode());
+        RunSeconds(0.4);
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST_F(PackButtons, ShowTheirLoaderUntilTheStoreIsReadyAndThenThePriceWithoutAnotherCall) {
+    Land();
+    Store().SetMode(StandIn::Mode::Stalled);
+    Launch();
+    PackItem& tea = Button(kTea, "Tea");
+    PackItem& gone = Button(kTea, "Gone");
+    gone.Dispose();
+    EXPECT_TRUE(ShowsLoader(tea));
+    EXPECT_FALSE(tea.GetNode().Require("Label").IsActiveSelf());
+    Press(tea);
+    EXPECT_THAT(calls, IsEmpty()) << "a press is ignored while the store is not ready";
+    Store().SetMode(StandIn::Mode::Working);
+    RunFrames(3);
+    EXPECT_FALSE(ShowsLoader(tea));
+    EXPECT_EQ(Price(tea), "$1.99");
+    EXPECT_TRUE(ShowsLoader(gone)) << "a disposed button no longer follows the store";
+}
+
+TEST_F(PackButtons, LetOnePurchaseRunAtATimeInTheWholeGame) {
+    PackItem& tea = Button(kTea, "Tea");
+    PackItem& cake = Button(kCake, "Cake");
+    Press(tea);
+    Press(cake);
+    Press(tea);
+    EXPECT_THAT(calls, ElementsAre("Tea loader on"));
+    EXPECT_EQ(Journaled("purchase"), 1);
+    ASSERT_TRUE(Store().AnswerDialog(true));
+    RunFrames(4);
+    EXPECT_THAT(calls, ElementsAre("Tea loader on", "Tea loader off", "Tea bought " + std::string(kTea)));
+    calls.clear();
+    Press(cake);
+    Store().AnswerDialog(false);
+    RunFrames(3);
+    EXPECT_THAT(calls, ElementsAre("Cake loader on", "Cake loader off", "Cake failed"));
+    EXPECT_EQ(Recorded().size(), 1u);
+}
+
+TEST_F(PackButtons, FreeTheGameForTheNextPurchaseEvenWhenTheirScreenClosedMeanwhile) {
+    PackItem& tea = Button(kTea, "Tea");
+    Press(tea);
+    tea.GetNode().Destroy();
+    Store().AnswerDialog(true);
+    RunFrames(4);
+    EXPECT_FALSE(PackItem::IsBuyOnProcess());
+    EXPECT_EQ(Recorded().size(), 1u) << "bought all the same";
+    PackItem& cake = Button(kCake, "Cake");
+    Press(cake);
+    EXPECT_THAT(calls,
+                ElementsAre("Tea loader on", "Tea loader off", "Tea bought " + std::string(kTea), "Cake loader on"));
+}
+
+TEST_F(PackButtons, OfAProductTheStoreDoesNotOfferReadTheDefaultAndFailAtOnce) {
+    PackItem& stray = Button("com.brightfold.tidewater_unknown", "Stray");
+    EXPECT_EQ(Price(stray), "?.??$");
+    Press(stray);
+    EXPECT_THAT(calls, ElementsAre("Stray loader on", "Stray loader off", "Stray failed"));
+    EXPECT_FALSE(PackItem::IsBuyOnProcess());
+}
+
+TEST_F(PackButtons, WithADiscountShowTheFormerPriceOnlyWhenActiveAndAboveZero) {
+    for (auto [percent, isActive, shown] : {std::tuple{0.f, true, false}, {50.f, false, false}, {50.f, true, true}}) {
+        auto& item = Instantiate<DiscountPackItem>("Widgets/DiscountPackButton", &canvas);
+        item.Init(*manager, manager->GetCommonProductData(std::string(kTea)), {}, {}, percent, isActive);
+        const Node& former = item.GetNode().Require("OriginalPrice");
+        EXPECT_EQ(former.IsActiveSelf(), shown) << percent << " " << isActive;
+        EXPECT_EQ(former.Require<Label>("Label").Text(), percent > 0 ? "$2.99" : "$1.99") << "set even when hidden";
+        EXPECT_EQ(Price(item), "$1.99");
+    }
 }
 
 TEST(PurchaseRecord, ADateIsKeptAsItsTickText) {
