@@ -10,6 +10,7 @@
 #include "meta/meta_location_data.h"
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_zones_manager.h"
+#include "offers/offer_managers.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/support_manager.h"
@@ -58,6 +59,7 @@ void MetaPanel::Init(const Services& services, IHudVisibilityManager& hudVisibil
     _dayProgressContainer->Init(services.sound, services.dayProgress, services.rewardFactory);
     SetPermanentEventsButtonVisibility();
     CheckBattlePassDecorButton();
+    InitOfferViews();
 
     services.decorSceneState.PreviewStateChangeAction().Subscribe(Bind(&MetaPanel::OnDecorPreviewStateChanged));
     services.tutorial.OnTutorialProgressStateChanged().Subscribe(Bind(&MetaPanel::SetSceneChangeButtonsVisibility));
@@ -107,6 +109,21 @@ void MetaPanel::Release() {
     _services->decorSceneState.PreviewStateChangeAction().UnsubscribeAll(*this);
     _services->decors.OnAlternativeVariationPopupStateChange().UnsubscribeAll(*this);
     _services->alternativeDecorScene.IsDecorSceneAvailable().UnsubscribeAll(*this);
+    DisposeOfferViews();
+}
+
+void MetaPanel::InitOfferViews() {
+    if (auto* icon = Require("StarterPackButton").GetComponent<IStarterPackIconView>()) {
+        icon->Init(_services->sound, _services->starterPack);
+    }
+    if (auto* buttons = Require("SpecialOffersButtons").GetComponent<ISpecialOffersButtonsView>()) {
+        buttons->Init(_services->specialOffers);
+    }
+}
+
+void MetaPanel::DisposeOfferViews() {
+    if (auto* icon = Require("StarterPackButton").GetComponent<IStarterPackIconView>()) icon->Dispose();
+    if (auto* buttons = Require("SpecialOffersButtons").GetComponent<ISpecialOffersButtonsView>()) buttons->Dispose();
 }
 
 void MetaPanel::SetSceneChangeButtonsVisibility() {

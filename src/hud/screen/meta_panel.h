@@ -21,6 +21,8 @@ class DecorsManager;
 class IHudVisibilityManager;
 class IPermanentEventManager;
 class ISoundManager;
+class ISpecialOffersManager;
+class IStarterPackManager;
 class ISupportManager;
 class KeystoneTutorialBaseManager;
 class MetaSceneZonesManager;
@@ -42,6 +44,8 @@ public:
         AlternativeDecorSceneManager& alternativeDecorScene;
         IPermanentEventManager& permanentEvent;
         CollectableItemAnimationUiFactory& rewardFactory;
+        IStarterPackManager& starterPack;
+        ISpecialOffersManager& specialOffers;
     };
 
     // An initialised panel first lets go of what it holds.
@@ -67,6 +71,8 @@ private:
     void CheckBattlePassDecorButton();
     void SetDecorSceneCloseButtonState(bool isPopupOpen);
     void OnDecorPreviewStateChanged(bool state);
+    void InitOfferViews();
+    void DisposeOfferViews();
 
     PlayButton* _gameplayButton = nullptr;
     Button* _roomEnterButton = nullptr;

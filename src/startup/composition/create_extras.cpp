@@ -5,6 +5,7 @@
 #include "board/engine/saves/last_unlocked_elements.h"
 #include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "board/gameplay/queue/units_queue_manager.h"
+#include "core/game_flow/game_flow_end_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
@@ -22,6 +23,7 @@
 #include "offers/shop/daily_deals_manager.h"
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/shop/market_boxes_manager.h"
+#include "offers/starter_pack/starter_pack_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/gameplay_progress_report.h"
 #include "services/player_name/user_local_bio.h"
@@ -46,7 +48,22 @@
 namespace Tidewater {
 
 void CreateExtras(Managers& m) {
-    m.starterPack = m.Make<PendingStarterPackManager>();
+    m.starterPack = m.Make<StarterPackManager>(StarterPackManager::Services{
+        .data = *m.starterPackData,
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .purchases = *m.purchases,
+        .isTaskCompleted =
+            m.Bind([&m](const std::string& taskId) { return m.todoListData->Data().IsTaskCompleted(taskId); }),
+        .energy = *m.energy,
+        .currencies = *m.currencies,
+        .remoteConfig = m.Remote(),
+        .elementViews = *m.elementViews,
+        .offerItems = *m.offerItems,
+        .rewardFactory = *m.rewardFactory,
+        .openInfoPopup = m.Bind([&m](UnitType type, int level) { m.elementInfo->ShowCorrectInfoPopup(type, level); }),
+        .doWhenGameFlowComplete = m.Bind([&m](CommandPtr command) { m.gameFlowEnd->DoWhenGameFlowComplete(command); }),
+    });
 
     m.rateUs = m.Make<PendingManager>("RateUsManager");
 

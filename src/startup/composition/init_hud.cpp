@@ -9,6 +9,7 @@
 #include "locations/location_change_manager.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
+#include "offers/starter_pack/starter_pack_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
 #include "ui/sound/sound_manager.h"
@@ -42,6 +43,8 @@ void InitHud(Managers& m) {
                 .alternativeDecorScene = *m.alternativeDecorScene,
                 .permanentEvent = *m.permanentEvent,
                 .rewardFactory = *m.rewardFactory,
+                .starterPack = *m.starterPack,
+                .specialOffers = *m.specialOffers,
             },
         .onHardCurrencyPressed = openShop(CurrencyType::HardCurrency),
         .onSoftCurrencyPressed = openShop(CurrencyType::SoftCurrency),

@@ -7,6 +7,7 @@
 #include "offers/combined_market_manager.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
+#include "offers/starter_pack/starter_pack_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"

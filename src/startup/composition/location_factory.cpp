@@ -14,6 +14,7 @@
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "monetization/growth_fund/growth_fund_manager.h"
 #include "offers/offer_managers.h"
+#include "offers/starter_pack/starter_pack_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"

@@ -125,6 +125,7 @@ class SceneController;
 class SceneLoader;
 class StandardAnalyticsManager;
 class StarterPackDataManager;
+class StarterPackManager;
 class StorylineDataManager;
 class StorylineHud;
 class StorylineManager;
@@ -299,7 +300,7 @@ struct Managers final : Object {
     GameFlowManager* gameFlow = nullptr;
 
     // Offers, events and tools, most of which are yet to be built.
-    IStarterPackManager* starterPack = nullptr;
+    StarterPackManager* starterPack = nullptr;
     PendingManager* rateUs = nullptr;
     FlashSaleDataManager* flashSaleData = nullptr;
     FlashSaleManager* flashSale = nullptr;

@@ -9,6 +9,7 @@
 #include "offers/combined_market_data_manager.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
+#include "offers/starter_pack/starter_pack_manager.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
 #include "tools/notifications/notification_request.h"
@@ -47,6 +48,7 @@ void DisposeManagers(Managers& m) {
     m.remoteConfigIgnoreKeys->Dispose();
     m.commonButtons->Dispose();
     m.gameFlow->Dispose();
+    m.starterPack->Dispose();
     m.notificationRequest->Dispose();
 }
 

@@ -12,15 +12,6 @@ public:
     std::shared_ptr<CombinedMarketPanelBaseData> GetLimitedTimeOfferPanelData() override { return nullptr; }
 };
 
-class PendingStarterPackManager : public Object, public IStarterPackManager {
-public:
-    bool IsOfferActive() const override { return false; }
-    std::vector<NotificationData> GetNotificationsData() override { return {}; }
-    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
-    void TryStartOffer() override {}
-    void ShowStarterPackOfferPopup() override {}
-};
-
 class PendingSpecialOffersManager : public Object, public ISpecialOffersManager {
 public:
     bool HasAnyActiveOffer() const override { return false; }

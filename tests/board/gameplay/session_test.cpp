@@ -10,6 +10,7 @@
 #include "board/gameplay/rules/keystone_unit_merger.h"
 #include "board/gameplay/session/board_units_flow.h"
 #include "board/gameplay/session/target_unit_manager.h"
+#include "offers/starter_pack/starter_pack_data_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
@@ -64,6 +65,8 @@ TEST_F(BoardSessionTest, StartsFromTheLayoutAndComesBackAsItWasLeft) {
 TEST_F(BoardSessionTest, GoingHomeMidTutorialWithNoTaskOpenFocusesOnNothing) {
     Begin({Step::FirstTaskComplete});
     for (const auto& task : Game().serverData->GetData<ToDoListServerData>().TodoListData()) CompleteTask(task.ID);
+    // Had the starter pack, which would otherwise open over the board.
+    Game().starterPackData->OnStarterPackBought(0);
     RestartGame();
     ASSERT_THAT(Game().todoList->AvailableTasks().Value(), IsEmpty());
     Enter();

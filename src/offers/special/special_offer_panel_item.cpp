@@ -1,0 +1,96 @@
+#include "offers/special/special_offer_panel_item.h"
+
+#include <cmath>
+
+#include "core/commands/flow.h"
+#include "core/localization/localization.h"
+#include "offers/content/special_offer_reward_item.h"
+#include "platform/runtime/format.h"
+#include "platform/text/label.h"
+
+namespace Tidewater {
+
+REGISTER_COMPONENT(SpecialOfferPanelItem);
+
+void SpecialOfferPanelItem::Awake() {
+    OfferPanelBaseItem::Awake();
+    _packsLeftText = &Require<Label>("PacksLeft");
+    _timerObject = &Require("RefreshTimer");
+    _discountBadge = &Require("DiscountBadge");
+    _discountBadgeText = &Require<Label>("DiscountBadge/Label");
+    _originalPriceText = &Require<Label>("OriginalPrice");
+    _specialOfferRewardItems = GetNode().GetComponentsInChildren<SpecialOfferRewardItem>();
+}
+
+void SpecialOfferPanelItem::Init(OfferPanelInitData data, SpecialOfferPanelInitData special) {
+    _purchaseManager = &data.PurchaseManager;
+    const std::string offerId = data.OfferId;
+    OfferPanelBaseItem::Init(std::move(data));
+    _discountBadge->SetActive(!special.HasAnyBoughtOffer);
+    _originalPriceText->GetNode().SetActive(false);
+    for (SpecialOfferRewardItem* item : _specialOfferRewardItems) item->TryEnableOriginalCurrencyText("", false);
+
+    const OfferPackBaseItem& pack = CurrentOfferPack();
+    const ProductData* discounted = pack.GetProductData(ProductType::Discounted);
+    const ProductData* price =
+        discounted && !special.HasAnyBoughtOffer ? discounted : pack.GetProductData(ProductType::Ordinary);
+    // A pack that shows no discount still shows what is left of it, and its countdown.
+    if (price && price->PercentDiscount >= 1) {
+        ProductData shown = *price;
+        if (shown.ProductId.empty()) shown.ProductId = offerId;
+        ShowDiscount(shown, special.RemoteConfigData);
+    }
+    OnPackCountChanged(special.PacksLeftCount, true);
+    _timerObject->SetActive(
+        special.RemoteConfigData.GetData(RemoteConfigDataCustomKey::SpecialOfferTimerView).GetAbScenario() ==
+        AbTestScenario::A);
+}
+
+void SpecialOfferPanelItem::ShowDiscount(const ProductData& price, const IRemoteConfigData& remoteConfigData) {
+    const AbTestScenario scenario =
+        remoteConfigData.GetData(RemoteConfigDataCustomKey::SpecialOffersStrikethrough).GetAbScenario();
+    switch (scenario) {
+        case AbTestScenario::None:
+            _discountBadgeText->SetText("-50%");
+            _discountBadge->SetActive(true);
+            break;
+        case AbTestScenario::A: ShowMadeUpPrice(price); break;
+        case AbTestScenario::B: {
+            const OfferPackBaseItem& pack = CurrentOfferPack();
+            for (SpecialOfferRewardItem* item : _specialOfferRewardItems) {
+                int amount = 0;
+                if (item->Type() == SpecialOfferRewardItemType::SoftCurrency) {
+                    amount = pack.GetCurrencyCount(CurrencyType::SoftCurrency);
+                } else if (item->Type() == SpecialOfferRewardItemType::HardCurrency) {
+                    amount = pack.GetCurrencyCount(CurrencyType::HardCurrency);
+                }
+                // The former amount, in tens: a half goes to the even neighbour.
+                const double original =
+                    std::nearbyint(amount * 10.0 / (price.PercentDiscount + 100)) * 10;
+                const bool isCurrency = item->Type() == SpecialOfferRewardItemType::SoftCurrency ||
+                                        item->Type() == SpecialOfferRewardItemType::HardCurrency;
+                item->TryEnableOriginalCurrencyText(Format("+{0}", static_cast<int64_t>(original)), isCurrency);
+            }
+            _discountBadge->SetActive(false);
+            break;
+        }
+        default: throw std::out_of_range("SpecialOffersStrikethrough_AbScenario");
+    }
+}
+
+void SpecialOfferPanelItem::ShowMadeUpPrice(const ProductData& price) {
+    _discountBadgeText->SetText(Format("-{0}%", price.PercentDiscount));
+    _discountBadge->SetActive(true);
+}
+
+void SpecialOfferPanelItem::OnPackCountChanged(int packsLeftCount, bool isForce) {
+    _packsLeftText->SetText(
+        Format(CommonLocalizationManager::GetTranslation("SpecialOffer_PacksLeft"), packsLeftCount));
+    if (packsLeftCount >= 1 || isForce) {
+        SetActive(packsLeftCount >= 1);
+        return;
+    }
+    StartFlow(HideItem());
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,145 @@
+#include "offers/starter_pack/starter_pack_manager.h"
+
+#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
+#include "board/gameplay/collectables/unit_collecting_base_manager.h"
+#include "core/commands/flow.h"
+#include "core/time/timer_text.h"
+#include "economy/currencies/currencies_manager.h"
+#include "economy/energy/energy_manager.h"
+#include "hud/popups/notice_popups.h"
+#include "offers/starter_pack/starter_pack_popup.h"
+#include "platform/runtime/clock.h"
+#include "ui/popups/popups.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr int kMainBundleId = 1;
+constexpr int kDiscountBundleId = 2;
+constexpr float kRewardFlightSeconds = 0.8f;
+
+std::string ReasonOf(const CommonProductData* productData) {
+    return productData ? productData->ProductId : std::string();
+}
+
+}  // namespace
+
+StarterPackManager::StarterPackManager(Services services) : _services(std::move(services)) {
+    if (_services.data.State() != StarterPackOfferState::None && _services.data.IsTimerExpired()) {
+        TryChangeOfferState();
+    } else {
+        TryStartTimer();
+    }
+}
+
+void StarterPackManager::TryStartOffer() {
+    _services.doWhenGameFlowComplete(Action(Bind(&StarterPackManager::CheckLaunch)));
+}
+
+CommandPtr StarterPackManager::GetTaskCompletePostProcess() {
+    return Consecutive({Action(Bind(&StarterPackManager::TryStartOffer))});
+}
+
+void StarterPackManager::CheckLaunch() {
+    if (_services.data.State() != StarterPackOfferState::None) return;
+    const std::string& taskId = _services.remoteConfig.GetData(RemoteConfigDataCustomKey::StarterPackTaskId).Value;
+    if (!_services.isTaskCompleted(taskId)) return;
+    _services.data.OnOfferStart();
+    TryStartTimer();
+    ShowStarterPackOfferPopup();
+}
+
+void StarterPackManager::ShowStarterPackOfferPopup() {
+    _services.popups.ShowExclusive<StarterPackPopup>(MakePopupData());
+}
+
+StarterPackPopupData StarterPackManager::MakePopupData() {
+    const bool isMain = _services.data.State() == StarterPackOfferState::Main;
+    auto bundle = _services.offerItems.GetStarterPackOffer(isMain ? kMainBundleId : kDiscountBundleId);
+    if (!bundle) throw std::runtime_error("The starter pack has no bundle to show");
+    return StarterPackPopupData{
+        .SoundManager = _services.sound,
+        .PurchaseManager = _services.purchases,
+        .RemoteConfigData = _services.remoteConfig,
+        .ElementViewAssetsManager = _services.elementViews,
+        .GetRewards = Bind(&StarterPackManager::BuyProductCompleteSuccess),
+        .OpenInfoPopup = _services.openInfoPopup,
+        .TimeToExpiration = _offerTimeSpan,
+        .OffersData = std::move(bundle),
+        .OfferState = _services.data.Data().OfferCurrentState(),
+    };
+}
+
+void StarterPackManager::BuyProductCompleteSuccess(const OfferPackBaseItem& pack, const CommonProductData* productData,
+                                                   int index, const Node& target, Callback paymentSuccessAction) {
+    const int hard = pack.GetCurrencyCount(CurrencyType::HardCurrency);
+    const int soft = pack.GetCurrencyCount(CurrencyType::SoftCurrency);
+    const std::string productId = productData ? productData->ProductId : std::string();
+    const auto flight = [&](UnitType type, CurrencyType currency, int amount) {
+        const int level = UnitCollectingBaseManager::GetCurrencyLevelByCount(currency, amount);
+        return _services.rewardFactory.GetAnimationCommand({type, level + 1, 1}, target, 0, kRewardFlightSeconds);
+    };
+    StartFlow(Parallel({
+        Action(Bind(
+            [this, hard, soft, energy = pack.EnergyCount, reason = ReasonOf(productData), index, paymentSuccessAction] {
+                _services.currencies.UpdateCurrency(CurrencyType::SoftCurrency, soft, reason,
+                                                    CurrencyChangeReasonType::IAP);
+                _services.currencies.UpdateCurrency(CurrencyType::HardCurrency, hard, reason,
+                                                    CurrencyChangeReasonType::IAP);
+                _services.energy.IncreaseEnergy(energy);
+                if (paymentSuccessAction) paymentSuccessAction();
+                _services.data.OnStarterPackBought(index);
+                StopTimer();
+            })),
+        flight(UnitType::Diamonds, CurrencyType::HardCurrency, hard),
+        flight(UnitType::BronzeCoins, CurrencyType::SoftCurrency, soft),
+        Action(Bind([this, productId] {
+            if (_onOfferPurchased) _onOfferPurchased(Tidewater::OffersStatisticType::StarterPack, productId);
+        })),
+        _services.popups.GetShowCommand<PaymentSuccessPopup>({}, false),
+    }));
+}
+
+void StarterPackManager::TryStartTimer() {
+    if (!_services.data.IsOfferAvailable()) return;
+    _retiredTimerHandler = std::move(_timerHandler);
+    if (_retiredTimerHandler) _retiredTimerHandler->PauseTimer();
+    _timerHandler = std::make_unique<TimerHandlerUtil>(
+        Bind([this] { return _services.data.GetOfferExpireTime(); }), Bind(&StarterPackManager::TryChangeOfferState),
+        Bind([this](TimeSpan left) { _offerTimeSpan = TimerUtil::GetTimerText(left); }));
+}
+
+void StarterPackManager::TryChangeOfferState() {
+    _services.data.OnOfferStateChanged();
+    TryStartTimer();
+}
+
+void StarterPackManager::StopTimer() {
+    if (_timerHandler) _timerHandler->PauseTimer();
+}
+
+std::string StarterPackManager::GetDiscountTextLocalizationKey() const {
+    const AbTestScenario scenario =
+        _services.remoteConfig.GetData(RemoteConfigDataCustomKey::StarterPackDiscountTextAbScenario).GetAbScenario();
+    return "StarterPackPopup_Discount_" + EnumName(scenario);
+}
+
+std::vector<NotificationData> StarterPackManager::GetNotificationsData() {
+    const StarterPackOfferState state = _services.data.OfferCurrentState().Value();
+    if (state != StarterPackOfferState::Main && state != StarterPackOfferState::Discount) return {};
+    return {{.Key = NotificationsKey::StarterPack,
+             .TimeType = NotificationsTimeType::Urgency,
+             .FireDateTime = _services.data.GetOfferExpireTime().AddHours(-1),
+             .IsDayCountLimitIgnored = true}};
+}
+
+const IUpdatingValue<bool>& StarterPackManager::IsActive() const {
+    _isActive = _services.data.IsOfferAvailable();
+    return _isActive;
+}
+
+void StarterPackManager::Dispose() {
+    if (_services.data.IsOfferAvailable()) StopTimer();
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,150 @@
+// The starter pack in the whole game: it opens after its task, sells, and runs through its states across restarts.
+#include "driver/game_test.h"
+#include "economy/currencies/currencies_manager.h"
+#include "economy/energy/energy_data_manager.h"
+#include "offers/special/special_offer_panel_item.h"
+#include "offers/starter_pack/starter_pack_manager.h"
+#include "offers/starter_pack/starter_pack_popup.h"
+#include "platform/text/translations.h"
+#include "tasks/todo/todo_list_data_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Tidewater {
+namespace {
+
+using State = StarterPackOfferState;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double kHour = 3600;
+
+class StarterPack : public GameTest {
+protected:
+    // Past the opening story, which the fixture leaves unplayed.
+    void Begin() {
+        StartGame();
+        Game().todoListData->AddCompletedId("1");
+        RestartGame();
+    }
+    StarterPackManager& Manager() const { return *Game().starterPack; }
+    State StateNow() const { return Game().starterPackData->State(); }
+    bool IconShown() const { return driver.FindVisible("StarterPackButton/Button") != nullptr; }
+    void CompleteTheTask() {
+        Game().todoListData->AddCompletedId("89");
+        Manager().TryStartOffer();
+        driver.Wait(2);
+    }
+    void CloseAll() {
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(2);
+    }
+    int Balance(CurrencyType type) const { return Game().currencies->Balance(type).Value().ToInt(); }
+};
+
+TEST_F(StarterPack, OpensOnceItsTaskIsCompleteAndNotBefore) {
+    // The garden asked at the start, before the task.
+    Begin();
+    EXPECT_EQ(StateNow(), State::None);
+    EXPECT_FALSE(IconShown());
+    EXPECT_TRUE(Manager().GetNotificationsData().empty());
+
+    CompleteTheTask();
+    EXPECT_EQ(StateNow(), State::Main);
+    ASSERT_THAT(driver.Popups(), ElementsAre("StarterPackPopup"));
+    const auto* popup = dynamic_cast<const StarterPackPopup*>(driver.TopPopup());
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->IsDiscountView());
+    EXPECT_EQ(popup->MainPanels().size(), 3u);
+    EXPECT_TRUE(driver.ShowsText(Translate("Offers/StarterPack_Offer2")));
+    CloseAll();
+    EXPECT_TRUE(IconShown());
+    EXPECT_EQ(Manager().OfferTimeSpan().Value(), "2d 23h");
+    const auto notices = Manager().GetNotificationsData();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].FireDateTime, Game().starterPackData->OfferStartTicks().AddHours(71));
+    EXPECT_TRUE(notices[0].IsDayCountLimitIgnored);
+
+    // Once started it never starts again.
+    RestartGame();
+    driver.Wait(3);
+    EXPECT_EQ(driver.Popups(), std::vector<std::string>{"StarterPackPopup"}) << "only the start-up popup";
+    CloseAll();
+    EXPECT_EQ(StateNow(), State::Main);
+}
+
+TEST_F(StarterPack, CountsDownHidesForAPauseComesBackDiscountedAndEnds) {
+    Begin();
+    CompleteTheTask();
+    CloseAll();
+    const struct {
+        double hours;
+        State state;
+        bool isShown;
+        std::vector<std::string> popups;
+    } kSteps[] = {
+        {73, State::Delayed, false, {}},
+        {5, State::Discount, true, {"StarterPackPopup"}},
+        {24, State::Expired, false, {}},
+        {200, State::Expired, false, {}},
+    };
+    for (const auto& step : kSteps) {
+        RestartGame(step.hours * kHour);
+        driver.Wait(3);
+        EXPECT_EQ(StateNow(), step.state) << step.hours;
+        EXPECT_EQ(driver.Popups(), step.popups) << step.hours;
+        CloseAll();
+        EXPECT_EQ(IconShown(), step.isShown) << step.hours;
+    }
+}
+
+TEST_F(StarterPack, AMainOfferLeftForTheWholePauseOpensAtTheDiscount) {
+    Begin();
+    CompleteTheTask();
+    CloseAll();
+    RestartGame(80 * kHour);
+    driver.Wait(3);
+    EXPECT_EQ(StateNow(), State::Discount);
+    EXPECT_NEAR(Game().starterPackData->TimeToCompletion().TotalHours(), 24, 0.01);
+    const auto* popup = dynamic_cast<const StarterPackPopup*>(driver.TopPopup());
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->IsDiscountView());
+    EXPECT_TRUE(driver.FindVisible("DiscountView/DiscountPanel"));
+    CloseAll();
+    EXPECT_TRUE(driver.FindVisible("StarterPackButton/DiscountMark"));
+}
+
+TEST_F(StarterPack, APurchasePaysCurrenciesAndEnergyAndEndsIt) {
+    Begin();
+    CompleteTheTask();
+    auto* popup = dynamic_cast<StarterPackPopup*>(driver.TopPopup());
+    ASSERT_TRUE(popup);
+    const auto bundle = Game().offerItems->GetStarterPackOffer(1);
+    const OfferPackBaseItem& pack = *bundle->OfferPackItems[1];
+    const int coins = Balance(CurrencyType::SoftCurrency);
+    const int crystals = Balance(CurrencyType::HardCurrency);
+    const int energy = Game().energyData->Data().EnergyCount.Value().ToInt();
+    std::vector<std::pair<OffersStatisticType, std::string>> reported;
+    Manager().StatisticDataInit(
+        Bind([&](OffersStatisticType type, const std::string& id) { reported.emplace_back(type, id); }));
+    const CommonProductData product{bundle->OfferPackItems[1]->ProductId};
+    Manager().BuyProductCompleteSuccess(pack, &product, 1, popup->MainPanels()[1]->GetNode(),
+                                        popup->Bind([popup] { popup->Close(); }));
+    driver.Wait(3);
+    EXPECT_EQ(Balance(CurrencyType::SoftCurrency), coins + pack.GetCurrencyCount(CurrencyType::SoftCurrency));
+    EXPECT_EQ(Balance(CurrencyType::HardCurrency), crystals + pack.GetCurrencyCount(CurrencyType::HardCurrency));
+    EXPECT_EQ(Game().energyData->Data().EnergyCount.Value().ToInt(), energy + pack.EnergyCount);
+    EXPECT_EQ(StateNow(), State::Bought);
+    EXPECT_EQ(Game().starterPackData->Data().BoughtPackIndex, 1);
+    EXPECT_THAT(driver.Popups(), ElementsAre("PaymentSuccessPopup"));
+    EXPECT_THAT(reported, ElementsAre(std::pair{OffersStatisticType::StarterPack, product.ProductId}));
+    CloseAll();
+    EXPECT_FALSE(IconShown());
+
+    RestartGame(200 * kHour);
+    driver.Wait(3);
+    EXPECT_EQ(StateNow(), State::Bought);
+    EXPECT_THAT(driver.Popups(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace Tidewater
