@@ -1,8 +1,6 @@
 // Holds the shipped texts of every language to the English: each English key has a text in every other language, with
 // the same parameters, tags and sprite marks, and every character of every text is one the game's typefaces draw.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <regex>
 #include <set>
@@ -44,31 +42,17 @@ std::vector<std::string> MarksOf(const std::string& text) {
     return marks;
 }
 
-// Texts that no translation holds yet, as "language key" lines. The list only ever shrinks: a new English text comes
-// with its translations, and a line whose text has been translated must go.
-std::set<std::string> Untranslated() {
-    std::ifstream file(std::filesystem::path(__FILE__).parent_path() / "untranslated.txt");
-    std::set<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty() && line.front() != '#') lines.insert(line);
-    }
-    return lines;
-}
-
 TEST_F(Texts, EveryEnglishTextIsTranslatedWithTheSameMarks) {
     const Table english = TableOf("en");
     ASSERT_GT(english.size(), 1000u) << "the made tables are missing";
-    std::set<std::string> untranslated = Untranslated();
     for (const std::string& language : kTranslations) {
         const Table translated = TableOf(language);
         for (const auto& [key, text] : english) {
             const auto found = translated.find(key);
-            const bool allowed = untranslated.erase(language + ' ' + key) > 0;
             if (found == translated.end()) {
-                EXPECT_TRUE(allowed) << language << " lacks " << key << ": \"" << text << '"';
+                ADD_FAILURE() << language << " lacks " << key << ": \"" << text << '"';
                 continue;
             }
-            EXPECT_FALSE(allowed) << language << " has " << key << ": take it off untranslated.txt";
             EXPECT_FALSE(found->second.empty()) << language << ' ' << key << " is empty";
             EXPECT_EQ(MarksOf(found->second), MarksOf(text))
                 << language << ' ' << key << ": \"" << found->second << "\" against \"" << text << '"';
@@ -76,7 +60,6 @@ TEST_F(Texts, EveryEnglishTextIsTranslatedWithTheSameMarks) {
         for (const auto& [key, text] : translated)
             EXPECT_TRUE(english.contains(key)) << language << " has a stray " << key;
     }
-    for (const std::string& line : untranslated) ADD_FAILURE() << "untranslated.txt names what English lacks: " << line;
 }
 
 TEST_F(Texts, EveryCharacterIsOneTheTypefacesDraw) {
