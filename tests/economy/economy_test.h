@@ -15,6 +15,7 @@
 #include "platform/widgets/button.h"
 #include "services/analytics/gameplay_progress_report.h"
 #include "startup/pending/pending_monetization.h"
+#include "support/fake_battle_pass.h"
 #include "support/remote_values.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
@@ -46,8 +47,7 @@ struct FakeAds final : PendingMonetizationManager {
     bool isWatched = true;
 };
 
-struct FakePass final : PendingBattlePassManager {
-    const BattlePassData& Data() const override { return data; }
+struct FakePass final : FakeBattlePass {
     const BattlePassItemData* CurrentBattlePassData() const override { return isActive ? &season : nullptr; }
     bool IsActive() const override { return isActive; }
     const ISafeAction<>& OnBattlePassComplete() const override { return onComplete; }
@@ -57,14 +57,12 @@ struct FakePass final : PendingBattlePassManager {
     }
     void Buy() {
         isActive = true;
-        data.IsPurchased = true;
+        records.data.IsPurchased = true;
         season.IsPurchased = true;
     }
 
     bool isActive = false;
-    BattlePassData data;
     BattlePassItemData season;
-    SafeAction<> onComplete;
     std::vector<BattlePassActivationState> activations;
 };
 

@@ -54,14 +54,18 @@ struct RunningSeason final : IBattlePassManager {
     const BattlePassItemData* CurrentBattlePassData() const override { return &season; }
     IBattlePassActivationManager& ActivationManager() override { return rest.ActivationManager(); }
     IBattlePassProgressManager& ProgressManager() override { return rest.ProgressManager(); }
-    const BattlePassData& Data() const override { return rest.Data(); }
+    IBattlePassAnnouncementManager& AnnouncementManager() override { return rest.AnnouncementManager(); }
+    const IBattlePassDataManager& DataManager() const override { return rest.DataManager(); }
+    const BattlePassAssetsData* GetTargetAssetsData(bool isRemote) const override {
+        return rest.GetTargetAssetsData(isRemote);
+    }
     std::string GetThemeByVariationIndex(int) const override { return "Icons/Ticket"; }
     CommandPtr GetShowcaseCommand(BattlePassAvailableState) override { return nullptr; }
     CommandPtr GetTaskCompletePostProcess() override { return rest.GetTaskCompletePostProcess(); }
     std::vector<NotificationData> GetNotificationsData() override { return rest.GetNotificationsData(); }
 
     IBattlePassManager& rest;
-    BattlePassItemData season{.ID = "CulinaryFestival"};
+    BattlePassItemData season{"CulinaryFestival"};
 };
 
 struct ChatRecorder final : IChatManager {

@@ -2,6 +2,7 @@
 #include "startup/pending/pending_monetization.h"
 #include "story/actions/manual_start_storylines_manager.h"
 #include "story/story_test.h"
+#include "support/fake_battle_pass.h"
 
 namespace Tidewater {
 namespace {
@@ -9,14 +10,13 @@ namespace {
 using testing::ElementsAre;
 using Note = Fn<void(std::string)>;
 
-struct FakePass final : PendingBattlePassManager {
-    const BattlePassData& Data() const override { return data; }
+struct FakePass final : FakeBattlePass {
+    FakePass() : FakeBattlePass({.ID = "7"}) {}
     CommandPtr GetShowcaseCommand(BattlePassAvailableState) override {
         return Action(Bind([this] { note("showcase"); }));
     }
     void ShowBattlePassRewardsPopup() override { note("rewards"); }
 
-    BattlePassData data{.SettingsData = {.ID = "7"}};
     Note note;
 };
 

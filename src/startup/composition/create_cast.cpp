@@ -1,17 +1,23 @@
 // Chats and characters, and the features that they present.
 #include "board/engine/art/element_view_assets_manager.h"
+#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "board/gameplay/experiments_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/sheets/server_data_container.h"
 #include "core/commands/flow.h"
+#include "core/game_flow/game_flow_end_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
+#include "economy/days/day_progress_data.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "hud/screen/hud_manager.h"
+#include "locations/location_change_manager.h"
 #include "meta/data/decor_references.h"
 #include "meta/decor/alternative_decor_managers.h"
+#include "meta/decor/decors_manager.h"
+#include "monetization/battle_pass/battle_pass.h"
 #include "offers/combined_market_data_manager.h"
 #include "offers/content/offer_items_data_container.h"
 #include "offers/shop/daily_deals_manager.h"
@@ -24,6 +30,7 @@
 #include "startup/pending/pending_manager.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
+#include "story/actions/manual_start_storylines_manager.h"
 #include "story/actions/storyline_data.h"
 #include "story/characters/character_movement_manager.h"
 #include "story/characters/character_state_data_manager.h"
@@ -75,7 +82,38 @@ void CreateCast(Managers& m) {
         .hideThought = m.Bind([&m] { StartFlow(m.balloonDialog->Hide()); }),
     });
 
-    m.battlePass = m.Make<PendingBattlePassManager>();
+    m.battlePassAssets = m.Make<BattlePassAssetsDataContainer>(*m.serverData);
+    m.battlePassProducts = m.Make<BattlePassProductsData>(BattlePassProductsData::Load());
+    m.battlePass = m.battlePassManager = m.Make<BattlePassManager>(BattlePassManager::Services{
+        .store = *m.dataManager,
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .purchases = *m.purchases,
+        .analytics = *m.analytics,
+        .notEnoughFunds = *m.notEnoughFunds,
+        .completedDays = m.dayProgressData->Data().CompletedDays,
+        .remote = m.Remote(),
+        .elementInfo = *m.elementInfo,
+        .unitsQueue = m.Bind([&m]() -> IUnitsQueueBaseManager* { return m.unitsQueue; }),
+        .currencies = *m.currencies,
+        .products = *m.battlePassProducts,
+        .assets = *m.battlePassAssets,
+        .metaSceneData = *m.metaSceneData,
+        .alternativeDecorInfo = *m.alternativeDecorInfo,
+        .locationChange = m.Bind([&m]() -> ILocationChangeManager* { return m.locations; }),
+        .locationEvents = *m.locations,
+        .isStorylineSeen = m.Bind([&m](const std::string& id) { return m.storylineData->IsStorylineSeen(id); }),
+        .characterVisibility = m.Bind([&m](const CharacterVisibilityServerData& data, float seconds) {
+            return m.characterVisibility->GetCharacterVisibilityCommand(data, seconds);
+        }),
+        .rewardFactory = m.Bind([&m] { return m.rewardFactory; }),
+        .activationStorylineCommand = m.Bind([&m] { return m.manualStorylines->GetBattlePassActivationCommand(); }),
+        .showDecorPreview = m.Bind([&m](const std::string& id, int index) { m.decors->ShowDecorPreview(id, index); }),
+        .gameFlowCompleteAction = m.Bind([&m](CommandPtr command) { m.gameFlowEnd->DoWhenGameFlowComplete(command); }),
+        .onDecorClaim = m.Bind([&m](const std::string& id, int index) {
+            return m.alternativeDecorScene->GetDecorSceneWithVariationCommand(id, index);
+        }),
+    });
 
     m.plainEvent = m.Make<PendingPlainEventManager>();
 

@@ -17,7 +17,7 @@
 #include "locations/location_change_manager.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/scene/meta_scene_zones_manager.h"
-#include "monetization/battle_pass/battle_pass_manager.h"
+#include "monetization/battle_pass/battle_pass.h"
 #include "offers/offer_managers.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/daily_deals_manager.h"

@@ -9,6 +9,7 @@
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decors_manager.h"
 #include "meta/scene/meta_scene_bridge.h"
+#include "monetization/battle_pass/battle_pass.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"

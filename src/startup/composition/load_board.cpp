@@ -9,6 +9,7 @@
 #include "economy/energy/energy_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/template_manager.h"
+#include "monetization/battle_pass/battle_pass.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
 #include "services/analytics/analytics_manager.h"

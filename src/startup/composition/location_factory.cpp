@@ -11,6 +11,7 @@
 #include "hud/custom_scene_controller.h"
 #include "locations/location_change_manager.h"
 #include "locations/template_manager.h"
+#include "monetization/battle_pass/battle_pass.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "monetization/growth_fund/growth_fund_manager.h"
 #include "offers/offer_managers.h"

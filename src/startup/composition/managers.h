@@ -79,7 +79,10 @@ class GameplayProgressReportDataManager;
 class GameplayProgressReportManager;
 class HapticFeedbackManager;
 class HudManager;
+class BattlePassAssetsDataContainer;
+class BattlePassManager;
 class IBattlePassManager;
+struct BattlePassProductsData;
 class ICombinedMarketManager;
 class IDiamondVaultManager;
 class IFlashSaleDataManager;
@@ -259,6 +262,10 @@ struct Managers final : Object {
     StorylineDataManager* storylineData = nullptr;
     CharacterVisibilityManager* characterVisibility = nullptr;
     CharacterMovementManager* characterMovement = nullptr;
+    BattlePassAssetsDataContainer* battlePassAssets = nullptr;
+    BattlePassProductsData* battlePassProducts = nullptr;
+    // The game's own, and what the features read, which a test may replace.
+    BattlePassManager* battlePassManager = nullptr;
     IBattlePassManager* battlePass = nullptr;
     IPlainEventManager* plainEvent = nullptr;
     EnergyDataManager* energyData = nullptr;

@@ -6,6 +6,7 @@
 #include "economy/levels/custom_progress_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "monetization/battle_pass/battle_pass.h"
 #include "offers/combined_market_data_manager.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
@@ -50,6 +51,7 @@ void DisposeManagers(Managers& m) {
     m.gameFlow->Dispose();
     m.starterPack->Dispose();
     m.notificationRequest->Dispose();
+    m.battlePassManager->Dispose();
 }
 
 }  // namespace Tidewater

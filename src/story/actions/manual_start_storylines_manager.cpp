@@ -26,7 +26,7 @@ CommandPtr ManualStartStorylinesManager::GetBattlePassStory() {
         _services.getVisibilityCommand(
             {.Name = Gardener, .IsActive = true, .PointId = "8", .HasFocus = true, .Direction = Right}, 0.5f),
         Lazy(Bind([this, walks] { return _services.getWalkCommand(walks); })),
-        _services.chat.GetChatCommand({"BP_" + _services.battlePass.Data().SettingsData.ID}),
+        _services.chat.GetChatCommand({"BP_" + _services.battlePass.Data().SettingsData.ID()}),
         Action(Bind([this] { _services.battlePass.ProgressManager().ShowBattlePassRewardsPopup(); })),
         _services.storyline.GetStorylineEndCommand(),
     });

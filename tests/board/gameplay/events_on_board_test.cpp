@@ -4,6 +4,7 @@
 #include "core/commands/flow.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_monetization.h"
+#include "support/fake_battle_pass.h"
 
 namespace Tidewater {
 namespace {
@@ -23,14 +24,13 @@ struct RunningShortEvent final : PendingShortEventManager {
     std::vector<int> claimedLevels;
 };
 
-struct SecondSeason final : PendingBattlePassManager {
+struct SecondSeason final : FakeBattlePass {
+    SecondSeason() : FakeBattlePass({.Index = 2, .XpDropSignificance = 100}) {}
     bool IsActive() const override { return true; }
-    const BattlePassData& Data() const override { return data; }
     CommandPtr IncrementProgress(int amount) override {
         return Action(Bind([this, amount] { progress += amount; }));
     }
 
-    BattlePassData data{.SettingsData = {.Index = 2, .XpDropSignificance = 100}};
     int progress = 0;
 };
 

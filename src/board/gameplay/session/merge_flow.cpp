@@ -81,11 +81,11 @@ void MergeFlow::TryGenerateBattlePassXp(const KeystoneUnit& source) {
     IBattlePassManager& pass = _session.game.battlePass;
     const BattlePassSettingsData& season = pass.Data().SettingsData;
     const Frame* frame = GetSpawnFrame(source);
-    const bool isDrawn = Random::Range(0, 100) <= season.XpDropSignificance;
+    const bool isDrawn = Random::Range(0, 100) <= season.XpDropSignificance();
     if (!frame || !isDrawn || !pass.ActivationManager().IsActive() || pass.ProgressManager().IsCompleted().Value())
         return;
     if (_session.visit.settings.IsIgnoreBattlePassXpDrop(source.Data().UnitType)) return;
-    Spawn(season.Index == 2 ? UnitType::BattlePass2XP : UnitType::BattlePassXP, 0, *frame, source);
+    Spawn(season.Index() == 2 ? UnitType::BattlePass2XP : UnitType::BattlePassXP, 0, *frame, source);
     _session.game.sound.PlaySfx(SfxText::DropElementFromGenerator);
 }
 

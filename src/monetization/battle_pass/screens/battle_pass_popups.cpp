@@ -1,0 +1,302 @@
+#include "monetization/battle_pass/screens/battle_pass_popups.h"
+
+#include <algorithm>
+
+#include "board/engine/art/element_view_assets_manager.h"
+#include "core/commands/flow.h"
+#include "core/time/countdown.h"
+#include "core/time/timer_text.h"
+#include "economy/element_info/element_info_manager.h"
+#include "events/reward/remote_reward_data.h"
+#include "meta/decor/alternative_decor_managers.h"
+#include "monetization/battle_pass/battle_pass.h"
+#include "platform/animation/figure.h"
+#include "platform/render/image.h"
+#include "platform/scene/template.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
+#include "platform/widgets/button.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr const char* kRewardTemplate = "Popups/BattlePass/ActivationRewardsItem";
+constexpr Vec2 kFixedRewardSize{200, 140};
+
+using enum BattlePassActivationState;
+
+// One entry of the activation popup's list of what the paid track has brought so far.
+class BattlePassActivationRewardsItem final : public Component {
+public:
+    void Init(ISoundManager& sound, Callback info, Sprite sprite, int count, bool isFixedSize) {
+        auto& button = Require<Button>("InfoButton");
+        button.SetActive(info.IsSet());
+        button.SetOnClick(Bind([&sound, info] {
+            sound.PlaySfx(SfxText::ButtonClick);
+            info();
+        }));
+        auto& image = Require<Image>("RewardImage");
+        image.SetSprite(std::move(sprite));
+        if (isFixedSize) {
+            ChangeSize();
+        } else {
+            image.GetNode().SetSize({160, 160});
+        }
+        SetText("Count/Label", Format("x{0}", count));
+        Require("Count").SetActive(count > 1);
+    }
+    void ChangeSize() { Require("RewardImage").SetSize(kFixedRewardSize); }
+    void Dispose() {}
+
+private:
+    void SetText(std::string_view node, std::string text) { Require<Label>(node).SetText(std::move(text)); }
+};
+REGISTER_COMPONENT(BattlePassActivationRewardsItem);
+
+BattlePassManager& SamplePass(PopupSample& game) {
+    return game.Get<BattlePassManager>();
+}
+
+}  // namespace
+
+REGISTER_POPUP(BattlePassActivationPopup, [](PopupSample& game) {
+    return SamplePass(game).ActivationManager().GetActivationPopupData(BattlePassActivationState::Rewards);
+});
+REGISTER_POPUP(BattlePassExtensionPopup,
+               [](PopupSample& game) { return SamplePass(game).ActivationManager().GetExtensionPopupData(); });
+REGISTER_POPUP(BattlePassInfoPopup, [](PopupSample& game) {
+    return BattlePassInfoPopupData{.AssetsData = SamplePass(game).GetTargetAssetsData(false)};
+});
+REGISTER_POPUP(BattlePassAnnouncePopup, [](PopupSample& game) {
+    auto& pass = SamplePass(game);
+    return BattlePassAnnouncePopupData{.SoundManager = pass.Sound(), .BattlePassId = "CulinaryFestival"};
+});
+REGISTER_POPUP(BattlePassShowcasePopup, [](PopupSample& game) {
+    auto& pass = SamplePass(game);
+    return BattlePassShowcasePopupData{.SoundManager = pass.Sound(),
+                                       .State = BattlePassAvailableState::Start,
+                                       .AssetsData = pass.GetTargetAssetsData(false),
+                                       .BattlePassId = "CulinaryFestival"};
+});
+
+void BattlePassActivationPopup::StartUp() {
+    const auto& data = Data();
+    SetPopupView();
+    if (auto* figure = Require("Character").GetComponent<Figure>())
+        figure->Play(Format("Battle_Pass_{0}", data.SettingsData.Index()), true);
+    BindButton("GreatButton", Bind([this] { Close(); }));
+    Require("PackButton").SetActive(data.State != Great);
+    const auto [soft, hard] = CheckRewardsPanel();
+    SetUpPackButton(TransactionRewardData{.VirtualCurrenciesTransactionRewardData = {
+                                              {"BattlePassActivationPopup", "SoftCurrency", soft},
+                                              {"BattlePassActivationPopup", "HardCurrency", hard},
+                                          }});
+    Require("PremiumFeatureIcon").SetActive(data.State != LastChance);
+}
+
+void BattlePassActivationPopup::SetPopupView() {
+    const auto state = Data().State;
+    Require<Image>("GardenBackground").SetSprite(state == Rewards ? "UI/CardTeal" : "UI/CardGold");
+    SetPopupTitle(state == Rewards);
+    Require("RewardsPanel").SetActive(state == Rewards || state == LastChance);
+    Require("OffersPanel").SetActive(state == Unlock || state == Great);
+    Require("Flag").SetActive(state == Unlock);
+    Require("GreatButton").SetActive(state == Great);
+    Require("LastChanceIcon").SetActive(state == LastChance);
+    SetText("DescriptionTitle", Translate("BattlePass/ActivationPopup_DescriptionTitle_" + EnumName(state)));
+    SetText("Description", Translate("BattlePass/ActivationPopup_Description_" + EnumName(state)));
+}
+
+void BattlePassActivationPopup::SetPopupTitle(bool isFirst) {
+    Require("FirstTitle").SetActive(isFirst);
+    Require("LastTitle").SetActive(!isFirst);
+}
+
+std::pair<int, int> BattlePassActivationPopup::CheckRewardsPanel() {
+    for (const auto& item : _items) {
+        if (item) item->Destroy();
+    }
+    _items.clear();
+    const auto& data = Data();
+    Node& container = Require("RewardsList");
+    const int reached = data.ProgressData.Level().Value();
+    const int variation = data.AssetsData ? data.AssetsData->DecorVariationIndex : 1;
+    struct Unit {
+        UnitType type;
+        int level;
+        int count;
+    };
+    std::vector<std::string> decors;
+    std::vector<Unit> units;
+    Currency soft, hard;
+    for (const auto& row : data.ServerRewards) {
+        if (row.Level() >= reached) continue;
+        const auto reward = row.GetBattlePassRewardData(BattlePassProgressRewardType::Premium);
+        if (!reward) continue;
+        switch (reward->RewardType()) {
+            case RemoteRewardType::Decor:
+                decors.push_back(static_cast<const RemoteRewardDecorData&>(*reward).ID());
+                break;
+            case RemoteRewardType::Element: {
+                const auto& element = static_cast<const RemoteRewardElementData&>(*reward);
+                // A pair met again moves to the end with one more.
+                const auto same = std::ranges::find_if(units, [&](const Unit& unit) {
+                    return unit.type == element.GetUnitType() && unit.level == element.UnitLevel();
+                });
+                const int count = same == units.end() ? 1 : same->count + 1;
+                if (same != units.end()) units.erase(same);
+                units.push_back({element.GetUnitType(), element.UnitLevel(), count});
+                break;
+            }
+            case RemoteRewardType::Currency: {
+                const auto& currency = static_cast<const RemoteRewardCurrencyData&>(*reward);
+                auto& total = currency.GetCurrencyType() == CurrencyType::SoftCurrency ? soft : hard;
+                total = total + currency.Currency();
+                break;
+            }
+        }
+    }
+    const auto add = [&](Callback info, Sprite sprite, int count, bool isFixedSize) {
+        auto& item = Instantiate<BattlePassActivationRewardsItem>(kRewardTemplate, &container);
+        item.Init(data.SoundManager, std::move(info), std::move(sprite), count, isFixedSize);
+        item.GetNode().SetAsLastSibling();
+        _items.emplace_back(item.GetNode());
+    };
+    for (const std::string& id : decors) {
+        add(Bind([this, id, variation] {
+                Close();
+                Data().ShowDecorPreview(id, variation);
+            }),
+            data.AlternativeDecorInfoManager.GetViewByVariationIndex(id, variation), 1, false);
+    }
+    for (const Unit& unit : units) {
+        add(Bind([this, unit] { Data().ElementInfoManager.ShowCorrectInfoPopup(unit.type, unit.level); }),
+            data.ElementInfoManager.ItemViewAssetsManager().GetSprite(unit.type, unit.level), unit.count, false);
+    }
+    const int softTotal = static_cast<int>(soft.ToDouble());
+    const int hardTotal = static_cast<int>(hard.ToDouble());
+    if (softTotal > 0) add({}, Sprite::Named("Icons/Coins"), softTotal, true);
+    if (hardTotal > 0) add({}, Sprite::Named("Icons/Crystals"), hardTotal, true);
+    Require("NothingYet").SetActive(_items.empty());
+    return {softTotal, hardTotal};
+}
+
+void BattlePassActivationPopup::SetUpPackButton(TransactionRewardData) {
+    // Waits for the store's pack button.
+    Require("PackButton").SetActive(false);
+}
+
+void BattlePassActivationPopup::DisposePackButton() {}
+
+void BattlePassActivationPopup::PurchaseCallback(bool success, const CommonProductData& product) {
+    if (!success) return;
+    Data().PurchaseCallback(product);
+    Close();
+}
+
+void BattlePassActivationPopup::Shutdown() {
+    Popup::Shutdown();
+    DisposePackButton();
+}
+
+void BattlePassExtensionPopup::StartUp() {
+    const auto& data = Data();
+    if (data.AssetsData && !data.AssetsData->ExtendPopupBgSprite.empty())
+        SetSprite("Background", data.AssetsData->ExtendPopupBgSprite);
+    for (const char* name : {"CloseButton", "LaterButton"}) {
+        BindButton(name, Bind([this] {
+                       // Closed without buying, the season is over.
+                       Data().CloseCallback();
+                       Close();
+                   }));
+    }
+    SetUpPackButton({});
+}
+
+void BattlePassExtensionPopup::SetUpPackButton(TransactionRewardData) {
+    Require("PackButton").SetActive(false);
+}
+
+void BattlePassExtensionPopup::DisposePackButton() {}
+
+void BattlePassExtensionPopup::PurchaseCallback(bool success, const CommonProductData&) {
+    if (!success) return;
+    Data().PurchaseCallback();
+    Close();
+}
+
+void BattlePassExtensionPopup::Shutdown() {
+    Popup::Shutdown();
+    DisposePackButton();
+}
+
+void BattlePassInfoPopup::StartUp() {
+    const auto* assets = Data().AssetsData;
+    if (!assets || assets->InfoIconImage.empty()) return;
+    for (const char* name : {"Icon1", "Icon2", "Icon3"}) SetSprite(name, assets->InfoIconImage);
+}
+
+void BattlePassAnnouncePopup::StartUp() {
+    const auto& data = Data();
+    BindButton("ContinueButton", Bind([this] { Close(); }));
+    _isClosedByTimer = false;
+    Require("TimerFrame").SetActive(data.Timer != nullptr);
+    if (data.Timer)
+        data.Timer->Subscribe(_showing.emplace().Bind([this](TimeSpan remaining) { CheckTimer(remaining); }));
+    SetText("Title", Translate("BattlePass/AnnouncePopup_" + data.BattlePassId + "_Title"));
+    SetText("DescriptionText", Translate("BattlePass/AnnouncePopup_" + data.BattlePassId + "_Description"));
+}
+
+void BattlePassAnnouncePopup::CheckTimer(TimeSpan remaining) {
+    SetText("TimerFrame/Label", TimerUtil::GetTimerText(remaining));
+    if (remaining < TimeSpan() && !_isClosedByTimer) {
+        _isClosedByTimer = true;
+        // Not from inside its own start-up.
+        StartFlow(Consecutive({OneFrame(), Action(Bind([this] { Close(); }))}));
+    }
+}
+
+void BattlePassAnnouncePopup::Dispose() {
+    _showing.reset();
+}
+
+void BattlePassShowcasePopup::StartUp() {
+    const auto& data = Data();
+    const bool isStart = data.State == BattlePassAvailableState::Start;
+    SetPopupView(isStart);
+    for (const char* name : {"GreatButton", "ShowButton", "BackgroundInfoButton"})
+        BindButton(name, Bind([this] { Close(); }));
+    _isClosedByTimer = false;
+    if (isStart && data.Timer)
+        data.Timer->Subscribe(_showing.emplace().Bind([this](TimeSpan remaining) { CheckTimer(remaining); }));
+    SetText("Title", Translate("BattlePass/BattlePassPopup_" + data.BattlePassId + "_Title"));
+}
+
+void BattlePassShowcasePopup::SetPopupView(bool isStart) {
+    const auto& data = Data();
+    Require("ShowButton").SetActive(isStart);
+    Require("BackgroundInfoButton").SetActive(isStart);
+    Require("TimerFrame").SetActive(isStart && data.Timer);
+    Require("GreatButton").SetActive(!isStart);
+    if (data.AssetsData && !data.AssetsData->ShowCaseBgSprite.empty())
+        SetSprite("Background", data.AssetsData->ShowCaseBgSprite);
+    const std::string state = EnumName(data.State);
+    SetText("MessageTitle", Translate("BattlePass/ShowcasePopup_DescriptionTitle_" + state));
+    SetText("Description", Translate("BattlePass/ShowcasePopup_" + data.BattlePassId + "_Description_" + state));
+}
+
+void BattlePassShowcasePopup::CheckTimer(TimeSpan remaining) {
+    SetText("TimerFrame/Label", TimerUtil::GetTimerText(remaining));
+    if (remaining < TimeSpan() && !_isClosedByTimer) {
+        _isClosedByTimer = true;
+        StartFlow(Consecutive({OneFrame(), Action(Bind([this] { Close(); }))}));
+    }
+}
+
+void BattlePassShowcasePopup::Dispose() {
+    _showing.reset();
+}
+
+}  // namespace Tidewater

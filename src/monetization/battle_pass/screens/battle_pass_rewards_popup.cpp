@@ -1,0 +1,174 @@
+#include "monetization/battle_pass/screens/battle_pass_rewards_popup.h"
+
+#include "core/commands/flow.h"
+#include "core/time/countdown.h"
+#include "core/time/timer_text.h"
+#include "monetization/battle_pass/battle_pass.h"
+#include "monetization/battle_pass/screens/battle_pass_progress_item.h"
+#include "platform/animation/figure.h"
+#include "platform/render/image.h"
+#include "platform/scene/template.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
+#include "platform/tween/tweens.h"
+#include "platform/widgets/button.h"
+#include "ui/popups/popup_registry.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr const char* kRowTemplate = "Popups/BattlePass/ProgressItem";
+constexpr float kScrollSeconds = 0.3f;
+
+}  // namespace
+
+REGISTER_POPUP(BattlePassRewardsPopup, [](PopupSample& game) {
+    auto& pass = game.Get<BattlePassManager>();
+    return pass.ProgressManager().GetRewardsPopupData();
+});
+
+void BattlePassRewardsPopup::StartUp() {
+    const auto& data = Data();
+    const auto& progress = data.BattlePassData.ProgressData;
+    const Object& showing = _showing.emplace();
+    Node& container = Require("Rows");
+    const int highest = static_cast<int>(progress.Rewards.size()) - 1;
+    size_t used = 0;
+    for (const auto& row : progress.Rewards) {
+        if (used == _rows.size()) _rows.emplace_back(Instantiate<BattlePassProgressItem>(kRowTemplate, &container));
+        BattlePassProgressItem& item = *_rows[used++];
+        item.Init({
+            .sound = &data.SoundManager,
+            .progress = &progress,
+            .data = row.get(),
+            .onClaimPressed = showing.Bind([this](BattlePassProgressRewardType type, int level) {
+                Data().OnClaimPressed(type, level, Bind([this](bool isClosing) {
+                                          if (isClosing) Close();
+                                      }));
+            }),
+            .skipLevelPressed = data.OnSkipLevelPressed,
+            .highestLevel = highest,
+            .isPurchased = &data.IsPurchased,
+            .getBattlePassRewardData = data.GetBattlePassRewardData,
+            .elementInfo = &data.ElementInfoManager,
+            .alternativeDecorInfo = &data.AlternativeDecorInfoManager,
+            .assets = data.BattlePassAssetsData,
+            .factory = data.CollectableItemAnimationFactory,
+            .showDecorPreview = showing.Bind([this](const std::string& id, int index) {
+                *Data().SelectedPreviewID = id;
+                *Data().SelectedVariationIndex = index;
+                Close();
+            }),
+            .close = showing.Bind([this] { Close(); }),
+            .openActivateBattlePassPopup = data.OpenActivateBattlePassPopup,
+            .getLevelSkipCost = data.GetLevelSkipCost,
+        });
+        item.GetNode().SetAsFirstSibling();
+    }
+    for (size_t i = used; i < _rows.size(); ++i)
+        if (_rows[i]) _rows[i]->SetActive(false);
+
+    // The row last reached stands in the middle of the view.
+    const float viewHeight = container.Parent()->Size().y;
+    const float rowHeight = _rows.empty() || !_rows.front() ? 0 : _rows.front()->GetNode().Size().y;
+    const float rowsAbove = static_cast<float>(highest - progress.Level().Value());
+    const float target = std::max(0.f, rowHeight * rowsAbove - viewHeight / 2 + rowHeight / 2);
+    StartFlow(Tween(Tweens::AnchoredMoveY(container, target, kScrollSeconds)));
+
+    if (data.Timer) data.Timer->Subscribe(showing.Bind([this](TimeSpan remaining) { CheckTimer(remaining); }));
+    Require("TimerFrame").SetActive(data.Timer != nullptr);
+    CheckProgressView();
+    progress.Level().Subscribe(showing.Bind([this] { CheckProgressView(); }));
+    progress.CurrentLocal.Subscribe(showing.Bind([this] { CheckProgressView(); }));
+    BindButton("BackgroundInfoButton", data.OnBackgroundInfoPressed);
+    BindButton("UnlockInfoButton", data.OnUnlockInfoPressed);
+    BindButton("UnlockButton", data.OnUnlockPressed);
+    CheckUnlockButtonState();
+    data.IsPurchased.Subscribe(showing.Bind([this] { CheckUnlockButtonState(); }));
+    if (auto* figure = GetNode().Find("Character") ? Require("Character").GetComponent<Figure>() : nullptr)
+        figure->Play("Static", false);
+    SetCurrentRewardView();
+    BindButton("PlayButton", showing.Bind([this] {
+        *Data().IsPlayButtonPressed = true;
+        Close();
+    }));
+    SetCompletedState();
+    data.IsCompleted.Subscribe(showing.Bind([this] { SetCompletedState(); }));
+    Require<BattlePassPurchaseAnimationItem>("PurchaseAnimation").Init();
+    data.IsPurchased.Subscribe(showing.Bind([this] { PlayPurchaseAnimation(); }));
+    SetText("Title", Translate("BattlePass/BattlePassPopup_" + data.BattlePassData.SettingsData.ID() + "_Title"));
+    SetBackgroundView();
+}
+
+void BattlePassRewardsPopup::OnOpeningComplete() {
+    Popup::OnOpeningComplete();
+    if (auto* figure = GetNode().Find("Character") ? Require("Character").GetComponent<Figure>() : nullptr) {
+        figure->Play("Start", false);
+        figure->Queue("Idle", true);
+    }
+}
+
+void BattlePassRewardsPopup::CheckTimer(TimeSpan remaining) {
+    SetText("TimerFrame/Label", TimerUtil::GetTimerText(remaining));
+}
+
+void BattlePassRewardsPopup::CheckProgressView() {
+    const auto& progress = Data().BattlePassData.ProgressData;
+    const int level = progress.Level().Value();
+    SetText("LevelText", Format("{0}", std::min(level + 1, Data().GetMaxLevel() - 1)));
+    const bool isCompleted = Data().IsCompleted.Value();
+    Require<Image>("ProgressBar/Fill").SetFillAmount(isCompleted ? 1.f : static_cast<float>(progress.Ratio()));
+    SetText("ProgressText", Format("{0}/{1}", progress.Current(), progress.Max()));
+    SetCurrentRewardView();
+}
+
+void BattlePassRewardsPopup::CheckUnlockButtonState() {
+    const bool isBought = Data().IsPurchased.Value();
+    Require("UnlockContainer").SetActive(!isBought);
+    Require("GreatContainer").SetActive(isBought);
+}
+
+void BattlePassRewardsPopup::SetCurrentRewardView() {
+    const auto& progress = Data().BattlePassData.ProgressData;
+    const int level = progress.Level().Value();
+    const bool hasNext = level < static_cast<int>(progress.Rewards.size()) - 1;
+    Require("NextReward").SetActive(hasNext);
+    if (!hasNext) return;
+    for (const auto& row : _rows) {
+        if (!row || !row->GetNode().IsActiveSelf() || row->IsUnlocked()) continue;
+        // Rows stand highest first, so the lowest locked one is the last met.
+        auto& image = Require<Image>("NextReward/Image");
+        image.SetSprite(row->DefaultRewardImage());
+    }
+}
+
+void BattlePassRewardsPopup::SetCompletedState() {
+    const bool isCompleted = Data().IsCompleted.Value();
+    Require("CompletedText").SetActive(isCompleted);
+    Require("ProgressText").SetActive(!isCompleted);
+    CheckProgressView();
+}
+
+void BattlePassRewardsPopup::SetBackgroundView() {
+    const auto* assets = Data().BattlePassAssetsData;
+    if (!assets) return;
+    if (!assets->ProgressBackgroundImage.empty())
+        Require<Image>("Background").SetSprite(assets->ProgressBackgroundImage);
+    if (!assets->ProgressIconImage.empty()) Require<Image>("ProgressIcon").SetSprite(assets->ProgressIconImage);
+    Node& animation = Require("BackgroundAnimation");
+    animation.DestroyChildren();
+    if (!assets->ProgressBackgroundAnimation.empty()) Instantiate(assets->ProgressBackgroundAnimation, &animation);
+}
+
+void BattlePassRewardsPopup::PlayPurchaseAnimation() {
+    Require<BattlePassPurchaseAnimationItem>("PurchaseAnimation").PlayPurchaseAnimation();
+}
+
+void BattlePassRewardsPopup::Dispose() {
+    for (const auto& row : _rows) {
+        if (row) row->Dispose();
+    }
+    _showing.reset();
+}
+
+}  // namespace Tidewater

@@ -1,0 +1,217 @@
+// The battle pass in the running game, under a remote season that runs now.
+#include "monetization/battle_pass/battle_pass.h"
+#include "core/commands/flow.h"
+#include "driver/game_test.h"
+#include "economy/currencies/currencies_manager.h"
+#include "economy/days/day_progress_data.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
+#include "startup/service_registry.h"
+#include "story/actions/storyline_data.h"
+#include "story/chat/chat_data.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Tidewater {
+namespace {
+
+using testing::Contains;
+using Type = BattlePassProgressRewardType;
+
+std::string RemoteSeason(const std::string& id, DateTime start, float days = 20, int index = 2) {
+    return Format(R"({{"ID":"{0}","Index":{1},"StartDate":{2},"DurationInDays":{3},"StorylineDay":3,)"
+                  R"("XpDropSignificance":20}})",
+                  id, index, start.Ticks(), days);
+}
+
+class BattlePass : public GameTest {
+protected:
+    BattlePassManager& Pass() const { return *Game().battlePassManager; }
+    const BattlePassData& Record() const { return Pass().Data(); }
+    Currency Coins() const {
+        return Game().currencies->Data().GetCurrencyDataItem(CurrencyType::SoftCurrency).Currency.Value();
+    }
+    bool IsShown(const std::string& popup) const {
+        const auto popups = driver.Popups();
+        return std::ranges::find(popups, popup) != popups.end();
+    }
+    void CloseAll() {
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(1);
+    }
+    // A player past the tutorials, whose steps would hold up what waits for the game to be idle.
+    void Begin() {
+        StartGame();
+        for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->SkipStep(step);
+        // The season's chat would wait for taps.
+        Game().serverData->GetData<ChatServerDataContainer>().SetData({});
+        driver.Wait(1);
+    }
+    // Lets the season's story and popups through.
+    void Unlock(int days = 3) {
+        Game().storylineData->SetStorylineAsCompleted("BpUnlock");
+        for (int i = 0; i < days; ++i) Game().dayProgressData->IncrementCompletedDaysCount();
+        driver.Wait(1);
+    }
+    void StartSeason(const std::string& id = "CulinaryFestival") {
+        SetRemote("BattlePassActivationRemoteData", RemoteSeason(id, Clock::Now().AddDays(-1)));
+        Begin();
+        Unlock();
+        ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassShowcasePopup"); }, 10));
+        CloseAll();
+        ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassRewardsPopup"); }, 30));
+        CloseAll();
+    }
+    void Collect(int amount) {
+        StartFlow(Pass().ProgressManager().IncrementProgress(amount));
+        driver.Wait(0.1);
+    }
+};
+
+TEST_F(BattlePass, ARunningSeasonStartsOnceItsStoryAllowsWithItsShowcaseAndRewards) {
+    SetRemote("BattlePassActivationRemoteData", RemoteSeason("CulinaryFestival", Clock::Now().AddDays(-3)));
+    Begin();
+    Unlock(2);
+    EXPECT_TRUE(Record().BattlePasses.empty()) << "one story day short";
+    EXPECT_FALSE(Pass().ActivationManager().IsActive());
+
+    Game().dayProgressData->IncrementCompletedDaysCount();
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassShowcasePopup"); }, 10));
+    EXPECT_TRUE(Pass().ActivationManager().IsActive());
+    // It began three days ago, and has what is left of its twenty.
+    EXPECT_EQ(Record().SettingsData.FinishDate(), Record().SettingsData.StartDate().AddDays(20));
+    EXPECT_NEAR((Record().SettingsData.FinishDate() - Clock::Now()).TotalDays(), 17, 0.01);
+    EXPECT_EQ(Record().ProgressData.Rewards.size(), 13u);
+    EXPECT_EQ(Record().ProgressData.Max(), 12);
+    EXPECT_EQ(Record().ProgressData.ServerDataCache.size(), 13u);
+    CloseAll();
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassRewardsPopup"); }, 30));
+    CloseAll();
+
+    RestartGame();
+    Unlock(0);
+    driver.Wait(3);
+    EXPECT_EQ(Record().BattlePasses.size(), 1u);
+    EXPECT_FALSE(IsShown("BattlePassShowcasePopup"));
+}
+
+TEST_F(BattlePass, ExperienceRaisesSeveralLevelsAtOnceEachReported) {
+    StartSeason();
+    std::vector<std::string> levels;
+    Game().registry.AnalyticsManager->OnLogAppEvent().Subscribe(Bind([&](const AnalyticsEvent& event) {
+        if (event.name.find("battle") != std::string::npos || event.name.find("Battle") != std::string::npos)
+            levels.push_back(Format("{0} {1}", event.source, event.name));
+    }));
+    // Steps of 12, 15, 18 and 21: 50 fills three levels and leaves 5.
+    Collect(50);
+    EXPECT_EQ(Record().ProgressData.Level().Value(), 3);
+    EXPECT_EQ(Record().ProgressData.Current(), 5);
+    EXPECT_EQ(Record().ProgressData.Max(), 21);
+    EXPECT_EQ(levels.size(), 6u);
+    EXPECT_TRUE(Pass().DataManager().HasNotification().Value());
+
+    Collect(100000);
+    EXPECT_EQ(Record().ProgressData.Level().Value(), 12);
+    EXPECT_TRUE(Pass().ProgressManager().IsCompleted().Value());
+    Collect(100);
+    EXPECT_EQ(Record().ProgressData.Level().Value(), 12);
+}
+
+TEST_F(BattlePass, AClaimPaysOnceAndPremiumWaitsForThePurchase) {
+    StartSeason();
+    Collect(12);
+    const Currency before = Coins();
+    auto& progress = Pass().ProgressManager();
+    const Fn<void(bool)> ignore = Bind([](bool) {});
+    // The row of value 0 gives 60 coins; a second tap finds it claimed.
+    progress.ClaimReward(Type::Default, -1, ignore);
+    progress.ClaimReward(Type::Default, -1, ignore);
+    EXPECT_EQ(Coins(), before + 60);
+    EXPECT_TRUE(Pass().Records().IsRewardClaimed(Type::Default, 0));
+
+    EXPECT_FALSE(Record().IsPurchased.Value());
+    Pass().ActivationManager().GetActivationPopupData(BattlePassActivationState::Unlock).PurchaseCallback({});
+    EXPECT_TRUE(Record().IsPurchased.Value());
+    EXPECT_TRUE(Pass().CurrentBattlePassData()->IsPurchased.Value());
+}
+
+TEST_F(BattlePass, ASkipCostsTheRowsCrystalsAndFillsTheLevel) {
+    StartSeason();
+    Game().currencies->UpdateCurrency(CurrencyType::HardCurrency, 100);
+    const Currency crystals =
+        Game().currencies->Data().GetCurrencyDataItem(CurrencyType::HardCurrency).Currency.Value();
+    bool isDone = false;
+    Pass().ProgressManager().GetRewardsPopupData().OnSkipLevelPressed(-1, 8, Bind([&] { isDone = true; }));
+    driver.Wait(0.1);
+    EXPECT_TRUE(isDone);
+    EXPECT_EQ(Record().ProgressData.Level().Value(), 1);
+    EXPECT_EQ(Game().currencies->Data().GetCurrencyDataItem(CurrencyType::HardCurrency).Currency.Value(), crystals - 8);
+}
+
+TEST_F(BattlePass, AnExtensionIsTwoDaysFromThePurchaseAndOnlyOnce) {
+    StartSeason();
+    Clock::ShiftLocalTime(21 * 86400);
+    driver.Wait(3);
+    ASSERT_TRUE(IsShown("BattlePassExtensionPopup"));
+    const DateTime bought = Clock::Now();
+    Pass().ActivationManager().GetExtensionPopupData().PurchaseCallback();
+    EXPECT_EQ(Record().SettingsData.FinishDate(), bought.AddDays(2));
+    CloseAll();
+    EXPECT_TRUE(Pass().ActivationManager().IsActive());
+    Clock::ShiftLocalTime(2 * 86400 + 1);
+    driver.Wait(3);
+    EXPECT_FALSE(IsShown("BattlePassExtensionPopup"));
+    EXPECT_FALSE(Record().GetBattlePassData("CulinaryFestival")->IsActive.Value());
+}
+
+TEST_F(BattlePass, AtItsEndASeasonOffersTwoDaysAndThenPaysWhatWasLeft) {
+    StartSeason();
+    Collect(27);  // Two levels: rows 0 to 2 are reached.
+    Clock::ShiftLocalTime(20 * 86400);
+    driver.Wait(3);
+    ASSERT_TRUE(IsShown("BattlePassExtensionPopup"));
+    const Currency before = Coins();
+    Pass().ActivationManager().GetExtensionPopupData().CloseCallback();
+    CloseAll();
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassShowcasePopup"); }, 10));
+    CloseAll();
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassActivationPopup"); }, 10));
+    CloseAll();
+    // 60 coins from row 0, the rest of rows 1 and 2 are not coins.
+    EXPECT_EQ(Coins(), before + 60);
+    for (int value : {0, 1, 2}) EXPECT_TRUE(Pass().Records().IsRewardClaimed(Type::Default, value)) << value;
+    EXPECT_FALSE(Pass().Records().IsRewardClaimed(Type::Premium, 0));
+    EXPECT_TRUE(Record().IsCompleteFlowShown);
+    EXPECT_FALSE(Record().GetBattlePassData("CulinaryFestival")->IsActive.Value());
+
+    // Declined, it is offered again at each start; its end is not shown twice.
+    RestartGame();
+    driver.Wait(3);
+    EXPECT_TRUE(IsShown("BattlePassExtensionPopup"));
+    Pass().ActivationManager().GetExtensionPopupData().CloseCallback();
+    CloseAll();
+    driver.Wait(3);
+    EXPECT_FALSE(IsShown("BattlePassShowcasePopup"));
+    EXPECT_EQ(Coins(), before + 60);
+}
+
+TEST_F(BattlePass, ARemoteRecordThatCannotBeUsedIsNoSeason) {
+    bool isStarted = false;
+    for (const std::string& text : {std::string("{\"ID\":"), RemoteSeason("Elsewhere", Clock::Now(), 20, 7)}) {
+        SetRemote("BattlePassActivationRemoteData", text);
+        if (std::exchange(isStarted, true)) {
+            RestartGame();
+        } else {
+            Begin();
+        }
+        Unlock();
+        driver.Wait(2);
+        EXPECT_TRUE(Record().BattlePasses.empty()) << text;
+        EXPECT_FALSE(Pass().ActivationManager().RemoteData());
+        EXPECT_EQ(Pass().GetTargetAssetsData(true), Pass().GetTargetAssetsData(false));
+        ExpectError("BattlePassActivationRemoteData");
+    }
+}
+
+}  // namespace
+}  // namespace Tidewater
