@@ -4,6 +4,7 @@
 #include <map>
 
 #include "economy/market/currency_offers.h"
+#include "offers/content/offer_items_data_container.h"
 #include "platform/json/mapper.h"
 #include "platform/runtime/resources.h"
 
@@ -21,6 +22,7 @@ Loader LoaderOf() {
 const std::map<std::string, Loader, std::less<>>& Loaders() {
     static const std::map<std::string, Loader, std::less<>> loaders{
         {"CurrenciesOfferDataContainer", LoaderOf<CurrenciesOfferDataContainer>()},
+        {"OfferItemsDataContainer", LoaderOf<OfferItemsDataContainer>()},
     };
     return loaders;
 }

@@ -5,6 +5,7 @@
 #include "offers/special/special_offer_panel_item.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/starter_pack/starter_pack_popup.h"
+#include "platform/render/canvas.h"
 #include "platform/text/translations.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -144,6 +145,31 @@ TEST_F(StarterPack, APurchasePaysCurrenciesAndEnergyAndEndsIt) {
     driver.Wait(3);
     EXPECT_EQ(StateNow(), State::Bought);
     EXPECT_THAT(driver.Popups(), IsEmpty());
+}
+
+TEST_F(StarterPack, ItsButtonsBuyThroughTheStoreAndARefusalChangesNothing) {
+    Begin();
+    CompleteTheTask();
+    auto* popup = dynamic_cast<StarterPackPopup*>(driver.TopPopup());
+    ASSERT_TRUE(popup);
+    driver.Wait(2);
+    const int coins = Balance(CurrencyType::SoftCurrency);
+    const auto buy = [&](const std::string& answer) {
+        driver.Tap(ScreenRect(popup->MainPanels()[2]->BuyButtonTransform()).Center());
+        driver.Wait(0.5);
+        EXPECT_TRUE(ExecuteCommand(driver, "store " + answer).Find("ok")->AsBool());
+        driver.Wait(2);
+    };
+    buy("cancel");
+    EXPECT_EQ(Balance(CurrencyType::SoftCurrency), coins);
+    EXPECT_EQ(StateNow(), State::Main);
+    EXPECT_THAT(driver.Popups(), ElementsAre("StarterPackPopup"));
+    buy("buy");
+    const OfferPackBaseItem& pack = *Game().offerItems->GetStarterPackOffer(1)->OfferPackItems[2];
+    EXPECT_EQ(Balance(CurrencyType::SoftCurrency), coins + pack.GetCurrencyCount(CurrencyType::SoftCurrency));
+    EXPECT_EQ(StateNow(), State::Bought);
+    EXPECT_EQ(Game().starterPackData->Data().BoughtPackIndex, 2);
+    EXPECT_THAT(driver.Popups(), ElementsAre("PaymentSuccessPopup"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/commands/flow.h"
 #include "core/commands/tween_command.h"
 #include "core/localization/localization.h"
+#include "monetization/purchases/pack_item.h"
 #include "offers/content/currency_offer_item.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
@@ -25,6 +26,7 @@ void OfferPanelBaseItem::Awake() {
     _hardCurrencyItem = &Require<CurrencyOfferItem>("HardCurrencyItem");
     _energyItem = &Require<CurrencyOfferItem>("EnergyItem");
     _packItem = &Require("PackItem");
+    _packItemButton = &_packItem->Require<PackItem>();
     _elementsParent = &Require("Elements");
     _headerText = &Require<Label>("Header");
     _canvasGroup = &Require<CanvasGroup>();
@@ -49,6 +51,11 @@ void OfferPanelBaseItem::Init(OfferPanelInitData data) {
     CheckTimer();
     SetOfferView();
     BuildTransactionRewardData();
+    _packItemButton->Init(*_purchaseManager, _purchaseManager->GetCommonProductData(_offerId),
+                          Bind([this](bool success, const ICommonProductData* product) {
+                              if (_callback) _callback(*_currentOfferPack, _index, success, product);
+                          }),
+                          _setLoaderVisibility, _transactionRewardData);
 }
 
 void OfferPanelBaseItem::CheckTimer() {
@@ -145,6 +152,7 @@ CommandPtr OfferPanelBaseItem::HideItem() {
 
 void OfferPanelBaseItem::Dispose() {
     if (_refreshingTimeText) _refreshingTimeText->UnsubscribeAll(*this);
+    _packItemButton->Dispose();
     StopButtonSequence();
 }
 

@@ -26,6 +26,7 @@ class Label;
 namespace Tidewater {
 
 class CurrencyOfferItem;
+class PackItem;
 
 // The pack, the panel's index, whether it was bought, and the product that was.
 using OfferPanelPurchaseCallback = Fn<void(const OfferPackBaseItem&, int, bool, const CommonProductData*)>;
@@ -77,6 +78,7 @@ private:
     void StopButtonSequence();
 
     Node* _packItem = nullptr;
+    PackItem* _packItemButton = nullptr;
     Node* _elementsParent = nullptr;
     Label* _headerText = nullptr;
     CanvasGroup* _canvasGroup = nullptr;

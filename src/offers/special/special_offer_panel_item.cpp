@@ -5,6 +5,7 @@
 #include "core/commands/flow.h"
 #include "core/localization/localization.h"
 #include "offers/content/special_offer_reward_item.h"
+#include "platform/hosted/money.h"
 #include "platform/runtime/format.h"
 #include "platform/text/label.h"
 
@@ -65,8 +66,7 @@ void SpecialOfferPanelItem::ShowDiscount(const ProductData& price, const IRemote
                     amount = pack.GetCurrencyCount(CurrencyType::HardCurrency);
                 }
                 // The former amount, in tens: a half goes to the even neighbour.
-                const double original =
-                    std::nearbyint(amount * 10.0 / (price.PercentDiscount + 100)) * 10;
+                const double original = std::nearbyint(amount * 10.0 / (price.PercentDiscount + 100)) * 10;
                 const bool isCurrency = item->Type() == SpecialOfferRewardItemType::SoftCurrency ||
                                         item->Type() == SpecialOfferRewardItemType::HardCurrency;
                 item->TryEnableOriginalCurrencyText(Format("+{0}", static_cast<int64_t>(original)), isCurrency);
@@ -79,7 +79,16 @@ void SpecialOfferPanelItem::ShowDiscount(const ProductData& price, const IRemote
 }
 
 void SpecialOfferPanelItem::ShowMadeUpPrice(const ProductData& price) {
-    _discountBadgeText->SetText(Format("-{0}%", price.PercentDiscount));
+    // A price higher by the percent, with one decimal and then a 9: 4.99 at 50 % shows as $7.59.
+    const Decimal real = _purchaseManager->GetProductPriceById(price.ProductId);
+    const int64_t percent = price.PercentDiscount;
+    const Decimal madeUp{real.units * (percent + 100), real.scale + 2};
+    const Decimal shown = madeUp.Rescaled(1);
+    _originalPriceText->SetText("$" + shown.ToInvariantText() + "9");
+    _originalPriceText->GetNode().SetActive(true);
+    // 100 - price x 100 / made-up price, to the nearest whole number and a half to the even one.
+    const double off = 100.0 * static_cast<double>(percent) / static_cast<double>(percent + 100);
+    _discountBadgeText->SetText(Format("-{0}%", static_cast<int>(std::nearbyint(off))));
     _discountBadge->SetActive(true);
 }
 

@@ -18,8 +18,10 @@ constexpr int kMainBundleId = 1;
 constexpr int kDiscountBundleId = 2;
 constexpr float kRewardFlightSeconds = 0.8f;
 
+// The store's title of the product, as the last purchase of it gave it.
 std::string ReasonOf(const CommonProductData* productData) {
-    return productData ? productData->ProductId : std::string();
+    return productData && productData->CustomTransactionData ? productData->CustomTransactionData->LocalizedTitle
+                                                             : std::string();
 }
 
 }  // namespace
