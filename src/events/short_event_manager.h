@@ -7,6 +7,10 @@
 #include "locations/game_location.h"
 #include "tools/notifications/notification_data.h"
 
+namespace Platform {
+class Node;
+}  // namespace Platform
+
 namespace Tidewater {
 
 class InputManager;
@@ -26,11 +30,19 @@ public:
     virtual IGameFlowManagerSupportable& ActivationManager() = 0;
     virtual IShortEventGameplayManager& ShortEventGameplayManager() = 0;
     virtual bool IsActive() const = 0;
-    // The chance, in percent, that a merge awards an event item; and a draw of that item's level.
+    // The chance, in percent, that a generator's drop also gives an event item; and a draw of that item's level.
     virtual int ElementDropChance() const = 0;
     virtual int GetElementLevelBySignificance() = 0;
     // Queues an item of that level for the event's board.
     virtual CommandPtr OnShortEventItemClaim(int level) = 0;
+
+    // The garden's two event buttons, and the board's event panel, by their nodes.
+    virtual void InitHudButtons(Node& mainButton, Node& announceButton) = 0;
+    virtual void DisposeHudButtons(Node& mainButton, Node& announceButton) = 0;
+    virtual void InitBoardPanel(Node& panel) = 0;
+    virtual void DisposeBoardPanel(Node& panel) = 0;
+    // The panel's nod when an item lands in it.
+    virtual CommandPtr PlayOnItemCollect(Node& panel) = 0;
 };
 
 }  // namespace Tidewater

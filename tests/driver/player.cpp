@@ -6,6 +6,8 @@
 #include "board/gameplay/merge_core_scene_controller.h"
 #include "driver/board_player.h"
 #include "economy/currencies/currencies_manager.h"
+#include "events/short/short_event_gameplay_controller.h"
+#include "events/short/short_event_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_loader.h"
@@ -116,7 +118,7 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
 
 void Player::Act() {
     const Managers* game = _driver.TryGame();
-    if (FollowHand() || AnswerPopup()) return;
+    if (FollowHand() || AnswerPopup() || CloseEventBoard()) return;
     if (!game || game->loader->IsActive() || !_driver.Popups().empty()) {
         Picture("meanwhile", false);
         return _driver.Wait(0.2);
@@ -180,6 +182,17 @@ bool Player::AnswerPopup() {
     // The backdrop.
     _driver.Tap(Vec2(8, Screen::Height() / 2));
     _driver.Wait(kPauseSeconds);
+    return true;
+}
+
+bool Player::CloseEventBoard() {
+    const Managers* game = _driver.TryGame();
+    if (!game || !game->shortEvent->ShortEventGameplayManager().IsGameplayOpen().Value()) return false;
+    auto* event = dynamic_cast<ShortEventManager*>(game->shortEvent);
+    const ShortEventGameplayController* board = event ? event->ShortEventGameplayManager().Board() : nullptr;
+    Picture("short-event-board");
+    if (board && !board->IsOpening() && Press(board->GetNode(), {"CloseButton"})) return true;
+    _driver.Wait(0.2);
     return true;
 }
 

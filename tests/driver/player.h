@@ -56,6 +56,8 @@ private:
     // Each of these says whether it did anything.
     bool FollowHand();
     bool AnswerPopup();
+    // The short event's board opens like a popup, and is closed again.
+    bool CloseEventBoard();
     bool ReadStory();
     bool Press(Platform::Button& button);
     bool Press(const Node& within, std::initializer_list<std::string_view> names);

@@ -65,6 +65,12 @@ bool IsMarketBox(UnitType unitType);
 // The main board. Each event has a board of its own, under its own game name.
 inline constexpr const char* kDefaultGameName = "DefaultGame";
 
+namespace MergeGameNameUtil {
+inline constexpr const char* DefaultGame = kDefaultGameName;
+inline constexpr const char* Event1 = "Event1";
+inline constexpr const char* ShortEvent = "ShortEvent";
+}  // namespace MergeGameNameUtil
+
 }  // namespace Tidewater
 
 // A unit type's text is its name.

@@ -6,6 +6,7 @@
 #include "core/view/layout_box.h"
 #include "economy/inventory/inventory_button.h"
 #include "economy/inventory/inventory_manager.h"
+#include "events/short_event_manager.h"
 #include "hud/board/unit_queue_button.h"
 #include "hud/info_banner/element_info_banner.h"
 #include "hud/widgets/click.h"
@@ -114,6 +115,7 @@ void KeystoneWorldHud::Init(Services services) {
     }
     Require("BannerMargin").SetActive(!IsMainBoard());
     InitTasks();
+    if (IsMainBoard()) _services->shortEvent.InitBoardPanel(ShortEventPanelButton());
     _services->flashSaleData.IsPopupOpenedAfterReset().Subscribe(Bind(&KeystoneWorldHud::SetMarketNotificationState));
     SetMarketNotificationState();
     _services->experiments.IsFTUEExperimentActive().Subscribe(Bind(&KeystoneWorldHud::SetBackButtonVisibility));
@@ -124,6 +126,7 @@ void KeystoneWorldHud::Dispose() {
     if (!_services) return;
     UnitQueueButton().Dispose();
     if (IsMainBoard()) {
+        _services->shortEvent.DisposeBoardPanel(ShortEventPanelButton());
         TodoListPanel().Dispose();
         const DailyTaskManager& dailyTasks = _services->dailyTasks;
         dailyTasks.IsFeatureActive().UnsubscribeAll(*this);

@@ -12,6 +12,8 @@ class Button;
 
 namespace Tidewater {
 
+class IShortEventManager;
+
 class ButtonWithProperties;
 class DailyTaskButton;
 class DailyTaskManager;
@@ -45,6 +47,7 @@ public:
         IItemViewAssetsManager& itemViews;
         IElementInfoManager& elementInfo;
         ExperimentsManager& experiments;
+        IShortEventManager& shortEvent;
         // The to-do task that this visit to the board is for.
         std::string targetTaskID;
         Fn<bool()> isUnitDragged;

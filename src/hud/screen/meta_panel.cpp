@@ -3,6 +3,7 @@
 #include "core/commands/flow.h"
 #include "economy/days/day_progress_container.h"
 #include "events/permanent_event_manager.h"
+#include "events/short_event_manager.h"
 #include "hud/screen/play_button.h"
 #include "hud/widgets/click.h"
 #include "meta/decor/alternative_decor_managers.h"
@@ -60,6 +61,7 @@ void MetaPanel::Init(const Services& services, IHudVisibilityManager& hudVisibil
     SetPermanentEventsButtonVisibility();
     CheckBattlePassDecorButton();
     InitOfferViews();
+    services.shortEvent.InitHudButtons(Require("ShortEventButton"), Require("ShortEventAnnounceButton"));
 
     services.decorSceneState.PreviewStateChangeAction().Subscribe(Bind(&MetaPanel::OnDecorPreviewStateChanged));
     services.tutorial.OnTutorialProgressStateChanged().Subscribe(Bind(&MetaPanel::SetSceneChangeButtonsVisibility));
@@ -104,6 +106,7 @@ void MetaPanel::Dispose() {
 void MetaPanel::Release() {
     if (!std::exchange(_isInitialized, false)) return;
     _dayProgressContainer->Dispose();
+    _services->shortEvent.DisposeHudButtons(Require("ShortEventButton"), Require("ShortEventAnnounceButton"));
     _services->tutorial.OnTutorialProgressStateChanged().UnsubscribeAll(*this);
     _services->todoList.DataManager().OnAnyTaskStarted().UnsubscribeAll(*this);
     _services->decorSceneState.PreviewStateChangeAction().UnsubscribeAll(*this);

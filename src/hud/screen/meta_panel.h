@@ -20,6 +20,7 @@ class DecorSceneStateManger;
 class DecorsManager;
 class IHudVisibilityManager;
 class IPermanentEventManager;
+class IShortEventManager;
 class ISoundManager;
 class ISpecialOffersManager;
 class IStarterPackManager;
@@ -43,6 +44,7 @@ public:
         DecorSceneStateManger& decorSceneState;
         AlternativeDecorSceneManager& alternativeDecorScene;
         IPermanentEventManager& permanentEvent;
+        IShortEventManager& shortEvent;
         CollectableItemAnimationUiFactory& rewardFactory;
         IStarterPackManager& starterPack;
         ISpecialOffersManager& specialOffers;

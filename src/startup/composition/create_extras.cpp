@@ -1,17 +1,22 @@
 // Offers, events and tools, most of which are yet to be built.
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/elements/board_elements_container.h"
+#include "board/engine/elements/board_elements_data.h"
+#include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/saves/board_data_manager.h"
 #include "board/engine/saves/last_unlocked_elements.h"
 #include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "board/gameplay/queue/units_queue_manager.h"
+#include "config/sheets/server_data_container.h"
 #include "core/game_flow/game_flow_end_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/energy/energy_manager.h"
+#include "economy/levels/progress_data_manager.h"
 #include "economy/market/currency_market_manager.h"
 #include "events/plain_event_manager.h"
+#include "events/short/short_event_manager.h"
 #include "events/short_event_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
@@ -43,9 +48,52 @@
 #include "tools/notifications/notifications_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/buttons/common_buttons_manager.h"
+#include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/sound/vibration_manager.h"
 
 namespace Tidewater {
+
+namespace {
+
+ShortEventManager::Services GetShortEventServices(Managers& m) {
+    return {
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .store = *m.dataManager,
+        .remoteConfig = m.Remote(),
+        .locations = *m.locations,
+        .progress = m.progressData->GetDataManager(),
+        .gameFlowCompleteAction =
+            m.Bind([&m](CommandPtr command) { m.gameFlowEnd->DoWhenGameFlowComplete(std::move(command)); }),
+        .board =
+            {
+                .sound = *m.sound,
+                .vibration = *m.vibration,
+                .currencies = *m.currencies,
+                .camera = *m.camera,
+                .progress = *m.progress,
+                .energy = *m.energy,
+                .energyData = *m.energyData,
+                .hapticFeedback = *m.hapticFeedback,
+                .itemViews = *m.elementViews,
+                .experiments = *m.experiments,
+                .tutorial = *m.tutorial,
+                .elements = m.serverData->GetData<BoardElementsData>(),
+                .todoList = *m.todoList,
+                .unitsQueue = *m.unitsQueue,
+                .lastUnlockedElements = *m.lastUnlockedElements,
+                .boards = *m.boards,
+                .settings = m.gameSettings->GetSettings(MergeGameNameUtil::ShortEvent),
+                .hud = *m.hud,
+                .combinedMarket = *m.combinedMarket,
+                .container = m.scene,
+                .isQaModeActive = m.IsQaModeActive(),
+            },
+    };
+}
+
+}  // namespace
 
 void CreateExtras(Managers& m) {
     m.starterPack = m.Make<StarterPackManager>(StarterPackManager::Services{
@@ -106,7 +154,7 @@ void CreateExtras(Managers& m) {
         .remoteConfig = m.Remote(),
     });
 
-    m.shortEvent = m.Make<PendingShortEventManager>();
+    m.shortEvent = m.Make<ShortEventManager>(GetShortEventServices(m));
 
     m.boardDataNotifications = m.Make<BoardDataNotificationsManager>(m.boards->GetDataManager(),
                                                                      m.todoList->AvailableTasks(), *m.boardElements);

@@ -42,6 +42,7 @@ void InitHud(Managers& m) {
                 .decorSceneState = *m.decorSceneState,
                 .alternativeDecorScene = *m.alternativeDecorScene,
                 .permanentEvent = *m.permanentEvent,
+                .shortEvent = *m.shortEvent,
                 .rewardFactory = *m.rewardFactory,
                 .starterPack = *m.starterPack,
                 .specialOffers = *m.specialOffers,

@@ -4,29 +4,9 @@
 #include "core/commands/flow.h"
 #include "events/permanent_event_manager.h"
 #include "events/plain_event_manager.h"
-#include "events/short_event_manager.h"
 #include "startup/pending/pending_manager.h"
 
 namespace Tidewater {
-
-class PendingShortEventManager : public Object, public IShortEventManager, public IShortEventGameplayManager {
-public:
-    std::vector<NotificationData> GetNotificationsData() override { return {}; }
-    IGameFlowManagerSupportable& ActivationManager() override { return _activation; }
-    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
-    IShortEventGameplayManager& ShortEventGameplayManager() override { return *this; }
-    bool IsActive() const override { return false; }
-    int ElementDropChance() const override { return 0; }
-    int GetElementLevelBySignificance() override { return 0; }
-    CommandPtr OnShortEventItemClaim(int) override { return Action(); }
-
-    const IUpdatingValue<bool>& IsGameplayOpen() const override { return _isGameplayOpen; }
-    void SetSceneData(InputManager&, GameLocationDataPtr) override {}
-
-private:
-    PendingPostTaskStep _activation;
-    UpdatingValue<bool> _isGameplayOpen;
-};
 
 class PendingPlainEventManager : public Object, public IPlainEventManager, public IPlainEventsTasksManager {
 public:

@@ -2,7 +2,7 @@
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
-#include "startup/pending/pending_events.h"
+#include "events/short_event_manager.h"
 #include "startup/pending/pending_monetization.h"
 #include "support/fake_battle_pass.h"
 
@@ -11,14 +11,24 @@ namespace {
 
 using testing::ElementsAre;
 
-struct RunningShortEvent final : PendingShortEventManager {
+// The board's side of a running event: every draw gives an item of level 2.
+struct RunningShortEvent final : Object, IShortEventManager, IShortEventGameplayManager {
+    IGameFlowManagerSupportable& ActivationManager() override { return *this; }
+    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
+    IShortEventGameplayManager& ShortEventGameplayManager() override { return *this; }
     bool IsActive() const override { return true; }
     int ElementDropChance() const override { return 100; }
     int GetElementLevelBySignificance() override { return 2; }
     const IUpdatingValue<bool>& IsGameplayOpen() const override { return isOpen; }
+    void SetSceneData(InputManager&, GameLocationDataPtr) override {}
     CommandPtr OnShortEventItemClaim(int level) override {
         return Action(Bind([this, level] { claimedLevels.push_back(level); }));
     }
+    void InitHudButtons(Node&, Node&) override {}
+    void DisposeHudButtons(Node&, Node&) override {}
+    void InitBoardPanel(Node&) override {}
+    void DisposeBoardPanel(Node&) override {}
+    CommandPtr PlayOnItemCollect(Node&) override { return Action(); }
 
     UpdatingValue<bool> isOpen;
     std::vector<int> claimedLevels;

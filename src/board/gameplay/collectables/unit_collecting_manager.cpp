@@ -47,6 +47,7 @@ CommandPtr UnitCollectingManager::GetScalingAnimationCommand(UnitType unitType, 
             [[fallthrough]];
         case UnitType::Energy:
             return hud.GetScalingAnimationCommand(GetTarget(unitType), targetMultiplier * kSinglePulse, kPulseSeconds);
+        case UnitType::ShortEvent1: return _receivers.shortEvent.PlayOnItemCollect(GetTarget(unitType));
         default: return Action();
     }
 }

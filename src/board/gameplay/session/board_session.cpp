@@ -280,6 +280,7 @@ void BoardSession::BuildInventoryAndHud() {
         .itemViews = game.itemViews,
         .elementInfo = game.elementInfo,
         .experiments = game.experiments,
+        .shortEvent = game.shortEvent,
         .targetTaskID = visit.locationData->TargetTaskID,
         .isUnitDragged = Bind([this] { return static_cast<bool>(currentDraggedUnit.Value()); }),
         .setMergeEnableState = mergeController->Bind(&MergeController::SetEnableState),

@@ -142,10 +142,10 @@ void GeneratorFlow::Drop(KeystoneUnit& generator, const std::vector<Frame*>& fra
 
 void GeneratorFlow::TryGetShortEventItem(const KeystoneUnit& sourceGenerator) {
     IShortEventManager& event = _session.game.shortEvent;
-    const bool isDrawn = Random::Range(0, 100) <= event.ElementDropChance();
-    if (!isDrawn || !event.IsActive() ||
-        _session.visit.settings.IsShortEventItemDropIgnoreType(sourceGenerator.Data().UnitType))
+    // Chance is drawn only while an event runs, so the game plays the same without one.
+    if (!event.IsActive() || _session.visit.settings.IsShortEventItemDropIgnoreType(sourceGenerator.Data().UnitType))
         return;
+    if (Random::Range(0, 100) > event.ElementDropChance()) return;
     _session.game.sound.PlaySfx(SfxText::DropElementFromGenerator);
     _session.collecting->OnSelfCollectingUnitClaim(sourceGenerator.GetNode().Position(), UnitType::ShortEvent1,
                                                    event.GetElementLevelBySignificance());

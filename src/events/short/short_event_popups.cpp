@@ -1,0 +1,65 @@
+#include "events/short/short_event_popups.h"
+
+#include "core/commands/flow.h"
+#include "core/localization/localization.h"
+#include "platform/animation/animator.h"
+#include "platform/scene/node.h"
+#include "ui/popups/popup_registry.h"
+
+namespace Tidewater {
+namespace {
+
+const ShortEventAssetsData& SampleAssets() {
+    static const ShortEventAssetsData assets = ShortEventAssetsDataContainer::Load().GetData(1);
+    return assets;
+}
+
+}  // namespace
+
+REGISTER_POPUP(ShortEventShowcasePopup, [](PopupSample&) {
+    return ShortEventShowcasePopupData{.ShortEventId = "SablewickParadise", .AssetsData = &SampleAssets()};
+});
+REGISTER_POPUP(ShortEventItemFoundPopup,
+               [](PopupSample&) { return ShortEventItemFoundPopupData{.AssetsData = &SampleAssets(), .Level = 5}; });
+
+void ShortEventShowcasePopup::StartUp() {
+    using CommonLocalizationManager::GetTranslationWithParams;
+    const ShortEventShowcasePopupData& data = Data();
+    const bool isStart = data.State == ShortEventAvailableState::Start;
+    Require("GreatButton").SetActive(isStart);
+    Require("StartStateView").SetActive(isStart);
+    Require("OkButton").SetActive(!isStart);
+    Require("EndStateView").SetActive(!isStart);
+    for (const char* button : {"CloseButton", "GreatButton", "OkButton"}) BindButton(button, Bind([this] { Close(); }));
+    SetText("Title", GetTranslationWithParams("ShortEvent/ShortEventPopup_" + data.ShortEventId + "_Title"));
+    const ShortEventAssetsData& assets = *data.AssetsData;
+    SetSprite("Background", assets.ShowCaseBgSprite);
+    if (!assets.EventItems.empty()) {
+        for (const char* image : {"StartStateView/FirstItem", "EndStateView/FirstItem"}) {
+            SetSprite(image, assets.EventItems.front());
+        }
+        SetSprite("StartStateView/LastItem", assets.EventItems.back());
+    }
+    SetSprite("StartStateView/InlineItem", assets.SpriteAsset);
+    SetText("Description1", GetTranslationWithParams("ShortEvent/ShortEventPopup_Description_1"));
+    SetText("Description2", GetTranslationWithParams("ShortEvent/ShortEventPopup_Description_2"));
+    SetText("Message", GetTranslationWithParams("ShortEvent/ShowcasePopup_" + data.ShortEventId + "_" +
+                                                EnumText(data.State) + "Message"));
+}
+
+void ShortEventItemFoundPopup::StartUp() {
+    const ShortEventItemFoundPopupData& data = Data();
+    for (const char* button : {"CloseButton", "OkButton"})
+        BindButton(button, Bind(&ShortEventItemFoundPopup::CloseWithSound));
+    const auto& items = data.AssetsData->EventItems;
+    if (data.Level >= 1 && data.Level <= static_cast<int>(items.size()))
+        SetSprite("ItemHolder/Item", items[data.Level - 1]);
+    if (auto* animator = Require("ItemHolder").GetComponent<Animator>()) animator->SetTrigger("Start");
+}
+
+void ShortEventItemFoundPopup::CloseWithSound() {
+    if (auto* animator = Require("ItemHolder").GetComponent<Animator>()) animator->SetTrigger("Complete");
+    StartFlow(Consecutive({Delay(0.5f), Action(Bind([this] { Close(); }))}));
+}
+
+}  // namespace Tidewater

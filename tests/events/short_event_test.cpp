@@ -1,0 +1,222 @@
+// The short event in the whole game: when it starts, what its board does, and how it ends.
+#include "board/engine/saves/board_data_manager.h"
+#include "board/gameplay/queue/units_queue_manager.h"
+#include "core/commands/flow.h"
+#include "driver/game_test.h"
+#include "events/short/short_event_gameplay_controller.h"
+#include "events/short/short_event_manager.h"
+#include "hud/screen/hud_manager.h"
+#include "platform/render/camera.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/blockers/blocker.h"
+#include "ui/camera/camera_controller.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr int64_t kGameStart = 639159048000000000;  // 2026-06-01 10:00:00, where the virtual clock begins.
+
+struct Record {
+    std::string id = "SablewickParadise";
+    int index = 1;
+    double startHours = -1;
+    double days = 3;
+    int minLevel = 1;
+    std::string weights = "[80,15,5]";
+    int chance = 5;
+};
+
+std::string Text(const Record& record) {
+    const int64_t start = kGameStart + static_cast<int64_t>(record.startHours * 3600) * 10'000'000;
+    return Format(R"({{"ID":"{0}","Index":{1},"StartDate":{2},"DurationInDays":{3},"UserProgressMinLevel":{4},)"
+                  R"("ElementDropChance":{5},"ElementsLevelSignificance":{6}}})",
+                  record.id, record.index, start, record.days, record.minLevel, record.chance, record.weights);
+}
+
+class ShortEvent : public GameTest {
+protected:
+    ShortEventManager& Event() { return dynamic_cast<ShortEventManager&>(*Game().shortEvent); }
+    void Configure(const Record& record) { SetRemote("ShortEventActivationRemoteData", Text(record)); }
+    bool IsBoardOpen() { return Event().ShortEventGameplayManager().IsGameplayOpen().Value(); }
+    // Through the showcase and onto the event's board.
+    void AcceptShowcase() {
+        ASSERT_TRUE(driver.WaitUntil(
+            [this] { return driver.Popups() == std::vector<std::string>{"ShortEventShowcasePopup"}; }, 10));
+        driver.Wait(1);
+        driver.Tap("GreatButton");
+        ASSERT_TRUE(driver.WaitUntil([this] { return IsBoardOpen(); }, 5));
+        driver.Wait(1);
+    }
+    // The tutorials hold back what waits for the game to be idle, until the player has followed them.
+    void StartWithoutTutorials(const Record& record) {
+        StartGame();
+        for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->CompleteStep(step);
+        driver.Restart();
+        Configure(record);
+        AwaitGame();
+    }
+    void CloseBoard() {
+        driver.Wait(1);
+        driver.Tap("ShortEventGameplay/Canvas/CanvasContainer/CloseButton");
+        driver.Wait(1);
+    }
+};
+
+struct StartCase {
+    std::string what;
+    Record record;
+    bool starts;
+};
+
+class ShortEventStart : public ShortEvent, public testing::WithParamInterface<StartCase> {};
+
+// The player is at level 1 on a new game.
+TEST_P(ShortEventStart, NeedsAnActiveRecordOfAKnownLookAndALevelReached) {
+    Configure(GetParam().record);
+    StartGame();
+    driver.Wait(3);
+    if (GetParam().what == "NotJson") ExpectError("Remote data from key ShortEventActivationRemoteData -> ");
+    EXPECT_EQ(Event().IsActive(), GetParam().starts);
+    EXPECT_EQ(driver.Popups() == std::vector<std::string>{"ShortEventShowcasePopup"}, GetParam().starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, ShortEventStart,
+    testing::Values(StartCase{"Running", {}, true}, StartCase{"AMinuteAhead", {.startHours = 1 / 60.}, false},
+                    StartCase{"LevelNotReached", {.minLevel = 2}, false}, StartCase{"UnknownLook", {.index = 7}, false},
+                    StartCase{"Ended", {.startHours = -80}, false}, StartCase{"NotJson", {.id = "\"broken"}, false}),
+    [](const auto& info) { return info.param.what; });
+
+TEST_F(ShortEvent, IsAnnouncedForTwoDaysAndStartsWhenItsCountdownEnds) {
+    StartWithoutTutorials({.startHours = 36});
+    driver.Wait(2);
+    EXPECT_FALSE(Event().IsActive());
+    EXPECT_TRUE(Event().ActivationManager().IsAnnouncementActive());
+    EXPECT_TRUE(Game().hud->MetaPanel().Require("ShortEventAnnounceButton").IsActiveInHierarchy());
+    EXPECT_FALSE(Game().hud->MetaPanel().Require("ShortEventButton").IsActiveInHierarchy());
+    ASSERT_EQ(Event().GetNotificationsData().size(), 1u);
+    EXPECT_EQ(Event().GetNotificationsData()[0].FireDateTime, DateTime::FromTicks(kGameStart).AddHours(36));
+
+    Clock::ShiftLocalTime(36 * 3600 - 30);
+    driver.Wait(2);
+    EXPECT_FALSE(Event().IsActive());
+    driver.Wait(40);
+    EXPECT_TRUE(Event().IsActive());
+    AcceptShowcase();
+    EXPECT_TRUE(Event().GetNotificationsData().empty());
+    EXPECT_FALSE(Event().ActivationManager().IsAnnouncementActive());
+}
+
+TEST_F(ShortEvent, ItsBoardIgnoresCloseWhileOpeningAndGivesTheHudBackOnClose) {
+    Configure({});
+    StartGame();
+    ASSERT_TRUE(driver.WaitUntil([this] { return !driver.Popups().empty(); }, 10));
+    driver.Wait(1);
+    driver.Tap("GreatButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return IsBoardOpen(); }, 5));
+    driver.Wait(0.3);
+    driver.Tap("ShortEventGameplay/Canvas/CanvasContainer/CloseButton");
+    driver.Wait(1);
+    EXPECT_TRUE(IsBoardOpen()) << "a close pressed while it opens";
+    CloseBoard();
+    EXPECT_FALSE(IsBoardOpen());
+    EXPECT_FALSE(Game().hud->HudVisibilityManager().IsBlocked().Value());
+    EXPECT_TRUE(Game().hud->MetaPanel().Require("ShortEventButton").IsActiveInHierarchy());
+}
+
+TEST_F(ShortEvent, AMergeRaisesProgressAndDropsItsLevelsRewardsOnTheBoard) {
+    Configure({});
+    StartGame();
+    AcceptShowcase();
+    const std::string game = MergeGameNameUtil::ShortEvent;
+    for (int i = 0; i < 2; ++i) StartFlow(Event().OnShortEventItemClaim(2));
+    driver.Wait(0.5);
+    EXPECT_EQ(Event().ProgressManager().ProgressLevel(), 3);
+    for (int i = 0; i < 2; ++i) {
+        Game().unitsQueue->GenerateUnitFromQueue(game);
+        driver.Wait(1);
+    }
+    const auto& cells = Game().scene.Require("ShortEventGameplay/GameContainer/Frames").Children();
+    const Camera& camera = Game().camera->Camera();
+    const auto screen = [&](const Node* cell) {
+        const Vec2 point = camera.WorldToScreen(Vec2(cell->Position()));
+        return point;
+    };
+    driver.Drag(screen(cells[0]), screen(cells[1]));
+    driver.Wait(2);
+    EXPECT_EQ(Event().ProgressManager().ProgressLevel(), 4);
+    // Level 3 gives a crystal and a coin.
+    const auto& saved = Game().boards->GetDataManagerLocal(game).Data().StorableAssetData;
+    std::vector<std::string> units;
+    for (const auto& unit : saved) units.push_back(EnumName(unit->UnitType) + " " + std::to_string(unit->Level));
+    std::ranges::sort(units);
+    EXPECT_THAT(units, testing::ElementsAre("BronzeCoins 1", "Diamonds 0", "ShortEvent1 3"));
+    EXPECT_EQ(driver.Popups(), std::vector<std::string>{"ShortEventItemFoundPopup"});
+}
+
+TEST_F(ShortEvent, EndsOnceWithItsShowcaseAndLeavesAnEmptyBoardAndQueue) {
+    StartWithoutTutorials({});
+    AcceptShowcase();
+    StartFlow(Event().OnShortEventItemClaim(0));
+    StartFlow(Event().OnShortEventItemClaim(1));
+    Game().unitsQueue->GenerateUnitFromQueue(MergeGameNameUtil::ShortEvent);
+    driver.Wait(1);
+    CloseBoard();
+    ASSERT_EQ(Game().boards->GetDataManagerLocal(MergeGameNameUtil::ShortEvent).Data().StorableAssetData.size(), 1u);
+
+    Clock::ShiftLocalTime(3 * 86400);
+    ASSERT_TRUE(driver.WaitUntil([this] { return !driver.Popups().empty(); }, 10));
+    EXPECT_EQ(driver.Popups(), std::vector<std::string>{"ShortEventShowcasePopup"});
+    EXPECT_FALSE(Event().IsActive());
+    driver.Wait(1);
+    driver.Tap("OkButton");
+    driver.Wait(1);
+    EXPECT_TRUE(Game().boards->GetDataManagerLocal(MergeGameNameUtil::ShortEvent).Data().StorableAssetData.empty());
+    EXPECT_EQ(Game().unitsQueue->GetUnitsCount(MergeGameNameUtil::ShortEvent), 0);
+    EXPECT_TRUE(Event().DataManager().GetShortEventItemData()->IsCompleteFlowShown);
+
+    // A board that was made before the end writes nothing of the old units back.
+    Event().ShortEventGameplayManager().Board()->SaveBoardState(true);
+    EXPECT_TRUE(Game().boards->GetDataManagerLocal(MergeGameNameUtil::ShortEvent).Data().StorableAssetData.empty());
+    RestartGame();
+    driver.Wait(6);
+    EXPECT_TRUE(driver.Popups().empty());
+}
+
+TEST_F(ShortEvent, DrawsItemLevelsByTheWeightsOfTheRecordThatRuns) {
+    Configure({.weights = "[0,0,100]"});
+    StartGame();
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(Event().GetElementLevelBySignificance(), 2);
+    driver.Restart();
+    SetRemote("ShortEventActivationRemoteData", Text({.weights = "[]"}));
+    AwaitGame();
+    EXPECT_EQ(Event().GetElementLevelBySignificance(), 0);
+    // Without a remote record the running event keeps to its own settings.
+    driver.Restart();
+    SetRemote("ShortEventActivationRemoteData", "");
+    AwaitGame();
+    EXPECT_TRUE(Event().IsActive());
+    EXPECT_EQ(Event().GetElementLevelBySignificance(), 2);
+    EXPECT_EQ(Event().ElementDropChance(), 5);
+}
+
+class ShortEventRecord : public RuntimeTest {};
+
+TEST_F(ShortEventRecord, AMissingPartOfTheRecordIsFreshAndTheRestIsKept) {
+    const ShortEventData data(FromJsonText<ShortEventDataSaveFormat>(
+        R"({"ShortEvents":[{"ID":"A","IsActive":false,"HasBeenActivated":true}],"SettingsData":null})"));
+    ASSERT_EQ(data.ShortEvents().size(), 1u);
+    EXPECT_FALSE(data.ShortEvents()[0]->IsActive().Value());
+    EXPECT_TRUE(data.SettingsData().ID().empty());
+    EXPECT_FALSE(data.SettingsData().IsActive());
+    EXPECT_EQ(data.ProgressData().Level, 0);
+    const ShortEventSettingsData settings(FromJsonText<ShortEventSettingsDataSaveFormat>(R"({"Index":0})"));
+    EXPECT_EQ(settings.Index(), 1);
+    EXPECT_EQ(settings.ToSaveFormat().Index, 1);
+}
+
+}  // namespace
+}  // namespace Tidewater
