@@ -78,7 +78,13 @@ TEST_P(ShortEventStart, NeedsAnActiveRecordOfAKnownLookAndALevelReached) {
     Configure(GetParam().record);
     StartGame();
     driver.Wait(3);
-    if (GetParam().what == "NotJson") ExpectError("Remote data from key ShortEventActivationRemoteData -> ");
+    if (GetParam().what != "NotJson") return;
+    // It is read, and the fault logged, at every look, until a readable record takes its place.
+    driver.Restart();
+    Configure({.startHours = -100});
+    AwaitGame();
+    driver.Wait(1);
+    ExpectError("Remote data from key ShortEventActivationRemoteData -> ");
     EXPECT_EQ(Event().IsActive(), GetParam().starts);
     EXPECT_EQ(driver.Popups() == std::vector<std::string>{"ShortEventShowcasePopup"}, GetParam().starts);
 }

@@ -29,6 +29,7 @@ struct RunningShortEvent final : Object, IShortEventManager, IShortEventGameplay
     void InitBoardPanel(Node&) override {}
     void DisposeBoardPanel(Node&) override {}
     CommandPtr PlayOnItemCollect(Node&) override { return Action(); }
+    std::vector<NotificationData> GetNotificationsData() override { return {}; }
 
     UpdatingValue<bool> isOpen;
     std::vector<int> claimedLevels;
