@@ -29,6 +29,7 @@
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/shop/market_boxes_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
+#include "offers/statistics/offers_statistic_data_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/gameplay_progress_report.h"
 #include "services/player_name/user_local_bio.h"
@@ -220,7 +221,16 @@ void CreateExtras(Managers& m) {
 
     m.diamondVault = m.Make<PendingDiamondVaultManager>();
 
-    m.offersStatisticData = m.Make<PendingManager>("OffersStatisticDataManager");
+    const auto reporter = [&m](auto* offer, OffersStatisticType type) -> IOffersStatisticDataSupportable* {
+        if (auto* supportable = dynamic_cast<IOffersStatisticDataSupportable*>(offer)) return supportable;
+        return m.Make<PendingOfferStatisticSource>(type);
+    };
+    m.offersStatisticData = m.Make<OffersStatisticDataManager>(
+        *m.dataManager, *m.todoList, *m.analytics,
+        std::vector{reporter(m.limitedTimeOffer, OffersStatisticType::LimitedTimerOffer),
+                    reporter(m.starterPack, OffersStatisticType::StarterPack),
+                    reporter(m.specialOffers, OffersStatisticType::SpecialOffer),
+                    reporter(m.diamondVault, OffersStatisticType::DiamondVault)});
     m.rewardFactory->SetDiamondVaultData(m.diamondVault->IsActive());
 
     m.userProperties = m.Make<PendingManager>("UserPropertiesCustomManager");

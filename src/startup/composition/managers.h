@@ -114,6 +114,7 @@ class NotificationRequestManager;
 class NotificationsDataManager;
 class NotificationsManager;
 struct OfferItemsDataContainer;
+class OffersStatisticDataManager;
 class OneDayLaterItem;
 class PlayerNameLocalizationParamManager;
 class PendingManager;
@@ -333,7 +334,7 @@ struct Managers final : Object {
     IPermanentEventManager* permanentEvent = nullptr;
     PendingManager* diamondVaultData = nullptr;
     IDiamondVaultManager* diamondVault = nullptr;
-    PendingManager* offersStatisticData = nullptr;
+    OffersStatisticDataManager* offersStatisticData = nullptr;
     PendingManager* userProperties = nullptr;
     AlternativeDecorSceneManager* alternativeDecorScene = nullptr;
     IGrowthFundManager* growthFund = nullptr;

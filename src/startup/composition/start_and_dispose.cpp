@@ -11,6 +11,7 @@
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
+#include "offers/statistics/offers_statistic_data_manager.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
 #include "tools/notifications/notification_request.h"
@@ -50,6 +51,7 @@ void DisposeManagers(Managers& m) {
     m.commonButtons->Dispose();
     m.gameFlow->Dispose();
     m.starterPack->Dispose();
+    m.offersStatisticData->Dispose();
     m.notificationRequest->Dispose();
     m.battlePassManager->Dispose();
 }

@@ -12,6 +12,19 @@ public:
     std::shared_ptr<CombinedMarketPanelBaseData> GetLimitedTimeOfferPanelData() override { return nullptr; }
 };
 
+// For an offer whose purchases are not yet reported: never active, and it never calls.
+class PendingOfferStatisticSource final : public Object, public IOffersStatisticDataSupportable {
+public:
+    explicit PendingOfferStatisticSource(Tidewater::OffersStatisticType type) : _type(type) {}
+    Tidewater::OffersStatisticType OffersStatisticType() const override { return _type; }
+    const IUpdatingValue<bool>& IsActive() const override { return _isActive; }
+    void StatisticDataInit(OfferPurchasedAction) override {}
+
+private:
+    Tidewater::OffersStatisticType _type;
+    UpdatingValue<bool> _isActive;
+};
+
 class PendingSpecialOffersManager : public Object, public ISpecialOffersManager {
 public:
     bool HasAnyActiveOffer() const override { return false; }
