@@ -5,6 +5,7 @@
 #include "core/time/main_thread_dispatcher.h"
 #include "core/time/timer_text.h"
 #include "platform/runtime/clock.h"
+#include "platform/text/translations.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -63,6 +64,18 @@ TEST_F(DayAndNight, DayLastsFromNineToSevenOfTheDevicesClock) {
         Clock::ShiftLocalTime((midnight.AddSeconds(seconds) - Clock::Now()).TotalSeconds());
         EXPECT_EQ(DayAndNightManager::IsDay(), isDay) << seconds;
     }
+}
+
+using TimerTextInALanguage = RuntimeTest;
+
+TEST_F(TimerTextInALanguage, WritesThatLanguagesUnits) {
+    const std::pair<std::string, std::string> cases[] = {{"en", "1d 03h"}, {"fr", "1j 03h"}, {"ru", "1д 03ч"}};
+    for (const auto& [language, text] : cases) {
+        Translations::SetLanguage(language);
+        EXPECT_EQ(TimerUtil::GetTimerText({1, 3, 20, 0}), text) << language;
+    }
+    Translations::SetLanguage("de");
+    EXPECT_EQ(TimerUtil::GetTimerText({0, 0, 45}), "45s");
 }
 
 TEST(TimerText, ShowsTheChosenUnits) {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/runtime/format.h"
+#include "platform/runtime/runtime.h"
+#include "platform/text/translations.h"
 
 namespace Tidewater::TimerUtil {
 
@@ -61,11 +63,15 @@ int GetDuration(TimeSpan span, TimerStepTypes unit) {
 
 std::string GetSymbol(TimerStepTypes unit, bool symbols) {
     if (!symbols) return {};
+    const auto symbol = [](std::string_view key, std::string_view english) {
+        // A language writes its own, such as "j" for the French day; without tables the symbols are the English ones.
+        return std::string(Runtime::Exists() && Translations::Has(key) ? Translations::Raw(key) : english);
+    };
     switch (unit) {
-        case Seconds: return "s";
-        case Minutes: return "m";
-        case Hours: return "h";
-        case Days: return "d";
+        case Seconds: return symbol("TimerSymbol/Seconds", "s");
+        case Minutes: return symbol("TimerSymbol/Minutes", "m");
+        case Hours: return symbol("TimerSymbol/Hours", "h");
+        case Days: return symbol("TimerSymbol/Days", "d");
     }
     throw std::out_of_range("timerStepTypes");
 }

@@ -56,6 +56,10 @@ Runtime::~Runtime() {
     current = nullptr;
 }
 
+bool Runtime::Exists() {
+    return current != nullptr;
+}
+
 Runtime& Runtime::Current() {
     if (!current) throw std::logic_error("No Runtime exists");
     return *current;

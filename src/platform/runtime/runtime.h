@@ -91,6 +91,8 @@ public:
     static const ISignal<bool>& OnPause() { return Current()._onPause; }
     // Raised first thing in the destructor, while every service still works.
     static const ISignal<>& OnShutdown() { return Current()._onShutdown; }
+    // Whether one runs; plain functions that read its services work without it too.
+    static bool Exists();
     // Asks whoever runs the frames to stop after this one.
     static void RequestQuit(int status = 0) { Current()._quitStatus = status; }
 
