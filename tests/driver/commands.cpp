@@ -9,6 +9,7 @@
 #include "driver/player.h"
 #include "platform/device/device.h"
 #include "platform/hosted/local_notifications.h"
+#include "platform/hosted/store_review.h"
 #include "platform/hosted/store_service.h"
 #include "platform/input/input.h"
 #include "platform/json/mapper.h"
@@ -221,6 +222,26 @@ Json Store(Arguments& arguments) {
                    {"unfinished", store.UnfinishedCount()}});
 }
 
+// The store's review dialog: how often it was shown, and how the store answers the next request.
+Json Review(Arguments& arguments) {
+    auto& service = Runtime::Get<LocalStoreReview>();
+    if (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        if (word == "error") {
+            const std::string code = arguments.Word();
+            const auto error =
+                code == "none" ? std::optional(ReviewErrorCode::NoError) : ParseEnum<ReviewErrorCode>(code);
+            if (!error) throw std::runtime_error("no such error code " + code);
+            service.SetErrorCode(*error);
+        } else if (word == "mode") {
+            service.SetMode(ParseMode(arguments.Word()));
+        } else {
+            throw std::runtime_error("expected error or mode");
+        }
+    }
+    return Fields({{"shown", service.ShownCount()}});
+}
+
 // Gives nothing for a command that is not a question.
 std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& arguments) {
     if (name == "settle") return Fields({{"seconds", driver.Settle(arguments.IsEmpty() ? 60 : arguments.Seconds())}});
@@ -232,6 +253,7 @@ std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& argu
     if (name == "log") return LogLines(driver);
     if (name == "stats") return Stats(driver);
     if (name == "notifications") return Notifications(arguments);
+    if (name == "review") return Review(arguments);
     if (name == "store") return Store(arguments);
     if (name != "get") return std::nullopt;
     const std::string key = arguments.Word();

@@ -180,6 +180,7 @@ TEST_F(StartUp, BuildsEveryManagerInItsRow) {
         "CustomProgressManager",
         "VibrationManager",
         "NotEnoughFundsManager",
+        "NativeReviewDataManager",
         "NativeReviewManager",
         "ElementInfoManager",
         "CurrencyMarketDataManager",

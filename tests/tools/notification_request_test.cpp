@@ -5,10 +5,10 @@
 #include "services/player_name/user_local_bio.h"
 #include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"
-#include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/notifications/notifications_manager.h"
+#include "tools/story_recorder.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -18,16 +18,6 @@ namespace {
 
 using testing::Contains;
 using testing::Not;
-
-// A story whose blocks the test ends.
-struct StoryRecorder final : Object, IStorylineManager {
-    void DoWhenStorylineBlockComplete(Callback action) override { action(); }
-    const IUpdatingValue<bool>& HasAnyStartedStory() const override { return started; }
-    const ISafeAction<const std::string&>& OnStorylineCompleteAction() const override { return completed; }
-
-    UpdatingValue<bool> started;
-    SafeAction<const std::string&> completed;
-};
 
 class NotificationRequest : public GameTest {
 protected:

@@ -9,6 +9,7 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/sheets/server_data_container.h"
 #include "core/game_flow/game_flow_end_manager.h"
+#include "core/localization/language_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
@@ -30,6 +31,7 @@
 #include "offers/shop/market_boxes_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/statistics/offers_statistic_data_manager.h"
+#include "platform/device/device.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/gameplay_progress_report.h"
 #include "services/player_name/user_local_bio.h"
@@ -40,6 +42,7 @@
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
 #include "startup/pending/pending_tools.h"
+#include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"
 #include "story/chat/chat_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -47,6 +50,9 @@
 #include "tools/notifications/board_data_notifications_manager.h"
 #include "tools/notifications/notification_request.h"
 #include "tools/notifications/notifications_manager.h"
+#include "tools/review/native_review_manager.h"
+#include "tools/review/rate_us_manager.h"
+#include "tools/support/custom_support_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/buttons/common_buttons_manager.h"
 #include "ui/camera/camera_controller.h"
@@ -114,7 +120,15 @@ void CreateExtras(Managers& m) {
         .doWhenGameFlowComplete = m.Bind([&m](CommandPtr command) { m.gameFlowEnd->DoWhenGameFlowComplete(command); }),
     });
 
-    m.rateUs = m.Make<PendingManager>("RateUsManager");
+    m.rateUs = m.Make<RateUsManager>(RateUsManager::Services{
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .nativeReview = *m.nativeReview,
+        .analytics = *m.analytics,
+        .remoteConfig = m.Remote(),
+        .storyline = *m.storyline,
+        .openFeedback = m.Bind([&m] { m.support->OpenFeedbackPopup(); }),
+    });
 
     m.flashSaleData = m.Make<FlashSaleDataManager>(*m.dataManager, FlashSaleDataManager::Services{
                                                                        .board = m.boards->GetDataManager(),
@@ -194,7 +208,21 @@ void CreateExtras(Managers& m) {
         .onTaskComplete = m.todoList->TaskCompleteAction(),
     });
 
-    m.support = m.Make<PendingSupportManager>();
+    m.support = m.Make<CustomSupportManager>(CustomSupportManager::Services{
+        .mail = *m.registry.EmailSupportManager,
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .purchases = *m.purchases,
+        .analytics = *m.analytics,
+        .vibration = *m.vibration,
+        .language = *m.language,
+        .openDevPanel = {},
+        .rateUs = *m.rateUs,
+        .notificationRequest = *m.notificationRequest,
+        .analyticsUserId = m.Bind([] { return Device::UniqueIdentifier(); }),
+        .isQaModeActive = m.IsQaModeActive(),
+        .settings = SupportSettingsData::Load(),
+    });
 
     m.userBioData = m.Make<PendingManager>("UserBioDataCustomDataManager");
 

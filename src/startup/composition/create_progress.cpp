@@ -33,6 +33,7 @@
 #include "tasks/tasks_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
+#include "tools/review/native_review_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/popups/popup_manager.h"
@@ -127,7 +128,9 @@ void CreateProgress(Managers& m) {
 
     m.notEnoughFunds = m.Make<NotEnoughFundsManager>(*m.popups, *m.currencies);
 
-    m.nativeReview = m.Make<PendingManager>("NativeReviewManager");
+    m.nativeReviewData = m.Make<NativeReviewDataManager>(*m.dataManager);
+
+    m.nativeReview = m.Make<NativeReviewManager>(*m.nativeReviewData);
 
     m.gameSettings = m.Make<MergeCoreGameSettingsContainer>(MergeCoreGameSettingsContainer::Load());
 

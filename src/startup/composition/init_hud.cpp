@@ -12,6 +12,7 @@
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
+#include "tools/support/custom_support_manager.h"
 #include "ui/sound/sound_manager.h"
 
 namespace Tidewater {

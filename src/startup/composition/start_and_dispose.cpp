@@ -15,6 +15,7 @@
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
 #include "tools/notifications/notification_request.h"
+#include "tools/review/rate_us_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/buttons/common_buttons_manager.h"
@@ -54,6 +55,7 @@ void DisposeManagers(Managers& m) {
     m.offersStatisticData->Dispose();
     m.notificationRequest->Dispose();
     m.battlePassManager->Dispose();
+    m.rateUs->Dispose();
 }
 
 }  // namespace Tidewater

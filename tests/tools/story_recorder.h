@@ -1,0 +1,17 @@
+// A story whose blocks the test ends.
+#pragma once
+
+#include "story/actions/storyline_manager.h"
+
+namespace Tidewater {
+
+struct StoryRecorder final : Object, IStorylineManager {
+    void DoWhenStorylineBlockComplete(Callback action) override { action(); }
+    const IUpdatingValue<bool>& HasAnyStartedStory() const override { return started; }
+    const ISafeAction<const std::string&>& OnStorylineCompleteAction() const override { return completed; }
+
+    UpdatingValue<bool> started;
+    SafeAction<const std::string&> completed;
+};
+
+}  // namespace Tidewater
