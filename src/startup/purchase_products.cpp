@@ -5,6 +5,7 @@
 
 #include "economy/market/currency_offers.h"
 #include "offers/content/offer_items_data_container.h"
+#include "offers/limited_time/limited_time_offer_server_data.h"
 #include "platform/json/mapper.h"
 #include "platform/runtime/resources.h"
 
@@ -23,6 +24,13 @@ const std::map<std::string, Loader, std::less<>>& Loaders() {
     static const std::map<std::string, Loader, std::less<>> loaders{
         {"CurrenciesOfferDataContainer", LoaderOf<CurrenciesOfferDataContainer>()},
         {"OfferItemsDataContainer", LoaderOf<OfferItemsDataContainer>()},
+        // The sheet's built-in rows; the products are listed before a download could change them.
+        {"LimitedTimeOfferServerDataContainer",
+         [] {
+             auto sheet = std::make_shared<LimitedTimeOfferServerDataContainer>();
+             sheet->SetTable(SheetTable::Parse(Resources::Read("sheets/LimitedTimeOffer.csv")));
+             return std::shared_ptr<const IPurchaseSupportable>(std::move(sheet));
+         }},
     };
     return loaders;
 }

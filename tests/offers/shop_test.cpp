@@ -264,8 +264,9 @@ protected:
 TEST_F(ShopPopup, LaysOutThePanelsInTheVariantsOrderAndOpensOnTheOneAskedFor) {
     Unlock();
     Open(CombinedPopupType::FlashSale);
-    EXPECT_THAT(Shown(), testing::ElementsAre("DailyDeal", "FlashSale", "Energy", "BoxesMarket"));
-    EXPECT_NEAR(Offset(), Height(CombinedPopupType::DailyDeal) + 24, 1);
+    EXPECT_THAT(Shown(), testing::ElementsAre("LimitedTimeOffer", "DailyDeal", "FlashSale", "Energy", "BoxesMarket"));
+    EXPECT_NEAR(Offset(), Height(CombinedPopupType::LimitedTimeOffer) + Height(CombinedPopupType::DailyDeal) + 2 * 24,
+                1);
     EXPECT_TRUE(Sale().IsPopupOpenedAfterReset().Value());
 
     Game().combinedMarket->SetValidPanels(
@@ -286,17 +287,21 @@ protected:
 TEST_F(ShopPopupUnderB, SumsThePanelsAboveTheOneAskedForInTheOrderShown) {
     Unlock();
     Open(CombinedPopupType::FlashSale);
-    EXPECT_THAT(Shown(), testing::ElementsAre("Energy", "BoxesMarket", "DailyDeal", "FlashSale"));
+    EXPECT_THAT(Shown(), testing::ElementsAre("LimitedTimeOffer", "Energy", "BoxesMarket", "DailyDeal", "FlashSale"));
+    const float offer = Height(CombinedPopupType::LimitedTimeOffer) + 24;
     // As far as the list goes: the flash sale is the last panel.
     const auto& scroll = Tab().Require<ScrollView>("Scroll");
     const float end = scroll.Content().Size().y - scroll.GetNode().Size().y;
     EXPECT_NEAR(Offset(),
-                std::min(end, Height(CombinedPopupType::Energy) + Height(CombinedPopupType::BoxesMarket) +
+                std::min(end, offer + Height(CombinedPopupType::Energy) + Height(CombinedPopupType::BoxesMarket) +
                                   Height(CombinedPopupType::DailyDeal) + 3 * 24),
                 1);
     Open(CombinedPopupType::DailyDeal);
-    EXPECT_NEAR(Offset(), Height(CombinedPopupType::Energy) + Height(CombinedPopupType::BoxesMarket) + 2 * 24, 1);
+    EXPECT_NEAR(Offset(), offer + Height(CombinedPopupType::Energy) + Height(CombinedPopupType::BoxesMarket) + 2 * 24,
+                1);
     Open(CombinedPopupType::Energy);
+    EXPECT_NEAR(Offset(), offer, 1);
+    Open(CombinedPopupType::LimitedTimeOffer);
     EXPECT_NEAR(Offset(), 0, 1);
 }
 

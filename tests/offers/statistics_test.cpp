@@ -37,7 +37,9 @@ TEST_F(OfferStatistics, ACompletedTaskReportsTheOldestOpenPurchaseThatListsItOnc
     const OfferTaskStatisticDataItem& task = History().PurchaseHistory[0].TaskStatisticDataItems.at(0);
     EXPECT_EQ(task.TaskID, first);
     EXPECT_EQ(task.AvailableItems.size(), task.RequiredItems.size());
-    EXPECT_TRUE(History().PurchaseHistory[0].ActiveOffers.empty());
+    // The limited-time offer runs from the first start.
+    EXPECT_THAT(History().PurchaseHistory[0].ActiveOffers,
+                testing::ElementsAre(OffersStatisticType::LimitedTimerOffer));
     driver.TakeEvents();
 
     player.Play(1);
@@ -48,7 +50,7 @@ TEST_F(OfferStatistics, ACompletedTaskReportsTheOldestOpenPurchaseThatListsItOnc
     EXPECT_FALSE(reports[0].addStandardParams);
     EXPECT_EQ(Parameter(reports[0], "offers statistic task ID"), first);
     EXPECT_EQ(Parameter(reports[0], "offers statistic purchase name"), "SP -> pack_a");
-    EXPECT_EQ(Parameter(reports[0], "offers statistic active offers"), "");
+    EXPECT_EQ(Parameter(reports[0], "offers statistic active offers"), ",LimitedTimerOffer");
     const ElementItemCountingServerData& need = task.RequiredItems.at(0);
     EXPECT_THAT(Parameter(reports[0], "offers statistic required items"),
                 testing::StartsWith("| TaskID:" + first + "  | " + need.GetAnalyticsReportText() + "/"));

@@ -94,6 +94,9 @@ template <class T>
 struct OfferPacksBundleBaseItem {
     using Pack = T;
 
+    // Screens tell a mixed bundle from a named one.
+    virtual ~OfferPacksBundleBaseItem() = default;
+
     int ID = 0;
     // In display order.
     std::vector<std::shared_ptr<T>> OfferPackItems;

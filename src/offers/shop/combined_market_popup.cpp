@@ -5,6 +5,7 @@
 #include "economy/energy/energy_panel_item.h"
 #include "economy/market/currency_market_manager.h"
 #include "monetization/ads/monetization_manager.h"
+#include "offers/limited_time/limited_time_offer_panel.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/daily_deals_panel.h"
 #include "offers/shop/flash_sale_manager.h"
@@ -38,7 +39,8 @@ CombinedPopupType CombineMarketIapTab::TypeOf(const CombinedMarketPanel& panel) 
     if (dynamic_cast<const DailyDealsPanel*>(&panel)) return DailyDeal;
     if (dynamic_cast<const EnergyPanelItem*>(&panel)) return Energy;
     if (dynamic_cast<const MarketBoxesPanel*>(&panel)) return BoxesMarket;
-    return LimitedTimeOffer;
+    if (dynamic_cast<const LimitedTimeOfferPanel*>(&panel)) return LimitedTimeOffer;
+    throw std::invalid_argument("The shop has a panel of no known type");
 }
 
 std::vector<CombinedMarketPanel*> CombineMarketIapTab::Panels() const {

@@ -1,5 +1,6 @@
 // Chats and characters, and the features that they present.
 #include "board/engine/art/element_view_assets_manager.h"
+#include "board/engine/saves/board_data_manager.h"
 #include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "board/gameplay/experiments_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
@@ -11,6 +12,7 @@
 #include "economy/days/day_progress_data.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/energy/energy_manager.h"
+#include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
@@ -20,6 +22,7 @@
 #include "monetization/battle_pass/battle_pass.h"
 #include "offers/combined_market_data_manager.h"
 #include "offers/content/offer_items_data_container.h"
+#include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/shop/daily_deals_manager.h"
 #include "offers/shop/market_boxes_manager.h"
 #include "offers/starter_pack/starter_pack_data_manager.h"
@@ -164,7 +167,23 @@ void CreateCast(Managers& m) {
         .newDayTime = m.combinedMarketData->GetNewDayTimeUpdatingValue(),
     });
 
-    m.limitedTimeOffer = m.Make<PendingLimitedTimeOfferManager>();
+    m.limitedTimeOffer = m.Make<LimitedTimeOfferManager>(LimitedTimeOfferManager::Services{
+        .store = *m.dataManager,
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .currencies = *m.currencies,
+        .unitsQueue = *m.unitsQueue,
+        .energy = *m.energy,
+        .purchases = *m.purchases,
+        .itemViews = *m.elementViews,
+        .elementInfo = *m.elementInfo,
+        .todoListData = *m.todoListData,
+        .todoSheet = m.serverData->GetData<ToDoListServerData>(),
+        .remoteConfig = m.Remote(),
+        .sheet = m.serverData->GetData<LimitedTimeOfferServerDataContainer>(),
+        .board = m.boards->GetDataManager(),
+        .inventory = *m.inventoryData,
+    });
 
     m.starterPackData = m.Make<StarterPackDataManager>(*m.dataManager);
 

@@ -24,6 +24,7 @@
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
+#include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/offer_managers.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/daily_deals_manager.h"

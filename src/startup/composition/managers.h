@@ -36,7 +36,7 @@ class CombinedMarketManager;
 class DailyDealsManager;
 class FlashSaleDataManager;
 class FlashSaleManager;
-class ILimitedTimeOfferManager;
+class LimitedTimeOfferManager;
 class MarketBoxesManager;
 class CommonButtonsManager;
 class CurrenciesManager;
@@ -278,7 +278,7 @@ struct Managers final : Object {
     MarketBoxesManager* marketBoxes = nullptr;
     ExperimentsManager* experiments = nullptr;
     DailyDealsManager* dailyDeals = nullptr;
-    ILimitedTimeOfferManager* limitedTimeOffer = nullptr;
+    LimitedTimeOfferManager* limitedTimeOffer = nullptr;
     StarterPackDataManager* starterPackData = nullptr;
     OfferItemsDataContainer* offerItems = nullptr;
     PendingManager* specialOffersData = nullptr;

@@ -8,6 +8,7 @@
 #include "locations/location_change_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
 #include "offers/combined_market_data_manager.h"
+#include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
@@ -43,6 +44,7 @@ void DisposeManagers(Managers& m) {
     m.flashSale->Dispose();
     m.combinedMarket->Dispose();
     m.combinedMarketData->Dispose();
+    m.limitedTimeOffer->Dispose();
     m.energyData->Dispose();
     m.progress->Dispose();
     m.currencies->Dispose();

@@ -1,16 +1,10 @@
-// Until the shop and the offers are built: the shop stays locked, and nothing is on offer.
+// Until the offers are built: nothing is on offer.
 #pragma once
 
 #include "core/commands/flow.h"
-#include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/offer_managers.h"
 
 namespace Tidewater {
-
-class PendingLimitedTimeOfferManager : public Object, public ILimitedTimeOfferManager {
-public:
-    std::shared_ptr<CombinedMarketPanelBaseData> GetLimitedTimeOfferPanelData() override { return nullptr; }
-};
 
 // For an offer whose purchases are not yet reported: never active, and it never calls.
 class PendingOfferStatisticSource final : public Object, public IOffersStatisticDataSupportable {
