@@ -28,8 +28,13 @@ class IUserDataSynchronizationManager {
 public:
     virtual ~IUserDataSynchronizationManager() = default;
 
-    // Whether it reads the cloud save at all is decided when the command is built.
+    // The remote switch is on and a cloud user id is stored.
+    virtual bool IsFeatureActive() const = 0;
+    // Whether it reads the cloud save at all is decided when the command is built. The callback hears whether any
+    // cloud value was found.
     virtual CommandPtr LoadUserData(Fn<void(bool)> callback = {}, bool isServerCheck = false) = 0;
+    // While it is true, no local write is pushed.
+    virtual const IUpdatingValue<bool>& IsSyncInProcess() const = 0;
     virtual void SetSyncProcessState(bool state) = 0;
 };
 

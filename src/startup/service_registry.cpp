@@ -57,9 +57,16 @@ void GameSceneReferenceHolder::CreateServices() {
         FirebaseStorageManager =
             std::make_unique<Tidewater::FirebaseStorageManager>(*FireBaseManager, Runtime::Get<LocalCloudStorage>());
     }
-    FireBaseAuthDataManager = std::make_unique<PendingManager>("FireBaseAuthDataManager");
+    if (!FireBaseAuthDataManager) FireBaseAuthDataManager = std::make_unique<Tidewater::FireBaseAuthDataManager>();
     RemoteConfigManager = std::make_unique<CustomRemoteConfigManager>(Runtime::Get<LocalRemoteConfig>());
-    UserDataSynchronizationManager = std::make_unique<PendingUserDataSynchronizationManager>();
+    if (!UserDataSynchronizationManager) {
+        UserDataSynchronizationManager = std::make_unique<Tidewater::UserDataSynchronizationManager>(
+            *FireBaseDataBaseManager, *FireBaseAuthDataManager, Bind([this] {
+                return RemoteConfigManager &&
+                       RemoteData().GetData(RemoteConfigDataKey::IsUserDataSynchronizationActive).GetBool();
+            }),
+            SettingsData.UserDataSynchronizationKeys);
+    }
     if (!DeltaDnaManager) DeltaDnaManager = std::make_unique<PendingOnlineService>();
     if (!AppTrackingTransparencyManager)
         AppTrackingTransparencyManager = std::make_unique<Tidewater::AppTrackingTransparencyManager>();

@@ -8,6 +8,8 @@
 #include "core/network/internet_connection_manager.h"
 #include "core/settings/game_settings.h"
 #include "monetization/purchases/platform_purchase_manager.h"
+#include "services/accounts/fire_base_auth_data.h"
+#include "services/accounts/user_data_synchronization_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/check_new_user_analytics.h"
 #include "services/cloud/common_platform_services_manager.h"
@@ -53,8 +55,8 @@ public:
     std::unique_ptr<Tidewater::FireBaseManager> FireBaseManager;
     std::unique_ptr<Tidewater::FireBaseDataBaseManager> FireBaseDataBaseManager;
     std::unique_ptr<Tidewater::FirebaseStorageManager> FirebaseStorageManager;
-    std::unique_ptr<PendingManager> FireBaseAuthDataManager;
-    std::unique_ptr<IUserDataSynchronizationManager> UserDataSynchronizationManager;
+    std::unique_ptr<Tidewater::FireBaseAuthDataManager> FireBaseAuthDataManager;
+    std::unique_ptr<Tidewater::UserDataSynchronizationManager> UserDataSynchronizationManager;
     std::unique_ptr<PendingManager> UserPropertiesDataManager;
     std::unique_ptr<RemoteConfigBaseManager> RemoteConfigManager;
     std::unique_ptr<CommonManager> DeltaDnaManager;

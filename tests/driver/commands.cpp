@@ -293,7 +293,7 @@ Json ExecuteCommand(Driver& driver, std::string_view line) try {
     Arguments arguments(line);
     const std::string name = arguments.Word();
     const std::optional<Json> result =
-        IsHostedServiceWord(name) ? ScriptHostedService(name, arguments.Rest()) : Ask(driver, name, arguments);
+        IsHostedServiceWord(name) ? ScriptHostedService(driver, name, arguments.Rest()) : Ask(driver, name, arguments);
     if (!result) Act(driver, name, arguments);
     Json answer = Fields({{"ok", true}});
     if (!result) return answer;

@@ -4,10 +4,14 @@
 #include <map>
 #include <sstream>
 
+#include "driver/driver.h"
 #include "platform/hosted/cloud_app.h"
+#include "platform/hosted/cloud_auth.h"
 #include "platform/hosted/cloud_storage.h"
 #include "platform/hosted/tracking_consent.h"
 #include "platform/runtime/runtime.h"
+#include "services/accounts/user_data_synchronization_check_manager.h"
+#include "startup/composition/managers.h"
 
 namespace Tidewater {
 namespace {
@@ -30,12 +34,14 @@ const std::map<std::string, StandIns>& CloudStandIns() {
         {"backend", {[]() -> StandIn& { return Runtime::Get<LocalCloudApp>(); }}},
         {"services", {[]() -> StandIn& { return Runtime::Get<LocalGameServices>(); }}},
         {"config", {[]() -> StandIn& { return Runtime::Get<LocalCloudConfig>(); }}},
+        {"auth", {[]() -> StandIn& { return Runtime::Get<LocalCloudAuth>(); }}},
         {"all",
          {[]() -> StandIn& { return Runtime::Get<LocalCloudDatabase>(); },
           []() -> StandIn& { return Runtime::Get<LocalCloudStorage>(); },
           []() -> StandIn& { return Runtime::Get<LocalCloudApp>(); },
           []() -> StandIn& { return Runtime::Get<LocalGameServices>(); },
-          []() -> StandIn& { return Runtime::Get<LocalCloudConfig>(); }}},
+          []() -> StandIn& { return Runtime::Get<LocalCloudConfig>(); },
+          []() -> StandIn& { return Runtime::Get<LocalCloudAuth>(); }}},
     };
     return kStandIns;
 }
@@ -66,20 +72,44 @@ Json Cloud(std::string_view rest) {
         for (const auto& standIn : found->second) standIn().SetMode(mode);
     } else {
         throw std::runtime_error(
-            "cloud: expected database|storage|backend|services|config|all MODE, read PATH, write PATH JSON or remove "
+            "cloud: expected database|storage|backend|services|config|auth|all MODE, read PATH, write PATH JSON or "
+            "remove "
             "PATH");
     }
     return answer;
 }
 
+LocalSignInProvider& Provider(const std::string& name) {
+    if (name == "facebook") return Runtime::Get<LocalFacebook>().provider;
+    if (name == "google") return Runtime::Get<LocalGoogle>().provider;
+    throw std::runtime_error("signin: expected facebook or google");
+}
+
+Json SignIn(std::string_view rest) {
+    const std::vector<std::string> words = Words(rest, 3);
+    if (words.size() == 3 && words[1] == "as") {
+        Provider(words[0]).SetAccountName(words[2]);
+    } else if (words.size() == 2) {
+        Provider(words[0]).SetMode(ParseMode(words[1]));
+    } else {
+        throw std::runtime_error("signin: expected facebook|google MODE, or facebook|google as NAME");
+    }
+    return Json::Object();
+}
+
 }  // namespace
 
 bool IsHostedServiceWord(std::string_view name) {
-    return name == "cloud" || name == "consent";
+    return name == "cloud" || name == "consent" || name == "signin";
 }
 
-Json ScriptHostedService(std::string_view name, std::string_view rest) {
+Json ScriptHostedService(Driver& driver, std::string_view name, std::string_view rest) {
     if (name == "cloud") return Cloud(rest);
+    if (name == "signin" && Trim(rest) == "open") {
+        driver.Game().userDataSynchronizationCheck->ShowSignInPopup({});
+        return Json::Object();
+    }
+    if (name == "signin") return SignIn(rest);
     if (name == "consent") {
         const std::vector<std::string> words = Words(rest, 1);
         if (words.size() != 1) throw std::runtime_error("consent: expected a mode");

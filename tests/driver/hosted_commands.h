@@ -12,7 +12,9 @@
 namespace Tidewater {
 
 bool IsHostedServiceWord(std::string_view name);
+class Driver;
+
 // The fields of the answer.
-Json ScriptHostedService(std::string_view name, std::string_view rest);
+Json ScriptHostedService(Driver& driver, std::string_view name, std::string_view rest);
 
 }  // namespace Tidewater

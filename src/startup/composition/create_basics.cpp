@@ -10,10 +10,14 @@
 #include "hud/widgets/player_name_localization_param_manager.h"
 #include "locations/location_change_manager.h"
 #include "platform/runtime/runtime.h"
+#include "services/accounts/sign_in_popup.h"
+#include "services/accounts/sign_in_providers.h"
+#include "services/accounts/user_data_synchronization_check_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/consent/privacy_policy.h"
 #include "services/player_name/user_local_bio.h"
 #include "startup/composition/managers.h"
+#include "startup/game_controller.h"
 #include "startup/pending/pending_manager.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/service_registry.h"
@@ -23,14 +27,45 @@
 #include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
+namespace {
+
+// The simulated providers ask for a test account's name on a screen of the game's.
+void ShowSimulatedSignInScreens(Managers& m) {
+    for (LocalSignInProvider* provider :
+         {&Runtime::Get<LocalFacebook>().provider, &Runtime::Get<LocalGoogle>().provider}) {
+        provider->SetScreen(
+            m.Bind([&m](const std::string& providerId, Fn<void(const std::optional<std::string>&)> answer) {
+                m.popups->Show<SimulatedSignInPopup>({.Provider = providerId, .Answer = answer}, true);
+            }));
+    }
+}
+
+}  // namespace
 
 void CreateBasics(Managers& m) {
     m.popups = m.Make<PopupManager>(*m.sound, *m.analytics, std::make_unique<CustomPopupData>());
     m.registry.InternetConnectionManager->Init(NoInternetPopup::ShowInPlay(*m.popups));
 
-    m.fireBaseAuth = m.Make<PendingManager>("FireBaseAuthManager");
+    ShowSimulatedSignInScreens(m);
+    m.fireBaseAuth = m.Make<FireBaseAuthManager>(
+        *m.registry.FireBaseAuthDataManager, *m.registry.FireBaseManager, Runtime::Get<LocalCloudAuth>(),
+        m.Bind([&m](ICloudAuth& auth, FireBaseAuthDataManager& data) {
+            return MakeSignInSources(auth, data, *m.facebook, Runtime::Get<LocalGoogle>().provider,
+                                     m.registry.SettingsData.AuthSettingsData, nullptr);
+        }));
 
-    m.userDataSynchronizationCheck = m.Make<PendingManager>("CustomUserDataSynchronizationCheckManager");
+    m.userDataSynchronizationCheck = m.Make<CustomUserDataSynchronizationCheckManager>(
+        UserDataSynchronizationCheckManager::Services{
+            .sound = *m.sound,
+            .popups = *m.popups,
+            .sync = *m.registry.UserDataSynchronizationManager,
+            .database = *m.registry.FireBaseDataBaseManager,
+            .auth = *m.fireBaseAuth,
+            .resetGame = m.Bind([&m] {
+                if (auto* controller = m.scene.GetComponent<GameController>()) controller->ResetGame();
+            }),
+        },
+        *m.serverData);
 
     m.elementCollectionData = m.Make<ElementCollectionDataManager>(*m.dataManager, *m.analytics, *m.boardElements);
 

@@ -7,6 +7,8 @@
 #include "config/sheets/spreadsheet_data_manager.h"
 #include "core/settings/device_settings.h"
 #include "economy/inventory/inventory_data_manager.h"
+#include "platform/runtime/runtime.h"
+#include "services/accounts/sign_in_providers.h"
 #include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_manager.h"
@@ -33,7 +35,7 @@ void CreateRecords(Managers& m) {
     m.deviceSettings = m.Make<DeviceSettingsDataManager>(*m.dataManager);
 
     m.ReportStep("FireBaseManager", true);
-    m.facebook = m.Make<PendingManager>("FacebookManager");
+    m.facebook = m.Make<FacebookManager>(Runtime::Get<LocalFacebook>().provider);
     m.ReportStep("FireBaseManager", false);
 }
 

@@ -120,6 +120,9 @@ class OffersStatisticDataManager;
 class OneDayLaterItem;
 class PlayerNameLocalizationParamManager;
 class PendingManager;
+class FacebookManager;
+class FireBaseAuthManager;
+class CustomUserDataSynchronizationCheckManager;
 class PrivacyPolicyDataManager;
 class PrivacyPolicyManager;
 class PopupManager;
@@ -211,12 +214,12 @@ struct Managers final : Object {
     InventoryDataManager* inventoryData = nullptr;
     ElementViewAssetsManager* elementViews = nullptr;
     DeviceSettingsDataManager* deviceSettings = nullptr;
-    PendingManager* facebook = nullptr;
+    FacebookManager* facebook = nullptr;
 
     // Popups, money, ads and the location change.
     PopupManager* popups = nullptr;
-    PendingManager* fireBaseAuth = nullptr;
-    PendingManager* userDataSynchronizationCheck = nullptr;
+    FireBaseAuthManager* fireBaseAuth = nullptr;
+    CustomUserDataSynchronizationCheckManager* userDataSynchronizationCheck = nullptr;
     ElementCollectionDataManager* elementCollectionData = nullptr;
     CurrenciesManager* currencies = nullptr;
     FlowAnimationManager* flowAnimation = nullptr;

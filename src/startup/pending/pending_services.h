@@ -22,15 +22,6 @@ public:
     AsyncTask TryUpdateServerData() override { return AsyncTask::Finished(); }
 };
 
-class PendingUserDataSynchronizationManager final : public IUserDataSynchronizationManager {
-public:
-    CommandPtr LoadUserData(Fn<void(bool)> callback, bool) override {
-        callback(false);
-        return Action();
-    }
-    void SetSyncProcessState(bool) override {}
-};
-
 // No back end is built yet, so events reach only those who listen in the game.
 inline std::unique_ptr<AnalyticSourceBaseManager> MakeAnalyticsSource(const AnalyticsFilter&) {
     return nullptr;

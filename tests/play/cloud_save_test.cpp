@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "config/sheets/server_data_container.h"
+#include "driver/driver.h"
+#include "economy/currencies/currencies_manager.h"
+#include "platform/device/device.h"
+#include "platform/hosted/cloud_auth.h"
+#include "platform/storage/credential_store.h"
+#include "platform/storage/preferences.h"
+#include "platform/text/label.h"
+#include "services/accounts/user_data_synchronization_check_manager.h"
+#include "startup/composition/managers.h"
+#include "startup/service_registry.h"
+#include "story/actions/storyline_data.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+namespace {
+
+using testing::ElementsAre;
+
+// Two profiles that name one cloud are two devices of one account. One of them plays at a time.
+class TwoDevices : public LoggingTest {
+protected:
+    ~TwoDevices() override { device.reset(); }
+
+    // A device's identifier comes from the seed of its first run, so the second device has a seed of its own.
+    Driver& Play(const std::filesystem::path& profileFolder) {
+        device.reset();
+        device.emplace(RuntimeOptions{.profile = profileFolder,
+                                      .seed = profileFolder == profile.Path() ? 1u : 2u,
+                                      .cloudDatabase = cloud.Path() / "cloud.sqlite"});
+        WatchLog(device->OnLog());
+        device->Start();
+        AwaitGame();
+        return *device;
+    }
+    void AwaitGame() {
+        if (device->WaitUntil([this] { return device->TryGame() && Game().storyline; }))
+            Game().serverData->GetData<RemoteCommandServerDataContainer>().SetData({});
+        ASSERT_TRUE(device->WaitUntil([this] { return device->TryGame() && Game().isGameStarted.Value(); }));
+        device->Wait(1);
+    }
+    Managers& Game() const { return device->Game(); }
+    // And lets the last one finish opening.
+    bool AwaitPopups(std::vector<std::string> popups) {
+        const bool shown = device->WaitUntil([&] { return device->Popups() == popups; }, 20);
+        device->Wait(1);
+        return shown;
+    }
+    std::string UserId() const { return Game().registry.FireBaseAuthDataManager->Data().UserId(); }
+    Currency Coins() const {
+        return Game().currencies->Data().GetCurrencyDataItem(CurrencyType::SoftCurrency).Currency.Value();
+    }
+    // Through the popup that the settings' connect button opens.
+    void SignInWithFacebook(const std::string& account) {
+        Game().userDataSynchronizationCheck->ShowSignInPopup({});
+        ASSERT_TRUE(AwaitPopups({"SignInPopup"}));
+        device->Tap("FacebookButton");
+        ASSERT_TRUE(AwaitPopups({"SignInPopup", "SimulatedSignInPopup"}));
+        device->Tap("NameField");
+        device->Type(account);
+        device->Tap("SimulatedSignInPopup/SignInButton");
+    }
+    Json Cloud(const std::string& path) const { return Runtime::Get<LocalCloudDatabase>().Peek(path); }
+
+    TemporaryFolder cloud;
+    TemporaryFolder secondProfile;
+    std::optional<Driver> device;
+};
+
+TEST_F(TwoDevices, TheSecondDeviceOfAnAccountCanTakeTheFirstsSave) {
+    Play(profile.Path());
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 1234);
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({})) << "no cloud save yet: the local one goes up";
+    const std::string userId = UserId();
+    ASSERT_FALSE(userId.empty());
+    device->Wait(1);
+    const std::string firstSave = Preferences::GetString("UserData");
+    EXPECT_EQ(Cloud("UsersData/" + userId + "/UserData/UserData").AsString(), firstSave);
+    EXPECT_EQ(Cloud("UsersData/" + userId + "/ActiveDeviceData/Identifier").AsString(), Device::UniqueIdentifier());
+    const Currency firstCoins = Coins();
+    const std::string token = CredentialStore::Get("FireBaseAuth.Facebook.Token");
+    ASSERT_FALSE(token.empty());
+
+    Play(secondProfile.Path());
+    EXPECT_NE(Coins(), firstCoins);
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup"}));
+    EXPECT_EQ(UserId(), userId) << "one account";
+    EXPECT_EQ(Preferences::GetString("UserDataServer"), firstSave);
+    device->Tap("CloudItem/Button");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup", "ChoicePopup"}));
+    device->Tap("YesButton");
+    ASSERT_TRUE(device->WaitUntil([this] { return !device->TryGame(); }, 10)) << "the game starts again";
+    AwaitGame();
+    EXPECT_EQ(Coins(), firstCoins);
+    EXPECT_EQ(Cloud("UsersData/" + userId + "/ActiveDeviceData/Identifier").AsString(), Device::UniqueIdentifier());
+    const std::string secondDevice = Device::UniqueIdentifier();
+
+    // The first device comes back, claims the account, and hears when the second takes it over again.
+    Play(profile.Path());
+    device->Wait(2);
+    EXPECT_EQ(Cloud("UsersData/" + userId + "/ActiveDeviceData/Identifier").AsString(), Device::UniqueIdentifier());
+    Runtime::Get<LocalCloudDatabase>().Poke(
+        "UsersData/" + userId + "/ActiveDeviceData",
+        Json::Parse(R"({"Identifier":")" + secondDevice + R"(","DeviceModel":"Pixel 8","DeviceName":"Maya's phone"})"));
+    ASSERT_TRUE(AwaitPopups({"ActiveDeviceChangedPopup"}));
+    Node* message = device->FindVisible("ActiveDeviceChangedPopup/Message");
+    ASSERT_TRUE(message);
+    EXPECT_THAT(message->Require<Label>().Text(), testing::HasSubstr("DeviceName: Maya's phone"));
+    device->Tap("ConnectButton");
+    ASSERT_TRUE(AwaitPopups({}));
+    EXPECT_EQ(Cloud("UsersData/" + userId + "/ActiveDeviceData/Identifier").AsString(), Device::UniqueIdentifier());
+    device.reset();
+
+    // No token in any file of either profile but the credential store, nor in the cloud.
+    for (const auto& folder : {profile.Path(), secondProfile.Path(), cloud.Path()}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (!entry.is_regular_file() || entry.path().filename() == CredentialStore::kFile) continue;
+            std::ifstream in(entry.path(), std::ios::binary);
+            const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+            EXPECT_EQ(bytes.find(token), std::string::npos) << entry.path();
+        }
+    }
+    EXPECT_EQ(Logged(token), 0);
+}
+
+}  // namespace
+}  // namespace Tidewater
