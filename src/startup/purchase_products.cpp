@@ -4,6 +4,8 @@
 #include <map>
 
 #include "economy/market/currency_offers.h"
+#include "monetization/battle_pass/data/battle_pass_assets_data.h"
+#include "monetization/growth_fund/growth_fund_data.h"
 #include "offers/content/offer_items_data_container.h"
 #include "offers/limited_time/limited_time_offer_server_data.h"
 #include "platform/json/mapper.h"
@@ -31,6 +33,8 @@ const std::map<std::string, Loader, std::less<>>& Loaders() {
              sheet->SetTable(SheetTable::Parse(Resources::Read("sheets/LimitedTimeOffer.csv")));
              return std::shared_ptr<const IPurchaseSupportable>(std::move(sheet));
          }},
+        {"BattlePassProductsData", LoaderOf<BattlePassProductsData>()},
+        {"GrowthFundProductData", LoaderOf<GrowthFundProductData>()},
     };
     return loaders;
 }

@@ -2,6 +2,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "locations/location_change_manager.h"
+#include "monetization/growth_fund/growth_fund.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "tasks/daily/daily_task_manager.h"
@@ -20,7 +21,11 @@ class DailyTasks : public TasksTest {
 protected:
     const DailyTaskDataContainer& Record() const { return Game().dailyTaskData->Data(); }
     int SetsGiven() const { return Record().DailyTaskStatisticData.DayRewardShownCount; }
-    void Unlock() { Progress().LocalData().LevelLocal = 5; }
+    // A player this far has had the growth fund's offer, whose popup would otherwise cover the tab.
+    void Unlock() {
+        Game().growthFundManager->Records().StartGrowthFund(*Game().growthFundRewards);
+        Progress().LocalData().LevelLocal = 5;
+    }
     void OpenTab() {
         Game().tasks->ShowTasksPopup(TaskTabType::DailyTask);
         driver.Wait(5);

@@ -11,6 +11,8 @@
 #include "meta/meta_location_data.h"
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_zones_manager.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
+#include "monetization/growth_fund/growth_fund_manager.h"
 #include "offers/offer_managers.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
@@ -122,11 +124,23 @@ void MetaPanel::InitOfferViews() {
     if (auto* buttons = Require("SpecialOffersButtons").GetComponent<ISpecialOffersButtonsView>()) {
         buttons->Init(_services->specialOffers);
     }
+    if (auto* button = Require("GrowthFundButton").GetComponent<IGrowthFundButtonView>()) {
+        button->Init(_services->sound, _services->growthFund);
+    }
+    for (auto [name, type] : {std::pair{"BattlePassButton", BattlePassButtonType::Main},
+                              std::pair{"BattlePassAnnounceButton", BattlePassButtonType::Announce}}) {
+        if (auto* button = Require(name).GetComponent<IBattlePassButtonView>())
+            button->Init(_services->sound, _services->battlePass, type);
+    }
 }
 
 void MetaPanel::DisposeOfferViews() {
     if (auto* icon = Require("StarterPackButton").GetComponent<IStarterPackIconView>()) icon->Dispose();
     if (auto* buttons = Require("SpecialOffersButtons").GetComponent<ISpecialOffersButtonsView>()) buttons->Dispose();
+    if (auto* button = Require("GrowthFundButton").GetComponent<IGrowthFundButtonView>()) button->Dispose();
+    for (const char* name : {"BattlePassButton", "BattlePassAnnounceButton"}) {
+        if (auto* button = Require(name).GetComponent<IBattlePassButtonView>()) button->Dispose();
+    }
 }
 
 void MetaPanel::SetSceneChangeButtonsVisibility() {

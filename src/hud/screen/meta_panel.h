@@ -18,6 +18,8 @@ class DayProgressContainer;
 class DayProgressManager;
 class DecorSceneStateManger;
 class DecorsManager;
+class IBattlePassManager;
+class IGrowthFundManager;
 class IHudVisibilityManager;
 class IPermanentEventManager;
 class IShortEventManager;
@@ -48,6 +50,8 @@ public:
         CollectableItemAnimationUiFactory& rewardFactory;
         IStarterPackManager& starterPack;
         ISpecialOffersManager& specialOffers;
+        IGrowthFundManager& growthFund;
+        IBattlePassManager& battlePass;
     };
 
     // An initialised panel first lets go of what it holds.

@@ -15,6 +15,7 @@ struct BattlePassAssetsData;
 
 NAMED_ENUM(BattlePassActivationState, Unlock, Rewards, Great, LastChance)
 NAMED_ENUM(BattlePassAvailableState, Start, End)
+NAMED_ENUM(BattlePassButtonType, Main, Announce)
 
 class IBattlePassActivationManager {
 public:
@@ -73,6 +74,22 @@ public:
     virtual std::string GetThemeByVariationIndex(int index) const = 0;
     // Opens the popup that presents the season, and completes when it closes.
     virtual CommandPtr GetShowcaseCommand(BattlePassAvailableState state) = 0;
+};
+
+}  // namespace Tidewater
+
+namespace Tidewater {
+
+class ISoundManager;
+
+// A pass button of the garden's HUD: the running season's, or the announcement of the next. The meta panel sets each
+// up on every change of location, and lets go of it when it is torn down.
+class IBattlePassButtonView {
+public:
+    virtual ~IBattlePassButtonView() = default;
+    virtual void Init(ISoundManager& soundManager, IBattlePassManager& battlePassManager,
+                      BattlePassButtonType type) = 0;
+    virtual void Dispose() = 0;
 };
 
 }  // namespace Tidewater

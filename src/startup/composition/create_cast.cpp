@@ -33,6 +33,7 @@
 #include "startup/pending/pending_manager.h"
 #include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
+#include "startup/service_registry.h"
 #include "story/actions/manual_start_storylines_manager.h"
 #include "story/actions/storyline_data.h"
 #include "story/characters/character_movement_manager.h"
@@ -86,7 +87,6 @@ void CreateCast(Managers& m) {
     });
 
     m.battlePassAssets = m.Make<BattlePassAssetsDataContainer>(*m.serverData);
-    m.battlePassProducts = m.Make<BattlePassProductsData>(BattlePassProductsData::Load());
     m.battlePass = m.battlePassManager = m.Make<BattlePassManager>(BattlePassManager::Services{
         .store = *m.dataManager,
         .sound = *m.sound,
@@ -99,7 +99,7 @@ void CreateCast(Managers& m) {
         .elementInfo = *m.elementInfo,
         .unitsQueue = m.Bind([&m]() -> IUnitsQueueBaseManager* { return m.unitsQueue; }),
         .currencies = *m.currencies,
-        .products = *m.battlePassProducts,
+        .products = *m.registry.PurchaseProductsData.GetData<BattlePassProductsData>(),
         .assets = *m.battlePassAssets,
         .metaSceneData = *m.metaSceneData,
         .alternativeDecorInfo = *m.alternativeDecorInfo,

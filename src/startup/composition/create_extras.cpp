@@ -13,6 +13,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
+#include "economy/energy/energy_data_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "economy/market/currency_market_manager.h"
@@ -25,6 +26,7 @@
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
 #include "offers/limited_time/limited_time_offer_manager.h"
+#include "monetization/growth_fund/growth_fund.h"
 #include "offers/offer_managers.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/daily_deals_manager.h"
@@ -276,7 +278,21 @@ void CreateExtras(Managers& m) {
         .sceneState = *m.decorSceneState,
     });
 
-    m.growthFund = m.Make<PendingGrowthFundManager>();
+    m.growthFundRewards = m.Make<GrowthFundDataContainer>(GrowthFundDataContainer::Load());
+    m.growthFund = m.growthFundManager = m.Make<GrowthFundManager>(GrowthFundManager::Services{
+        .popups = *m.popups,
+        .remote = m.Remote(),
+        .store = *m.dataManager,
+        .rewards = *m.growthFundRewards,
+        .progress = m.progressData->GetDataManager(),
+        .sound = *m.sound,
+        .locationChange = *m.locations,
+        .currencies = *m.currencies,
+        .energy = *m.energyData,
+        .product = *m.registry.PurchaseProductsData.GetData<GrowthFundProductData>(),
+        .purchases = *m.purchases,
+        .gameFlowCompleteAction = m.Bind([&m](CommandPtr command) { m.gameFlowEnd->DoWhenGameFlowComplete(command); }),
+    });
 
     m.commonButtons = m.Make<CommonButtonsManager>(*m.popups);
 }

@@ -47,6 +47,8 @@ void InitHud(Managers& m) {
                 .rewardFactory = *m.rewardFactory,
                 .starterPack = *m.starterPack,
                 .specialOffers = *m.specialOffers,
+                .growthFund = *m.growthFund,
+                .battlePass = *m.battlePass,
             },
         .onHardCurrencyPressed = openShop(CurrencyType::HardCurrency),
         .onSoftCurrencyPressed = openShop(CurrencyType::SoftCurrency),

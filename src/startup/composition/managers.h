@@ -83,12 +83,13 @@ class HudManager;
 class BattlePassAssetsDataContainer;
 class BattlePassManager;
 class IBattlePassManager;
-struct BattlePassProductsData;
 class ICombinedMarketManager;
 class IDiamondVaultManager;
 class IFlashSaleDataManager;
 class IFlashSaleEventManager;
 class IGifCaptureManager;
+class GrowthFundDataContainer;
+class GrowthFundManager;
 class IGrowthFundManager;
 class IMonetizationManager;
 class IPermanentEventManager;
@@ -271,7 +272,6 @@ struct Managers final : Object {
     CharacterVisibilityManager* characterVisibility = nullptr;
     CharacterMovementManager* characterMovement = nullptr;
     BattlePassAssetsDataContainer* battlePassAssets = nullptr;
-    BattlePassProductsData* battlePassProducts = nullptr;
     // The game's own, and what the features read, which a test may replace.
     BattlePassManager* battlePassManager = nullptr;
     IBattlePassManager* battlePass = nullptr;
@@ -344,6 +344,8 @@ struct Managers final : Object {
     OffersStatisticDataManager* offersStatisticData = nullptr;
     PendingManager* userProperties = nullptr;
     AlternativeDecorSceneManager* alternativeDecorScene = nullptr;
+    GrowthFundDataContainer* growthFundRewards = nullptr;
+    GrowthFundManager* growthFundManager = nullptr;
     IGrowthFundManager* growthFund = nullptr;
     CommonButtonsManager* commonButtons = nullptr;
 

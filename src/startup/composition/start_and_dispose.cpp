@@ -7,6 +7,7 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
+#include "monetization/growth_fund/growth_fund.h"
 #include "offers/combined_market_data_manager.h"
 #include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/shop/combined_market_manager.h"
@@ -58,6 +59,7 @@ void DisposeManagers(Managers& m) {
     m.notificationRequest->Dispose();
     m.battlePassManager->Dispose();
     m.rateUs->Dispose();
+    m.growthFundManager->Dispose();
 }
 
 }  // namespace Tidewater

@@ -4,7 +4,6 @@
 #include "core/commands/flow.h"
 #include "monetization/ads/monetization_manager.h"
 #include "monetization/diamond_vault/diamond_vault_manager.h"
-#include "monetization/growth_fund/growth_fund_manager.h"
 
 namespace Tidewater {
 
@@ -35,11 +34,6 @@ public:
 
 private:
     UpdatingValue<bool> _isActive;
-};
-
-class PendingGrowthFundManager : public Object, public IGrowthFundManager {
-public:
-    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
 };
 
 }  // namespace Tidewater

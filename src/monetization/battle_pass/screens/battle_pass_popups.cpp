@@ -10,6 +10,7 @@
 #include "events/reward/remote_reward_data.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "monetization/battle_pass/battle_pass.h"
+#include "monetization/purchases/pack_item.h"
 #include "platform/animation/figure.h"
 #include "platform/render/image.h"
 #include "platform/scene/template.h"
@@ -183,12 +184,19 @@ std::pair<int, int> BattlePassActivationPopup::CheckRewardsPanel() {
     return {softTotal, hardTotal};
 }
 
-void BattlePassActivationPopup::SetUpPackButton(TransactionRewardData) {
-    // Waits for the store's pack button.
-    Require("PackButton").SetActive(false);
+void BattlePassActivationPopup::SetUpPackButton(TransactionRewardData transactionRewardData) {
+    auto& purchases = Data().PurchaseManager;
+    Require<PackItem>("PackButton")
+        .Init(purchases, purchases.GetCommonProductData(Data().ProductID),
+              Bind([this](bool success, const ICommonProductData* product) {
+                  if (product) PurchaseCallback(success, *product);
+              }),
+              Bind([this](bool isVisible) { SetLoaderVisibility(isVisible); }), std::move(transactionRewardData));
 }
 
-void BattlePassActivationPopup::DisposePackButton() {}
+void BattlePassActivationPopup::DisposePackButton() {
+    Require<PackItem>("PackButton").Dispose();
+}
 
 void BattlePassActivationPopup::PurchaseCallback(bool success, const CommonProductData& product) {
     if (!success) return;

@@ -1,0 +1,158 @@
+#include "monetization/growth_fund/screens/growth_fund_screens.h"
+
+#include "core/commands/flow.h"
+#include "core/time/countdown.h"
+#include "core/time/timer_text.h"
+#include "economy/levels/progress_data_manager.h"
+#include "monetization/growth_fund/growth_fund.h"
+#include "monetization/purchases/pack_item.h"
+#include "platform/render/image.h"
+#include "platform/scene/template.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
+#include "platform/widgets/button.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr const char* kRowTemplate = "Popups/GrowthFund/ProgressItem";
+constexpr float kIconScale = 0.7f;
+const Color kActive = *Color::FromHex("#FFFFFF");
+const Color kInactive = *Color::FromHex("#B0B0B0");
+
+}  // namespace
+
+REGISTER_COMPONENT(GrowthFundButton);
+REGISTER_COMPONENT(GrowthFundProgressItem);
+REGISTER_POPUP(GrowthFundProgressPopup, [](PopupSample& game) { return game.Get<GrowthFundManager>().GetPopupData(); });
+
+void GrowthFundButton::Init(ISoundManager& soundManager, IGrowthFundManager& growthFundManager) {
+    Dispose();
+    _growthFundManager = &growthFundManager;
+    const Object& showing = _showing.emplace();
+    Require<Button>("InnerButton").SetOnClick(showing.Bind([this, &soundManager] {
+        soundManager.PlaySfx(SfxText::ButtonClick);
+        StartFlow(_growthFundManager->GetShowPopupCommand());
+    }));
+    OnTick(TimeSpan());
+    growthFundManager.Timer().Subscribe(showing.Bind([this](TimeSpan remaining) { OnTick(remaining); }));
+}
+
+void GrowthFundButton::OnTick(TimeSpan remaining) {
+    Require<Label>("Timer/Label").SetText(TimerUtil::GetTimerText(remaining));
+    SetActive(remaining > TimeSpan());
+}
+
+void GrowthFundButton::Dispose() {
+    _showing.reset();
+}
+
+void GrowthFundProgressItem::Init(ISoundManager& soundManager, const GrowthFundRewardData& rewardData,
+                                  GrowthFundProgressItemData& itemData, IProgressDataManager& progressDataManager,
+                                  Fn<void(int, Callback)> claimAction, const IUpdatingValue<bool>& isPurchased) {
+    _rewardData = &rewardData;
+    _itemData = &itemData;
+    _progress = &progressDataManager;
+    _isPurchased = &isPurchased;
+    const Object& showing = _showing.emplace();
+    auto& icon = Require<Image>("RewardIcon");
+    icon.SetSprite(rewardData.Icon);
+    icon.SetNativeSize();
+    icon.GetNode().SetLocalScale(kIconScale);
+    const int level = rewardData.Level;
+    Require<Button>("ClaimButton").SetOnClick(showing.Bind([this, &soundManager, claimAction, level] {
+        soundManager.PlaySfx(SfxText::ButtonClick);
+        claimAction(level, Bind(&GrowthFundProgressItem::CheckView));
+    }));
+    CheckView();
+    isPurchased.Subscribe(showing.Bind([this] { CheckView(); }));
+    SetActive(true);
+}
+
+void GrowthFundProgressItem::CheckView() {
+    const bool isPurchased = _isPurchased->Value();
+    const bool isAvailable = _progress->Data().Level().Value() + 1 >= _itemData->Level;
+    const bool isClaimed = _itemData->IsClaimed();
+    auto& claim = Require<Button>("ClaimButton");
+    claim.GetNode().GetComponent<Image>()->SetColor(isPurchased ? kActive : kInactive);
+    Require<Image>("RewardIcon").SetColor(isAvailable ? kActive : kInactive);
+    claim.SetInteractable(isPurchased);
+    claim.SetActive(isAvailable && !isClaimed);
+    Require("CollectedText").SetActive(isAvailable && isClaimed);
+    Require("InsufficientLevelText").SetActive(!isAvailable && !isClaimed);
+    Require("LockIcon").SetActive(!isPurchased && isAvailable);
+    Require<Label>("RewardCountText")
+        .SetText(Format("<sprite name=\"{0}\">{1}", _rewardData->RewardType, _rewardData->RewardAmount));
+    Require<Label>("DescriptionText")
+        .SetText(Format(Translate("GrowthFundPopup_ProgressItem_Description"), _rewardData->Level));
+}
+
+void GrowthFundProgressItem::Dispose() {
+    _showing.reset();
+    SetActive(false);
+    Require("RewardIcon").SetLocalScale(1);
+}
+
+void GrowthFundProgressPopup::StartUp() {
+    const auto& data = Data();
+    Node& container = Require("List/Content");
+    for (const auto& item : data.ProgressData.LevelsData()) {
+        const GrowthFundRewardData* row = data.DataContainer.GetData(item->Level);
+        // A saved level that the rows no longer list has nothing to show.
+        if (!row) continue;
+        const auto free =
+            std::ranges::find_if(_progressItems, [](auto* view) { return !view->GetNode().IsActiveSelf(); });
+        GrowthFundProgressItem* view =
+            free != _progressItems.end()
+                ? *free
+                : _progressItems.emplace_back(&Instantiate<GrowthFundProgressItem>(kRowTemplate, &container));
+        view->Init(data.SoundManager, *row, *item, data.ProgressDataManager, data.OnRewardClaimed,
+                   data.DataManager.Data().IsPurchased());
+        view->GetNode().SetAsLastSibling();
+    }
+    container.SetAnchoredPosition({0, 1});
+    const auto [hard, soft] = GetRewards();
+    Require<PackItem>("PackButton")
+        .Init(data.PurchaseManager, data.PurchaseManager.GetCommonProductData(data.ProductID),
+              Bind(&GrowthFundProgressPopup::PurchaseCallback),
+              Bind([this](bool isVisible) { SetLoaderVisibility(isVisible); }),
+              TransactionRewardData{.VirtualCurrenciesTransactionRewardData = {
+                                        {"GrowthFundProgressPopup", "HardCurrency", hard},
+                                        {"GrowthFundProgressPopup", "SoftCurrency", soft},
+                                    }});
+    CheckView();
+}
+
+std::pair<int, int> GrowthFundProgressPopup::GetRewards() const {
+    int hard = 0, soft = 0;
+    for (const auto* view : _progressItems) {
+        if (!view->GetNode().IsActiveSelf() || !view->RewardData()) continue;
+        switch (view->RewardData()->RewardType) {
+            case GrowthRewardType::HardCurrency: hard += view->RewardData()->RewardAmount; break;
+            case GrowthRewardType::SoftCurrency: soft += view->RewardData()->RewardAmount; break;
+            case GrowthRewardType::Energy: break;
+        }
+    }
+    return {hard, soft};
+}
+
+void GrowthFundProgressPopup::PurchaseCallback(bool success, const ICommonProductData*) {
+    if (!success) return;
+    Data().DataManager.SetPurchasedState();
+    CheckView();
+}
+
+void GrowthFundProgressPopup::CheckView() {
+    const bool isPurchased = Data().DataManager.Data().IsPurchased().Value();
+    Require("DefaultState").SetActive(!isPurchased);
+    Require("PurchasedState").SetActive(isPurchased);
+}
+
+void GrowthFundProgressPopup::Dispose() {
+    for (auto* view : _progressItems) view->Dispose();
+    Require<PackItem>("PackButton").Dispose();
+}
+
+}  // namespace Tidewater
