@@ -67,8 +67,7 @@ TEST_F(MetaSceneSave, AnOldSaveKeepsWhatItHasAndGainsWhatItLacks) {
 }
 
 TEST_F(MetaSceneSave, ASheetThatCannotBeUsedEndsTheConstruction) {
-    for (const auto& rows :
-         {std::vector{Row("NoTaskNamesIt")}, {Row("Bench"), Row("Bench")}, {Row("Bench", "Garden1", "null")}}) {
+    for (const auto& rows : {std::vector{Row("NoTaskNamesIt")}, {Row("Bench", "Garden1", "null")}}) {
         Rows(rows);
         EXPECT_ANY_THROW(Open()) << rows.back();
     }
@@ -78,6 +77,15 @@ TEST_F(MetaSceneSave, ABadCellKeepsTheRowsAsTheyWere) {
     EXPECT_ANY_THROW(Rows({Row("Path"), Row("Hedge", "garden1")}));
     ASSERT_EQ(sheet.MetaSceneServerDataItems().size(), 1);
     EXPECT_TRUE(sheet.MetaSceneServerDataItems()[0].HasVariation);
+}
+
+// Refused by the table itself, so that a downloaded one is refused with its set and the tables in use stay.
+TEST_F(MetaSceneSave, ATableWithTwoRowsOfOneIdOrAPaddedIdIsRefused) {
+    Rows({Row("Path")});
+    for (const auto& rows : {std::vector{Row("Bench"), Row("Bench")}, {Row(" Path")}}) {
+        EXPECT_ANY_THROW(Rows(rows)) << rows.back();
+        EXPECT_EQ(sheet.MetaSceneServerDataItems().size(), 1u);
+    }
 }
 
 TEST_F(MetaSceneSave, ARowOfAnUnknownZoneGetsNoPack) {

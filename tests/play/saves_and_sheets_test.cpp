@@ -1,6 +1,8 @@
 // Saves and configuration tables, in the whole game.
 #include <sqlite3.h>
 
+#include <functional>
+
 #include "board/engine/saves/board_data_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/sheets/data_load_controller.h"
@@ -28,6 +30,7 @@
 #include "startup/service_registry.h"
 #include "support/loopback_server.h"
 #include "tasks/todo/todo_list_data_manager.h"
+#include "tasks/todo/todo_list_server_data.h"
 #include "tutorials/guidance/tutorial_hand.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -214,6 +217,41 @@ TEST_F(SavesAndSheets, ATableCutShortInItsDownloadLeavesEveryTableAsItWas) {
         EXPECT_EQ(Runtime::Get<DataLoadController>().CurrentSheetVersion(), version) << damaged.loaderName;
         EXPECT_EQ(Logged(damaged.loaderName + " -> "), said + 1) << damaged.loaderName;
         ExpectError("IsValidLoad: False");
+    }
+}
+
+// A downloaded table that parses but would strand the player is refused with its whole set; the game starts on the
+// tables it had.
+TEST_F(SavesAndSheets, ADownloadedTableThatParsesButIsWrongIsRefusedWithItsSet) {
+    StartGame();
+    const float version = Runtime::Get<DataLoadController>().CurrentSheetVersion();
+    const size_t tasks = Game().serverData->GetData<ToDoListServerData>().TodoListData().size();
+    const auto header = [](const std::string& csv) { return csv.substr(0, csv.find('\n') + 1); };
+    const auto firstRow = [](const std::string& csv) {
+        const size_t start = csv.find('\n') + 1;
+        return csv.substr(start, csv.find('\n', start) + 1 - start);
+    };
+    const std::vector<std::pair<std::string, std::function<std::string(const std::string&)>>> damages{
+        {"ToDoList", header},
+        {"ToDoList",
+         [&](const std::string& csv) { return header(csv) + "," + firstRow(csv).substr(firstRow(csv).find(',') + 1); }},
+        {"ToDoList", [&](const std::string& csv) { return csv + firstRow(csv); }},
+        {"MetaSceneDecor", [&](const std::string& csv) { return csv + firstRow(csv); }},
+    };
+    for (const auto& [damaged, damage] : damages) {
+        LoopbackServer server;
+        server.Serve("/Version", Format("App version,Sheet version,\n{0},2,\n", Device::AppVersion()));
+        for (const SheetDefinition& sheet : RegisteredSheets()) {
+            const std::string csv = Resources::Read("sheets/" + sheet.loaderName + ".csv");
+            server.Serve("/" + sheet.loaderName, sheet.loaderName == damaged ? damage(csv) : csv);
+        }
+        driver.Restart();
+        PointLoadersAt(server);
+        AwaitGame();
+        EXPECT_EQ(Runtime::Get<DataLoadController>().CurrentSheetVersion(), version) << damaged;
+        EXPECT_EQ(Game().serverData->GetData<ToDoListServerData>().TodoListData().size(), tasks) << damaged;
+        ExpectError("IsValidLoad: False");
+        driver.Settle();
     }
 }
 

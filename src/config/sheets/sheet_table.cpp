@@ -1,5 +1,8 @@
 #include "config/sheets/sheet_table.h"
 
+#include <cctype>
+#include <set>
+
 #include <algorithm>
 
 #include "platform/runtime/format.h"
@@ -85,6 +88,17 @@ std::vector<bool> SheetTable::GetBoolList(std::string_view column) const {
     std::vector<bool> values;
     for (const std::string& cell : Column(column)) values.push_back(cell == "True");
     return values;
+}
+
+void CheckIds(const std::vector<std::string>& ids, std::string_view table) {
+    if (ids.empty()) throw std::runtime_error(Format("{0} has no rows", table));
+    std::set<std::string_view> seen;
+    for (const std::string& id : ids) {
+        const bool isBlank = id.empty() || std::isspace(static_cast<unsigned char>(id.front())) ||
+                             std::isspace(static_cast<unsigned char>(id.back()));
+        if (isBlank) throw std::runtime_error(Format("{0} has a row whose id \"{1}\" is blank or padded", table, id));
+        if (!seen.insert(id).second) throw std::runtime_error(Format("{0} has two rows of the id {1}", table, id));
+    }
 }
 
 }  // namespace Tidewater

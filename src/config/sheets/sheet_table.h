@@ -68,4 +68,8 @@ struct SheetTable {
 };
 BOOST_DESCRIBE_STRUCT(SheetTable, (), (Columns))
 
+// Throws unless the table has rows and each id is there, without blanks around it, and its own: a downloaded table
+// that fails this is refused with the rest of its set, and the tables in use stay.
+void CheckIds(const std::vector<std::string>& ids, std::string_view table);
+
 }  // namespace Tidewater

@@ -39,6 +39,9 @@ void MetaSceneDecorServerDataContainer::OnLoadComplete(const SheetTable& table) 
             .DecorSuggestionsData = ObjectIn<DecorSuggestionsData>(row, "Suggestions Data"),
         });
     }
+    std::vector<std::string> ids;
+    for (const auto& row : rows) ids.push_back(row.ID);
+    CheckIds(ids, "The decor table");
     SetData(std::move(rows));
 }
 

@@ -1,5 +1,7 @@
 #include "tasks/todo/todo_list_server_data.h"
 
+#include <set>
+
 #include "platform/runtime/format.h"
 
 namespace Tidewater {
@@ -50,6 +52,25 @@ ToDoListTaskData ReadTask(const SheetRow& row) {
     return task;
 }
 
+// A list that would strand the player: no task, one without an id or twice the same, a blocker that no task is, or a
+// difficulty or level that no play reaches.
+void CheckTasks(const std::vector<ToDoListTaskData>& tasks) {
+    std::vector<std::string> ids;
+    for (const ToDoListTaskData& task : tasks) ids.push_back(task.ID);
+    CheckIds(ids, "The to-do list");
+    const std::set<std::string> known(ids.begin(), ids.end());
+    for (const ToDoListTaskData& task : tasks) {
+        for (const std::string& blocker : task.BlockersId) {
+            if (blocker != "0" && !known.contains(blocker))
+                throw std::runtime_error(Format("Task {0} waits for {1}, which is no task", task.ID, blocker));
+        }
+        if (task.Difficulty < 0)
+            throw std::runtime_error(Format("Task {0} has the difficulty {1}", task.ID, task.Difficulty));
+        if (task.TaskType == ToDoListTaskType::LevelUp && task.OneBasedTargetLevel < 1)
+            throw std::runtime_error(Format("Task {0} asks for level {1}", task.ID, task.OneBasedTargetLevel));
+    }
+}
+
 }  // namespace
 
 const ToDoListTaskData* ToDoListServerData::GetDataById(std::string_view id) const {
@@ -64,6 +85,7 @@ int ToDoListServerData::GetIndexById(std::string_view id) const {
 void ToDoListServerData::OnLoadComplete(const SheetTable& table) {
     std::vector<ToDoListTaskData> rows;
     for (const SheetRow& row : table.Rows()) rows.push_back(ReadTask(row));
+    CheckTasks(rows);
     SetData(std::move(rows));
 }
 
