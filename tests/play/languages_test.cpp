@@ -26,6 +26,13 @@ protected:
         }
         return "no play button";
     }
+    // Written with the day's number, not by a key.
+    std::string DayOnTheHud() const {
+        for (const Label* label : driver.Game().scene.GetComponentsInChildren<Label>()) {
+            if (label->GetNode().Path().ends_with("Bar/Day/DayText")) return label->Text();
+        }
+        return "no day";
+    }
 };
 
 TEST_P(Languages, AFirstRunSpeaksTheDevicesAndAChoiceOutlastsARestart) {
@@ -35,6 +42,7 @@ TEST_P(Languages, AFirstRunSpeaksTheDevicesAndAChoiceOutlastsARestart) {
 
     Game().language->SetLanguage("German");
     EXPECT_EQ(PlayButton(), "Spielen");
+    EXPECT_EQ(DayOnTheHud(), "Tag 1");
     driver.Restart();
     // The loading screen is shown before any record is read.
     EXPECT_EQ(Translations::Language(), "de");

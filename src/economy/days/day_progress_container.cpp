@@ -19,6 +19,14 @@ REGISTER_COMPONENT(DayProgressContainer);
 
 void DayProgressContainer::Awake() {
     _bar = &Require("Bar");
+    // The bar stays on screen while the player changes the language in the settings.
+    Translations::OnChanged().Subscribe(Bind(&DayProgressContainer::ShowDay));
+}
+
+void DayProgressContainer::ShowDay() {
+    if (!_dayProgressManager) return;
+    Require<Label>("DayText").SetText(
+        Format(Translate("DayProgressPopup_Day"), _dayProgressManager->DataManager().CurrentDayNumber()));
 }
 
 void DayProgressContainer::Init(ISoundManager& soundManager, DayProgressManager& dayProgressManager,
@@ -41,8 +49,7 @@ void DayProgressContainer::SetDefaultView() {
     _bar->Require<CanvasGroup>().SetAlpha(1);
     _bar->SetAnchoredPosition({0, 0});
     _bar->SetLocalRotation(0);
-    Require<Label>("DayText").SetText(
-        Format(Translate("DayProgressPopup_Day"), _dayProgressManager->DataManager().CurrentDayNumber()));
+    ShowDay();
     FillProgress(_dayProgressManager->GetCurrentDayCompleteProgress());
     SetLightAnimationState(false);
     Require("DayEndGift").SetActive(true);

@@ -41,6 +41,7 @@ public:
 
 private:
     void Awake() override;
+    void ShowDay();
     void CheckHalfGift();
 
     Node* _bar = nullptr;
