@@ -8,6 +8,7 @@
 #include "driver/hosted_commands.h"
 #include "driver/player.h"
 #include "platform/device/device.h"
+#include "platform/hosted/ad_mediation.h"
 #include "platform/hosted/local_notifications.h"
 #include "platform/hosted/store_review.h"
 #include "platform/hosted/store_service.h"
@@ -242,6 +243,24 @@ Json Review(Arguments& arguments) {
     return Fields({{"shown", service.ShownCount()}});
 }
 
+// The local ad service: its mode, and the ad on screen, watched to its end or skipped.
+Json Ads(Arguments& arguments) {
+    LocalAdMediation& ads = Runtime::Get<LocalAdMediation>();
+    if (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        if (word == "watch" || word == "skip") {
+            if (!(word == "watch" ? ads.Watch() : ads.Skip())) throw std::runtime_error("no ad is on screen");
+        } else {
+            ads.SetMode(ParseMode(word));
+        }
+    }
+    const auto showing = ads.Showing();
+    return Fields(
+        {{"mode", ModeName(ads.GetMode())},
+         {"ready", ads.IsInitialized()},
+         {"showing", showing ? Json(*showing == AdFormat::Rewarded ? "RewardedVideo" : "Interstitial") : Json()}});
+}
+
 // Gives nothing for a command that is not a question.
 std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& arguments) {
     if (name == "settle") return Fields({{"seconds", driver.Settle(arguments.IsEmpty() ? 60 : arguments.Seconds())}});
@@ -255,6 +274,7 @@ std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& argu
     if (name == "notifications") return Notifications(arguments);
     if (name == "review") return Review(arguments);
     if (name == "store") return Store(arguments);
+    if (name == "ads") return Ads(arguments);
     if (name != "get") return std::nullopt;
     const std::string key = arguments.Word();
     return Fields({{"value", Preferences::HasKey(key) ? Json(Preferences::GetString(key)) : Json()}});

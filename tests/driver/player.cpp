@@ -11,10 +11,13 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_loader.h"
+#include "platform/hosted/ad_mediation.h"
+#include "platform/hosted/store_service.h"
 #include "platform/render/canvas.h"
 #include "platform/render/graphic.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/screen.h"
+#include "platform/text/label.h"
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
@@ -118,7 +121,7 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
 
 void Player::Act() {
     const Managers* game = _driver.TryGame();
-    if (FollowHand() || AnswerPopup() || CloseEventBoard()) return;
+    if (AnswerHostedScreens() || FollowHand() || AnswerPopup() || CloseEventBoard()) return;
     if (!game || game->loader->IsActive() || !_driver.Popups().empty()) {
         Picture("meanwhile", false);
         return _driver.Wait(0.2);
@@ -131,6 +134,26 @@ void Player::Act() {
     if (BoardSession* board = OpenBoard(_driver)) return BoardPlayer(_driver, *board, _tally, _unsaleable).Act();
     // From a room the same button leads to the board.
     if (!Press(game->hud->MetaPanel().GameplayButton())) _driver.Wait(0.2);
+}
+
+bool Player::AnswerHostedScreens() {
+    if (const Node* dialog = Runtime::Get<LocalStore>().Dialog()) {
+        Picture("store");
+        _driver.Tap(ScreenRect(dialog->Require("Cancel")).Center());
+        _driver.Wait(kPauseSeconds);
+        return true;
+    }
+    const Node* ad = Runtime::Get<LocalAdMediation>().Overlay();
+    if (!ad) return false;
+    const Node& close = ad->Require("Close");
+    // Until its countdown ends the button only skips, which would lose the reward.
+    if (close.Require<Label>("Label").Text() != "Close") {
+        _driver.Wait(1);
+    } else {
+        Picture("ad");
+        _driver.Tap(ScreenRect(close).Center());
+    }
+    return true;
 }
 
 bool Player::IsAtRest() const {

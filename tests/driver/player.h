@@ -54,6 +54,8 @@ public:
 
 private:
     // Each of these says whether it did anything.
+    // Watches an ad to its end, and declines a purchase.
+    bool AnswerHostedScreens();
     bool FollowHand();
     bool AnswerPopup();
     // The short event's board opens like a popup, and is closed again.

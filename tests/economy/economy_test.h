@@ -17,6 +17,7 @@
 #include "startup/pending/pending_monetization.h"
 #include "support/fake_battle_pass.h"
 #include "support/remote_values.h"
+#include "support/scripted_ads.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "tutorials/tutorial_step_controller.h"
@@ -37,7 +38,7 @@ struct FakeTodoList final : Object, ITodoListDataManager {
     SafeAction<> onCompleted;
 };
 
-struct FakeAds final : PendingMonetizationManager {
+struct FakeAds final : ScriptedAds {
     CommandPtr GetRewardedVideoCommand(Fn<void(bool)> callback, std::string, bool) override {
         return Action(Bind([this, callback] { callback(isWatched); }));
     }

@@ -14,7 +14,7 @@
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
-#include "startup/pending/pending_monetization.h"
+#include "support/scripted_ads.h"
 #include "tutorials/tutorial_manager.h"
 
 namespace Tidewater {
@@ -34,7 +34,7 @@ struct Till final : IUnitSellManager, IGeneratorUnitSpeedUpManager {
     std::optional<Currency> paid;
 };
 
-struct Videos final : PendingMonetizationManager {
+struct Videos final : ScriptedAds {
     bool CheckIsAdsAvailable(PlacementType) const override { return isAvailable; }
     void Subscribe(RewardedAdsButton& button) override { button.UpdateButtonState(true, false); }
     CommandPtr GetRewardedVideoCommand(Fn<void(bool)> callback, std::string, bool) override {

@@ -120,6 +120,7 @@ void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel,
     RebuildLayout(panel.GetNode());
     const float taken = kTextMargin + panel.GetNode().Size().x;
     Label& text = _infoTextsHandler->DescriptionText();
+    _laidOutText = text.Text();
     Node& description = text.GetNode();
     CustomLayoutBoxExtensions::SetOffset(
         description, {.left = _isReverse ? kTextMargin : taken, .right = _isReverse ? taken : kTextMargin});
@@ -140,8 +141,10 @@ void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel,
 }
 
 void ElementInfoBanner::LateUpdate() {
-    if (_laidOutPanel && GetNode().Size().y != _laidOutHeight)
+    if (_laidOutPanel &&
+        (GetNode().Size().y != _laidOutHeight || _infoTextsHandler->DescriptionText().Text() != _laidOutText)) {
         SetDescriptionTextPosition(*_laidOutPanel, _laidOutWithTitle);
+    }
 }
 
 }  // namespace Tidewater

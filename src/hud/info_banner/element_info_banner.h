@@ -47,6 +47,8 @@ private:
     const InfoBannerPanel* _laidOutPanel = nullptr;
     bool _laidOutWithTitle = false;
     float _laidOutHeight = 0;
+    // The texts change at the end of their fade, after the layout that was made for them.
+    std::string _laidOutText;
 };
 
 }  // namespace Tidewater

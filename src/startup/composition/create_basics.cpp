@@ -9,18 +9,23 @@
 #include "hud/screen/hud_manager.h"
 #include "hud/widgets/player_name_localization_param_manager.h"
 #include "locations/location_change_manager.h"
+#include "monetization/ads/max_monetization_manager.h"
+#include "platform/hosted/ad_mediation.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/template.h"
 #include "services/accounts/sign_in_popup.h"
 #include "services/accounts/sign_in_providers.h"
 #include "services/accounts/user_data_synchronization_check_manager.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/consent/gdpr_panel.h"
 #include "services/consent/privacy_policy.h"
 #include "services/player_name/user_local_bio.h"
 #include "startup/composition/managers.h"
 #include "startup/game_controller.h"
 #include "startup/pending/pending_manager.h"
-#include "startup/pending/pending_monetization.h"
 #include "startup/service_registry.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/network/connection_popups.h"
 #include "ui/popups/popup_manager.h"
@@ -82,12 +87,42 @@ void CreateBasics(Managers& m) {
 
     m.privacyPolicyData = m.Make<PrivacyPolicyDataManager>(*m.dataManager, Runtime::Get<LocalTrackingConsent>());
 
-    m.monetizationData = m.Make<PendingManager>("MonetizationDataManager");
+    m.monetizationData = m.Make<MonetizationDataManager>(*m.dataManager);
 
     m.privacyPolicy = m.Make<PrivacyPolicyManager>(*m.privacyPolicyData);
 
     m.ReportStep("MonetizationManager", true);
-    m.monetization = m.Make<PendingMonetizationManager>();
+    m.monetization = m.Make<MonetizationManager>(
+        MonetizationManager::Services{
+            .service = Runtime::Get<LocalAdMediation>(),
+            .dataManager = *m.monetizationData,
+            .sound = *m.sound,
+            .analytics = *m.analytics,
+            .privacyPolicy = *m.privacyPolicy,
+            .onGdprRequired = m.Bind([&m](Fn<void(bool)> answer) {
+                Instantiate<GdprPanel>(GdprPanel::kTemplate, &m.scene).Open(std::move(answer));
+            }),
+            .settings = FromJson<MaxSettingsData>(m.registry.SettingsData.MaxSettingsData),
+        },
+        MonetizationManager::GameServices{
+            .popups = *m.popups,
+            .remoteConfig = m.Remote(),
+            .isInterstitialAvailable = m.Bind([&m] {
+                const bool isActive = m.Remote().GetData(RemoteConfigDataCustomKey::IsInterstitialActive).GetBool();
+                const std::string taskId =
+                    m.Remote().GetData(RemoteConfigDataCustomKey::InterstitialBlockingTaskId).Value;
+                const bool isCompleted = m.todoList && m.todoList->IsTaskCompleted(taskId);
+                return std::pair(
+                    isActive && isCompleted,
+                    Format("\nIs Interstitial Active: {0}\nIs Interstitial blocking task Id <{1}> completed: {2}",
+                           isActive, taskId, isCompleted));
+            }),
+            .isRewardedVideoAvailable = m.Bind([&m] {
+                const bool isActive = m.Remote().GetData(RemoteConfigDataCustomKey::IsRewardedVideoActive).GetBool();
+                return std::pair(isActive, Format("\nIs RewardedVideo Active: {0}", isActive));
+            }),
+        });
+    m.scene.Require<CommercialBreakController>("CommercialBreak").Init();
     m.ReportStep("MonetizationManager", false);
 
     m.locations = m.Make<LocationChangeManager>(LocationChangeManager::Services{

@@ -110,6 +110,7 @@ class ManualStartStorylinesManager;
 class MetaSceneBridge;
 class MetaSceneDataManager;
 class MetaSceneZonesManager;
+class MonetizationDataManager;
 class NativeReviewDataManager;
 class NativeReviewManager;
 class NotEnoughFundsManager;
@@ -227,7 +228,7 @@ struct Managers final : Object {
     KeystoneLastUnlockedElementsDataManager* lastUnlockedElements = nullptr;
     UserLocalBioManager* userLocalBio = nullptr;
     PrivacyPolicyDataManager* privacyPolicyData = nullptr;
-    PendingManager* monetizationData = nullptr;
+    MonetizationDataManager* monetizationData = nullptr;
     PrivacyPolicyManager* privacyPolicy = nullptr;
     IMonetizationManager* monetization = nullptr;
     LocationChangeManager* locations = nullptr;

@@ -1,0 +1,148 @@
+#include "core/commands/flow.h"
+#include "driver/game_test.h"
+#include "monetization/ads/monetization_base_manager.h"
+#include "platform/hosted/ad_mediation.h"
+#include "platform/runtime/clock.h"
+#include "platform/scene/scene.h"
+#include "startup/game_controller.h"
+#include "tasks/todo/todo_list_data_manager.h"
+
+namespace Tidewater {
+namespace {
+
+class Ads : public GameTest {
+protected:
+    static LocalAdMediation& Service() { return Runtime::Get<LocalAdMediation>(); }
+    MonetizationBaseManager& Manager() const { return dynamic_cast<MonetizationBaseManager&>(*Game().monetization); }
+    int Shows(PlacementType type) const {
+        return Manager().DataManager().Data().GetMonetizationServiceData(type)->ShowCount.Value();
+    }
+    // The answer of the request, once it has come.
+    std::shared_ptr<std::optional<bool>> RequestVideo() {
+        auto answer = std::make_shared<std::optional<bool>>();
+        StartFlow(Manager().GetRewardedVideoCommand(Bind([answer](bool rewarded) { *answer = rewarded; }), "Test"));
+        return answer;
+    }
+    std::shared_ptr<std::optional<bool>> RequestInterstitial(bool isForce = false) {
+        auto answer = std::make_shared<std::optional<bool>>();
+        StartFlow(
+            Manager().GetInterstitialCommand(Bind([answer](bool shown) { *answer = shown; }), "Test", true, isForce));
+        return answer;
+    }
+};
+
+TEST_F(Ads, ARewardedVideoFreezesAndMutesTheGameAndRewardsOnlyWhenWatchedToItsEnd) {
+    StartGame();
+    driver.Wait(2);
+    ASSERT_TRUE(Manager().CheckIsAdsAvailable(PlacementType::RewardedVideo));
+    for (const bool isWatched : {true, false}) {
+        driver.Wait(2);
+        const auto answer = RequestVideo();
+        driver.RunFrames(2);
+        ASSERT_EQ(Service().Showing(), AdFormat::Rewarded) << isWatched;
+        EXPECT_TRUE(Manager().FreezeGame());
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_FALSE(answer->has_value());
+        EXPECT_FALSE(RequestVideo()->value_or(true)) << "no second video over the first";
+        isWatched ? Service().Watch() : Service().Skip();
+        driver.RunFrames(2);
+        EXPECT_EQ(*answer, isWatched);
+        EXPECT_FALSE(Manager().FreezeGame());
+        EXPECT_EQ(Time::Scale(), 1);
+    }
+    EXPECT_EQ(Shows(PlacementType::RewardedVideo), 1);
+    EXPECT_EQ(Logged("Cant show new RV."), 2);
+}
+
+TEST_F(Ads, AnInterstitialWaitsForItsTaskAndItsDelayAndIsRefusedOverAVideo) {
+    StartGame();
+    driver.Wait(2);
+    EXPECT_FALSE(Manager().CheckIsAdsAvailable(PlacementType::Interstitial)) << "task 89 is not done";
+    EXPECT_GE(Logged("CantShowInterstitial 2/4"), 1);
+    Game().todoListData->AddCompletedId("89");
+    driver.Wait(60);
+    EXPECT_TRUE(Manager().CheckIsAdsAvailable(PlacementType::Interstitial));
+    // Asking whether a video may be offered loads one.
+    EXPECT_TRUE(Manager().CheckIsAdsAvailable(PlacementType::RewardedVideo));
+    driver.Wait(2);
+    const auto video = RequestVideo();
+    driver.RunFrames(2);
+    ASSERT_TRUE(Manager().FreezeGame());
+    EXPECT_FALSE(RequestInterstitial(true)->value_or(true)) << "refused over a video";
+    EXPECT_EQ(Logged("Interstitial is not completed yet!"), 1);
+    Service().Skip();
+    driver.RunFrames(2);
+    const auto shown = RequestInterstitial();
+    driver.RunFrames(2);
+    ASSERT_EQ(Service().Showing(), AdFormat::Interstitial);
+    Service().Watch();
+    driver.RunFrames(2);
+    EXPECT_EQ(*shown, true);
+    EXPECT_EQ(Shows(PlacementType::Interstitial), 1);
+    EXPECT_FALSE(Manager().CheckIsAdsAvailable(PlacementType::Interstitial)) << "the delay starts again";
+}
+
+TEST_F(Ads, TheInterstitialIsLoadedOnlyOnceItsWaitPassesFortySeconds) {
+    StartGame();
+    Game().todoListData->AddCompletedId("89");
+    // Loaded once at the start; shown, it waits for the timer to load the next.
+    driver.Wait(2);
+    const auto shown = RequestInterstitial(true);
+    driver.RunFrames(2);
+    Service().Watch();
+    driver.RunFrames(2);
+    const int loads = Logged("LoadAd -> Interstitial");
+    driver.Wait(38);
+    EXPECT_EQ(Logged("LoadAd -> Interstitial"), loads) << "not before 40 s";
+    driver.Wait(6);
+    EXPECT_EQ(Logged("LoadAd -> Interstitial"), loads + 1);
+}
+
+TEST_F(Ads, FailedLoadsAreTriedAgainAfterThreeAndFiveSecondsAlsoAcrossAReset) {
+    Service().SetMode(StandIn::Mode::Failing);
+    StartGame();
+    Manager().CheckIsAdsAvailable(PlacementType::RewardedVideo);
+    driver.Wait(1);
+    const int videos = Logged("OnAdFailedLoad -> RewardedVideo");
+    const int interstitials = Logged("OnAdFailedLoad -> Interstitial");
+    driver.Wait(15);
+    EXPECT_NEAR(Logged("OnAdFailedLoad -> RewardedVideo") - videos, 4, 1);
+    EXPECT_NEAR(Logged("OnAdFailedLoad -> Interstitial") - interstitials, 3, 1);
+    // In the middle of both countdowns: the new game's managers try again, and the old ones are gone.
+    driver.Wait(1.5);
+    Scene::Find<GameController>()->ResetGame();
+    AwaitGame();
+    const int after = Logged("OnAdFailedLoad -> Interstitial");
+    driver.Wait(15);
+    EXPECT_NEAR(Logged("OnAdFailedLoad -> Interstitial") - after, 3, 1);
+}
+
+TEST_F(Ads, AResetInTheMiddleOfAVideoLeavesTheNewGameRunningAndRewardsNothing) {
+    StartGame();
+    Manager().CheckIsAdsAvailable(PlacementType::RewardedVideo);
+    driver.Wait(2);
+    const auto answer = RequestVideo();
+    driver.RunFrames(2);
+    ASSERT_EQ(Service().Showing(), AdFormat::Rewarded);
+    Scene::Find<GameController>()->ResetGame();
+    AwaitGame();
+    EXPECT_EQ(Time::Scale(), 1);
+    Service().Watch();
+    driver.RunFrames(3);
+    EXPECT_FALSE(answer->has_value()) << "its requester is gone";
+    EXPECT_FALSE(Manager().FreezeGame());
+    EXPECT_EQ(Shows(PlacementType::RewardedVideo), 0);
+}
+
+TEST_F(Ads, ARecordWithoutAFormatsEntryGetsOne) {
+    StartGame();
+    const MonetizationData data(
+        MonetizationDataSaveFormat{.MonetizationServicesData = {{PlacementType::Interstitial, 4, {}}}});
+    ASSERT_EQ(data.MonetizationServicesData().size(), 2u);
+    EXPECT_EQ(data.GetMonetizationServiceData(PlacementType::Interstitial)->ShowCount.Value(), 4);
+    EXPECT_EQ(data.GetMonetizationServiceData(PlacementType::RewardedVideo)->ShowCount.Value(), 0);
+    EXPECT_EQ(data.GetMonetizationServiceData(PlacementType::RewardedVideo)->LastShowDateTime, Clock::Now());
+}
+
+}  // namespace
+}  // namespace Tidewater
