@@ -4,6 +4,7 @@
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/saves/data_manager.h"
+#include "driver/driver.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/energy/energy_manager.h"
@@ -11,7 +12,9 @@
 #include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/limited_time/limited_time_offer_panel.h"
 #include "offers/shop/combined_market_manager.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
+#include "platform/text/translations.h"
 #include "startup/composition/managers.h"
 #include "support/content_sheets.h"
 #include "support/remote_values.h"
@@ -293,6 +296,90 @@ TEST(LimitedTimeOfferSheet, ShipsBundlesOfThreeSizesWithIdsInOrder) {
     EXPECT_TRUE(rare && common);
     const auto products = sheet.GetProducts();
     EXPECT_EQ(products.front().ProductId, "com.brightfold.tidewater_lto_strong_start");
+}
+
+}  // namespace
+}  // namespace Tidewater
+
+namespace Tidewater {
+namespace {
+
+class LimitedTimeOfferInShop : public BoardGameTest {
+protected:
+    void SetUp() override {
+        Begin();
+        CompleteTask("50");
+        driver.Wait(1);
+    }
+    LimitedTimeOfferManager& Offer() const { return *Game().limitedTimeOffer; }
+    void OpenShop() {
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(1);
+        Game().combinedMarket->ShowCombinedMarketPopup(CombinedPopupType::LimitedTimeOffer, false, true);
+        driver.Wait(1.5);
+    }
+    LimitedTimeOfferPanel& Panel() const {
+        return *driver.TopPopup()->GetNode().GetComponentsInChildren<LimitedTimeOfferPanel>().at(0);
+    }
+    void NextBundle() {
+        const TimeSpan left =
+            Offer().DataManager().Data().StartDateTime().AddHours(Offer().OfferRefreshTime()) - Clock::Now();
+        Clock::ShiftLocalTime(left.TotalSeconds() + 0.5);
+        driver.Wait(2);
+    }
+    // The pack panels still shown, by size.
+    std::vector<OfferPackType> Shown() const {
+        std::vector<OfferPackType> shown;
+        for (const LimitedTimeOfferPanelItem* item : Panel().OfferPanels()) {
+            if (item->IsActiveSelf()) shown.push_back(item->CurrentOfferPack().OfferPackType);
+        }
+        return shown;
+    }
+    void Buy(int index) {
+        driver.Tap(ScreenRect(Panel().OfferPanels().at(index)->BuyButtonTransform()).Center());
+        driver.Wait(0.5);
+        EXPECT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+        driver.Wait(2);
+        EXPECT_EQ(driver.Popups().back(), "PaymentSuccessPopup");
+        driver.TopPopup()->Close();
+        driver.Wait(1.5);
+    }
+};
+
+TEST_F(LimitedTimeOfferInShop, OpensOnTheMediumPackFadesEachBoughtPackAndHidesOnceAllAreSold) {
+    OpenShop();
+    ASSERT_EQ(Panel().OfferPanels().size(), 1u);
+    EXPECT_TRUE(driver.ShowsText(Translate("Offers/LTO_StrongStart")));
+    EXPECT_EQ(Panel().TargetIndex(), -1) << "the strong start has no pack of a size";
+
+    // A refresh while the shop is open rebuilds the carousel.
+    NextBundle();
+    const LimitedTimeOfferBundlePtr bundle = Offer().CurrentOffer().Value();
+    ASSERT_EQ(Panel().OfferPanels().size(), 3u);
+    EXPECT_EQ(&Panel().OfferPanels()[1]->CurrentOfferPack(), bundle->OfferPackItems[1].get());
+    EXPECT_EQ(Panel().TargetIndex(), 1);
+
+    const int crystals = Game().currencies->Balance(CurrencyType::HardCurrency).Value().ToInt();
+    Buy(1);
+    EXPECT_THAT(Shown(), testing::ElementsAre(OfferPackType::Small, OfferPackType::Large));
+    EXPECT_EQ(Panel().TargetIndex(), 2) << "then the large pack";
+    EXPECT_EQ(Game().currencies->Balance(CurrencyType::HardCurrency).Value().ToInt(),
+              crystals + bundle->OfferPackItems[1]->GetCurrencyCount(CurrencyType::HardCurrency));
+    Buy(2);
+    EXPECT_EQ(Panel().TargetIndex(), 0);
+    Buy(0);
+    EXPECT_FALSE(Panel().GetNode().IsActiveSelf());
+    EXPECT_FALSE(Offer().IsActive().Value());
+    EXPECT_EQ(Offer().DataManager().Data().BoughtOffers().size(), 3u);
+
+    // A shop opened again, after the next bundle came, shows and sells that one.
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(1);
+    NextBundle();
+    OpenShop();
+    EXPECT_TRUE(Panel().GetNode().IsActiveSelf());
+    EXPECT_EQ(Shown().size(), 3u);
+    EXPECT_EQ(&Panel().OfferPanels()[0]->CurrentOfferPack(), Offer().CurrentOffer().Value()->OfferPackItems[0].get());
 }
 
 }  // namespace
