@@ -103,6 +103,7 @@ CommandPtr GameController::GetInitCommand() {
 void GameController::CreateManagers() {
     _managers = std::make_unique<Managers>(GetNode(), *_registry);
     Managers& m = *_managers;
+    m.resetGame = Bind(&GameController::ResetGame);
     m.ReportStep("CreateManagers", true);
     for (const auto create : {BindSceneViews, CreateRecords, CreateBasics, CreateProgress, CreateCast,
                               CreateEstateAndTasks, CreateStory, CreateExtras}) {

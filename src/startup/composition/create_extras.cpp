@@ -12,9 +12,11 @@
 #include "core/localization/language_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
+#include "economy/days/day_progress_manager.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/energy/energy_manager.h"
+#include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "economy/market/currency_market_manager.h"
 #include "events/plain_event_manager.h"
@@ -22,6 +24,7 @@
 #include "events/short_event_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
@@ -35,6 +38,7 @@
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/statistics/offers_statistic_data_manager.h"
 #include "platform/device/device.h"
+#include "platform/runtime/format.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/gameplay_progress_report.h"
 #include "services/player_name/user_local_bio.h"
@@ -48,8 +52,12 @@
 #include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"
 #include "story/chat/chat_manager.h"
+#include "tasks/daily/daily_task_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "tools/developer/day_skip_manager.h"
+#include "tools/developer/developer_mode_manager.h"
+#include "tools/developer/skip_tutorials_manager.h"
 #include "tools/notifications/board_data_notifications_manager.h"
 #include "tools/notifications/notification_request.h"
 #include "tools/notifications/notifications_manager.h"
@@ -192,9 +200,33 @@ void CreateExtras(Managers& m) {
 
     m.referrals = m.Make<PendingManager>("ReferralsManager");
 
-    m.daySkip = m.Make<PendingManager>("DaySkipManager");
+    m.daySkip =
+        m.Make<DaySkipManager>(*m.dayProgress, *m.metaSceneData, *m.todoList,
+                               std::vector<CommandPtr>{m.battlePass->ActivationManager().TryGetActivationCommand()});
 
-    m.developerMode = m.Make<PendingManager>("DeveloperModeManager");
+    m.developerMode = m.Make<DeveloperModeManager>(DeveloperModeManager::Services{
+        .data = *m.dataManager,
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .currencies = *m.currencies,
+        .flowAnimation = *m.flowAnimation,
+        .progress = *m.progress,
+        .hud = *m.hud,
+        .shareUserInviteLink = {},
+        .unitsQueue = *m.unitsQueue,
+        .generateDailyTasks = m.Bind([&m] { m.dailyTasks->GenerateTasks(); }),
+        .monetization = *m.monetization,
+        .boardElements = *m.boardElements,
+        .remoteConfig = m.Remote(),
+        .daySkip = *m.daySkip,
+        .gameSettings = *m.gameSettings,
+        .sheetVersionText = m.Bind([&m] {
+            const SpreadsheetDataManager& sheets = *m.registry.SpreadsheetDataManager;
+            return Format("SheetData {0}: {1}", SpreadsheetDataManager::GetSheetVersionKey(m.Remote()),
+                          sheets.GetSheetVersionLocalData(m.Remote()));
+        }),
+        .resetGame = m.resetGame,
+    });
 
     m.notificationRequest = m.Make<NotificationRequestManager>(NotificationRequestManager::Services{
         .sound = *m.sound,
@@ -219,7 +251,7 @@ void CreateExtras(Managers& m) {
         .analytics = *m.analytics,
         .vibration = *m.vibration,
         .language = *m.language,
-        .openDevPanel = {},
+        .openDevPanel = m.Bind([&m] { m.developerMode->OpenDevPanelPopup(); }),
         .rateUs = *m.rateUs,
         .notificationRequest = *m.notificationRequest,
         .analyticsUserId = m.Bind([] { return Device::UniqueIdentifier(); }),
@@ -235,7 +267,8 @@ void CreateExtras(Managers& m) {
 
     m.crashReporter = m.Make<PendingManager>("CustomCrashReporterManager");
 
-    m.skipTutorials = m.Make<PendingManager>("SkipTutorialsManager");
+    m.skipTutorials =
+        m.Make<SkipTutorialsManager>(*m.sound, *m.popups, *m.storyline, m.tutorialStepController, m.Remote());
 
     m.limitedTimeOfferEvent = m.Make<PendingManager>("LimitedTimeOfferEventManager");
 

@@ -58,6 +58,8 @@ class DailyTaskDataManager;
 class DailyTaskManager;
 class DamagedDataRecoverManager;
 class DayEndFlowManager;
+class DaySkipManager;
+class DeveloperModeManager;
 class DayEndManager;
 class DayProgressDataManager;
 class DayProgressManager;
@@ -135,6 +137,7 @@ class RemoteConfigDataAnalyticsManager;
 class RetentionDataManager;
 class SceneController;
 class SceneLoader;
+class SkipTutorialsManager;
 class StandardAnalyticsManager;
 class StarterPackDataManager;
 class StarterPackManager;
@@ -183,6 +186,8 @@ struct Managers final : Object {
     GameSceneReferenceHolder& registry;
     AnalyticsManager* analytics = nullptr;
     IPurchaseManager* purchases = nullptr;
+    // Loads the loading scene and lets the game scene go, so that the whole game starts again.
+    Callback resetGame;
     // False until the first location is shown.
     UpdatingValue<bool> isGameStarted;
     // Of the location on show.
@@ -327,15 +332,15 @@ struct Managers final : Object {
     NotificationsManager* notifications = nullptr;
     PendingManager* referralsData = nullptr;
     PendingManager* referrals = nullptr;
-    PendingManager* daySkip = nullptr;
-    PendingManager* developerMode = nullptr;
+    DaySkipManager* daySkip = nullptr;
+    DeveloperModeManager* developerMode = nullptr;
     NotificationRequestManager* notificationRequest = nullptr;
     CustomSupportManager* support = nullptr;
     PendingManager* userBioData = nullptr;
     PendingManager* userBio = nullptr;
     IGifCaptureManager* gifCapture = nullptr;
     PendingManager* crashReporter = nullptr;
-    PendingManager* skipTutorials = nullptr;
+    SkipTutorialsManager* skipTutorials = nullptr;
     PendingManager* limitedTimeOfferEvent = nullptr;
     IFlashSaleEventManager* flashSaleEvent = nullptr;
     PendingManager* permanentEventsData = nullptr;

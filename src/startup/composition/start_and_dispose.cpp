@@ -16,6 +16,7 @@
 #include "offers/statistics/offers_statistic_data_manager.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
+#include "tools/developer/skip_tutorials_manager.h"
 #include "tools/notifications/notification_request.h"
 #include "tools/review/rate_us_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
@@ -60,6 +61,7 @@ void DisposeManagers(Managers& m) {
     m.battlePassManager->Dispose();
     m.rateUs->Dispose();
     m.growthFundManager->Dispose();
+    m.skipTutorials->Dispose();
 }
 
 }  // namespace Tidewater

@@ -1,0 +1,90 @@
+// The developer panel: free currencies, a level-up, a day skip, the saved game wiped or swapped, fresh daily tasks, a
+// unit generator, camera tuning, ad tests and a crash test.
+#pragma once
+
+#include "board/engine/unit_type.h"
+#include "core/events/updating_value.h"
+#include "core/logger.h"
+#include "ui/popups/popup.h"
+
+namespace Platform {
+class Label;
+class TextInput;
+}  // namespace Platform
+
+namespace Tidewater {
+
+class CustomDropdownItem;
+class DefaultCurrencyButton;
+class FlowAnimationManager;
+class IBoardElementsDataManagersContainer;
+class ICurrenciesManager;
+class IDaySkipManager;
+class IMonetizationManager;
+class IProgressDataManager;
+class IRemoteConfigData;
+class IUnitsQueueBaseManager;
+struct MergeCoreGameSettingsContainer;
+
+struct DeveloperPanelPopupData : BasePopupData {
+    ISoundManager* SoundManager = nullptr;
+    ICurrenciesManager* CurrenciesManager = nullptr;
+    IProgressDataManager* ProgressDataManager = nullptr;
+    const FlowAnimationManager* FlowAnimationManager = nullptr;
+    IUnitsQueueBaseManager* UnitsQueueBaseManager = nullptr;
+    const IBoardElementsDataManagersContainer* BoardElementsDataManagersContainer = nullptr;
+    const IRemoteConfigData* RemoteConfigData = nullptr;
+    IDaySkipManager* DaySkipManager = nullptr;
+    IMonetizationManager* MonetizationManager = nullptr;
+    const MergeCoreGameSettingsContainer* GameSettingsContainer = nullptr;
+    DefaultCurrencyButton* SoftDefaultCurrencyButton = nullptr;
+    DefaultCurrencyButton* HardDefaultCurrencyButton = nullptr;
+    Callback LevelUp;
+    Callback ResetData;
+    Callback SaveCurrentDevData;
+    Callback LoadSavedDevData;
+    Fn<void(Fn<void(bool)>)> GenerateUserInviteLink;
+    Callback GenerateDailyTasks;
+    std::string SheetVersionText;
+    UpdatingValue<bool>* IsDevButtonsVisible = nullptr;
+};
+
+// Puts one unit of a chosen type and level into a board's queue.
+class UnitGeneratePanelItem final : public Component {
+public:
+    void Init(IUnitsQueueBaseManager& unitsQueue, const IBoardElementsDataManagersContainer& boardElements,
+              const MergeCoreGameSettingsContainer& gameSettings);
+    void SetCurrentUnit(const std::string& unitTypeString);
+    void SetGameName(const std::string& gameName) { _gameName = gameName; }
+    void GenerateUnit();
+    void Dispose();
+
+private:
+    void Awake() override;
+
+    CustomDropdownItem* _gameNameDropdownItem = nullptr;
+    CustomDropdownItem* _elementTypeDropdownItem = nullptr;
+    TextInput* _elementCountInputField = nullptr;
+    UnitType _currentUnitType = UnitType::None;
+    std::string _gameName;
+    IUnitsQueueBaseManager* _unitsQueue = nullptr;
+    const IBoardElementsDataManagersContainer* _boardElements = nullptr;
+    ConsoleOutDebugLogUtil _debugLogUtil{"UnitGeneratePanelItem"};
+};
+
+class DeveloperPanelPopup final : public PopupWith<DeveloperPanelPopupData> {
+public:
+    static constexpr int CrystalCount = 10000;
+    static constexpr int CoinCount = 1000;
+
+private:
+    void StartUp() override;
+    void Shutdown() override;
+    void AddCurrency(bool isHard);
+
+    Label* _softCurrencyText = nullptr;
+    Label* _hardCurrencyText = nullptr;
+    UnitGeneratePanelItem* _unitGeneratePanelItem = nullptr;
+};
+
+}  // namespace Tidewater
