@@ -86,6 +86,28 @@ TEST_F(CloudDatabase, RefusesKeysItCannotHoldAndJsonThatDoesNotParse) {
     EXPECT_EQ(database.Peek("").Dump(), "{}");
 }
 
+TEST_F(CloudDatabase, TheWritesOfOneFrameLandTogether) {
+    std::vector<std::string> answers;
+    const auto note = [this, &answers](std::string name) {
+        return Bind([&answers, name](const CloudOutcome& outcome) {
+            answers.push_back(name + (outcome.IsCompleted() ? " stored" : " refused"));
+        });
+    };
+    database.SetText("UsersData/1/UserData/UserData", "new save", note("save"));
+    database.SetText("UsersData/1/UserData/Board", "new board", note("board"));
+    database.SetText("UsersData/1/Bad.Key", "x", note("bad key"));
+    EXPECT_TRUE(database.Peek("UsersData").IsNull());
+    RunFrames(2);
+    EXPECT_THAT(answers, testing::UnorderedElementsAre("save stored", "board stored", "bad key refused"));
+    EXPECT_EQ(database.Peek("UsersData/1/UserData").Dump(), R"({"UserData":"new save","Board":"new board"})");
+
+    database.SetMode(StandIn::Mode::Failing);
+    database.SetText("UsersData/1/UserData/UserData", "newer save", note("save"));
+    database.SetText("UsersData/1/UserData/Board", "newer board", note("board"));
+    RunFrames(2);
+    EXPECT_EQ(database.Peek("UsersData/1/UserData").Dump(), R"({"UserData":"new save","Board":"new board"})");
+}
+
 TEST_F(CloudDatabase, OrdersChildrenByAChildOfTheirs) {
     Write("Referrals", R"({"k1":{"At":3},"k2":{"At":"b"},"k3":{"At":1},"k4":{},"k5":{"At":true},"k6":{"At":1}})");
     std::vector<std::string> order;

@@ -132,3 +132,90 @@ TEST_F(TwoDevices, TheSecondDeviceOfAnAccountCanTakeTheFirstsSave) {
 
 }  // namespace
 }  // namespace Tidewater
+
+namespace Tidewater {
+namespace {
+
+TEST_F(TwoDevices, ACheckThatCannotReadTheCloudUploadsNothingAndUndoesTheSignIn) {
+    Play(profile.Path());
+    Runtime::Get<LocalCloudDatabase>().SetMode(StandIn::Mode::Failing);
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({})) << "the sign-in popup closes";
+    EXPECT_FALSE(Game().registry.FireBaseAuthDataManager->Data().HasUserId());
+    EXPECT_FALSE(Game().registry.UserDataSynchronizationManager->IsSyncInProcess().Value());
+    Runtime::Get<LocalCloudDatabase>().SetMode(StandIn::Mode::Working);
+    EXPECT_TRUE(Cloud("UsersData").IsNull()) << "something was uploaded";
+
+    // The player can connect again, and the Facebook button is there to do it with.
+    Game().userDataSynchronizationCheck->ShowSignInPopup({});
+    ASSERT_TRUE(AwaitPopups({"SignInPopup"}));
+    EXPECT_TRUE(device->FindVisible("FacebookButton"));
+}
+
+TEST_F(TwoDevices, TheRestartOntoTheCloudSaveKeepsItEvenWhenItsReadsFail) {
+    Play(profile.Path());
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 777);
+    const Currency firstCoins = Coins();
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({}));
+
+    Play(secondProfile.Path());
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup"}));
+    device->Tap("CloudItem/Button");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup", "ChoicePopup"}));
+    Runtime::Get<LocalCloudDatabase>().SetMode(StandIn::Mode::Offline);
+    device->Tap("YesButton");
+    ASSERT_TRUE(device->WaitUntil([this] { return !device->TryGame(); }, 10));
+    AwaitGame();
+    EXPECT_EQ(Coins(), firstCoins) << "the local save came back";
+    EXPECT_FALSE(Game().registry.UserDataSynchronizationManager->IsSyncInProcess().Value());
+}
+
+TEST_F(TwoDevices, DecliningTheQuestionKeepsTheChoiceOpen) {
+    Play(profile.Path());
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({}));
+    Play(secondProfile.Path());
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup"}));
+    device->Tap("LocalItem/Button");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup", "ChoicePopup"}));
+    device->Tap("NoButton");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup"}));
+    device->Tap("LocalItem/Button");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup", "ChoicePopup"}));
+    device->Tap("YesButton");
+    ASSERT_TRUE(AwaitPopups({})) << "the local save is kept and goes up";
+    device->Wait(1);
+    EXPECT_EQ(Cloud("UsersData/" + UserId() + "/UserData/UserData").AsString(), Preferences::GetString("UserData"));
+}
+
+TEST_F(TwoDevices, AProviderWhoseCloudStepFailedKeepsItsButton) {
+    Play(profile.Path());
+    Runtime::Get<LocalCloudAuth>().SetMode(StandIn::Mode::Failing);
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup"})) << "the popup stays open for another try";
+    EXPECT_TRUE(Game().registry.FireBaseAuthDataManager->Data().FacebookData().IsSignIn());
+    EXPECT_FALSE(Game().registry.FireBaseAuthDataManager->Data().HasUserId());
+    device->Tap("SignInPopup/CloseButton");
+    ASSERT_TRUE(AwaitPopups({}));
+    Game().userDataSynchronizationCheck->ShowSignInPopup({});
+    ASSERT_TRUE(AwaitPopups({"SignInPopup"}));
+    EXPECT_TRUE(device->FindVisible("FacebookButton")) << "nobody is signed in";
+}
+
+TEST_F(TwoDevices, ADeviceClaimsTheAccountOnceSomebodyIsSignedIn) {
+    Play(profile.Path());
+    device->Wait(7);
+    EXPECT_TRUE(Cloud("UsersData").IsNull());
+    Game().registry.FireBaseAuthDataManager->SetFirebaseUserId("u1", "");
+    device->Wait(3.5);
+    EXPECT_EQ(Cloud("UsersData/u1/ActiveDeviceData/Identifier").AsString(), Device::UniqueIdentifier());
+    // Its own write is no takeover.
+    device->Wait(2);
+    EXPECT_THAT(device->Popups(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace Tidewater

@@ -183,13 +183,12 @@ const Json& LocalCloudDatabase::ReadTree() {
     return _tree;
 }
 
-void LocalCloudDatabase::WriteTree(const std::string& path, const std::optional<Json>& value) {
-    const std::vector<std::string> keys = CloudPathKeys(path);
+void LocalCloudDatabase::WriteTree(const std::vector<PendingWrite>& writes) {
     sqlite3* database = Connection();
     Execute(database, "BEGIN IMMEDIATE");
     try {
         Json tree = Select(database);
-        Place(tree, keys, 0, value);
+        for (const PendingWrite& write : writes) Place(tree, CloudPathKeys(write.path), 0, write.value);
         if (tree.IsNull()) tree = Json::Object();
         Store(database, tree);
         Execute(database, "COMMIT");
@@ -208,12 +207,30 @@ void LocalCloudDatabase::Answer(Callback work, Fn<void(const CloudOutcome&)> fai
 
 void LocalCloudDatabase::Write(std::string_view what, const std::string& path, std::optional<Json> value, Done done) {
     Journal(what, Json(path));
-    Answer(Bind([this, path, value, done] {
-               WriteTree(path, value);
-               Notify();
-               done(CloudOutcome{});
-           }),
-           done);
+    // A key that the database refuses fails alone, and keeps the others of its frame from none.
+    try {
+        CloudPathKeys(path);
+    } catch (const std::invalid_argument& error) {
+        Answer(Bind([done, reason = std::string(error.what())] { done(CloudOutcome::Faulted(reason)); }), done);
+        return;
+    }
+    _batch.push_back({path, std::move(value), std::move(done)});
+    if (_batch.size() > 1) return;
+    Answer(Bind(&LocalCloudDatabase::WriteBatch), Bind([this](const CloudOutcome& outcome) {
+               for (const PendingWrite& write : std::exchange(_batch, {})) write.done(outcome);
+           }));
+}
+
+void LocalCloudDatabase::WriteBatch() {
+    const std::vector<PendingWrite> writes = std::exchange(_batch, {});
+    try {
+        WriteTree(writes);
+    } catch (const std::exception& error) {
+        for (const PendingWrite& write : writes) write.done(CloudOutcome::Faulted(error.what()));
+        return;
+    }
+    Notify();
+    for (const PendingWrite& write : writes) write.done(CloudOutcome{});
 }
 
 void LocalCloudDatabase::SetText(const std::string& path, const std::string& text, Done done) {

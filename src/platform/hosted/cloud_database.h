@@ -71,7 +71,8 @@ public:
 
 // Keeps the tree in a SQLite file: hosted/CloudDatabase.sqlite in the profile, or the file that the runtime's options
 // name. Two games on profiles that name the same file are two devices of one account: each sees the other's writes
-// within a frame or two of their landing.
+// within a frame or two of their landing. The writes asked for in one frame land together, in one transaction, so that
+// a game killed meanwhile leaves the cloud with all of them or none.
 class LocalCloudDatabase final : public StandIn, public ICloudDatabase {
 public:
     static constexpr std::string_view kName = "CloudDatabase";
@@ -101,12 +102,19 @@ private:
         std::optional<Json> told;
     };
 
+    struct PendingWrite {
+        std::string path;
+        std::optional<Json> value;
+        Done done;
+    };
+
     void Write(std::string_view what, const std::string& path, std::optional<Json> value, Done done);
+    void WriteBatch();
     void Answer(Callback work, Fn<void(const CloudOutcome&)> fail);
     sqlite3* Connection();
     // The tree as it is now in the file.
     const Json& ReadTree();
-    void WriteTree(const std::string& path, const std::optional<Json>& value);
+    void WriteTree(const std::vector<PendingWrite>& writes);
     // Tells each listener whose value is not what it was last told.
     void Notify();
     void Poll();
@@ -115,6 +123,7 @@ private:
     int64_t _dataVersion = -1;
     Json _tree;
     std::map<ListenerId, Listener> _listeners;
+    std::vector<PendingWrite> _batch;
     ListenerId _nextListener = 1;
 };
 

@@ -1,0 +1,290 @@
+#include <gmock/gmock.h>
+
+#include "core/commands/flow.h"
+#include "core/saves/common_preferences.h"
+#include "core/saves/pending_saves.h"
+#include "platform/device/device.h"
+#include "platform/runtime/clock.h"
+#include "platform/storage/credential_store.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/profile.h"
+#include "services/accounts/sign_in_providers.h"
+#include "services/accounts/user_data_synchronization_manager.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Accounts : public RuntimeTest {
+protected:
+    Accounts() {
+        fireBase.Initialize();
+        RunSeconds(0.5);
+    }
+
+    // (user id or "none", message)
+    std::pair<std::string, std::string> SignIn(SignInMethod method, bool isAuto = false) {
+        std::optional<std::pair<std::string, std::string>> answer;
+        const auto keep = Bind([&answer](const std::optional<CloudUser>& user, const std::string& message) {
+            answer.emplace(user ? user->userId : "none", message);
+        });
+        auth.SignIn(method, keep, isAuto);
+        RunFrames(4);
+        return answer.value();
+    }
+    std::pair<std::string, std::string> AutoSignIn() {
+        std::optional<std::pair<std::string, std::string>> answer;
+        auth.TryAutoSignIn(Bind([&answer](const std::optional<CloudUser>& user, const std::string& message) {
+            answer.emplace(user ? user->userId : "none", message);
+        }));
+        RunFrames(4);
+        return answer.value();
+    }
+    // What the provider was asked for, a JSON line each.
+    std::vector<std::string> ProviderJournal(const std::string& name) const {
+        std::vector<std::string> lines;
+        const std::string text = ProfileFiles::Read(StandIn::JournalFile(name)).value_or("");
+        for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+            const Json line = Json::Parse(text.substr(start, end - start));
+            lines.push_back(line.At("what").AsString() + " " + line.At("given").Dump());
+        }
+        return lines;
+    }
+
+    LocalSignInProvider& facebookSdk = Runtime::Get<LocalFacebook>().provider;
+    LocalSignInProvider& googleSdk = Runtime::Get<LocalGoogle>().provider;
+    FireBaseManager fireBase{Runtime::Get<LocalCloudApp>()};
+    FireBaseAuthDataManager data;
+    FacebookManager facebook{facebookSdk};
+    FireBaseAuthManager auth{data, fireBase, Runtime::Get<LocalCloudAuth>(),
+                             Bind([this](ICloudAuth& cloudAuth, FireBaseAuthDataManager& records) {
+                                 return MakeSignInSources(cloudAuth, records, facebook, googleSdk,
+                                                          {.GoogleWebClientId = "test"}, nullptr);
+                             })};
+};
+
+TEST_F(Accounts, AFirstRunHasNothingToSignInWith) {
+    EXPECT_EQ(AutoSignIn(), std::pair(std::string("none"), std::string("There are no any sign in valid method.")));
+    EXPECT_FALSE(auth.IsAuthorized());
+}
+
+TEST_F(Accounts, FacebookSignsInOnceWithItsScreenAndThenWithItsToken) {
+    facebookSdk.SetAccountName("Maya");
+    const auto [userId, message] = SignIn(SignInMethod::Facebook);
+    ASSERT_NE(userId, "none") << message;
+    EXPECT_EQ(data.Data().UserId(), userId);
+    EXPECT_EQ(data.Data().FacebookData().UserId, LocalSignInProvider::UserIdOf("facebook.com", "Maya"));
+    EXPECT_TRUE(auth.IsAuthorized());
+    EXPECT_EQ(Preferences::GetString("LastSignInDate"), std::to_string(auth.LastSignInDate().Ticks()));
+    EXPECT_LT(Clock::Now() - auth.LastSignInDate(), TimeSpan::FromSeconds(1));
+
+    EXPECT_EQ(SignIn(SignInMethod::Facebook, true).first, userId) << "with the stored token";
+    EXPECT_EQ(SignIn(SignInMethod::Facebook).first, userId) << "the same account";
+    EXPECT_THAT(ProviderJournal("Facebook"), ElementsAre(R"(SignIn ["public_profile","email"])", "SignIn []"))
+        << "one screen for each manual sign-in";
+
+    // The record in the preferences holds no token; the credential store does.
+    PendingSaves::Flush();
+    const std::string token = CredentialStore::Get("FireBaseAuth.Facebook.Token");
+    EXPECT_FALSE(token.empty());
+    EXPECT_EQ(Preferences::GetString("FireBaseAuthDataManager").find(token), std::string::npos);
+    EXPECT_EQ(data.Data().ToString().find(token), std::string::npos);
+    EXPECT_EQ(Logged(token), 0);
+}
+
+TEST_F(Accounts, AutomaticSignInTakesTheFirstMethodThatWasUsed) {
+    googleSdk.SetAccountName("Maya");
+    facebookSdk.SetAccountName("Maya");
+    SignIn(SignInMethod::Google);
+    SignIn(SignInMethod::Facebook);
+    AutoSignIn();
+    EXPECT_EQ(Logged("SignInMethod: Facebook isAutoSignIn: True"), 1);
+    data.SetAppleSignInData({.UserId = "apple-1"});
+    AutoSignIn();
+    EXPECT_EQ(Logged("SignInMethod: AppleSignIn isAutoSignIn: True"), 1);
+    EXPECT_EQ(Logged("Current token is null!"), 1) << "Apple has no stored token";
+}
+
+TEST_F(Accounts, LinkingAProviderKeepsTheUserSignedIn) {
+    int changes = 0;
+    Object listener;
+    data.OnFirebaseUserIdChanged().Subscribe(listener.Bind([&changes] { ++changes; }));
+    const std::string guest = SignIn(SignInMethod::Anonymously).first;
+    EXPECT_EQ(changes, 1);
+    facebookSdk.SetAccountName("Maya");
+    EXPECT_EQ(SignIn(SignInMethod::Facebook).first, guest);
+    EXPECT_EQ(changes, 1) << "the link kept the id";
+}
+
+TEST_F(Accounts, AFailedSignInLeavesTheUserAsItWas) {
+    facebookSdk.SetAccountName("Maya");
+    const std::string userId = SignIn(SignInMethod::Facebook).first;
+    Runtime::Get<LocalCloudAuth>().SetMode(StandIn::Mode::Failing);
+    googleSdk.SetAccountName("Other");
+    const auto [none, message] = SignIn(SignInMethod::Google);
+    EXPECT_EQ(none, "none");
+    EXPECT_THAT(message, HasSubstr("simulated"));
+    EXPECT_EQ(data.Data().UserId(), userId);
+    EXPECT_EQ(Logged("SignInWithCredentialAsync encountered an error: "), 1);
+}
+
+TEST_F(Accounts, GoogleTriesItsStoredTokenAfterACancelAndSignsInAutomaticallyOnlyOnceUsed) {
+    EXPECT_EQ(SignIn(SignInMethod::Google, true), std::pair(std::string("none"), std::string()));
+    EXPECT_TRUE(ProviderJournal("Google").empty()) << "no screen";
+    googleSdk.SetAccountName("Maya");
+    const std::string userId = SignIn(SignInMethod::Google).first;
+    googleSdk.SetMode(StandIn::Mode::Cancelling);
+    EXPECT_EQ(SignIn(SignInMethod::Google).first, userId) << "with the token stored before";
+    EXPECT_EQ(Logged("GoogleUserManager -> Canceled"), 1);
+}
+
+TEST_F(Accounts, FacebookWithoutAStoredTokenSaysSo) {
+    EXPECT_EQ(SignIn(SignInMethod::Facebook, true), std::pair(std::string("none"), std::string()));
+    EXPECT_EQ(Logged("Current token is null!"), 1);
+    facebookSdk.SetMode(StandIn::Mode::Cancelling);
+    EXPECT_EQ(SignIn(SignInMethod::Facebook).first, "none");
+    ExpectError("Facebook login");
+}
+
+TEST_F(Accounts, OnlyFacebookGoogleAndGuestsCanSignInHere) {
+    for (auto [method, isValid] : {std::pair{SignInMethod::Anonymously, true},
+                                   {SignInMethod::AppleSignIn, false},
+                                   {SignInMethod::Facebook, true},
+                                   {SignInMethod::Google, true}})
+        EXPECT_EQ(data.IsValidSignInMethod(method), isValid) << EnumName(method);
+    EXPECT_THROW(data.IsValidSignInMethod(static_cast<SignInMethod>(9)), std::out_of_range);
+    EXPECT_EQ(SignIn(SignInMethod::AppleSignIn), std::pair(std::string("none"), std::string()));
+    EXPECT_EQ(Logged("AppleSignIn doesn't support this platform"), 1);
+}
+
+TEST_F(Accounts, SigningOutDeletesTheWholeLocalSave) {
+    facebookSdk.SetAccountName("Maya");
+    SignIn(SignInMethod::Facebook);
+    CommonPreferences::SetString("UserData", "{}");
+    bool done = false;
+    auth.SignOut(Bind([&done] { done = true; }));
+    EXPECT_TRUE(done);
+    EXPECT_FALSE(auth.IsAuthorized());
+    EXPECT_FALSE(Preferences::HasKey("UserData"));
+    EXPECT_FALSE(data.Data().HasUserId() || data.Data().HasAnyValidSignInMethod());
+    EXPECT_TRUE(CredentialStore::Get("FireBaseAuth.Facebook.Token").empty());
+}
+
+class AuthRecord : public RuntimeTest {};
+
+TEST_F(AuthRecord, ATokenThatAnOlderSaveKeptInTheClearMovesToTheCredentialStore) {
+    Preferences::SetString("FireBaseAuthDataManager",
+                           R"({"FacebookData":{"UserId":"f1","Token":"secret-1","PhotoUrl":"p"},"UserId":"u1"})");
+    FireBaseAuthDataManager data;
+    EXPECT_EQ(data.Data().FacebookData().Token, "secret-1");
+    EXPECT_EQ(data.Data().GoogleData().UserId, "") << "a record missing from the save is empty";
+    EXPECT_EQ(CredentialStore::Get("FireBaseAuth.Facebook.Token"), "secret-1");
+    EXPECT_EQ(Preferences::GetString("FireBaseAuthDataManager").find("secret-1"), std::string::npos);
+    EXPECT_THAT(data.Data().GetValidSignInMethods(), ElementsAre(SignInMethod::Facebook));
+    EXPECT_EQ(data.Data().ToString(),
+              "FireBaseAuthData\nFirebaseUserId: u1\nPhotoUrl: \nSources\n\nFireBaseAuthAnonymouslySourceData\nUserId: "
+              "\nIsSignIn: False\nFireBaseAuthFacebookSourceData\nUserId: f1\nIsSignIn: True\n"
+              "FireBaseAuthAppleSignInSourceData\nUserId: \nIsSignIn: False\nFireBaseAuthGoogleSourceData\nUserId: "
+              "\nIsSignIn: False");
+}
+
+TEST(AppleSignInUtil, NoncesAreDrawnFromTheirSetAndDigestedWithSha256) {
+    const std::string nonce = AppleSignInUtil::GenerateRandomString(32);
+    EXPECT_EQ(nonce.size(), 32u);
+    EXPECT_EQ(nonce.find_first_not_of("0123456789ABCDEFGHIJKLMNOPQRSTUVXYZabcdefghijklmnopqrstuvwxyz-._"),
+              std::string::npos);
+    EXPECT_THROW(AppleSignInUtil::GenerateRandomString(0), std::invalid_argument);
+    EXPECT_EQ(AppleSignInUtil::GenerateSHA256NonceFromRawNonce("abc"),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+class CloudSave : public RuntimeTest {
+protected:
+    CloudSave() {
+        fireBase.Initialize();
+        RunSeconds(0.5);
+    }
+
+    bool Load(bool isServerCheck = false) {
+        std::optional<bool> found;
+        StartFlow(sync.LoadUserData(Bind([&found](bool any) { found = any; }), isServerCheck));
+        RunSeconds(3);
+        return found.value();
+    }
+
+    LocalCloudDatabase& cloud = Runtime::Get<LocalCloudDatabase>();
+    FireBaseManager fireBase{Runtime::Get<LocalCloudApp>()};
+    FireBaseDataBaseManager database{fireBase, cloud};
+    FireBaseAuthDataManager data;
+    bool isRemoteActive = true;
+    UserDataSynchronizationManager sync{
+        database, data, Bind([this] { return isRemoteActive; }), {"UserData", "BoardDataManager_DefaultGame"}};
+};
+
+TEST_F(CloudSave, WithoutAUserOrTheRemoteSwitchNothingMoves) {
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(Logged("LoadUserData failed.\nIsServerCheck: False\nIsUserDataSynchronizationActive: True\n"
+                     "HasUserId: False\nFireBaseAuthData"),
+              1);
+    data.SetFirebaseUserId("u1", "");
+    isRemoteActive = false;
+    CommonPreferences::SetString("UserData", "{\"a\":\"1\"}");
+    RunFrames(3);
+    EXPECT_FALSE(Load());
+    EXPECT_TRUE(cloud.Peek("UsersData").IsNull());
+}
+
+TEST_F(CloudSave, EveryWriteOfAMirroredKeyIsPushedAsItHappens) {
+    data.SetFirebaseUserId("u1", "");
+    CommonPreferences::SetString("UserData", "local");
+    CommonPreferences::SetString("Unmirrored", "x");
+    RunFrames(3);
+    EXPECT_EQ(cloud.Peek("UsersData/u1").Dump(), R"({"UserData":{"UserData":"local"}})");
+
+    sync.SetSyncProcessState(true);
+    CommonPreferences::SetString("UserData", "held back");
+    Device::SetReachable(false);
+    sync.SetSyncProcessState(false);
+    CommonPreferences::SetString("UserData", "offline");
+    Device::SetReachable(true);
+    RunFrames(3);
+    EXPECT_EQ(cloud.Peek("UsersData/u1/UserData/UserData").AsString(), "local") << "nothing is queued";
+
+    CommonPreferences::DeleteKey("UserData");
+    RunFrames(3);
+    EXPECT_EQ(cloud.Peek("UsersData/u1/UserData/UserData").AsString(), "") << "an empty text, which loads skip";
+}
+
+TEST_F(CloudSave, AStartCopiesTheCloudsTextsOverTheLocalOnesAndPushesThemBack) {
+    data.SetFirebaseUserId("u1", "");
+    cloud.Poke("UsersData/u1/UserData", Json::Parse(R"({"UserData":"cloud","BoardDataManager_DefaultGame":""})"));
+    CommonPreferences::SetString("BoardDataManager_DefaultGame", "local board");
+    RunFrames(3);
+    cloud.Poke("UsersData/u1/UserData/BoardDataManager_DefaultGame", Json(""));
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(Preferences::GetString("UserData"), "cloud");
+    EXPECT_EQ(Preferences::GetString("BoardDataManager_DefaultGame"), "local board") << "an empty text is no value";
+    EXPECT_EQ(cloud.Peek("UsersData/u1/UserData/UserData").AsString(), "cloud");
+
+    // A check puts the cloud's copy beside the local one.
+    cloud.Poke("UsersData/u1/UserData/UserData", Json("newer cloud"));
+    EXPECT_TRUE(Load(true));
+    EXPECT_EQ(Preferences::GetString("UserData"), "cloud");
+    EXPECT_EQ(Preferences::GetString("UserDataServer"), "newer cloud");
+}
+
+TEST_F(CloudSave, OfflineALoadEndsAtOnceFindingNothing) {
+    data.SetFirebaseUserId("u1", "");
+    Device::SetReachable(false);
+    std::optional<bool> found;
+    StartFlow(sync.LoadUserData(Bind([&found](bool any) { found = any; }), false));
+    RunFrames(1);
+    EXPECT_EQ(found, false);
+    Device::SetReachable(true);
+}
+
+}  // namespace
+}  // namespace Tidewater
