@@ -125,6 +125,17 @@ TEST_F(Purchases, ABoughtPackIsPaidOnceRecordedOnceAnnouncedAndAnswered) {
               std::string::npos);
 }
 
+TEST_F(Purchases, TheStoresSheetSpeaksTheDevicesLanguageAndSaysItIsSimulated) {
+    options.language = "fr";
+    Relaunch();
+    Buy(kTea);
+    RunFrames(2);
+    ASSERT_NE(Store().Dialog(), nullptr);
+    EXPECT_EQ(Store().Dialog()->Require<Label>("ProductTitle").Text(), "Lot de la chance (simulated)");
+    EXPECT_EQ(Store().Dialog()->Require<Label>("Buy/Label").Text(), "Acheter");
+    Store().AnswerDialog(false);
+}
+
 TEST_F(Purchases, EveryRefusalAnswersFalseAndChangesNothing) {
     const struct {
         const char* name;

@@ -7,6 +7,7 @@
 #include "platform/runtime/resources.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
+#include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 
 namespace Platform {
@@ -127,7 +128,10 @@ void LocalStore::Ready() {
             product.availableToPurchase = true;
             product.metadata.localizedPrice = Decimal{entry->At("price").AsInt64(), 2};
             product.metadata.isoCurrencyCode = std::string(kCurrency);
-            product.metadata.localizedTitle = entry->At("title").AsString() + " (simulated)";
+            // A store names its products in the language of the device; the price list holds the English.
+            const std::string key = "StoreProducts/" + definition.id;
+            const std::string title = Translations::Has(key) ? Translations::Raw(key) : entry->At("title").AsString();
+            product.metadata.localizedTitle = title + " (simulated)";
             product.metadata.localizedPriceString = FormatCurrency(product.metadata.localizedPrice, kCurrency);
         }
         _products.push_back(std::move(product));
