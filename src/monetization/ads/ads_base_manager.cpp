@@ -7,7 +7,10 @@ namespace Tidewater {
 
 AdsBaseManager::AdsBaseManager(std::shared_ptr<MonetizationServiceData> data, Fn<void(double)> onAdLoaded,
                                ConsoleOutDebugLogUtil logger)
-    : _onAdLoaded(std::move(onAdLoaded)), _debugLogUtil(std::move(logger)), _data(std::move(data)) {}
+    : _onAdLoaded(std::move(onAdLoaded)),
+      _runActionEndOfFrame(Bind([](Callback action) { Schedule::AtEndOfFrame(std::move(action)); })),
+      _debugLogUtil(std::move(logger)),
+      _data(std::move(data)) {}
 
 void AdsBaseManager::AddAvailabilityChangedListener(Fn<void(bool)> action) {
     action(IsAvailable());
@@ -33,17 +36,13 @@ void AdsBaseManager::Complete(bool success) {
 }
 
 AnalyticsParameters AdsBaseManager::GetDefaultParams(MonetizationAnalyticsUtil::AdStateAnalyticsText adState,
-                                                     const std::string& networkName,
+                                                     const ImpressionData& impression,
                                                      const std::string& errorCode) const {
     using enum MonetizationAnalyticsUtil::ParameterAnalyticsText;
     return {
         {AdState, adState},        {AdPlacement, _adPlacement},
-        {AdType, PlacementType()}, {AdProvider, networkName},
+        {AdType, PlacementType()}, {AdProvider, impression.NetworkName},
         {AdErrorCode, errorCode},  {AdPreviousPastDuration, (Clock::Now() - _data->LastShowDateTime).TotalSeconds()}};
-}
-
-void AdsBaseManager::RunActionEndOfFrame(Callback action) {
-    Schedule::AtEndOfFrame(std::move(action));
 }
 
 }  // namespace Tidewater

@@ -66,13 +66,13 @@ protected:
     void RunAvailabilityChangedAction();
     // The parameters of the "Ad" event, in order.
     AnalyticsParameters GetDefaultParams(MonetizationAnalyticsUtil::AdStateAnalyticsText adState,
-                                         const std::string& networkName, const std::string& errorCode) const;
-    // The ad service answers inside its own calls: its events are handled at the end of the frame.
-    void RunActionEndOfFrame(Callback action);
+                                         const ImpressionData& impression, const std::string& errorCode) const;
     // Calls the stored completion once.
     void Complete(bool success);
 
     Fn<void(double)> _onAdLoaded;
+    // The ad service answers inside its own calls: its events are handled at the end of the frame.
+    Fn<void(Callback)> _runActionEndOfFrame;
     ConsoleOutDebugLogUtil _debugLogUtil;
     DateTime _startLoadDateTime;
     std::shared_ptr<MonetizationServiceData> _data;

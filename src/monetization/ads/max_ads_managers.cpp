@@ -34,7 +34,7 @@ void MaxAdsManager::Dispose() {
 
 void MaxAdsManager::Receive(const AdEvent& event) {
     if (event.adUnitId != _adUnitId) return;
-    RunActionEndOfFrame(Bind([this, event] { OnEvent(event); }));
+    _runActionEndOfFrame(Bind([this, event] { OnEvent(event); }));
 }
 
 void MaxAdsManager::AskToLoad() {
@@ -53,7 +53,7 @@ void MaxAdsManager::LogEvent(std::string_view handler, const AdEvent& event) con
 }
 
 void MaxAdsManager::SendStarted(const AdEvent& event) {
-    const AnalyticsParameters standard = GetDefaultParams(AdStateAnalyticsText::Started, event.info.networkName, "");
+    const AnalyticsParameters standard = GetDefaultParams(AdStateAnalyticsText::Started, {event.info.networkName}, "");
     _analyticsManager.LogAppEvent(EventAnalyticsText::Ad, standard, kAdEvent);
     _analyticsManager.LogAppEvent(
         PlacementType() == PlacementType::Interstitial ? EventAnalyticsText::InterStarted
@@ -66,7 +66,7 @@ void MaxAdsManager::SendStarted(const AdEvent& event) {
 
 void MaxAdsManager::SendCompleted(const AdEvent& event) {
     _analyticsManager.LogAppEvent(EventAnalyticsText::Ad,
-                                  GetDefaultParams(AdStateAnalyticsText::Completed, event.info.networkName, ""),
+                                  GetDefaultParams(AdStateAnalyticsText::Completed, {event.info.networkName}, ""),
                                   kAdEvent);
     _analyticsManager.LogAppEvent(PlacementType() == PlacementType::Interstitial ? EventAnalyticsText::InterCompleted
                                                                                  : EventAnalyticsText::RvCompleted,
@@ -77,7 +77,7 @@ void MaxAdsManager::SendCompleted(const AdEvent& event) {
 
 void MaxAdsManager::SendLoadFailed(const AdEvent& event) {
     _analyticsManager.LogAppEvent(EventAnalyticsText::Ad,
-                                  GetDefaultParams(AdStateAnalyticsText::Failed, "", event.error.code), kAdEvent);
+                                  GetDefaultParams(AdStateAnalyticsText::Failed, {}, event.error.code), kAdEvent);
     _analyticsManager.LogAppEvent(PlacementType() == PlacementType::Interstitial ? EventAnalyticsText::InterLoadFailed
                                                                                  : EventAnalyticsText::RvLoadFailed,
                                   {{ParameterAnalyticsText::ErrorCode, event.error.code}}, kAmplitudeEvent);

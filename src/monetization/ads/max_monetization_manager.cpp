@@ -94,16 +94,20 @@ void MaxMonetizationManager::Dispose() {
 }
 
 MonetizationManager::MonetizationManager(Services services, GameServices gameServices)
-    : MaxMonetizationManager(std::move(services)), _gameServices(std::move(gameServices)) {}
+    : MaxMonetizationManager(std::move(services)),
+      _popupManager(gameServices.popups),
+      _remoteConfig(gameServices.remoteConfig),
+      _isInterstitialAvailable(std::move(gameServices.isInterstitialAvailable)),
+      _isRewardedVideoAvailable(std::move(gameServices.isRewardedVideoAvailable)) {}
 
 int MonetizationManager::GetInterstitialTime() const {
-    return _gameServices.remoteConfig.GetData(RemoteConfigDataCustomKey::InterstitialDelay).GetInt();
+    return _remoteConfig.GetData(RemoteConfigDataCustomKey::InterstitialDelay).GetInt();
 }
 
 bool MonetizationManager::CheckIsAdsAvailable(PlacementType placementType) const {
     switch (placementType) {
         case PlacementType::RewardedVideo:
-            if (!_gameServices.isRewardedVideoAvailable().first) return false;
+            if (!_isRewardedVideoAvailable().first) return false;
             if (AdsBaseManager* rewarded = GetAdsManager(PlacementType::RewardedVideo)) rewarded->LoadAd();
             return true;
         case PlacementType::Interstitial: return IsInterstitialAvailable();
@@ -112,14 +116,14 @@ bool MonetizationManager::CheckIsAdsAvailable(PlacementType placementType) const
 }
 
 bool MonetizationManager::IsInterstitialAvailable() const {
-    const auto [isAllowed, reason] = _gameServices.isInterstitialAvailable();
+    const auto [isAllowed, reason] = _isInterstitialAvailable();
     const std::pair<bool, std::string> conditions[] = {
         {isAllowed, "\n" + reason},
         {InterstitialAdWaitTime() >= static_cast<float>(InterstitialTimeLimit()),
          Format("\nIsAdWaitTimePassed {0}/{1}", InterstitialAdWaitTime(), InterstitialTimeLimit())},
         {!const_cast<MonetizationManager*>(this)->DataManager().Data().RemoveAdsData().HasInterstitialAds,
          "\nHasRemoveAds"},
-        {!_gameServices.popups.HasAnyInterstitialImmunePopup(), "\nIsNotHasAnyInterstitialImmunePopup"},
+        {!_popupManager.HasAnyInterstitialImmunePopup(), "\nIsNotHasAnyInterstitialImmunePopup"},
     };
     int met = 0;
     std::string reasons;

@@ -92,7 +92,10 @@ public:
 private:
     bool IsInterstitialAvailable() const;
 
-    GameServices _gameServices;
+    IPopupManager& _popupManager;
+    const IRemoteConfigData& _remoteConfig;
+    Predicate _isInterstitialAvailable;
+    Predicate _isRewardedVideoAvailable;
     ConsoleOutDebugLogUtil _gameLogUtil{"MonetizationManager"};
     mutable double _lastLofCantShowInterstitialDateTime = -1e9;
 };

@@ -7,6 +7,20 @@ namespace Tidewater {
 
 NAMED_ENUM(PlacementType, Interstitial ENUM_TEXT("Interstitial"), RewardedVideo ENUM_TEXT("RewardedVideo"))
 
+namespace PlacementTypeUtil {
+
+// Both, in order.
+inline const auto& All() {
+    return EnumValues<PlacementType>();
+}
+
+}  // namespace PlacementTypeUtil
+
+// The ad network that served an ad.
+struct ImpressionData {
+    std::string NetworkName;
+};
+
 // The revenue of one shown ad.
 struct MonetizationAnalyticsData {
     std::string AdPlatform;

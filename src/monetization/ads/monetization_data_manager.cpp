@@ -22,7 +22,7 @@ MonetizationData::MonetizationData(const MonetizationDataSaveFormat& saved)
 }
 
 void MonetizationData::AddMissingTypes() {
-    for (const PlacementType type : EnumValues<PlacementType>()) {
+    for (const PlacementType type : PlacementTypeUtil::All()) {
         if (GetMonetizationServiceData(type)) continue;
         auto data = std::make_shared<MonetizationServiceData>();
         data->PlacementType = type;
