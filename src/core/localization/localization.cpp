@@ -7,7 +7,7 @@ namespace Tidewater::CommonLocalizationManager {
 namespace {
 
 struct Localization final : Object {
-    SafeAction<> onLanguageChanged;
+    SafeAction<> _onLanguageChanged;
     bool isInitialized = false;
 };
 
@@ -16,7 +16,7 @@ struct Localization final : Object {
 void Init() {
     auto& state = Runtime::Get<Localization>();
     if (std::exchange(state.isInitialized, true)) return;
-    Translations::OnChanged().Subscribe(state.Bind([&state] { state.onLanguageChanged.Invoke(); }));
+    Translations::OnChanged().Subscribe(state.Bind([&state] { state._onLanguageChanged.Invoke(); }));
 }
 
 bool IsInitialized() {
@@ -24,7 +24,7 @@ bool IsInitialized() {
 }
 
 const ISafeAction<>& OnLanguageChanged() {
-    return Runtime::Get<Localization>().onLanguageChanged;
+    return Runtime::Get<Localization>()._onLanguageChanged;
 }
 
 std::string GetTranslation(std::string_view term) {
