@@ -1,11 +1,14 @@
 #include "core/commands/flow.h"
 #include "driver/game_test.h"
 #include "monetization/ads/monetization_base_manager.h"
+#include "monetization/ads/rewarded_ads_button.h"
 #include "platform/hosted/ad_mediation.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/template.h"
 #include "startup/game_controller.h"
 #include "tasks/todo/todo_list_data_manager.h"
+#include "ui/buttons/the_button.h"
 
 namespace Tidewater {
 namespace {
@@ -132,6 +135,29 @@ TEST_F(Ads, AResetInTheMiddleOfAVideoLeavesTheNewGameRunningAndRewardsNothing) {
     EXPECT_FALSE(answer->has_value()) << "its requester is gone";
     EXPECT_FALSE(Manager().FreezeGame());
     EXPECT_EQ(Shows(PlacementType::RewardedVideo), 0);
+}
+
+TEST_F(Ads, AVideoButtonFollowsWhetherAVideoIsLoaded) {
+    StartGame();
+    auto& button = Instantiate<RewardedAdsButton>("Widgets/RewardedAdsButton", &Game().scene);
+    button.Init(*Game().sound, {});
+    const auto state = [&button] { return button.GetNode().Require<TheButton>().CurrentState(); };
+    Manager().Subscribe(button);
+    EXPECT_EQ(state(), TheButton::State::Disabled);
+    Manager().CheckIsAdsAvailable(PlacementType::RewardedVideo);
+    driver.Wait(2);
+    EXPECT_EQ(state(), TheButton::State::Default);
+    const auto answer = RequestVideo();
+    driver.RunFrames(2);
+    EXPECT_EQ(state(), TheButton::State::Disabled) << "the video on screen is no longer loaded";
+    Service().Watch();
+    driver.Wait(2);
+    EXPECT_EQ(state(), TheButton::State::Default) << "the next one is loaded after the close";
+    Manager().Unsubscribe(button);
+    auto& late = Instantiate<RewardedAdsButton>("Widgets/RewardedAdsButton", &Game().scene);
+    late.Init(*Game().sound, {});
+    Manager().Subscribe(late);
+    EXPECT_EQ(late.GetNode().Require<TheButton>().CurrentState(), TheButton::State::Default);
 }
 
 TEST_F(Ads, ARecordWithoutAFormatsEntryGetsOne) {

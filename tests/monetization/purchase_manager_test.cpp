@@ -396,3 +396,45 @@ TEST_F(Purchases, ReceiptsAndTransactionsKeepTheirTokensOutOfTheirTexts) {
 
 }  // namespace
 }  // namespace Tidewater
+
+namespace Tidewater {
+namespace {
+
+TEST_F(Purchases, OnlyReceiptsOfStoresWhoseSubscriptionsCanBeReadAreTaken) {
+    const auto google = [](std::string_view json) {
+        Json payload = Json::Object();
+        payload.Set("json", std::string(json));
+        Json receipt = Json::Object();
+        receipt.Set("Store", "GooglePlay");
+        receipt.Set("Payload", payload.Dump());
+        return receipt.Dump();
+    };
+    for (auto [receipt, taken] : {
+             std::pair{std::string(R"({"Store":"AmazonApps","Payload":"not read"})"), true},
+             {std::string(R"({"Store":"AppleAppStore","Payload":""})"), true},
+             {std::string(R"({"Store":"Local","TransactionID":"T","Payload":"{}"})"), false},
+             {std::string(R"({"Store":"GooglePlay"})"), false},
+             {google(R"({"orderId":"1"})"), false},
+             {google(R"({"developerPayload":"{\"is_free_trial\":false}"})"), false},
+             {google(R"({"developerPayload":"{\"is_free_trial\":false,\"has_introductory_price_trial\":false}"})"),
+              true},
+             {std::string("not json"), false},
+         }) {
+        EXPECT_EQ(manager->SubscriptionManager().CheckIfProductIsAvailableForSubscriptionManager(receipt), taken)
+            << receipt;
+    }
+}
+
+TEST_F(Purchases, AtTheStoresStartASubscriptionItCannotConfirmIsRemoved) {
+    data->AddSubscriptionItemData({.ProductId = "com.brightfold.tidewater_club", .InformationData = "not json"});
+    data->AddSubscriptionItemData(
+        {.ProductId = "com.brightfold.tidewater_pass",
+         .InformationData = ToJsonText(CustomProductItem{"{}", "com.brightfold.tidewater_pass", "T1"})});
+    const_cast<PlatformSubscriptionManager&>(manager->SubscriptionManager()).CheckSubscriptionInfo();
+    ASSERT_EQ(data->Data().SubscriptionItems().size(), 1u) << "the store reports none of the readable one";
+    EXPECT_EQ(data->Data().SubscriptionItems()[0].ProductId, "com.brightfold.tidewater_club")
+        << "one that cannot be read stays";
+}
+
+}  // namespace
+}  // namespace Tidewater
