@@ -12,6 +12,7 @@
 #include "locations/scene_loader.h"
 #include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "offers/offer_managers.h"
+#include "offers/special/special_offers_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "platform/device/device.h"
 #include "platform/input/input.h"

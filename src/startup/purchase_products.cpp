@@ -8,6 +8,7 @@
 #include "monetization/growth_fund/growth_fund_data.h"
 #include "offers/content/offer_items_data_container.h"
 #include "offers/limited_time/limited_time_offer_server_data.h"
+#include "offers/special/smart_offers_data_container.h"
 #include "platform/json/mapper.h"
 #include "platform/runtime/resources.h"
 
@@ -35,6 +36,7 @@ const std::map<std::string, Loader, std::less<>>& Loaders() {
          }},
         {"BattlePassProductsData", LoaderOf<BattlePassProductsData>()},
         {"GrowthFundProductData", LoaderOf<GrowthFundProductData>()},
+        {"SmartOffersDataContainer", LoaderOf<SmartOffersDataContainer>()},
     };
     return loaders;
 }

@@ -25,9 +25,11 @@
 #include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/shop/daily_deals_manager.h"
 #include "offers/shop/market_boxes_manager.h"
+#include "offers/special/special_offers_manager.h"
 #include "offers/starter_pack/starter_pack_data_manager.h"
 #include "platform/render/canvas.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_manager.h"
@@ -190,9 +192,31 @@ void CreateCast(Managers& m) {
     m.offerItems = m.Make<OfferItemsDataContainer>(OfferItemsDataContainer::Load());
     m.offerItems->Init(m.Remote());
 
-    m.specialOffersData = m.Make<PendingManager>("SpecialOffersDataManager");
+    m.smartOffers = m.Make<SmartOffersDataContainer>();
+    m.specialOffersData = m.Make<SpecialOffersDataManager>(*m.offerItems, m.Remote(), *m.dataManager, *m.smartOffers);
 
-    m.specialOffers = m.Make<PendingSpecialOffersManager>();
+    m.specialOffers = m.Make<SpecialOffersManager>(SpecialOffersManager::Services{
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .purchases = *m.purchases,
+        .analytics = *m.analytics,
+        .monetization = *m.monetization,
+        .energy = *m.energy,
+        .elementViews = *m.elementViews,
+        .data = *m.specialOffersData,
+        .daysInGame = m.retentionData->Data().DaysInGame,
+        .currencies = *m.currencies,
+        .level = m.progressData->GetDataManager().Data().Level(),
+        .queue = *m.unitsQueue,
+        .starterPack = *m.starterPackData,
+        .isTaskCompleted =
+            m.Bind([&m](const std::string& taskId) { return m.todoListData->Data().IsTaskCompleted(taskId); }),
+        .toDoListServerData = m.serverData->GetData<ToDoListServerData>(),
+        .remoteConfig = m.Remote(),
+        .offerItems = *m.offerItems,
+        .openInfoPopup = m.Bind([&m](UnitType type, int level) { m.elementInfo->ShowCorrectInfoPopup(type, level); }),
+        .energyRefillCount = m.energyData->Data().EnergyRefillCount,
+    });
 }
 
 }  // namespace Tidewater

@@ -35,6 +35,7 @@
 #include "offers/shop/daily_deals_manager.h"
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/shop/market_boxes_manager.h"
+#include "offers/special/special_offers_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/statistics/offers_statistic_data_manager.h"
 #include "platform/device/device.h"

@@ -9,6 +9,7 @@
 #include "locations/location_change_manager.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
+#include "offers/special/special_offers_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"

@@ -138,6 +138,9 @@ class RetentionDataManager;
 class SceneController;
 class SceneLoader;
 class SkipTutorialsManager;
+class SpecialOffersDataManager;
+class SpecialOffersManager;
+struct SmartOffersDataContainer;
 class StandardAnalyticsManager;
 class StarterPackDataManager;
 class StarterPackManager;
@@ -290,8 +293,9 @@ struct Managers final : Object {
     LimitedTimeOfferManager* limitedTimeOffer = nullptr;
     StarterPackDataManager* starterPackData = nullptr;
     OfferItemsDataContainer* offerItems = nullptr;
-    PendingManager* specialOffersData = nullptr;
-    ISpecialOffersManager* specialOffers = nullptr;
+    SmartOffersDataContainer* smartOffers = nullptr;
+    SpecialOffersDataManager* specialOffersData = nullptr;
+    SpecialOffersManager* specialOffers = nullptr;
 
     // The estate, and the tasks that restore it.
     MetaSceneZonesManager* zones = nullptr;

@@ -12,6 +12,7 @@
 #include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
+#include "offers/special/special_offers_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/statistics/offers_statistic_data_manager.h"
 #include "startup/composition/managers.h"
@@ -55,6 +56,7 @@ void DisposeManagers(Managers& m) {
     m.remoteConfigIgnoreKeys->Dispose();
     m.commonButtons->Dispose();
     m.gameFlow->Dispose();
+    m.specialOffers->Dispose();
     m.starterPack->Dispose();
     m.offersStatisticData->Dispose();
     m.notificationRequest->Dispose();

@@ -19,10 +19,4 @@ private:
     UpdatingValue<bool> _isActive;
 };
 
-class PendingSpecialOffersManager : public Object, public ISpecialOffersManager {
-public:
-    bool HasAnyActiveOffer() const override { return false; }
-    void TryShowLastOfferPopup() override {}
-};
-
 }  // namespace Tidewater

@@ -1,0 +1,238 @@
+#include "offers/special/special_offer_popups.h"
+
+#include "core/commands/flow.h"
+#include "core/localization/localization.h"
+#include "monetization/ads/monetization_manager.h"
+#include "offers/special/special_offers_manager.h"
+#include "platform/render/image.h"
+#include "platform/runtime/format.h"
+#include "platform/scene/template.h"
+#include "ui/popups/popup_registry.h"
+
+namespace Tidewater {
+namespace {
+
+std::string Translate(const std::string& key) {
+    return CommonLocalizationManager::GetTranslation(key);
+}
+
+AnyPopupData Sample(PopupSample& game, SpecialOfferType type) {
+    return game.Get<SpecialOffersManager>().GetManagerByType(type).MakePopupData();
+}
+
+}  // namespace
+
+void SpecialOfferBasePopup::Awake() {
+    Popup::Awake();
+    _panelContainer = &Require("Panels");
+}
+
+void SpecialOfferBasePopup::StartUp() {
+    BindButton("CloseButton", Bind([this] { Close(); }));
+    SetItemsView();
+}
+
+void SpecialOfferBasePopup::Dispose() {
+    Popup::Dispose();
+    for (SpecialOfferPanelItem* panel : _panels) panel->Dispose();
+    if (_singlePanel) _singlePanel->Dispose();
+    const auto* data = GetPopupData<SpecialOfferBasePopupData>();
+    if (IMonetizationManager* ads = data ? data->MonetizationManager : nullptr) {
+        StartFlow(ads->GetInterstitialCommand({}, "PopupClose", true, false));
+    }
+}
+
+int SpecialOfferBasePopup::PacksLeft(int position) const {
+    const auto& bought = BaseData().OfferData->BoughtOffers;
+    const int count = position < static_cast<int>(bought.size()) ? bought[position] : 0;
+    return BaseData().OffersCount - count;
+}
+
+std::string SpecialOfferBasePopup::GetProductId(const OfferPackBaseItem& pack, int position) const {
+    const SpecialOfferBasePopupData& data = BaseData();
+    if (const auto* named = dynamic_cast<const OfferPackItem*>(&pack)) {
+        return data.HasAnyBoughtOffer || named->ProductIdDiscounted.empty() ? named->ProductId
+                                                                            : named->ProductIdDiscounted;
+    }
+    const auto& option =
+        data.SmartOffersDataContainer->GetActualOfferOption(data.OfferData->OffersPricePoint, !data.HasAnyBoughtOffer);
+    return option.PricePoints.at(position);
+}
+
+void SpecialOfferBasePopup::InitPanel(SpecialOfferPanelItem& panel, const ShownPack& shown, int position,
+                                      bool hasAnyBought, bool isSoftTypeChanged) {
+    const SpecialOfferBasePopupData& data = BaseData();
+    panel.Init(
+        {
+            .PurchaseManager = *data.PurchaseManager,
+            .ItemViewAssetsManager = *data.ElementViewAssetsManager,
+            .OpenInfoPopup = data.OpenInfoPopup,
+            .BundleName = shown.title,
+            .Index = position,
+            .OfferPackItem = shown.pack,
+            .RefreshingTimeText = *data.RefreshingTimeText,
+            .OfferId = GetProductId(*shown.pack, position),
+            .Callback = Bind(&SpecialOfferBasePopup::PurchaseCallback),
+            .SetLoaderVisibility = Bind([this](bool isVisible) { SetLoaderVisibility(isVisible); }),
+            .IsSoftTypeChanged = isSoftTypeChanged,
+        },
+        {.RemoteConfigData = *data.RemoteConfigData,
+         .PacksLeftCount = PacksLeft(position),
+         .HasAnyBoughtOffer = hasAnyBought});
+}
+
+void SpecialOfferBasePopup::ShowPacks(const std::vector<ShownPack>& packs, bool hasAnyBought, bool isSoftTypeChanged) {
+    for (SpecialOfferPanelItem* panel : _panels) panel->SetActive(false);
+    _shownCount = static_cast<int>(packs.size());
+    for (size_t position = 0; position < packs.size(); ++position) {
+        if (position == _panels.size()) {
+            _panels.push_back(&Instantiate<SpecialOfferPanelItem>(_panelTemplate, _panelContainer));
+        }
+        InitPanel(*_panels[position], packs[position], static_cast<int>(position), hasAnyBought, isSoftTypeChanged);
+    }
+}
+
+void SpecialOfferBasePopup::PurchaseCallback(const OfferPackBaseItem& pack, int position, bool success,
+                                             const ICommonProductData* product) {
+    if (success) OnBuySuccess(pack, position, product);
+}
+
+void SpecialOfferBasePopup::OnBuySuccess(const OfferPackBaseItem& pack, int position,
+                                         const ICommonProductData* productData) {
+    BaseData().OnPaymentSuccess(pack, position, productData);
+    _panels.at(position)->OnPackCountChanged(PacksLeft(position), false);
+    bool anyLeft = false;
+    for (int shown = 0; shown < _shownCount; ++shown) anyLeft = anyLeft || PacksLeft(shown) >= 1;
+    if (!anyLeft) {
+        BaseData().OnOfferExpired();
+        CloseWithSound();
+    }
+}
+
+void SpecialOfferMultipleTypePopup::Awake() {
+    SpecialOfferBasePopup::Awake();
+    _singleOfferContainer = &Require("SingleOffer");
+    _multipleOffersContainer = &Require("Panels");
+    _singlePanel = &Require<SpecialOfferPanelItem>("SingleOffer/Panel");
+}
+
+bool SpecialOfferMultipleTypePopup::IsSingleView() const {
+    return BaseData().RemoteConfigData->GetData(RemoteConfigDataCustomKey::SmartOfferType).GetAbScenario() ==
+           AbTestScenario::B;
+}
+
+void SpecialOfferMultipleTypePopup::SetItemsView() {
+    const bool isSingle = IsSingleView();
+    _singleOfferContainer->SetActive(isSingle);
+    _multipleOffersContainer->SetActive(!isSingle);
+    isSingle ? SetOneOfferView() : SetOfferItems();
+}
+
+void SpecialOfferMultipleTypePopup::OnBuySuccess(const OfferPackBaseItem& pack, int position,
+                                                 const ICommonProductData* productData) {
+    if (!IsSingleView()) return SpecialOfferBasePopup::OnBuySuccess(pack, position, productData);
+    BaseData().OnPaymentSuccess(pack, position, productData);
+    _singlePanel->OnPackCountChanged(PacksLeft(position), false);
+    if (PacksLeft(position) < 1) {
+        BaseData().OnOfferExpired();
+        CloseWithSound();
+    }
+}
+
+void SpecialOfferMultipleTypePopup::ShowSmartPacks(const GeneratorOfferBundle& bundle,
+                                                   const Fn<std::string(int)>& title) {
+    const int first = BaseData().OfferData->OffersPricePoint;
+    std::vector<ShownPack> packs;
+    for (int index = first; index < first + 3 && index < static_cast<int>(bundle.OfferPackItems.size()); ++index) {
+        packs.push_back({bundle.OfferPackItems[index], title(index)});
+    }
+    ShowPacks(packs, BaseData().HasAnyBoughtOffer);
+}
+
+void SpecialOfferMultipleTypePopup::ShowSmartSinglePack(const GeneratorOfferBundle& bundle,
+                                                        const Fn<std::string(int)>& title) {
+    const int index = BaseData().OfferData->OffersPricePoint + 1;
+    if (index >= static_cast<int>(bundle.OfferPackItems.size())) return;
+    InitPanel(*_singlePanel, {bundle.OfferPackItems[index], title(index)}, 1, BaseData().HasAnyBoughtOffer, false);
+}
+
+std::string GeneratorOfferPopup::Title(int index) const {
+    const auto& bundle = *GetPopupData<GeneratorOfferPopupData>()->OfferPacksBundleItem;
+    return Format(Translate("Offers/SmartOffer_Pack" + ToString(index)), Translate("Offers/" + bundle.LocalizationKey));
+}
+
+void GeneratorOfferPopup::SetOfferItems() {
+    ShowSmartPacks(*GetPopupData<GeneratorOfferPopupData>()->OfferPacksBundleItem,
+                   Bind([this](int index) { return Title(index); }));
+}
+
+void GeneratorOfferPopup::SetOneOfferView() {
+    ShowSmartSinglePack(*GetPopupData<GeneratorOfferPopupData>()->OfferPacksBundleItem,
+                        Bind([this](int index) { return Title(index); }));
+}
+
+std::string ActiveTasksOfferPopup::Title(int index) const {
+    const auto& bundle = *GetPopupData<ActiveTasksOfferPopupData>()->OfferPacksBundleItem;
+    return Translate("Offers/" + bundle.LocalizationKey + ToString(index));
+}
+
+void ActiveTasksOfferPopup::SetOfferItems() {
+    ShowSmartPacks(*GetPopupData<ActiveTasksOfferPopupData>()->OfferPacksBundleItem,
+                   Bind([this](int index) { return Title(index); }));
+}
+
+void ActiveTasksOfferPopup::SetOneOfferView() {
+    ShowSmartSinglePack(*GetPopupData<ActiveTasksOfferPopupData>()->OfferPacksBundleItem,
+                        Bind([this](int index) { return Title(index); }));
+}
+
+void ConversionOfferPopup::Awake() {
+    SpecialOfferBasePopup::Awake();
+    _characterImage = &Require<Image>("Character");
+}
+
+void ConversionOfferPopup::SetOfferItems() {
+    const auto& bundle = *GetPopupData<ConversionOfferPopupData>()->OfferPacksBundleBaseItem;
+    const std::string title = Translate("Offers/SO_Conversion" + ToString(bundle.ID - 1));
+    std::vector<ShownPack> packs;
+    for (const auto& pack : bundle.OfferPackItems) packs.push_back({pack, title});
+    ShowPacks(packs, true);
+    const int sprite = std::clamp(bundle.ID - 1, 0, static_cast<int>(_characterSprites.size()) - 1);
+    _characterImage->SetSprite(_characterSprites[sprite]);
+    _characterImage->SetNativeSize();
+}
+
+void EnergyOfferPopup::SetOfferItems() {
+    const auto& bundle = *GetPopupData<EnergyOfferPopupData>()->OfferPacksBundleBaseItem;
+    std::vector<ShownPack> packs;
+    for (size_t i = 0; i < bundle.OfferPackItems.size(); ++i) {
+        packs.push_back({bundle.OfferPackItems[i], Translate("Offers/SO_Energy" + ToString(i))});
+    }
+    ShowPacks(packs, true);
+}
+
+void RemoteOfferPopup::SetOfferItems() {
+    const auto& bundle = *GetPopupData<RemoteOfferPopupData>()->OfferPacksBundleItem;
+    // An id without a look of its own takes that of ids 1 and 3.
+    const std::string panelTemplate = bundle.ID == 2   ? "Offers/SpecialOfferBonusPanel"
+                                      : bundle.ID == 4 ? "Offers/SpecialOfferEnergyPanel"
+                                                       : "Offers/SpecialOfferPanel";
+    if (panelTemplate != _panelTemplate) {
+        for (SpecialOfferPanelItem* panel : _panels) panel->GetNode().Destroy();
+        _panels.clear();
+        _panelTemplate = panelTemplate;
+    }
+    std::vector<ShownPack> packs;
+    for (size_t i = 0; i < bundle.OfferPackItems.size(); ++i) {
+        packs.push_back({bundle.OfferPackItems[i], Translate("Offers/" + bundle.LocalizationKey + ToString(i))});
+    }
+    ShowPacks(packs, true, bundle.ID == 2);
+}
+
+REGISTER_POPUP(GeneratorOfferPopup, [](PopupSample& game) { return Sample(game, SpecialOfferType::Generator); });
+REGISTER_POPUP(ActiveTasksOfferPopup, [](PopupSample& game) { return Sample(game, SpecialOfferType::ActiveTask); });
+REGISTER_POPUP(ConversionOfferPopup, [](PopupSample& game) { return Sample(game, SpecialOfferType::Conversion); });
+REGISTER_POPUP(EnergyOfferPopup, [](PopupSample& game) { return Sample(game, SpecialOfferType::Energy); });
+REGISTER_POPUP(RemoteOfferPopup, [](PopupSample& game) { return Sample(game, SpecialOfferType::Remote); });
+
+}  // namespace Tidewater

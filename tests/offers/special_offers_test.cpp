@@ -1,0 +1,133 @@
+// The special offers in the whole game: which offer each cell runs, when, and what is left after a restart.
+#include "driver/game_test.h"
+#include "economy/energy/energy_data_manager.h"
+#include "offers/special/special_offers_manager.h"
+#include "offers/starter_pack/starter_pack_manager.h"
+#include "platform/runtime/clock.h"
+#include "tasks/todo/todo_list_data_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Tidewater {
+namespace {
+
+using Type = SpecialOfferType;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr double kHour = 3600;
+
+class SpecialOffers : public GameTest {
+protected:
+    void Begin() {
+        StartGame();
+        Game().todoListData->AddCompletedId("1");
+        RestartGame();
+    }
+    void ExpireStarterPack() {
+        StarterPackDataManager& pack = *Game().starterPackData;
+        pack.OnOfferStart();
+        pack.OnOfferStateChanged();
+        pack.OnOfferStateChanged();
+        pack.OnOfferStateChanged();
+        ASSERT_EQ(pack.State(), StarterPackOfferState::Expired);
+    }
+    std::vector<Type> Active() const { return Game().specialOffersData->Data().ActiveOffersList; }
+    void CloseAll() {
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(2);
+    }
+    OfferManagerBase& Manager(Type type) const { return Game().specialOffers->GetManagerByType(type); }
+};
+
+TEST_F(SpecialOffers, TheSequentialCellWaitsForTheStarterPackThenRunsAnOfferAfterAPause) {
+    Begin();
+    EXPECT_THAT(Active(), IsEmpty());
+    ExpireStarterPack();
+    driver.Wait(1);
+    EXPECT_TRUE(Game().specialOffersData->GetOfferCellData(0).IsOnDelayState);
+    EXPECT_THAT(Active(), IsEmpty());
+
+    RestartGame(3 * kHour + 60);
+    driver.Wait(3);
+    // A new player's level is too low for the generator offer.
+    ASSERT_THAT(Active(), ElementsAre(Type::ActiveTask));
+    EXPECT_THAT(driver.Popups(), ElementsAre("ActiveTasksOfferPopup"));
+    CloseAll();
+    EXPECT_TRUE(driver.FindVisible("ActiveTaskButton/Button"));
+    EXPECT_EQ(Game().specialOffersData->GetOfferCellData(0).CurrentOfferType, Type::ActiveTask);
+
+    // It runs for 18 hours, and an unbought one is followed by a pause of 3.
+    RestartGame(18 * kHour + 60);
+    driver.Wait(3);
+    EXPECT_THAT(Active(), IsEmpty());
+    EXPECT_FALSE(driver.FindVisible("ActiveTaskButton/Button"));
+    EXPECT_EQ(Game().specialOffersData->GetOfferCellData(0).SkippedOffersCount, 1);
+}
+
+TEST_F(SpecialOffers, AThirdRefillStartsTheEnergyOfferWhichEndsQuietlyWhileTheGameIsClosed) {
+    Begin();
+    Game().energyData->SetRefillCount(3);
+    driver.Wait(1);
+    ASSERT_THAT(Active(), ElementsAre(Type::Energy));
+    EXPECT_EQ(Manager(Type::Energy).Data().BoughtOffers.size(), 3u);
+    Game().specialOffers->TryShowLastOfferPopup();
+    driver.Wait(2);
+    EXPECT_THAT(driver.Popups(), ElementsAre("EnergyOfferPopup"));
+    CloseAll();
+
+    RestartGame(25 * kHour);
+    driver.Wait(3);
+    EXPECT_THAT(Active(), IsEmpty()) << "the offer ran out while the game was closed";
+    EXPECT_THAT(driver.Popups(), IsEmpty());
+}
+
+TEST_F(SpecialOffers, ARemoteOfferRunsUntilItsDateAnd72HoursButNeverOpensAtTheStart) {
+    SetRemote("RemoteOfferIndex", "3");
+    SetRemote("RemoteOfferStartDate", Clock::Now().AddDays(-2).ToString("yyyy-MM-dd HH:mm:ss"));
+    Begin();
+    EXPECT_TRUE(Manager(Type::Remote).IsOfferActive());
+    EXPECT_NEAR((Manager(Type::Remote).Data().StartDateTime - Clock::Now()).TotalHours(), -48, 0.1);
+    EXPECT_THAT(Active(), IsEmpty());
+    EXPECT_THAT(driver.Popups(), IsEmpty());
+    EXPECT_TRUE(driver.FindVisible("RemoteButton/Button"));
+}
+
+TEST_F(SpecialOffers, AnUnknownRemoteIndexOrABadDateOffersNothing) {
+    Begin();
+    for (auto [index, date] : {std::pair{"9", "2026-06-01 10:00:00"}, {"3", "not a date"}}) {
+        SetRemote("RemoteOfferIndex", index);
+        SetRemote("RemoteOfferStartDate", date);
+        RestartGame();
+        EXPECT_FALSE(Manager(Type::Remote).IsOfferAvailable()) << index << " " << date;
+        EXPECT_FALSE(driver.FindVisible("RemoteButton/Button"));
+    }
+}
+
+TEST_F(SpecialOffers, TheConversionOfferComesAfterItsCooldownAndAnyPurchaseEndsItForGood) {
+    Begin();
+    ExpireStarterPack();
+    driver.Wait(1);
+    EXPECT_TRUE(dynamic_cast<ConversionOfferManager&>(Manager(Type::Conversion)).IsCooldownActive());
+    RestartGame(3 * 24 * kHour + 60);
+    driver.Wait(3);
+    ASSERT_TRUE(Manager(Type::Conversion).IsOfferActive());
+    EXPECT_THAT(Active(), testing::Contains(Type::Conversion));
+    CloseAll();
+
+    // Whatever is bought, here a refill of the store's coins, ends it, and nothing is left to open at the next start.
+    const auto* product = Game().purchases->GetCommonProductData("com.brightfold.tidewater_coins_1");
+    ASSERT_TRUE(product);
+    Game().purchases->BuyProductId(product->ProductId, Bind([](bool, const ICommonProductData*) {}));
+    driver.Wait(0.5);
+    ExecuteCommand(driver, "store buy");
+    driver.Wait(2);
+    EXPECT_THAT(Active(), testing::Not(testing::Contains(Type::Conversion)));
+    EXPECT_EQ(Manager(Type::Conversion).Data().OfferCurrentIndex, 0);
+    RestartGame(60);
+    driver.Wait(3);
+    EXPECT_THAT(driver.Popups(), testing::Not(testing::Contains("ConversionOfferPopup")));
+    EXPECT_FALSE(Manager(Type::Conversion).IsOfferAvailable());
+}
+
+}  // namespace
+}  // namespace Tidewater
