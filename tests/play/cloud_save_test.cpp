@@ -13,9 +13,11 @@
 #include "platform/text/label.h"
 #include "services/accounts/user_data_synchronization_check_manager.h"
 #include "startup/composition/managers.h"
+#include "startup/composition/settings_account.h"
 #include "startup/service_registry.h"
 #include "story/actions/storyline_data.h"
 #include "support/runtime_test.h"
+#include "tools/support/custom_support_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -189,6 +191,22 @@ TEST_F(TwoDevices, DecliningTheQuestionKeepsTheChoiceOpen) {
     ASSERT_TRUE(AwaitPopups({})) << "the local save is kept and goes up";
     device->Wait(1);
     EXPECT_EQ(Cloud("UsersData/" + UserId() + "/UserData/UserData").AsString(), Preferences::GetString("UserData"));
+}
+
+TEST_F(TwoDevices, TheSettingsConnectButtonOpensTheSignIn) {
+    Play(profile.Path());
+    Game().support->OpenSettingsPopup();
+    ASSERT_TRUE(AwaitPopups({"SettingsPopup"}));
+    device->Tap("ConnectButton/Button");
+    ASSERT_TRUE(AwaitPopups({"SettingsPopup", "SignInPopup"}));
+    device->Tap("GoogleButton");
+    ASSERT_TRUE(AwaitPopups({"SettingsPopup", "SignInPopup", "SimulatedSignInPopup"}));
+    device->Tap("NameField");
+    device->Type("Maya");
+    device->Tap("SimulatedSignInPopup/SignInButton");
+    ASSERT_TRUE(AwaitPopups({})) << "the check ends with the settings popup's own callback, which closes it";
+    EXPECT_TRUE(Game().settingsAccount->HasUserId());
+    EXPECT_THAT(Game().settingsAccount->SignedInMethods(), ElementsAre("Google"));
 }
 
 TEST_F(TwoDevices, AProviderWhoseCloudStepFailedKeepsItsButton) {

@@ -113,6 +113,11 @@ void FireBaseAuthManager::SignOut(Callback callback) {
     callback();
 }
 
+void FireBaseAuthManager::ForgetSignedInUser() {
+    if (_auth) _auth->SignOut();
+    _firebaseUser = std::nullopt;
+}
+
 void FireBaseAuthManager::SetRememberMe(bool rememberMe) {
     CommonPreferences::SetString(RememberMeKey, rememberMe ? "1" : "0");
 }

@@ -58,6 +58,8 @@ public:
     virtual void TryAutoSignIn(SignInCallback callback) = 0;
     // Signs out and deletes the whole local save.
     virtual void SignOut(Callback callback) = 0;
+    // Signs out of the cloud and nothing else, the save left as it is.
+    virtual void ForgetSignedInUser() = 0;
     virtual const IUpdatingValue<std::optional<CloudUser>>& FirebaseUser() const = 0;
     virtual bool IsAuthorized() const = 0;
     virtual FireBaseAuthDataManager& DataManager() = 0;
@@ -82,6 +84,7 @@ public:
     void SignIn(SignInMethod method, SignInCallback callback, bool isAutoSignIn) override;
     void TryAutoSignIn(SignInCallback callback) override;
     void SignOut(Callback callback) override;
+    void ForgetSignedInUser() override;
     const IUpdatingValue<std::optional<CloudUser>>& FirebaseUser() const override { return _firebaseUser; }
     bool IsAuthorized() const override { return _firebaseUser.Value().has_value(); }
     bool IsUserSignedIn() const { return IsAuthorized(); }

@@ -98,6 +98,7 @@ void UserDataSynchronizationCheckManager::ForgetSignIn() {
     data.SetFacebookData({});
     data.SetGoogleSignInData({});
     data.SetAppleSignInData({});
+    _services.auth.ForgetSignedInUser();
 }
 
 CommandPtr UserDataSynchronizationCheckManager::ShowSyncProgressPopup(Callback callBack) {

@@ -22,7 +22,7 @@
 #include "services/consent/privacy_policy.h"
 #include "services/player_name/user_local_bio.h"
 #include "startup/composition/managers.h"
-#include "startup/game_controller.h"
+#include "startup/composition/settings_account.h"
 #include "startup/pending/pending_manager.h"
 #include "startup/service_registry.h"
 #include "tasks/todo/todo_list_manager.h"
@@ -66,11 +66,10 @@ void CreateBasics(Managers& m) {
             .sync = *m.registry.UserDataSynchronizationManager,
             .database = *m.registry.FireBaseDataBaseManager,
             .auth = *m.fireBaseAuth,
-            .resetGame = m.Bind([&m] {
-                if (auto* controller = m.scene.GetComponent<GameController>()) controller->ResetGame();
-            }),
+            .resetGame = m.Bind([&m] { m.resetGame(); }),
         },
         *m.serverData);
+    m.settingsAccount = std::make_unique<SettingsAccount>(*m.fireBaseAuth, *m.userDataSynchronizationCheck);
 
     m.elementCollectionData = m.Make<ElementCollectionDataManager>(*m.dataManager, *m.analytics, *m.boardElements);
 

@@ -28,8 +28,8 @@
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
-#include "offers/limited_time/limited_time_offer_manager.h"
 #include "monetization/growth_fund/growth_fund.h"
+#include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/offer_managers.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/daily_deals_manager.h"
@@ -45,6 +45,7 @@
 #include "services/player_name/user_local_bio.h"
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
+#include "startup/composition/settings_account.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_manager.h"
 #include "startup/pending/pending_monetization.h"
@@ -255,6 +256,7 @@ void CreateExtras(Managers& m) {
         .openDevPanel = m.Bind([&m] { m.developerMode->OpenDevPanelPopup(); }),
         .rateUs = *m.rateUs,
         .notificationRequest = *m.notificationRequest,
+        .account = m.settingsAccount.get(),
         .analyticsUserId = m.Bind([] { return Device::UniqueIdentifier(); }),
         .isQaModeActive = m.IsQaModeActive(),
         .settings = SupportSettingsData::Load(),

@@ -127,6 +127,7 @@ class PendingManager;
 class FacebookManager;
 class FireBaseAuthManager;
 class CustomUserDataSynchronizationCheckManager;
+class SettingsAccount;
 class PrivacyPolicyDataManager;
 class PrivacyPolicyManager;
 class PopupManager;
@@ -193,6 +194,8 @@ struct Managers final : Object {
     Callback resetGame;
     // False until the first location is shown.
     UpdatingValue<bool> isGameStarted;
+    // The cloud account as the settings popup shows it.
+    std::unique_ptr<SettingsAccount> settingsAccount;
     // Of the location on show.
     UpdatingValue<Ref<TutorialStepController>> tutorialStepController;
     // The next location, built out of sight while the curtain is down, and the change that it is for.
