@@ -19,9 +19,9 @@ OffersStatisticData::OffersStatisticData(const OffersStatisticDataSaveFormat& sa
         record.ProductID = item.ProductID;
         for (int offer : item.ActiveOffers) record.ActiveOffers.push_back(static_cast<OffersStatisticType>(offer));
         for (const OfferTaskStatisticDataItemSaveFormat& task : item.TaskStatisticDataItems) {
-            record.TaskStatisticDataItems.push_back({task.TaskID,
-                                                     ConvertRecords<ElementItemCountingServerData>(task.RequiredItems),
-                                                     ConvertRecords<ElementItemCountingServerData>(task.AvailableItems)});
+            record.TaskStatisticDataItems.push_back(
+                {task.TaskID, ConvertRecords<ElementItemCountingServerData>(task.RequiredItems),
+                 ConvertRecords<ElementItemCountingServerData>(task.AvailableItems)});
         }
         record.IsUsed = item.IsUsed;
     }
@@ -80,9 +80,8 @@ void OffersStatisticDataManager::OnOfferPurchased(OffersStatisticType offer, con
 void OffersStatisticDataManager::OnTaskCompleted(const CompletedTaskData& task) {
     auto& history = LocalData().PurchaseHistory;
     const auto found = std::ranges::find_if(history, [&](const OffersStatisticItemData& record) {
-        return !record.IsUsed && std::ranges::any_of(record.TaskStatisticDataItems, [&](const auto& item) {
-                   return item.TaskID == task.ID;
-               });
+        return !record.IsUsed && std::ranges::any_of(record.TaskStatisticDataItems,
+                                                     [&](const auto& item) { return item.TaskID == task.ID; });
     });
     if (found == history.end()) return;
 
@@ -111,9 +110,9 @@ void OffersStatisticDataManager::OnTaskCompleted(const CompletedTaskData& task) 
         {Parameter::RequiredItems, report},
     };
     for (AnalyticsSource source : {AnalyticsSource::Standard, AnalyticsSource::Amplitude}) {
-        _analytics.LogAppEvent(OffersStatisticAnalyticsUtil::EventAnalyticsText::OffersStatistic, parameters,
-                               {.addStandardParams = false, .source = source, .isForce = false,
-                                .isSpecialKeyNeeded = true});
+        _analytics.LogAppEvent(
+            OffersStatisticAnalyticsUtil::EventAnalyticsText::OffersStatistic, parameters,
+            {.addStandardParams = false, .source = source, .isForce = false, .isSpecialKeyNeeded = true});
     }
 }
 
