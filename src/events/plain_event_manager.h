@@ -7,9 +7,19 @@
 #include "platform/runtime/enum.h"
 #include "tools/notifications/notification_data.h"
 
+namespace Platform {
+class Node;
+}  // namespace Platform
+
 namespace Tidewater {
 
+class IItemViewAssetsManager;
 class KeystoneUnit;
+
+// What the event's views on a board need of that board.
+struct PlainEventBoardServices {
+    const IItemViewAssetsManager& itemViews;
+};
 
 NAMED_ENUM(PlainEventAvailableState, Start, End)
 
@@ -31,6 +41,12 @@ public:
     // Opens the popup that presents the event, and completes when it closes.
     virtual CommandPtr GetShowcaseCommand(PlainEventAvailableState state) = 0;
     virtual void ShowProgressPopup() = 0;
+
+    // The board HUD's event button, on every board, and its task panel, on the main board only (null elsewhere).
+    virtual void InitBoardViews(Node& button, Node* tasksPanel, const PlainEventBoardServices& services) = 0;
+    virtual void DisposeBoardViews(Node& button, Node* tasksPanel) = 0;
+    // When the board's task views are refreshed.
+    virtual void UpdateTasksPanel(Node& tasksPanel) = 0;
 };
 
 }  // namespace Tidewater

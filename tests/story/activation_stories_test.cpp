@@ -1,4 +1,4 @@
-#include "startup/pending/pending_events.h"
+#include "events/plain_event_manager.h"
 #include "startup/pending/pending_monetization.h"
 #include "story/actions/manual_start_storylines_manager.h"
 #include "story/story_test.h"
@@ -20,7 +20,20 @@ struct FakePass final : FakeBattlePass {
     Note note;
 };
 
-struct FakeEvent final : PendingPlainEventManager {
+struct NoStep final : IGameFlowManagerSupportable {
+    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
+};
+
+struct FakeEvent final : Object, IPlainEventManager, IPlainEventsTasksManager {
+    IGameFlowManagerSupportable& ActivationManager() override { return activation; }
+    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
+    std::vector<NotificationData> GetNotificationsData() override { return {}; }
+    IPlainEventsTasksManager& TasksManager() override { return *this; }
+    bool IsUnitValidForTask(const KeystoneUnit&) const override { return false; }
+    const ISafeAction<>& OnAnyTaskCompleted() const override { return never; }
+    void InitBoardViews(Node&, Node*, const PlainEventBoardServices&) override {}
+    void DisposeBoardViews(Node&, Node*) override {}
+    void UpdateTasksPanel(Node&) override {}
     std::string EventId() const override { return "3"; }
     CommandPtr GetShowcaseCommand(PlainEventAvailableState) override {
         return Action(Bind([this] { note("showcase"); }));
@@ -28,6 +41,8 @@ struct FakeEvent final : PendingPlainEventManager {
     void ShowProgressPopup() override { note("progress"); }
 
     Note note;
+    SafeAction<> never;
+    NoStep activation;
 };
 
 TEST_F(StoryTest, ThePassShowsItsRewardsInsideItsStoryAndTheEventItsProgressAfter) {

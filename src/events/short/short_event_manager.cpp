@@ -202,6 +202,7 @@ void ShortEventManager::ShowNewItemFoundPopup(int level) {
 }
 
 void ShortEventManager::Dispose() {
+    if (std::exchange(_isDisposed, true)) return;
     _services.locations.OnLocationChangeCallback().UnsubscribeAll(*this);
     _activationManager->OnShortEventComplete().UnsubscribeAll(*this);
     _progressManager->OnProgressLevelChanged().UnsubscribeAll(*this);

@@ -76,6 +76,7 @@ private:
     std::unique_ptr<ShortEventProgressManager> _progressManager;
     std::unique_ptr<Tidewater::ShortEventGameplayManager> _gameplayManager;
     bool _isCompleteInProcess = false;
+    bool _isDisposed = false;
 };
 
 }  // namespace Tidewater

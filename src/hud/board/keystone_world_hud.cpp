@@ -6,6 +6,7 @@
 #include "core/view/layout_box.h"
 #include "economy/inventory/inventory_button.h"
 #include "economy/inventory/inventory_manager.h"
+#include "events/plain_event_manager.h"
 #include "events/short_event_manager.h"
 #include "hud/board/unit_queue_button.h"
 #include "hud/info_banner/element_info_banner.h"
@@ -116,6 +117,9 @@ void KeystoneWorldHud::Init(Services services) {
     Require("BannerMargin").SetActive(!IsMainBoard());
     InitTasks();
     if (IsMainBoard()) _services->shortEvent.InitBoardPanel(ShortEventPanelButton());
+    _services->plainEvent.InitBoardViews(Require("PlainEventButton"),
+                                         IsMainBoard() ? &Require("PlainEventTasksPanel") : nullptr,
+                                         {.itemViews = _services->itemViews});
     _services->flashSaleData.IsPopupOpenedAfterReset().Subscribe(Bind(&KeystoneWorldHud::SetMarketNotificationState));
     SetMarketNotificationState();
     _services->experiments.IsFTUEExperimentActive().Subscribe(Bind(&KeystoneWorldHud::SetBackButtonVisibility));
@@ -124,6 +128,8 @@ void KeystoneWorldHud::Init(Services services) {
 
 void KeystoneWorldHud::Dispose() {
     if (!_services) return;
+    _services->plainEvent.DisposeBoardViews(Require("PlainEventButton"),
+                                            IsMainBoard() ? &Require("PlainEventTasksPanel") : nullptr);
     UnitQueueButton().Dispose();
     if (IsMainBoard()) {
         _services->shortEvent.DisposeBoardPanel(ShortEventPanelButton());
@@ -203,6 +209,7 @@ void KeystoneWorldHud::SetInfoBannerVisibility(bool state) {
 
 void KeystoneWorldHud::UpdateTaskElementsView() {
     if (!_services || !IsMainBoard()) return;
+    _services->plainEvent.UpdateTasksPanel(Require("PlainEventTasksPanel"));
     UpdateDailyTaskNotification();
     TodoListPanel().UpdateItemsView();
 }

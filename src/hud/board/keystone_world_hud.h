@@ -12,6 +12,7 @@ class Button;
 
 namespace Tidewater {
 
+class IPlainEventManager;
 class IShortEventManager;
 
 class ButtonWithProperties;
@@ -48,6 +49,7 @@ public:
         IElementInfoManager& elementInfo;
         ExperimentsManager& experiments;
         IShortEventManager& shortEvent;
+        IPlainEventManager& plainEvent;
         // The to-do task that this visit to the board is for.
         std::string targetTaskID;
         Fn<bool()> isUnitDragged;

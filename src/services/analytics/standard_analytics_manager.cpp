@@ -39,6 +39,7 @@ std::vector<std::string> StandardAnalyticsManager::GetValidEvents() {
         "EventMergeCoreRetention",
         "offers statistic",
         "battle pass progress",
+        "plain event state", "plain event progress", "plain event task",
     };
     // clang-format on
 }

@@ -14,6 +14,7 @@
 #include "economy/energy/energy_manager.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "events/plain/plain_event_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "meta/data/decor_references.h"
@@ -120,7 +121,25 @@ void CreateCast(Managers& m) {
         }),
     });
 
-    m.plainEvent = m.Make<PendingPlainEventManager>();
+    m.plainEvent = m.Make<PlainEventManager>(PlainEventManager::Services{
+        .sound = *m.sound,
+        .store = *m.dataManager,
+        .popups = *m.popups,
+        .analytics = *m.analytics,
+        .unitsQueue = *m.unitsQueue,
+        .currencies = *m.currencies,
+        .elementInfo = *m.elementInfo,
+        .locations = *m.locations,
+        .remoteConfig = m.Remote(),
+        .progress = m.progressData->GetDataManager(),
+        .board = m.boards->GetDataManager(),
+        .boardElementUnits = *m.boardElementUnits,
+        .inventory = *m.inventoryData,
+        .serverData = *m.serverData,
+        .activationStory = m.Bind([&m] { return m.manualStorylines->GetPlainEvenActivationCommand(); }),
+        .gameFlowCompleteAction =
+            m.Bind([&m](CommandPtr command) { m.gameFlowEnd->DoWhenGameFlowComplete(std::move(command)); }),
+    });
 
     m.energyData = m.Make<EnergyDataManager>(*m.dataManager);
 

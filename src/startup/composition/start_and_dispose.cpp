@@ -4,6 +4,8 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/custom_progress_manager.h"
+#include "events/plain/plain_event_manager.h"
+#include "events/short/short_event_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
@@ -64,6 +66,9 @@ void DisposeManagers(Managers& m) {
     m.rateUs->Dispose();
     m.growthFundManager->Dispose();
     m.skipTutorials->Dispose();
+    if (auto* shortEvent = dynamic_cast<ShortEventManager*>(m.shortEvent)) shortEvent->Dispose();
+    // Its record is written at once.
+    if (auto* plainEvent = dynamic_cast<PlainEventManager*>(m.plainEvent)) plainEvent->Dispose();
 }
 
 }  // namespace Tidewater

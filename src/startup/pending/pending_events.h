@@ -3,28 +3,9 @@
 
 #include "core/commands/flow.h"
 #include "events/permanent_event_manager.h"
-#include "events/plain_event_manager.h"
 #include "startup/pending/pending_manager.h"
 
 namespace Tidewater {
-
-class PendingPlainEventManager : public Object, public IPlainEventManager, public IPlainEventsTasksManager {
-public:
-    std::vector<NotificationData> GetNotificationsData() override { return {}; }
-    IGameFlowManagerSupportable& ActivationManager() override { return _activation; }
-    CommandPtr GetTaskCompletePostProcess() override { return Action(); }
-    IPlainEventsTasksManager& TasksManager() override { return *this; }
-    std::string EventId() const override { return {}; }
-    CommandPtr GetShowcaseCommand(PlainEventAvailableState) override { return Action(); }
-    void ShowProgressPopup() override {}
-
-    bool IsUnitValidForTask(const KeystoneUnit&) const override { return false; }
-    const ISafeAction<>& OnAnyTaskCompleted() const override { return _never; }
-
-private:
-    PendingPostTaskStep _activation;
-    SafeAction<> _never;
-};
 
 class PendingPermanentEventManager : public Object, public IPermanentEventManager {
 public:

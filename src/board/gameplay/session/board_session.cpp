@@ -281,6 +281,7 @@ void BoardSession::BuildInventoryAndHud() {
         .elementInfo = game.elementInfo,
         .experiments = game.experiments,
         .shortEvent = game.shortEvent,
+        .plainEvent = game.plainEvent,
         .targetTaskID = visit.locationData->TargetTaskID,
         .isUnitDragged = Bind([this] { return static_cast<bool>(currentDraggedUnit.Value()); }),
         .setMergeEnableState = mergeController->Bind(&MergeController::SetEnableState),

@@ -1,0 +1,39 @@
+// The names under which the plain event is reported: each event goes once to Standard and once to Amplitude.
+#pragma once
+
+#include "core/analytics/analytics.h"
+#include "platform/runtime/enum.h"
+
+namespace Tidewater {
+
+// clang-format off
+namespace PlainEventAnalyticsUtil {
+
+NAMED_ENUM(EventAnalyticsText,
+    State ENUM_TEXT("plain event state"),
+    Progress ENUM_TEXT("plain event progress"),
+    Task ENUM_TEXT("plain event task"))
+
+NAMED_ENUM(EventStatusAnalyticsText,
+    Start ENUM_TEXT("started"),
+    Complete ENUM_TEXT("completed"))
+
+NAMED_ENUM(ParameterAnalyticsText,
+    Title ENUM_TEXT("pe title"),
+    Status ENUM_TEXT("pe status"),
+    TaskId ENUM_TEXT("pe completed task id"),
+    Loop ENUM_TEXT("pe task loop"),
+    Level ENUM_TEXT("pe progress level"))
+
+inline const auto& AllEvents() { return EnumValues<EventAnalyticsText>(); }
+
+inline void Send(IAnalyticsManager& analytics, EventAnalyticsText name, const AnalyticsParameters& parameters) {
+    for (const AnalyticsSource source : {AnalyticsSource::Standard, AnalyticsSource::Amplitude}) {
+        analytics.LogAppEvent(name, parameters, {.source = source});
+    }
+}
+
+}  // namespace PlainEventAnalyticsUtil
+// clang-format on
+
+}  // namespace Tidewater

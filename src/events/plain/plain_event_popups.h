@@ -1,0 +1,63 @@
+// The plain event's popups: the showcase that opens an event and closes it, and the track of its levels with their
+// rewards.
+#pragma once
+
+#include <memory>
+
+#include "core/time/countdown.h"
+#include "events/plain/plain_event_data.h"
+#include "events/plain/plain_event_tables.h"
+#include "events/plain_event_manager.h"
+#include "ui/popups/popup.h"
+
+namespace Tidewater {
+
+class IElementInfoManager;
+class IItemViewAssetsManager;
+class ISoundManager;
+
+struct PlainEventShowcasePopupData : BasePopupData {
+    ISoundManager* SoundManager = nullptr;
+    PlainEventAssetsData AssetsData;
+    TimerHandlerUtil* Timer = nullptr;
+    PlainEventAvailableState State = PlainEventAvailableState::Start;
+    std::string EventId;
+};
+
+class PlainEventShowcasePopup final : public PopupWith<PlainEventShowcasePopupData> {
+    void StartUp() override;
+    void Dispose() override;
+    void OnTimerTick(TimeSpan timeLeft);
+
+    bool _isForceClosed = false;
+};
+
+struct PlainEventProgressPopupData : BasePopupData {
+    ISoundManager* SoundManager = nullptr;
+    const PlainEventDataManager* Data = nullptr;
+    PlainEventAssetsData AssetsData;
+    TimerHandlerUtil* Timer = nullptr;
+    Fn<void(int level, Fn<void(bool)> callback)> OnClaimPressed;
+    Fn<RemoteRewardPtr(int level)> GetRewardData;
+    Fn<int()> GetMaxLevel;
+    IElementInfoManager* ElementInfo = nullptr;
+    const IItemViewAssetsManager* ItemViews = nullptr;
+    std::string EventId;
+    const ISafeAction<>* OnRewardsStateChanged = nullptr;
+    // Set by the popup; its owner changes to the board once it has closed.
+    std::shared_ptr<bool> IsPlayButtonPressed = std::make_shared<bool>(false);
+};
+
+class PlainEventProgressPopup final : public PopupWith<PlainEventProgressPopupData> {
+    void StartUp() override;
+    void Dispose() override;
+    void OnTimerTick(TimeSpan timeLeft);
+    void SetProgressView();
+    void BuildTrack();
+    void UpdateTrack();
+    void Claim(int level);
+
+    std::vector<Node*> _items;
+};
+
+}  // namespace Tidewater
