@@ -438,3 +438,25 @@ TEST_F(Purchases, AtTheStoresStartASubscriptionItCannotConfirmIsRemoved) {
 
 }  // namespace
 }  // namespace Tidewater
+
+namespace Tidewater {
+namespace {
+
+TEST_F(Purchases, RestoringAnswersFalseOnAndroidAndTrueOnIosOnceTheStoreAnswers) {
+    std::vector<bool> results;
+    manager->RestorePurchases(Bind([&results](bool result) { results.push_back(result); }));
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_EQ(Logged("RestorePurchases FAIL. Not supported on this platform. Current = Android"), 1);
+    Land();
+    options.platform = DevicePlatform::IOS;
+    Restart();
+    Launch();
+    manager->RestorePurchases(Bind([&results](bool result) { results.push_back(result); }));
+    EXPECT_THAT(results, ElementsAre(false)) << "the store answers on a later frame";
+    RunFrames(2);
+    EXPECT_THAT(results, ElementsAre(false, true));
+    EXPECT_EQ(Journaled("restore"), 1);
+}
+
+}  // namespace
+}  // namespace Tidewater
