@@ -2,6 +2,7 @@
 #include "driver/game_test.h"
 #include "monetization/ads/monetization_base_manager.h"
 #include "monetization/ads/rewarded_ads_button.h"
+#include "offers/starter_pack/starter_pack_manager.h"
 #include "platform/hosted/ad_mediation.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/scene.h"
@@ -83,6 +84,17 @@ TEST_F(Ads, AnInterstitialWaitsForItsTaskAndItsDelayAndIsRefusedOverAVideo) {
     EXPECT_EQ(*shown, true);
     EXPECT_EQ(Shows(PlacementType::Interstitial), 1);
     EXPECT_FALSE(Manager().CheckIsAdsAvailable(PlacementType::Interstitial)) << "the delay starts again";
+}
+
+TEST_F(Ads, NoInterstitialOverTheStarterPack) {
+    StartGame();
+    Game().todoListData->AddCompletedId("89");
+    driver.Wait(61);
+    ASSERT_TRUE(Manager().CheckIsAdsAvailable(PlacementType::Interstitial));
+    Game().starterPack->ShowStarterPackOfferPopup();
+    driver.Wait(4);
+    EXPECT_FALSE(Manager().CheckIsAdsAvailable(PlacementType::Interstitial));
+    EXPECT_GE(Logged("IsNotHasAnyInterstitialImmunePopup"), 1);
 }
 
 TEST_F(Ads, TheInterstitialIsLoadedOnlyOnceItsWaitPassesFortySeconds) {
