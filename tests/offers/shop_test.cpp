@@ -253,6 +253,13 @@ protected:
         }
         return 0;
     }
+    // The panels' heights with the gaps after them, as far as the list can go.
+    float Above(const std::vector<CombinedPopupType>& types) const {
+        float sum = 0;
+        for (CombinedPopupType type : types) sum += Height(type) + 24;
+        const auto& scroll = Tab().Require<ScrollView>("Scroll");
+        return std::min(sum, scroll.Content().Size().y - scroll.GetNode().Size().y);
+    }
     void Open(std::optional<CombinedPopupType> type) {
         Game().popups->CloseAllActivePopups();
         driver.Wait(1);
@@ -264,15 +271,20 @@ protected:
 TEST_F(ShopPopup, LaysOutThePanelsInTheVariantsOrderAndOpensOnTheOneAskedFor) {
     Unlock();
     Open(CombinedPopupType::FlashSale);
-    EXPECT_THAT(Shown(), testing::ElementsAre("LimitedTimeOffer", "DailyDeal", "FlashSale", "Energy", "BoxesMarket"));
-    EXPECT_NEAR(Offset(), Height(CombinedPopupType::LimitedTimeOffer) + Height(CombinedPopupType::DailyDeal) + 2 * 24,
-                1);
+    EXPECT_THAT(Shown(), testing::ElementsAre("LimitedTimeOffer", "DailyDeal", "FlashSale", "Energy", "BoxesMarket",
+                                              "HardCurrencyMarket", "CoinsMarket"));
+    EXPECT_NEAR(Offset(), Above({CombinedPopupType::LimitedTimeOffer, CombinedPopupType::DailyDeal}), 1);
     EXPECT_TRUE(Sale().IsPopupOpenedAfterReset().Value());
+    Open(CombinedPopupType::HardCurrencyMarket);
+    EXPECT_NEAR(Offset(),
+                Above({CombinedPopupType::LimitedTimeOffer, CombinedPopupType::DailyDeal, CombinedPopupType::FlashSale,
+                       CombinedPopupType::Energy, CombinedPopupType::BoxesMarket}),
+                1);
 
     Game().combinedMarket->SetValidPanels(
         {CombinedPopupType::Energy, CombinedPopupType::CoinsMarket, CombinedPopupType::HardCurrencyMarket});
     Open({});
-    EXPECT_THAT(Shown(), testing::ElementsAre("Energy"));
+    EXPECT_THAT(Shown(), testing::ElementsAre("Energy", "HardCurrencyMarket", "CoinsMarket"));
     Game().combinedMarket->SetValidPanels();
 }
 
@@ -285,24 +297,28 @@ protected:
 };
 
 TEST_F(ShopPopupUnderB, SumsThePanelsAboveTheOneAskedForInTheOrderShown) {
+    using enum CombinedPopupType;
     Unlock();
-    Open(CombinedPopupType::FlashSale);
-    EXPECT_THAT(Shown(), testing::ElementsAre("LimitedTimeOffer", "Energy", "BoxesMarket", "DailyDeal", "FlashSale"));
-    const float offer = Height(CombinedPopupType::LimitedTimeOffer) + 24;
-    // As far as the list goes: the flash sale is the last panel.
-    const auto& scroll = Tab().Require<ScrollView>("Scroll");
-    const float end = scroll.Content().Size().y - scroll.GetNode().Size().y;
-    EXPECT_NEAR(Offset(),
-                std::min(end, offer + Height(CombinedPopupType::Energy) + Height(CombinedPopupType::BoxesMarket) +
-                                  Height(CombinedPopupType::DailyDeal) + 3 * 24),
+    Open(FlashSale);
+    EXPECT_THAT(Shown(), testing::ElementsAre("LimitedTimeOffer", "Energy", "BoxesMarket", "HardCurrencyMarket",
+                                              "CoinsMarket", "DailyDeal", "FlashSale"));
+    // The flash sale is the last panel, so the list goes only as far as its end.
+    EXPECT_NEAR(Offset(), Above({LimitedTimeOffer, Energy, BoxesMarket, HardCurrencyMarket, CoinsMarket, DailyDeal}),
                 1);
-    Open(CombinedPopupType::DailyDeal);
-    EXPECT_NEAR(Offset(), offer + Height(CombinedPopupType::Energy) + Height(CombinedPopupType::BoxesMarket) + 2 * 24,
-                1);
-    Open(CombinedPopupType::Energy);
-    EXPECT_NEAR(Offset(), offer, 1);
-    Open(CombinedPopupType::LimitedTimeOffer);
-    EXPECT_NEAR(Offset(), 0, 1);
+    const struct {
+        CombinedPopupType type;
+        std::vector<CombinedPopupType> above;
+    } cases[] = {
+        {DailyDeal, {LimitedTimeOffer, Energy, BoxesMarket, HardCurrencyMarket, CoinsMarket}},
+        {CoinsMarket, {LimitedTimeOffer, Energy, BoxesMarket, HardCurrencyMarket}},
+        {HardCurrencyMarket, {LimitedTimeOffer, Energy, BoxesMarket}},
+        {Energy, {LimitedTimeOffer}},
+        {LimitedTimeOffer, {}},
+    };
+    for (const auto& [type, above] : cases) {
+        Open(type);
+        EXPECT_NEAR(Offset(), Above(above), 1) << EnumName(type);
+    }
 }
 
 TEST_F(ShopPopup, AnOpenShopFollowsANewDrawAndAnItemOutOfStock) {

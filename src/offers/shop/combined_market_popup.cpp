@@ -7,6 +7,7 @@
 #include "monetization/ads/monetization_manager.h"
 #include "offers/limited_time/limited_time_offer_panel.h"
 #include "offers/shop/combined_market_manager.h"
+#include "offers/shop/currency_market_panel.h"
 #include "offers/shop/daily_deals_panel.h"
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/shop/flash_sale_panel.h"
@@ -40,6 +41,8 @@ CombinedPopupType CombineMarketIapTab::TypeOf(const CombinedMarketPanel& panel) 
     if (dynamic_cast<const EnergyPanelItem*>(&panel)) return Energy;
     if (dynamic_cast<const MarketBoxesPanel*>(&panel)) return BoxesMarket;
     if (dynamic_cast<const LimitedTimeOfferPanel*>(&panel)) return LimitedTimeOffer;
+    if (dynamic_cast<const HardCurrencyMarketPanel*>(&panel)) return HardCurrencyMarket;
+    if (dynamic_cast<const SoftCurrencyMarketPanel*>(&panel)) return CoinsMarket;
     throw std::invalid_argument("The shop has a panel of no known type");
 }
 

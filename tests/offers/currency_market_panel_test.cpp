@@ -1,0 +1,99 @@
+// The shop's crystal and coin packs: what each view shows under the experiments, and a purchase through the store.
+#include "offers/shop/currency_market_panel.h"
+#include "board/gameplay/board_game_test.h"
+#include "driver/driver.h"
+#include "economy/currencies/currencies_manager.h"
+#include "monetization/purchases/pack_item.h"
+#include "offers/shop/combined_market_manager.h"
+#include "platform/render/canvas.h"
+#include "platform/text/label.h"
+#include "startup/composition/managers.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Tidewater {
+namespace {
+
+class CurrencyPacks : public BoardGameTest {
+protected:
+    void Start(std::map<std::string, std::string> remote = {}) {
+        for (auto& [key, value] : remote) SetRemote(key, value);
+        Begin();
+        CompleteTask("50");
+        driver.Wait(1);
+        Game().combinedMarket->ShowCombinedMarketPopup(CombinedPopupType::HardCurrencyMarket, false, true);
+        driver.Wait(1.5);
+    }
+    HardCurrencyMarketPanel& Panel() const {
+        return *Game().scene.GetComponentsInChildren<HardCurrencyMarketPanel>().at(0);
+    }
+    // The views in the order they stand.
+    std::vector<CurrencyMarketItem*> Views() const {
+        std::vector<CurrencyMarketItem*> views;
+        for (Node* child : Panel().Require("Items").Children())
+            views.push_back(child->GetComponent<CurrencyMarketItem>());
+        return views;
+    }
+    static bool Shows(const CurrencyMarketItem& view, const char* path) { return view.Require(path).IsActiveSelf(); }
+    int Crystals() const { return Game().currencies->Balance(CurrencyType::HardCurrency).Value().ToInt(); }
+};
+
+TEST_F(CurrencyPacks, ShowTheCataloguesPacksWithTheirFlagsAndPictures) {
+    Start();
+    const auto views = Views();
+    ASSERT_EQ(views.size(), 6u);
+    for (int i = 0; i < 6; ++i) {
+        const CurrencyMarketItem& view = *views[i];
+        EXPECT_EQ(view.Require<Label>("Amount").Text(), Currency(view.Offer()._mainCount).GetCoinsText());
+        EXPECT_EQ(Shows(view, "Popular"), i == 2) << i;
+        EXPECT_EQ(Shows(view, "BestDeal"), i == 5) << i;
+        EXPECT_FALSE(Shows(view, "Strikethrough"));
+        EXPECT_TRUE(Shows(view, "Animation")) << "the default variant animates";
+        EXPECT_FALSE(Shows(view, "Picture"));
+    }
+    EXPECT_EQ(views[0]->Offer()._productId, "com.brightfold.tidewater_crystals_2");
+}
+
+TEST_F(CurrencyPacks, UnderTheExperimentsShowMoreTheFormerAmountAPictureAndTheReverseOrder) {
+    Start({{"CurrencyItemStrikethrough_AbScenario", "A"},
+           {"CurrencyMarketItemExtraAmount_AbScenario", "B"},
+           {"CurrencyItemVisual_AbScenario", "None"},
+           {"CurrencyMarketItemsReverse_AbScenario", "B"}});
+    const auto views = Views();
+    ASSERT_EQ(views.size(), 6u);
+    EXPECT_EQ(views.front()->Offer()._productId, "com.brightfold.tidewater_crystals_7") << "reversed";
+    for (const CurrencyMarketItem* view : views) {
+        EXPECT_EQ(view->Amount(), view->Offer()._extraCount);
+        EXPECT_FALSE(Shows(*view, "Popular") || Shows(*view, "BestDeal"));
+        EXPECT_EQ(Shows(*view, "Strikethrough"), view->Offer()._originalCount != view->Offer()._mainCount);
+        EXPECT_TRUE(Shows(*view, "Picture"));
+    }
+}
+
+TEST_F(CurrencyPacks, APurchasePaysTheAmountWithTheFirstBonusAndIsReportedWhenTheShopCloses) {
+    Start({{"CrystalFirstPurchaseBonus_AbScenario", "B"}});
+    CurrencyMarketItem& view = *Views()[1];
+    ASSERT_TRUE(Shows(view, "Bonus"));
+    const int before = Crystals();
+    driver.Tap(ScreenRect(view.PackItem().GetNode()).Center());
+    driver.Wait(0.5);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.Wait(2);
+    EXPECT_EQ(Crystals(), before + view.Offer()._mainCount + view.Offer()._bonusCount);
+    EXPECT_EQ(driver.Popups().back(), "PaymentSuccessPopup");
+    EXPECT_EQ(Panel().BoughtProducts(), std::vector<std::string>{view.Offer()._productId});
+    EXPECT_FALSE(Shows(view, "Bonus")) << "the bonus is for the first purchase";
+
+    // A cancelled purchase changes nothing.
+    driver.TopPopup()->Close();
+    driver.Wait(1.5);
+    const int after = Crystals();
+    driver.Tap(ScreenRect(Views()[0]->PackItem().GetNode()).Center());
+    driver.Wait(0.5);
+    ASSERT_TRUE(ExecuteCommand(driver, "store cancel").Find("ok")->AsBool());
+    driver.Wait(2);
+    EXPECT_EQ(Crystals(), after);
+    EXPECT_EQ(Panel().BoughtProducts().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Tidewater
