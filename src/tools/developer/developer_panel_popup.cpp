@@ -148,8 +148,9 @@ void DeveloperPanelPopup::StartUp() {
             }));
     }
     // The crash reporter looks for this name in the log, and takes it for a crash in QA mode too.
-    BindButton("CrashThrowerButton",
-               Bind([] { throw std::runtime_error("CorvaneCustomExceptionThrower: a crash asked for by a tester"); }));
+    BindButton("CrashThrowerButton", Bind([] {
+                   throw std::runtime_error("This is custom exception just ignore it CorvaneCustomExceptionThrower");
+               }));
 }
 
 void DeveloperPanelPopup::AddCurrency(bool isHard) {

@@ -27,8 +27,8 @@ std::string Substitute(std::string text, const std::string& additionalData) {
     return text;
 }
 
-std::string WithWeekend(std::string_view label, DateTime dateTime) {
-    return Format("{0} (24h->{1:HH:mm:ss}) IsWeekend:{2}", label, dateTime, IsWeekend(dateTime));
+std::string WithWeekend(std::string_view format, DateTime dateTime) {
+    return Format(format, dateTime, IsWeekend(dateTime));
 }
 
 }  // namespace
@@ -192,7 +192,8 @@ CommandPtr NotificationsManager::GetTryRegisterForNotificationsCommand(bool isFo
 
 void NotificationsManager::LogNotifications(std::string_view title,
                                             const std::vector<NotificationData>& notifications) const {
-    std::string text = Format("--- {0} ---\n", title) + WithWeekend("DateTime.Now", Clock::Now()) + "\n";
+    std::string text =
+        Format("--- {0} ---\n", title) + WithWeekend("DateTime.Now (24h->{0:HH:mm:ss}) IsWeekend:{1}\n", Clock::Now());
     std::vector<const NotificationData*> byTime;
     for (const NotificationData& notification : notifications) byTime.push_back(&notification);
     std::ranges::stable_sort(byTime, {}, [](const NotificationData* item) { return item->FireDateTime; });
@@ -200,8 +201,9 @@ void NotificationsManager::LogNotifications(std::string_view title,
         const auto [start, end] = GetTimeWindow(notification->TimeType, IsWeekend(notification->FireDateTime));
         text += "\n--- --- --- --- ---\n";
         text += Format("{0} -> {1}", EnumText(notification->Key), notification->FireDateTime.ToString());
-        text += "\n" + WithWeekend("FireDateTime", notification->FireDateTime);
-        text += "\n" + WithWeekend("FireDateTimeAtStart", notification->FireDateTimeAtStart);
+        text += "\n" + WithWeekend("FireDateTime (24h->{0:HH:mm:ss}) IsWeekend:{1}", notification->FireDateTime);
+        text += "\n" +
+                WithWeekend("FireDateTimeAtStart (24h->{0:HH:mm:ss}) IsWeekend:{1}", notification->FireDateTimeAtStart);
         text += "\nTitle: " + GetTranslation(*notification, AbTestScenario::A, false);
         text += "\nMessage: " + GetTranslation(*notification, AbTestScenario::A, true);
         text += Format("\nTimeType: {0} ({1}:00->{2}:00)", EnumName(notification->TimeType), start, end);

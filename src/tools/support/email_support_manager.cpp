@@ -24,10 +24,8 @@ std::string EmailSupportManager::GetMailLink(const std::string& logString, const
     if (!logString.empty()) {
         // The bundle identifier is the key that support's tools decipher with; it only keeps the log unreadable at a
         // glance. The block is escaped too: a bare "#" would end the link there, and the log with it.
-        body += EscapeUrl(
-            "\n \n \n Do not change the information below.\nYour data to analyze your request."
-            "\u2193\u2193\u2193\n#" +
-            key + Rc4::Encrypt(Device::kBundleIdentifier, logString) + key + "#");
+        body += EscapeUrl("\n \n \n Do not change the information below.\nYour data to analyze your request.↓↓↓\n#" +
+                          key + Rc4::Encrypt(Device::kBundleIdentifier, logString) + key + "#");
     }
     return "mailto:" + _supportEmail + "?subject=" + subject + "&body=" + body;
 }
