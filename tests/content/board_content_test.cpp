@@ -14,6 +14,7 @@
 #include "config/sheets/server_data_container.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/user_progress_server_data.h"
+#include "offers/shop/flash_sale_data.h"
 #include "platform/animation/figure_data.h"
 #include "platform/audio/audio.h"
 #include "platform/json/json.h"
@@ -318,6 +319,32 @@ TEST_F(BoardContent, GeneratorsAndLocksHaveTheirTimesAndPrices) {
         }
     });
     EXPECT_TRUE(main.GetBoardElementData(GardeningToolbox, 3).DoubleClickDropsData.IsRechargeable());
+}
+
+TEST_F(BoardContent, EveryTypeOnFlashSaleIsPricedFromItsFirstLevelWithoutGaps) {
+    const auto& excepted = FlashSaleDataManager::ExceptedItems().at("40");
+    // Those whose first level stands in for their generator when the sale draws a unit to make one.
+    int piecesOfGenerators = 0;
+    for (UnitType type : FlashSaleDataManager::SaleElements()) {
+        SCOPED_TRACE(EnumName(type));
+        const auto& levels = main.GetBoardElementsDataArray(type).Elements;
+        int lastPriced = -1;
+        bool hasGenerator = false;
+        for (int level = 0; level < static_cast<int>(levels.size()); ++level) {
+            const BoardElementData& element = levels[level];
+            hasGenerator |= element.IsGenerator();
+            if (!element.IsValidForSale()) continue;
+            EXPECT_EQ(lastPriced, level - 1) << "no price below level " << level + 1;
+            lastPriced = level;
+            for (const FlashSaleCurrencyData* price :
+                 {&element.FlashSaleData.SoftCurrencyData, &element.FlashSaleData.HardCurrencyData}) {
+                if (price->Significance > 0) EXPECT_GT(price->Cost, 0) << "level " << level + 1;
+            }
+        }
+        EXPECT_GE(lastPriced, 0) << "the first level has no price";
+        if (hasGenerator && levels[0].IsValidForSale() && std::ranges::count(excepted, type) == 0) ++piecesOfGenerators;
+    }
+    EXPECT_GE(piecesOfGenerators, 7);
 }
 
 TEST_F(BoardContent, ChestsAndBoxesOpenWithoutEnergy) {
