@@ -5,6 +5,7 @@
 
 #include "economy/market/currency_offers.h"
 #include "monetization/battle_pass/data/battle_pass_assets_data.h"
+#include "monetization/diamond_vault/diamond_vault_data.h"
 #include "monetization/growth_fund/growth_fund_data.h"
 #include "offers/content/offer_items_data_container.h"
 #include "offers/limited_time/limited_time_offer_server_data.h"
@@ -37,6 +38,7 @@ const std::map<std::string, Loader, std::less<>>& Loaders() {
         {"BattlePassProductsData", LoaderOf<BattlePassProductsData>()},
         {"GrowthFundProductData", LoaderOf<GrowthFundProductData>()},
         {"SmartOffersDataContainer", LoaderOf<SmartOffersDataContainer>()},
+        {"DiamondVaultOfferDataContainer", LoaderOf<DiamondVaultOfferDataContainer>()},
     };
     return loaders;
 }

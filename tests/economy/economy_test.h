@@ -14,7 +14,6 @@
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
 #include "services/analytics/gameplay_progress_report.h"
-#include "startup/pending/pending_monetization.h"
 #include "support/fake_battle_pass.h"
 #include "support/remote_values.h"
 #include "support/scripted_ads.h"

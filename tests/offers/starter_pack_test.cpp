@@ -21,6 +21,12 @@ constexpr double kHour = 3600;
 
 class StarterPack : public GameTest {
 protected:
+    // The diamond vault, on once the pack has left its main offer, also opens at each start; it is not the pack's.
+    std::vector<std::string> OfferPopups() const {
+        auto popups = driver.Popups();
+        std::erase(popups, "DiamondVaultPopup");
+        return popups;
+    }
     // Past the opening story, which the fixture leaves unplayed.
     void Begin() {
         StartGame();
@@ -93,7 +99,7 @@ TEST_F(StarterPack, CountsDownHidesForAPauseComesBackDiscountedAndEnds) {
         RestartGame(step.hours * kHour);
         driver.Wait(3);
         EXPECT_EQ(StateNow(), step.state) << step.hours;
-        EXPECT_EQ(driver.Popups(), step.popups) << step.hours;
+        EXPECT_EQ(OfferPopups(), step.popups) << step.hours;
         CloseAll();
         EXPECT_EQ(IconShown(), step.isShown) << step.hours;
     }

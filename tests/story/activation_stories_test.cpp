@@ -1,5 +1,4 @@
 #include "events/plain_event_manager.h"
-#include "startup/pending/pending_monetization.h"
 #include "story/actions/manual_start_storylines_manager.h"
 #include "story/story_test.h"
 #include "support/fake_battle_pass.h"

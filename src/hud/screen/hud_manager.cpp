@@ -15,6 +15,7 @@
 #include "hud/widgets/default_currency_button.h"
 #include "meta/building/room_panel.h"
 #include "meta/scene/meta_scene_zones_manager.h"
+#include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/renderer.h"
 #include "platform/storage/profile.h"
@@ -70,6 +71,11 @@ void HudManager::Init(Services services) {
     _services->internetConnection.OnFirstCheckFailedReach().Subscribe(
         Bind(&HudManager::OnInternetConnectionStateChanged));
     _connectionLostIconObject->SetActive(false);
+    // Parked out of sight; it slides in while diamonds fly to the vault.
+    if (auto* vaultIcon = DiamondVaultIconButton().GetComponent<IDiamondVaultIconView>()) {
+        vaultIcon->Init(_services->sound, _services->meta.diamondVault);
+        StartFlow(vaultIcon->GetShowCommand(false, true));
+    }
     _isInitialized = true;
 }
 
@@ -94,6 +100,7 @@ void HudManager::InitTopPanel() {
 
 void HudManager::Dispose() {
     if (!std::exchange(_isInitialized, false)) return;
+    if (auto* vaultIcon = DiamondVaultIconButton().GetComponent<IDiamondVaultIconView>()) vaultIcon->Dispose();
     _energyHudItem->Dispose();
     _services->progress.GetDataManager().Data().Level().UnsubscribeAll(*this);
     _services->elementCollection.DataManager().HasNotification().UnsubscribeAll(*this);

@@ -12,6 +12,7 @@
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
+#include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "monetization/growth_fund/growth_fund_manager.h"
 #include "offers/offer_managers.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -127,6 +128,9 @@ void MetaPanel::InitOfferViews() {
     if (auto* button = Require("GrowthFundButton").GetComponent<IGrowthFundButtonView>()) {
         button->Init(_services->sound, _services->growthFund);
     }
+    if (auto* icon = Require("DiamondVaultIconButton").GetComponent<IDiamondVaultIconView>()) {
+        icon->Init(_services->sound, _services->diamondVault);
+    }
     for (auto [name, type] : {std::pair{"BattlePassButton", BattlePassButtonType::Main},
                               std::pair{"BattlePassAnnounceButton", BattlePassButtonType::Announce}}) {
         if (auto* button = Require(name).GetComponent<IBattlePassButtonView>())
@@ -138,6 +142,7 @@ void MetaPanel::DisposeOfferViews() {
     if (auto* icon = Require("StarterPackButton").GetComponent<IStarterPackIconView>()) icon->Dispose();
     if (auto* buttons = Require("SpecialOffersButtons").GetComponent<ISpecialOffersButtonsView>()) buttons->Dispose();
     if (auto* button = Require("GrowthFundButton").GetComponent<IGrowthFundButtonView>()) button->Dispose();
+    if (auto* icon = Require("DiamondVaultIconButton").GetComponent<IDiamondVaultIconView>()) icon->Dispose();
     for (const char* name : {"BattlePassButton", "BattlePassAnnounceButton"}) {
         if (auto* button = Require(name).GetComponent<IBattlePassButtonView>()) button->Dispose();
     }

@@ -19,6 +19,7 @@ class DayProgressManager;
 class DecorSceneStateManger;
 class DecorsManager;
 class IBattlePassManager;
+class IDiamondVaultManager;
 class IGrowthFundManager;
 class IHudVisibilityManager;
 class IPermanentEventManager;
@@ -52,6 +53,7 @@ public:
         ISpecialOffersManager& specialOffers;
         IGrowthFundManager& growthFund;
         IBattlePassManager& battlePass;
+        IDiamondVaultManager& diamondVault;
     };
 
     // An initialised panel first lets go of what it holds.

@@ -28,6 +28,7 @@
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
+#include "monetization/diamond_vault/diamond_vault.h"
 #include "monetization/growth_fund/growth_fund.h"
 #include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/offer_managers.h"
@@ -36,6 +37,7 @@
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/shop/market_boxes_manager.h"
 #include "offers/special/special_offers_manager.h"
+#include "offers/starter_pack/starter_pack_data_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/statistics/offers_statistic_data_manager.h"
 #include "platform/device/device.h"
@@ -48,11 +50,11 @@
 #include "startup/composition/settings_account.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_manager.h"
-#include "startup/pending/pending_monetization.h"
 #include "startup/pending/pending_offers.h"
 #include "startup/pending/pending_tools.h"
 #include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"
+#include "story/characters/character_state_data_manager.h"
 #include "story/chat/chat_manager.h"
 #include "tasks/daily/daily_task_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -284,9 +286,27 @@ void CreateExtras(Managers& m) {
 
     m.permanentEvent = m.Make<PendingPermanentEventManager>();
 
-    m.diamondVaultData = m.Make<PendingManager>("DiamondVaultDataManager");
+    m.diamondVaultData = m.Make<DiamondVaultDataManager>(*m.dataManager, m.Remote());
 
-    m.diamondVault = m.Make<PendingDiamondVaultManager>();
+    m.diamondVaultProduct = m.registry.PurchaseProductsData.GetData<DiamondVaultOfferDataContainer>();
+    m.diamondVault = m.diamondVaultManager = m.Make<DiamondVaultManager>(DiamondVaultManager::Services{
+        .data = *m.diamondVaultData,
+        .popups = *m.popups,
+        .sound = *m.sound,
+        .purchases = *m.purchases,
+        .currencies = *m.currencies,
+        .todoList = *m.todoList,
+        .gameFlowEnd = *m.gameFlowEnd,
+        .charactersState = *m.characterStateData,
+        .rewardFactory = *m.rewardFactory,
+        .starterPack = m.starterPackData->Data(),
+        .product = *m.diamondVaultProduct,
+        .dailyTasks = *m.dailyTasks,
+        .plainEventTasks = m.plainEvent->TasksManager(),
+        .hudIcon = m.Bind([&m]() -> IDiamondVaultIconView* {
+            return m.hud->DiamondVaultIconButton().GetComponent<IDiamondVaultIconView>();
+        }),
+    });
 
     const auto reporter = [&m](auto* offer, OffersStatisticType type) -> IOffersStatisticDataSupportable* {
         if (auto* supportable = dynamic_cast<IOffersStatisticDataSupportable*>(offer)) return supportable;

@@ -50,6 +50,7 @@ void InitHud(Managers& m) {
                 .specialOffers = *m.specialOffers,
                 .growthFund = *m.growthFund,
                 .battlePass = *m.battlePass,
+                .diamondVault = *m.diamondVault,
             },
         .onHardCurrencyPressed = openShop(CurrencyType::HardCurrency),
         .onSoftCurrencyPressed = openShop(CurrencyType::SoftCurrency),

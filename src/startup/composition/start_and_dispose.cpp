@@ -9,6 +9,7 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
+#include "monetization/diamond_vault/diamond_vault.h"
 #include "monetization/growth_fund/growth_fund.h"
 #include "offers/combined_market_data_manager.h"
 #include "offers/limited_time/limited_time_offer_manager.h"
@@ -69,6 +70,7 @@ void DisposeManagers(Managers& m) {
     if (auto* shortEvent = dynamic_cast<ShortEventManager*>(m.shortEvent)) shortEvent->Dispose();
     // Its record is written at once.
     if (auto* plainEvent = dynamic_cast<PlainEventManager*>(m.plainEvent)) plainEvent->Dispose();
+    m.diamondVaultManager->Dispose();
 }
 
 }  // namespace Tidewater

@@ -3,7 +3,6 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
 #include "events/short_event_manager.h"
-#include "startup/pending/pending_monetization.h"
 #include "support/fake_battle_pass.h"
 
 namespace Tidewater {

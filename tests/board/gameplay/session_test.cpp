@@ -10,6 +10,7 @@
 #include "board/gameplay/rules/keystone_unit_merger.h"
 #include "board/gameplay/session/board_units_flow.h"
 #include "board/gameplay/session/target_unit_manager.h"
+#include "monetization/diamond_vault/diamond_vault_data.h"
 #include "offers/starter_pack/starter_pack_data_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/canvas.h"
@@ -65,8 +66,9 @@ TEST_F(BoardSessionTest, StartsFromTheLayoutAndComesBackAsItWasLeft) {
 TEST_F(BoardSessionTest, GoingHomeMidTutorialWithNoTaskOpenFocusesOnNothing) {
     Begin({Step::FirstTaskComplete});
     for (const auto& task : Game().serverData->GetData<ToDoListServerData>().TodoListData()) CompleteTask(task.ID);
-    // Had the starter pack, which would otherwise open over the board.
+    // Had the starter pack, which would otherwise open over the board, and an empty vault, which would then.
     Game().starterPackData->OnStarterPackBought(0);
+    Game().diamondVaultData->ResetDiamondVault();
     RestartGame();
     ASSERT_THAT(Game().todoList->AvailableTasks().Value(), IsEmpty());
     Enter();

@@ -1,0 +1,182 @@
+#include "monetization/diamond_vault/screens/diamond_vault_screens.h"
+
+#include "core/commands/flow.h"
+#include "core/time/timer_text.h"
+#include "hud/counters/currency_counter.h"
+#include "monetization/diamond_vault/diamond_vault.h"
+#include "monetization/purchases/pack_item.h"
+#include "platform/animation/animator.h"
+#include "platform/render/canvas.h"
+#include "platform/render/image.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
+#include "platform/tween/tweens.h"
+#include "platform/widgets/button.h"
+#include "story/characters/character_state_data_manager.h"
+#include "tutorials/tutorial_hint_banner.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr float kSlideSeconds = 0.4f;
+constexpr int kRaisedOrder = 3;
+constexpr float kCounterSeconds = 0.8f;
+constexpr int kTaskDiamonds = DiamondVaultDataManager::kTaskDiamonds;
+
+void SetStateTrigger(Node& node, DiamondVaultState state) {
+    auto* animator = node.GetComponent<Animator>();
+    if (animator && animator->HasTrigger(EnumName(state))) animator->SetTrigger(EnumName(state));
+}
+
+std::string PlainAmount(const Currency& amount) {
+    return amount.GetCoinsText(CoinTextureType::None);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(DiamondVaultIconButton);
+REGISTER_POPUP(DiamondVaultPopup, [](PopupSample& game) { return game.Get<DiamondVaultManager>().GetPopupData(); });
+
+void DiamondVaultIconButton::Init(ISoundManager& soundManager, IDiamondVaultManager& manager) {
+    Dispose();
+    _manager = &manager;
+    _defaultX = GetNode().AnchoredPosition().x;
+    const Object& showing = _showing.emplace();
+    manager.IsActive().Subscribe(showing.Bind([this] {
+        SetActive(_manager->IsActive().Value());
+        Refresh();
+    }));
+    Require<CurrencyCounter>("Amount/Label")
+        .Init(manager.DataManager().Data().DiamondsAmount(),
+              showing.Bind([](const Currency& amount) { return PlainAmount(amount); }), 30, kCounterSeconds);
+    SetActive(manager.IsActive().Value());
+    Require<Button>("InnerButton").SetOnClick(showing.Bind([this, &soundManager] {
+        soundManager.PlaySfx(SfxText::ButtonClick);
+        _manager->TryShowPopup();
+    }));
+    manager.DataManager().Data().DiamondsAmount().Subscribe(showing.Bind([this] { Refresh(); }));
+    manager.DataManager().ResetTimer().Subscribe(showing.Bind([this](TimeSpan remaining) { OnResetTick(remaining); }));
+    Refresh();
+}
+
+void DiamondVaultIconButton::OnEnable() {
+    if (_manager) Refresh();
+}
+
+void DiamondVaultIconButton::Refresh() {
+    if (!_manager) return;
+    const auto& data = _manager->DataManager().Data();
+    Require("TimerFrame").SetActive(data.IsFull());
+    StartFlow(Consecutive({OneFrame(), Action(Bind([this] {
+                               if (_manager) SetStateTrigger(GetNode(), _manager->DataManager().Data().State());
+                           }))}));
+}
+
+void DiamondVaultIconButton::OnResetTick(TimeSpan remaining) {
+    Require("TimerFrame").SetActive(_manager->DataManager().Data().IsFull());
+    Require<Label>("TimerFrame/Label").SetText(TimerUtil::GetTimerText(remaining));
+}
+
+CommandPtr DiamondVaultIconButton::GetShowCommand(bool state, bool isForce) {
+    Node& node = GetNode();
+    const float target = state ? _defaultX : -2 * node.Size().x;
+    auto* canvas = node.GetComponent<Canvas>();
+    return Consecutive({
+        Action(Bind([this, state, isForce, canvas] {
+            if (state) {
+                GetNode().SetActive(true);
+                if (canvas) canvas->SetOrder(kRaisedOrder);
+            } else if (isForce) {
+                GetNode().SetActive(false);
+                if (canvas) canvas->SetOrder(0);
+            }
+        })),
+        Tween(Tweens::AnchoredMoveX(node, target, isForce ? 0 : kSlideSeconds)),
+        state ? nullptr : Delay(kSlideSeconds),
+        state ? nullptr : Action(Bind([this, canvas] {
+            GetNode().SetActive(false);
+            if (canvas) canvas->SetOrder(0);
+        })),
+    });
+}
+
+void DiamondVaultIconButton::Dispose() {
+    if (_showing) Require<CurrencyCounter>("Amount/Label").Dispose();
+    _showing.reset();
+}
+
+void DiamondVaultPopup::StartUp() {
+    const auto& data = Data();
+    const DiamondVaultData& vault = data.DataManager.Data();
+    _shownAmount = vault.Amount();
+    SetText("StateCountText", Format("{0}", _shownAmount));
+    auto& pack = Require<PackItem>("PackButton");
+    pack.Init(data.PurchaseManager, data.PurchaseManager.GetCommonProductData(data.ProductID),
+              Bind([this](bool success, const ICommonProductData*) { PurchaseCallback(success); }),
+              Bind([this](bool isVisible) { SetLoaderVisibility(isVisible); }),
+              TransactionRewardData{
+                  .VirtualCurrenciesTransactionRewardData = {{"DiamondVaultPopup", "HardCurrency", _shownAmount}}});
+    pack.SetActive(vault.CanBePurchased());
+    Require<Image>("ProgressBar/Fill").SetFillAmount(static_cast<float>(_shownAmount) / DiamondVaultData::kMaxAmount);
+    StartFlow(Consecutive(
+        {OneFrame(), Action(Bind([this] { SetStateTrigger(GetNode(), Data().DataManager.Data().State()); }))}));
+    int threshold = 0;
+    switch (vault.State()) {
+        case DiamondVaultState::Default: threshold = 300; break;
+        case DiamondVaultState::Min: threshold = 450; break;
+        case DiamondVaultState::Mid:
+        case DiamondVaultState::Max: threshold = 600; break;
+    }
+    const int tasksLeft = (threshold - _shownAmount) / kTaskDiamonds;
+    SetText("DescriptionTitle", Format(Translate(vault.IsFull() ? "DiamondVaultPopup_DescriptionFullTitle"
+                                                                : "DiamondVaultPopup_DescriptionTitle"),
+                                       PlainAmount(Currency(tasksLeft))));
+    SetText("Description", Translate(vault.IsFull()    ? "DiamondVaultPopup_DescriptionFull"
+                                     : vault.IsEmpty() ? "DiamondVaultPopup_DescriptionEmpty"
+                                                       : "DiamondVaultPopup_Description"));
+    Require("ProgressBar").SetActive(!vault.IsFull());
+    Require("TimerFrame").SetActive(vault.IsFull());
+    data.DataManager.ResetTimer().Subscribe(_showing.emplace().Bind(
+        [this](TimeSpan remaining) { SetText("TimerFrame/Label", TimerUtil::GetTimerText(remaining)); }));
+}
+
+void DiamondVaultPopup::PurchaseCallback(bool success) {
+    if (!success) return;
+    Data().GetRewards(Require("PackButton"), _shownAmount, Bind([this] { Close(); }));
+}
+
+void DiamondVaultPopup::OnOpeningComplete() {
+    const bool isSeen = Data().DataManager.Data().IsHintsSeen;
+    BindButton("HintButton", Bind(&DiamondVaultPopup::OnHintPressed));
+    Require("HintButton").SetActive(!isSeen);
+    for (const char* name : {"FirstHint", "LastHint"}) {
+        auto& banner = Require<TutorialHintBanner>(name);
+        banner.Init(Data().CharactersStateData);
+        banner.HideHint();
+    }
+    if (!isSeen)
+        StartFlow(Require<TutorialHintBanner>("FirstHint")
+                      .ShowHint("DiamondVault_01", "01", TutorialHintBannerPosition::Custom));
+    Popup::OnOpeningComplete();
+}
+
+void DiamondVaultPopup::OnHintPressed() {
+    if (!Data().DataManager.Data().IsHintsSeen) {
+        StartFlow(Require<TutorialHintBanner>("FirstHint").HideHintWithAnimation());
+        StartFlow(Require<TutorialHintBanner>("LastHint")
+                      .ShowHint("DiamondVault_02", "01", TutorialHintBannerPosition::Custom));
+        Data().DataManager.SetHintsAsSeen();
+        return;
+    }
+    StartFlow(Require<TutorialHintBanner>("LastHint").HideHintWithAnimation());
+    Require("HintButton").SetActive(false);
+}
+
+void DiamondVaultPopup::Dispose() {
+    Require<PackItem>("PackButton").Dispose();
+    _showing.reset();
+}
+
+}  // namespace Tidewater

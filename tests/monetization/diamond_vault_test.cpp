@@ -1,0 +1,150 @@
+// The diamond vault: its record and countdowns on their own, and the vault in the running game.
+#include "monetization/diamond_vault/diamond_vault.h"
+#include "config/remote/remote_config_data_manager.h"
+#include "core/saves/data_manager.h"
+#include "driver/game_test.h"
+#include "economy/currencies/currencies_manager.h"
+#include "monetization/diamond_vault/screens/diamond_vault_screens.h"
+#include "offers/starter_pack/starter_pack_data_manager.h"
+#include "platform/runtime/clock.h"
+#include "support/remote_values.h"
+#include "support/runtime_test.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Tidewater {
+namespace {
+
+class VaultRecord : public RuntimeTest {
+protected:
+    void Hours(double hours) {
+        Clock::ShiftLocalTime(hours * 3600);
+        RunSeconds(1.1);
+    }
+    void Fill() {
+        while (!data->Data().IsFull()) data->TryIncreaseDiamonds(30);
+    }
+
+    DataManager store;
+    RemoteConfigDataManager remote;
+    std::optional<DiamondVaultDataManager> data{std::in_place, store, remote.Data()};
+};
+
+TEST_F(VaultRecord, StartsAt300AndFillsTo600) {
+    EXPECT_EQ(data->Data().Amount(), 300);
+    EXPECT_EQ(data->Data().State(), DiamondVaultState::Min);
+    EXPECT_TRUE(data->Data().CanBePurchased());
+    for (auto [fills, amount, state] : {std::tuple{4, 420, DiamondVaultState::Min},
+                                        {1, 450, DiamondVaultState::Mid},
+                                        {5, 600, DiamondVaultState::Max},
+                                        {3, 600, DiamondVaultState::Max}}) {
+        for (int i = 0; i < fills; ++i) data->TryIncreaseDiamonds(30);
+        EXPECT_EQ(data->Data().Amount(), amount);
+        EXPECT_EQ(data->Data().State(), state);
+    }
+}
+
+TEST_F(VaultRecord, AFullVaultIsEmptiedAfterItsScenariosHoursAndASecond) {
+    for (auto [scenario, hours] : {std::pair{"A", 24.0}, {"B", 72.0}, {"C", 0.0}}) {
+        SetRemoteValues(remote,
+                        {{"DiamondVaultExpireTime_AbScenario", scenario}, {"DiamondVaultCooldown_AbScenario", "B"}});
+        Fill();
+        const DateTime full = Clock::Now();
+        if (hours > 0) {
+            Hours(hours - 0.01);
+            EXPECT_TRUE(data->Data().IsFull()) << scenario;
+        }
+        Clock::ShiftLocalTime((full.AddHours(hours).AddSeconds(1) - Clock::Now()).TotalSeconds());
+        RunSeconds(1.1);
+        EXPECT_TRUE(data->Data().IsEmpty()) << scenario;
+        EXPECT_FALSE(data->Data().IsResetActive().Value());
+        EXPECT_TRUE(data->Data().IsCooldownActive().Value());
+        // The cooldown of B lasts five hours and a second.
+        Hours(4.99);
+        EXPECT_TRUE(data->Data().IsCooldownActive().Value()) << scenario;
+        Hours(0.02);
+        EXPECT_FALSE(data->Data().IsCooldownActive().Value()) << scenario;
+    }
+}
+
+TEST_F(VaultRecord, APurchaseInTheResetCountdownEndsItAlsoAfterARestart) {
+    Fill();
+    data->StartCooldown();
+    EXPECT_FALSE(data->Data().IsResetActive().Value());
+    RunSeconds(1.1);
+    EXPECT_FALSE(data->Data().IsCooldownActive().Value()) << "the default cooldown is a second";
+    Fill();
+    for (int i = 0; i < 5; ++i) data->TryIncreaseDiamonds(30);
+    data->Dispose();
+    Hours(23);
+    data.emplace(store, remote.Data());
+    RunSeconds(1.1);
+    EXPECT_TRUE(data->Data().IsFull()) << "refilled later, its own countdown holds";
+    Hours(1.5);
+    EXPECT_TRUE(data->Data().IsEmpty());
+}
+
+TEST_F(VaultRecord, ComesBackAsSaved) {
+    data->TryIncreaseDiamonds(60);
+    data->SetHintsAsSeen();
+    data->Dispose();
+    const Json saved = Json::Parse(store.GetDataValue("DiamondVaultDataManager"));
+    EXPECT_EQ(saved.Find("DiamondsAmount")->AsString(), "360");
+    EXPECT_TRUE(saved.Find("IsTutorialSeen")->AsBool());
+    data.emplace(store, remote.Data());
+    EXPECT_EQ(data->Data().Amount(), 360);
+    EXPECT_TRUE(data->Data().IsHintsSeen);
+}
+
+class DiamondVault : public GameTest {
+protected:
+    void Begin() {
+        StartGame();
+        for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->SkipStep(step);
+        driver.Wait(1);
+    }
+    DiamondVaultManager& Vault() const { return *Game().diamondVaultManager; }
+    StarterPackDataManager& StarterPack() const { return *Game().starterPackData; }
+    bool IsShown() const {
+        const auto popups = driver.Popups();
+        return std::ranges::find(popups, "DiamondVaultPopup") != popups.end();
+    }
+    int Crystals() const {
+        return static_cast<int>(
+            Game().currencies->Data().GetCurrencyDataItem(CurrencyType::HardCurrency).Currency.Value().ToDouble());
+    }
+};
+
+TEST_F(DiamondVault, WaitsForTheStarterPackToLeaveItsMainOffer) {
+    Begin();
+    EXPECT_FALSE(Vault().IsActive().Value());
+    StarterPack().OnOfferStart();
+    EXPECT_FALSE(Vault().IsActive().Value());
+    StarterPack().OnStarterPackBought(1);
+    EXPECT_TRUE(Vault().IsActive().Value());
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown(); }, 10)) << "from Main to Bought it is shown";
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(1);
+    Vault().TryShowPopup();
+    driver.Wait(1);
+    Vault().TryShowPopup();
+    EXPECT_EQ(std::ranges::count(driver.Popups(), "DiamondVaultPopup"), 1);
+}
+
+TEST_F(DiamondVault, APurchasePaysWhatThePopupShowedAndEmptiesTheVault) {
+    Begin();
+    StarterPack().OnOfferStart();
+    StarterPack().OnStarterPackBought(1);
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown(); }, 10));
+    const int before = Crystals();
+    auto popupData = Vault().GetPopupData();
+    // The vault empties while the purchase is under way; the player gets the 300 they saw.
+    Game().diamondVaultData->StartCooldown();
+    popupData.GetRewards(driver.TopPopup()->GetNode(), 300, {});
+    driver.Wait(3);
+    EXPECT_EQ(Crystals(), before + 300);
+    EXPECT_TRUE(Game().diamondVaultData->Data().IsEmpty());
+}
+
+}  // namespace
+}  // namespace Tidewater
