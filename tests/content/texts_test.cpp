@@ -6,10 +6,14 @@
 #include <set>
 
 #include "platform/json/json.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/resources.h"
+#include "platform/scene/template.h"
 #include "platform/text/font.h"
+#include "platform/text/label.h"
 #include "platform/text/rich_text.h"
+#include "platform/widgets/layout.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -59,6 +63,26 @@ TEST_F(Texts, EveryEnglishTextIsTranslatedWithTheSameMarks) {
         }
         for (const auto& [key, text] : translated)
             EXPECT_TRUE(english.contains(key)) << language << " has a stray " << key;
+    }
+}
+
+// A diary page is written into a page of fixed size, so the longest in each language must still fit it.
+TEST_F(Texts, EveryDiaryPageFitsItsPageInEveryLanguage) {
+    static const std::regex kPage(R"(Diary/Day\d+_\d+_\d+)");
+    for (const std::string& language : Split("en pt fr es ru de", ' ')) {
+        Node& canvas = Node::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        canvas.SetActive(false);
+        Node& book = Instantiate("Story/Diary/Book", &canvas);
+        RebuildLayout(book);
+        Label& page = book.Find("Pages/FirstPage")->Require<Label>();
+        for (const auto& [key, text] : TableOf(language)) {
+            if (!std::regex_match(key, kPage)) continue;
+            page.SetText(text);
+            EXPECT_TRUE(page.Fits()) << language << ' ' << key << " overflows its page: \"" << text << '"';
+        }
+        canvas.Destroy();
+        RunFrames();
     }
 }
 
