@@ -380,6 +380,13 @@ TEST_F(LimitedTimeOfferInShop, OpensOnTheMediumPackFadesEachBoughtPackAndHidesOn
     EXPECT_TRUE(Panel().GetNode().IsActiveSelf());
     EXPECT_EQ(Shown().size(), 3u);
     EXPECT_EQ(&Panel().OfferPanels()[0]->CurrentOfferPack(), Offer().CurrentOffer().Value()->OfferPackItems[0].get());
+
+    // What was bought from the last bundle hides nothing of the next.
+    Buy(1);
+    EXPECT_EQ(Shown().size(), 2u);
+    NextBundle();
+    EXPECT_EQ(Shown().size(), 3u);
+    EXPECT_EQ(Panel().TargetIndex(), 1);
 }
 
 }  // namespace
