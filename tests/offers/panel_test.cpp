@@ -1,10 +1,14 @@
 #include "board/engine/art/element_view_assets_manager.h"
+#include "config/remote/remote_config_data_manager.h"
 #include "core/commands/flow.h"
 #include "offers/content/currency_offer_item.h"
 #include "offers/content/offer_panel_base_item.h"
+#include "offers/special/special_offer_panel_item.h"
 #include "platform/render/image.h"
+#include "platform/runtime/format.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
+#include "platform/text/translations.h"
 #include "support/purchases_not_ready.h"
 #include "support/touch_test.h"
 
@@ -112,6 +116,32 @@ TEST_F(OfferPanel, FadesOutAndStopsFollowingTheTimeOnceDisposed) {
     StartFlow(panel.HideItem());
     RunSeconds(0.6);
     EXPECT_FALSE(panel.IsActiveSelf());
+}
+
+// A pack that shows no discount still shows what is left of it, and its countdown.
+TEST_F(OfferPanel, ASpecialPackWithoutADiscountStillShowsWhatIsLeft) {
+    RemoteConfigDataManager remote;
+    auto& special = Instantiate<SpecialOfferPanelItem>("Offers/SpecialOfferPanel", &canvas);
+    auto pack = std::make_shared<OfferPackItem>(OfferPackType::None, "com.brightfold.tidewater_lucky_pack", "", Units{},
+                                                std::vector<CurrencyProductData>{{CurrencyType::HardCurrency, 10}}, 0);
+    pack->ProductsData = {{ProductType::Ordinary, pack->ProductId, 0}};
+    special.SetActive(false);
+    special.Init({.PurchaseManager = purchases,
+                  .ItemViewAssetsManager = views,
+                  .OpenInfoPopup = {},
+                  .BundleName = "Plain",
+                  .Index = 0,
+                  .OfferPackItem = pack,
+                  .RefreshingTimeText = time,
+                  .OfferId = pack->ProductId,
+                  .Callback = {},
+                  .SetLoaderVisibility = Object::Bind([](bool) {})},
+                 {.RemoteConfigData = remote.Data(), .PacksLeftCount = 2, .HasAnyBoughtOffer = true});
+    EXPECT_TRUE(special.IsActiveSelf());
+    EXPECT_EQ(special.Require<Label>("PacksLeft").Text(), Format(Translate("SpecialOffer_PacksLeft"), 2));
+    EXPECT_TRUE(special.Require("RefreshTimer").IsActiveSelf());
+    EXPECT_FALSE(special.Require("DiscountBadge").IsActiveSelf());
+    EXPECT_FALSE(special.Require("OriginalPrice").IsActiveSelf());
 }
 
 }  // namespace

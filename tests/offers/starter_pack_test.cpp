@@ -179,5 +179,27 @@ TEST_F(StarterPack, ItsButtonsBuyThroughTheStoreAndARefusalChangesNothing) {
     EXPECT_THAT(driver.Popups(), ElementsAre("PaymentSuccessPopup"));
 }
 
+// The popup keeps the view it opened in: a discount bought after its time ran out under the open popup still pays.
+TEST_F(StarterPack, ADiscountBoughtAfterItRanOutUnderItsPopupStillPays) {
+    Begin();
+    CompleteTheTask();
+    CloseAll();
+    RestartGame(80 * kHour);
+    driver.Wait(3);
+    auto* popup = dynamic_cast<StarterPackPopup*>(driver.TopPopup());
+    ASSERT_TRUE(popup && popup->IsDiscountView());
+    Game().starterPackData->OnOfferStateChanged();
+    ASSERT_EQ(StateNow(), State::Expired);
+    const int crystals = Balance(CurrencyType::HardCurrency);
+    driver.Tap(ScreenRect(popup->DiscountPanel().BuyButtonTransform()).Center());
+    driver.Wait(0.5);
+    EXPECT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.Wait(2);
+    const OfferPackBaseItem& pack = *Game().offerItems->GetStarterPackOffer(2)->OfferPackItems[0];
+    EXPECT_EQ(Balance(CurrencyType::HardCurrency), crystals + pack.GetCurrencyCount(CurrencyType::HardCurrency));
+    EXPECT_EQ(StateNow(), State::Bought);
+    EXPECT_EQ(Game().starterPackData->Data().BoughtPackIndex, 0);
+}
+
 }  // namespace
 }  // namespace Tidewater
