@@ -1,8 +1,10 @@
 // The special offers in the whole game: which offer each cell runs, when, and what is left after a restart.
 #include "driver/game_test.h"
 #include "economy/energy/energy_data_manager.h"
+#include "offers/special/special_offer_popups.h"
 #include "offers/special/special_offers_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -79,6 +81,36 @@ TEST_F(SpecialOffers, AThirdRefillStartsTheEnergyOfferWhichEndsQuietlyWhileTheGa
     driver.Wait(3);
     EXPECT_THAT(Active(), IsEmpty()) << "the offer ran out while the game was closed";
     EXPECT_THAT(driver.Popups(), IsEmpty());
+}
+
+TEST_F(SpecialOffers, APackSellsThreeTimesAndThenLeavesThePopup) {
+    Begin();
+    Game().energyData->SetRefillCount(3);
+    driver.Wait(1);
+    Game().specialOffers->ShowPopupByType(Type::Energy);
+    driver.Wait(2);
+    auto* popup = dynamic_cast<EnergyOfferPopup*>(driver.TopPopup());
+    ASSERT_TRUE(popup);
+    const int energy = Game().energyData->Data().EnergyCount.Value().ToInt();
+    const auto buy = [&](int position) {
+        driver.Tap(ScreenRect(popup->SpecialOfferPanelItemList()[position]->BuyButtonTransform()).Center());
+        driver.Wait(0.5);
+        ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+        driver.Wait(1.5);
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(1);
+        if (!driver.TopPopup()) Game().specialOffers->ShowPopupByType(Type::Energy);
+        driver.Wait(2);
+        popup = dynamic_cast<EnergyOfferPopup*>(driver.TopPopup());
+    };
+    for (int i = 0; i < 3; ++i) buy(0);
+    const auto& pack = *Game().offerItems->GetEnergyOffer(1)->OfferPackItems[0];
+    EXPECT_EQ(Game().energyData->Data().EnergyCount.Value().ToInt(), energy + 3 * pack.EnergyCount);
+    EXPECT_EQ(Manager(Type::Energy).Data().BoughtOffers, (std::vector<int>{3, 0, 0}));
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(popup->SpecialOfferPanelItemList()[0]->IsActiveSelf());
+    EXPECT_TRUE(popup->SpecialOfferPanelItemList()[1]->IsActiveSelf());
+    EXPECT_THAT(Active(), ElementsAre(Type::Energy));
 }
 
 TEST_F(SpecialOffers, ARemoteOfferRunsUntilItsDateAnd72HoursButNeverOpensAtTheStart) {
