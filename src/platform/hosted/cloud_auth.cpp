@@ -144,7 +144,7 @@ void LocalCloudAuth::SignOut() {
 }
 
 LocalSignInProvider::LocalSignInProvider(std::string name, std::string providerId)
-    : StandIn(std::move(name)), _providerId(std::move(providerId)) {}
+    : StandIn(name), _displayName(std::move(name)), _providerId(std::move(providerId)) {}
 
 std::string LocalSignInProvider::UserIdOf(const std::string& providerId, const std::string& accountName) {
     return Crypto::Sha256Hex(providerId + "/" + accountName).substr(0, 16);
@@ -157,7 +157,7 @@ void LocalSignInProvider::SignIn(const std::vector<std::string>& permissions, Fn
     StandIn::Answer(Bind([this, done] {
                         if (Cancels()) return done({.outcome = CloudOutcome::Canceled()});
                         if (!_screen) return Grant(_accountName, done);
-                        _screen(_providerId, Bind([this, done](const std::optional<std::string>& name) {
+                        _screen(_displayName, Bind([this, done](const std::optional<std::string>& name) {
                                     if (!name || name->empty()) return done({.outcome = CloudOutcome::Canceled()});
                                     Grant(*name, done);
                                 }));

@@ -107,7 +107,7 @@ public:
 // name. The game shows the screen; with none given, the account named by SetAccountName signs in at once.
 class LocalSignInProvider final : public StandIn, public ISignInProvider {
 public:
-    // Answers with the name typed, or none when the player cancelled.
+    // Shown with the provider's name; answers with the name typed, or none when the player cancelled.
     using Screen = Fn<void(const std::string& provider, Fn<void(const std::optional<std::string>&)> answer)>;
 
     // "Facebook" or "Google", with their provider ids.
@@ -129,6 +129,7 @@ public:
 private:
     void Grant(const std::string& accountName, const Fn<void(const ProviderSignIn&)>& done);
 
+    std::string _displayName;
     std::string _providerId;
     Screen _screen;
     std::string _accountName = "Test Player";

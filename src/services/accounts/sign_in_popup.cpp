@@ -89,7 +89,7 @@ void SignInPopup::Shutdown() {
     for (SignInButton* button : _buttons) button->Dispose();
 }
 
-REGISTER_POPUP(SimulatedSignInPopup, [](PopupSample&) { return SimulatedSignInPopupData{.Provider = "facebook.com"}; });
+REGISTER_POPUP(SimulatedSignInPopup, [](PopupSample&) { return SimulatedSignInPopupData{.Provider = "Facebook"}; });
 
 void SimulatedSignInPopup::StartUp() {
     _isAnswered = false;

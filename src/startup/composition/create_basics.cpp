@@ -39,8 +39,8 @@ void ShowSimulatedSignInScreens(Managers& m) {
     for (LocalSignInProvider* provider :
          {&Runtime::Get<LocalFacebook>().provider, &Runtime::Get<LocalGoogle>().provider}) {
         provider->SetScreen(
-            m.Bind([&m](const std::string& providerId, Fn<void(const std::optional<std::string>&)> answer) {
-                m.popups->Show<SimulatedSignInPopup>({.Provider = providerId, .Answer = answer}, true);
+            m.Bind([&m](const std::string& provider, Fn<void(const std::optional<std::string>&)> answer) {
+                m.popups->Show<SimulatedSignInPopup>({.Provider = provider, .Answer = answer}, true);
             }));
     }
 }
