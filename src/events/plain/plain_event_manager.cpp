@@ -33,6 +33,7 @@ PlainEventManager::PlainEventManager(Services services)
         .unitsQueue = _services.unitsQueue,
         .currencies = _services.currencies,
         .elementInfo = _services.elementInfo,
+        .itemViews = _services.itemViews,
         .locations = _services.locations,
         .activation = *_activationManager,
     });

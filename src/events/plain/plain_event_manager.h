@@ -24,6 +24,7 @@ public:
         IUnitsQueueBaseManager& unitsQueue;
         ICurrenciesManager& currencies;
         IElementInfoManager& elementInfo;
+        const IItemViewAssetsManager& itemViews;
         ILocationChangeManager& locations;
         const IRemoteConfigData& remoteConfig;
         const IProgressDataManager& progress;

@@ -11,6 +11,7 @@ namespace Tidewater {
 class IAnalyticsManager;
 class ICurrenciesManager;
 class IElementInfoManager;
+class IItemViewAssetsManager;
 class ILocationChangeManager;
 class IPopupManager;
 class ISoundManager;
@@ -28,6 +29,7 @@ public:
         IUnitsQueueBaseManager& unitsQueue;
         ICurrenciesManager& currencies;
         IElementInfoManager& elementInfo;
+        const IItemViewAssetsManager& itemViews;
         ILocationChangeManager& locations;
         PlainEventActivationManager& activation;
     };

@@ -179,9 +179,10 @@ CommandPtr PlainEventTasksPanel::Refresh(std::vector<const PlainEventTasksServer
         _isItemsSetting = true;
         std::vector<CommandPtr> steps;
         for (auto& [item, shown] : _items) {
-            if (!shown || std::ranges::find(tasks, shown) != tasks.end()) continue;
+            const auto isListed = [&shown](const auto* task) { return task->ID == shown; };
+            if (shown.empty() || std::ranges::any_of(tasks, isListed)) continue;
             Node* hidden = item;
-            shown = nullptr;
+            shown.clear();
             steps.push_back(Tween(Tweens::Scale(*hidden, 0, kItemSeconds)));
             steps.push_back(Delay(0.2f));
             steps.push_back(Action(Bind([hidden] {
@@ -189,10 +190,12 @@ CommandPtr PlainEventTasksPanel::Refresh(std::vector<const PlainEventTasksServer
                 hidden->SetSiblingIndex(static_cast<int>(hidden->Parent()->Children().size()) - 1);
             })));
         }
-        for (const PlainEventTasksServerData* task : tasks) {
-            steps.push_back(Action(Bind([this, task, isImmediate] {
+        for (const PlainEventTasksServerData* row : tasks) {
+            steps.push_back(Action(Bind([this, id = row->ID, isImmediate] {
+                const PlainEventTasksServerData* task = _plainEventManager->TasksManager().GetTaskData(id);
+                if (!task) return;
                 const bool wasShown =
-                    std::ranges::any_of(_items, [task](const auto& pair) { return pair.second == task; });
+                    std::ranges::any_of(_items, [&id](const auto& pair) { return pair.second == id; });
                 Node& item = ItemFor(*task);
                 UpdateItem(item, *task);
                 Sort();
@@ -212,16 +215,16 @@ CommandPtr PlainEventTasksPanel::Refresh(std::vector<const PlainEventTasksServer
 
 Node& PlainEventTasksPanel::ItemFor(const PlainEventTasksServerData& task) {
     for (auto& [item, shown] : _items) {
-        if (shown == &task) return *item;
+        if (shown == task.ID) return *item;
     }
     for (auto& [item, shown] : _items) {
-        if (shown) continue;
-        shown = &task;
+        if (!shown.empty()) continue;
+        shown = task.ID;
         SetUpItem(*item, task);
         return *item;
     }
     Node& made = Instantiate("Events/PlainEventTaskItem", _content);
-    _items.emplace_back(&made, &task);
+    _items.emplace_back(&made, task.ID);
     SetUpItem(made, task);
     return made;
 }
@@ -244,9 +247,10 @@ void PlainEventTasksPanel::SetUpItem(Node& item, const PlainEventTasksServerData
             .SetSprite(_itemViews->GetSprite(rewards[0].UnitType, rewards[0].UnitLevel()));
     }
     item.Require<Label>("Reward/Xp").SetText(Format("+{0}", task.RewardXp));
-    item.Require<Button>("ClaimButton").SetOnClick(Bind([this, &task] {
+    item.Require<Button>("ClaimButton").SetOnClick(Bind([this, id = task.ID] {
         _sound->PlaySfx(SfxText::ButtonClick);
-        StartFlow(_plainEventManager->TasksManager().CheckTaskInteraction(task));
+        PlainEventsTasksManager& tasks = _plainEventManager->TasksManager();
+        if (const PlainEventTasksServerData* row = tasks.GetTaskData(id)) StartFlow(tasks.CheckTaskInteraction(*row));
     }));
 }
 
@@ -264,7 +268,9 @@ void PlainEventTasksPanel::UpdateItem(Node& item, const PlainEventTasksServerDat
 
 // Primary and repeatable tasks at the top, secondary ones at the bottom.
 void PlainEventTasksPanel::Sort() {
-    for (const auto& [item, task] : _items) {
+    for (const auto& [item, id] : _items) {
+        const PlainEventTasksServerData* task =
+            id.empty() ? nullptr : _plainEventManager->TasksManager().GetTaskData(id);
         if (!task) continue;
         if (task->TaskType == PlainEventTaskType::Secondary) {
             item->SetSiblingIndex(static_cast<int>(_content->Children().size()) - 1);

@@ -72,8 +72,8 @@ private:
     const IItemViewAssetsManager* _itemViews = nullptr;
     IElementInfoManager* _elementInfo = nullptr;
     Node* _content = nullptr;
-    // The task each item shows; null for an item that is free.
-    std::vector<std::pair<Node*, const PlainEventTasksServerData*>> _items;
+    // The id of the task each item shows; empty for an item that is free.
+    std::vector<std::pair<Node*, std::string>> _items;
     bool _isItemsSetting = false;
     bool _isInitialized = false;
 };

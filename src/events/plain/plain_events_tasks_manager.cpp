@@ -51,11 +51,11 @@ bool PlainEventsTasksManager::IsBlocked(const PlainEventTasksServerData& row) co
 }
 
 bool PlainEventsTasksManager::IsOnOffer(const PlainEventTasksServerData& row) const {
-    return std::ranges::find(_availableTasks, &row) != _availableTasks.end();
+    return std::ranges::find(_availableTasks, row.ID) != _availableTasks.end();
 }
 
 void PlainEventsTasksManager::Offer(const PlainEventTasksServerData& row) {
-    _availableTasks.push_back(&row);
+    _availableTasks.push_back(row.ID);
     if (_services.data.Data().PlainEventTasksData.IsTaskNotStarted(row.ID)) _services.data.AddStartedTaskId(row.ID);
 }
 
@@ -66,8 +66,9 @@ void PlainEventsTasksManager::RefreshAvailableTasks() {
     for (const auto& row : table->TaskItems()) {
         if (!IsTaskCompleted(row.ID) && !IsBlocked(row)) Offer(row);
     }
-    const bool hasPrimary = std::ranges::any_of(
-        _availableTasks, [](const auto* row) { return row->TaskType == PlainEventTaskType::Primary; });
+    const auto offered = AvailableTasks();
+    const bool hasPrimary =
+        std::ranges::any_of(offered, [](const auto* row) { return row->TaskType == PlainEventTaskType::Primary; });
     if (!hasPrimary) RefillRepeatableTasks(*table);
 }
 
@@ -77,7 +78,7 @@ void PlainEventsTasksManager::RefillRepeatableTasks(const PlainEventTasksServerD
         for (const PlainEventTasksServerData* row : table.GetRepeatableTasksData()) {
             if (!IsTaskCompleted(row->ID) && !IsBlocked(*row) && !IsOnOffer(*row)) Offer(*row);
         }
-        if (std::ranges::any_of(_availableTasks,
+        if (std::ranges::any_of(AvailableTasks(),
                                 [](const auto* row) { return row->TaskType == PlainEventTaskType::Repeatable; }))
             return;
         if (pass == 0) _services.data.ResetRepeatableTasks();
@@ -99,13 +100,15 @@ bool PlainEventsTasksManager::IsTaskValidForClaim(const PlainEventTasksServerDat
 }
 
 bool PlainEventsTasksManager::HasAnyValidForClaim() const {
-    return std::ranges::any_of(_availableTasks, [this](const auto* row) { return IsTaskValidForClaim(*row); });
+    const auto offered = AvailableTasks();
+    return std::ranges::any_of(offered, [this](const auto* row) { return IsTaskValidForClaim(*row); });
 }
 
 bool PlainEventsTasksManager::IsUnitValidForTask(const KeystoneUnit& unit) const {
     const MergeableStorableData& data = unit.Data();
     if (!data.IsUnlocked() || !_services.activation.IsActive()) return false;
-    return std::ranges::any_of(_availableTasks, [&data](const auto* row) {
+    const auto offered = AvailableTasks();
+    return std::ranges::any_of(offered, [&data](const auto* row) {
         return std::ranges::any_of(row->TaskItemsData.ElementItems,
                                    [&data](const auto& item) { return item.Matches(data.UnitType, data.Level); });
     });
@@ -117,9 +120,10 @@ CommandPtr PlainEventsTasksManager::CheckTaskInteraction(const PlainEventTasksSe
     for (const auto& reward : taskData.RewardsData.ElementItems) {
         _services.unitsQueue.AddUnit(reward.UnitType, reward.UnitLevel());
     }
-    const PlainEventTasksServerData* task = &taskData;
+    // A copy: the table's rows may be replaced while the flow runs.
+    const auto task = std::make_shared<const PlainEventTasksServerData>(taskData);
     // Off the offer at once, so that nothing delivers it twice while the flow runs.
-    std::erase(_availableTasks, task);
+    std::erase(_availableTasks, task->ID);
     return Consecutive({
         _services.progress.IncrementProgress(task->RewardXp),
         Action(Bind([this, task] {

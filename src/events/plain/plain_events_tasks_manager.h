@@ -35,8 +35,8 @@ public:
 
     explicit PlainEventsTasksManager(Services services);
 
-    // In the order they were offered.
-    const std::vector<const PlainEventTasksServerData*>& AvailableTasks() const { return _availableTasks; }
+    // In the order they were offered, as rows of the current table: its rows may be replaced meanwhile.
+    std::vector<const PlainEventTasksServerData*> AvailableTasks() const { return GetTaskData(_availableTasks); }
     const ISafeAction<const CompletedTaskData&>& TaskCompleteAction() const { return _taskCompleteAction; }
     const ISafeAction<>& OnAnyTaskCompleted() const override { return _onAnyTaskCompleted; }
     const PlainEventTasksServerData* GetTaskData(std::string_view id) const;
@@ -61,7 +61,7 @@ private:
     void RefillRepeatableTasks(const PlainEventTasksServerDataContainer& table);
 
     Services _services;
-    std::vector<const PlainEventTasksServerData*> _availableTasks;
+    std::vector<std::string> _availableTasks;
     SafeAction<const CompletedTaskData&> _taskCompleteAction;
     SafeAction<> _onAnyTaskCompleted;
 };

@@ -128,6 +128,7 @@ void CreateCast(Managers& m) {
         .unitsQueue = *m.unitsQueue,
         .currencies = *m.currencies,
         .elementInfo = *m.elementInfo,
+        .itemViews = *m.elementViews,
         .locations = *m.locations,
         .remoteConfig = m.Remote(),
         .progress = m.progressData->GetDataManager(),

@@ -1,0 +1,153 @@
+// The plain event in the whole game: its start, its experience levels and claims, and its deliveries.
+#include "board/engine/saves/board_data_manager.h"
+#include "board/gameplay/queue/units_queue_manager.h"
+#include "core/commands/flow.h"
+#include "driver/game_test.h"
+#include "economy/currencies/currencies_manager.h"
+#include "events/plain/plain_event_manager.h"
+#include "platform/runtime/format.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr int64_t kGameStart = 639159048000000000;  // 2026-06-01 10:00:00, where the virtual clock begins.
+
+std::string Record(std::string id, int index = 2, double startHours = -1, double days = 10, int minLevel = 1) {
+    const int64_t start = kGameStart + static_cast<int64_t>(startHours * 3600) * 10'000'000;
+    return Format(R"({{"ID":"{0}","Index":"{1}","StartDate":{2},"DurationInDays":{3},"UserProgressMinLevel":{4}}})", id,
+                  index, start, days, minLevel);
+}
+
+PlainEventTasksServerData Task(std::string id, PlainEventTaskType type, std::vector<std::string> blockers,
+                               double xp = 10) {
+    PlainEventTasksServerData task;
+    task.ID = std::move(id);
+    task.TaskType = type;
+    task.BlockersId = std::move(blockers);
+    task.RewardXp = xp;
+    task.RewardsData.ElementItems = {{UnitType::BronzeCoins, 2, 3}};
+    return task;
+}
+
+class PlainEvent : public GameTest {
+protected:
+    PlainEventManager& Event() { return dynamic_cast<PlainEventManager&>(*Game().plainEvent); }
+    PlainEventTasksServerDataContainer& Tasks(int index = 2) {
+        return Game().serverData->GetData<PlainEventTasksServerDataContainer>(std::to_string(index));
+    }
+    PlainEventProgressServerDataContainer& Levels(int index = 2) {
+        return Game().serverData->GetData<PlainEventProgressServerDataContainer>(std::to_string(index));
+    }
+    // The tutorials hold back what waits for the game to be idle, until the player has followed them.
+    void StartWithRecord(const std::string& record) {
+        StartGame();
+        for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->CompleteStep(step);
+        driver.Restart();
+        SetRemote("PlainEventActivationRemoteData", record);
+        AwaitGame();
+        driver.Wait(3);
+    }
+    int SentWith(const std::string& name, const std::string& parameter, const std::string& value) {
+        int count = 0;
+        for (const AnalyticsEvent& event : driver.TakeEvents()) {
+            const AnalyticsValue* found = event.parameters.Find(parameter);
+            if (event.name == name && found && found->ToString() == value) ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(PlainEvent, StartsOnceForANewIdAndSaysSoToBothBackEnds) {
+    StartWithRecord(Record("DirovuzeVoriri"));
+    EXPECT_TRUE(Event().ActivationManager().IsActive());
+    EXPECT_EQ(SentWith("plain event state", "pe status", "started"), 2);
+    EXPECT_EQ(Event().DataManager().Data().ProgressData->LevelsData.size(), Levels().Rewards().size());
+    EXPECT_GT(Event().DataManager().Data().ProgressData->Max(), 0);
+    // An Index the game has no tables for neither starts nor announces.
+    driver.Restart();
+    SetRemote("PlainEventActivationRemoteData", Record("Other", 9, 5));
+    AwaitGame();
+    driver.Wait(3);
+    EXPECT_EQ(Event().EventId(), "DirovuzeVoriri");
+    EXPECT_TRUE(Event().GetNotificationsData().empty());
+}
+
+TEST_F(PlainEvent, LevelsRiseByTheTableAndEachRewardIsClaimedOnce) {
+    StartWithRecord(Record("DirovuzeVoriri"));
+    Levels().SetData({{1, 100, R"({"RewardType":1,"CurrencyType":1,"Currency":"250"})"},
+                      {2, 200, R"({"RewardType":0,"UnitType":"BrownChest","UnitLevel":1})"},
+                      {3, 300, "{broken"}});
+    Event().DataManager().SetMaxProgress(100);
+    driver.TakeEvents();
+    StartFlow(Event().ProgressManager().IncrementProgress(250));
+    driver.Wait(0.5);
+    const PlainEventProgressData& progress = *Event().DataManager().Data().ProgressData;
+    EXPECT_EQ(progress.Level().Value(), 1);
+    EXPECT_EQ(Format("{0}/{1}", progress.Current(), progress.Max()), "150/200");
+    EXPECT_EQ(SentWith("plain event progress", "pe progress level", "1"), 2);
+    EXPECT_TRUE(Event().DataManager().HasNotification());
+
+    const Currency coins = Game().currencies->Balance(CurrencyType::SoftCurrency).Value();
+    bool wasDecor = true;
+    for (int tap = 0; tap < 2; ++tap) {
+        Event().ProgressManager().ClaimReward(0, Bind([&wasDecor](bool isDecor) { wasDecor = isDecor; }));
+    }
+    EXPECT_EQ(Game().currencies->Balance(CurrencyType::SoftCurrency).Value(), coins + Currency(250));
+    EXPECT_FALSE(wasDecor);
+    EXPECT_FALSE(Event().DataManager().HasNotification());
+
+    StartFlow(Event().ProgressManager().IncrementProgress(400));
+    driver.Wait(0.5);
+    EXPECT_EQ(progress.Level().Value(), 2);
+    EXPECT_EQ(progress.Current(), 300);
+    EXPECT_EQ(progress.Archive(), 50);
+    Event().ProgressManager().ClaimReward(1, Bind([](bool) {}));
+    EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), 1);
+    // A reward that cannot be read pays nothing, and is marked claimed.
+    Event().ProgressManager().ClaimReward(2, Bind([](bool) {}));
+    ExpectError("{broken\n");
+    EXPECT_TRUE(Event().DataManager().Data().ProgressData->LevelsData[2]->IsClaimed.Value());
+}
+
+TEST_F(PlainEvent, BlockersOpenInOrderAndRepeatableTasksLoop) {
+    StartWithRecord(Record("DirovuzeVoriri"));
+    Tasks().SetData({Task("P1", PlainEventTaskType::Primary, {"0"}), Task("P2", PlainEventTaskType::Primary, {"P1"}),
+                     Task("R1", PlainEventTaskType::Repeatable, {"P2"}),
+                     Task("R2", PlainEventTaskType::Repeatable, {"P2"})});
+    PlainEventsTasksManager& tasks = Event().TasksManager();
+    const auto offered = [&tasks] {
+        std::vector<std::string> ids;
+        for (const auto* task : tasks.AvailableTasks()) ids.push_back(task->ID);
+        return ids;
+    };
+    const auto deliver = [&](const std::string& id) {
+        const PlainEventTasksServerData* task = tasks.GetTaskData(id);
+        ASSERT_NE(task, nullptr) << id;
+        // A double tap delivers once.
+        const CommandPtr first = tasks.CheckTaskInteraction(*task);
+        const CommandPtr second = tasks.CheckTaskInteraction(*task);
+        StartFlow(first);
+        StartFlow(second);
+        driver.Wait(0.5);
+    };
+    Event().DataManager().StartPlainEvent(Event().DataManager().Data().SettingsData);
+    EXPECT_THAT(offered(), testing::ElementsAre("P1"));
+    // Saved ids that the table no longer has are passed over.
+    EXPECT_EQ(tasks.GetTaskData(std::vector<std::string>{"gone", "P1"}).size(), 1u);
+
+    deliver("P1");
+    EXPECT_THAT(offered(), testing::ElementsAre("P2"));
+    EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), 1) << "one unit for a reward record of count 3";
+    deliver("P2");
+    EXPECT_THAT(offered(), testing::ElementsAre("R1", "R2"));
+    driver.TakeEvents();
+    deliver("R1");
+    deliver("R2");
+    EXPECT_THAT(offered(), testing::ElementsAre("R1", "R2"));
+    EXPECT_EQ(Event().DataManager().Data().PlainEventTasksData.RepeatableTasksResetCount, 1);
+    EXPECT_EQ(SentWith("plain event task", "pe task loop", "1"), 2);
+}
+
+}  // namespace
+}  // namespace Tidewater
