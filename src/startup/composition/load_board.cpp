@@ -14,6 +14,7 @@
 #include "offers/shop/flash_sale_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
+#include "tools/developer/developer_mode_manager.h"
 #include "tools/notifications/notification_request.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
@@ -69,6 +70,7 @@ BoardServices GetBoardServices(Managers& m) {
         .plainEvent = *m.plainEvent,
         .shortEvent = *m.shortEvent,
         .notificationRequest = *m.notificationRequest,
+        .isDevButtonsVisible = &m.developerMode->IsDevButtonsVisible(),
     };
 }
 

@@ -57,6 +57,8 @@ ElementAffectManager::ElementAffectManager(Services services)
         .changeUnlockProcess = Bind(&ElementAffectManager::ChangeUnlockProcess),
         .speedUpLockAction = Bind(&ElementAffectManager::TrySpeedUpLock),
         .playSpeedUpAnimation = Bind(&ElementAffectManager::PlaySpeedUpAnimation),
+        .isDevButtonsVisible = _services.isDevButtonsVisible,
+        .tryStartAutoPlay = _services.tryStartAutoPlay,
     });
     _services.selectedUnit.Subscribe(Bind(&ElementAffectManager::OnSelectedKeystoneUnitChanged));
     CommonLocalizationManager::OnLanguageChanged().Subscribe(Bind(&ElementAffectManager::UpdateElementInfoBanner));

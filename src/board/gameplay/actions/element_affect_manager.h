@@ -30,6 +30,9 @@ public:
         Fn<void(Mergeable&)> returnUnit;
         // Writes the board in this frame, with the coins or crystals that paid for its change.
         Callback writeBoard;
+        // For developers: the switch of the banner's developer buttons, and its auto-merge button.
+        const IUpdatingValue<bool>* isDevButtonsVisible = nullptr;
+        Callback tryStartAutoPlay;
     };
 
     explicit ElementAffectManager(Services services);

@@ -105,6 +105,8 @@ struct BoardServices {
     IPlainEventManager& plainEvent;
     IShortEventManager& shortEvent;
     INotificationRequestManager& notificationRequest;
+    // The developer panel's switch of the banner's developer buttons; none leaves them hidden.
+    const IUpdatingValue<bool>* isDevButtonsVisible = nullptr;
 };
 
 struct BoardVisit {

@@ -1,4 +1,5 @@
 #include "board/gameplay/session/board_session.h"
+#include "board/gameplay/actions/auto_play_manager.h"
 
 #include "board/engine/cells/board_matrix_manager.h"
 #include "board/engine/cells/frames_manager.h"
@@ -379,6 +380,16 @@ void BoardSession::BuildCollecting() {
 }
 
 void BoardSession::BuildUnitActions() {
+    autoPlay = std::make_unique<AutoPlayManager>(AutoPlayManager::Services{
+        .settings = visit.settings,
+        .mergeController = *mergeController,
+        .blocker = game.hud.Blocker(),
+        .hints = *hints,
+        .frames = *frames,
+        .energy = game.energy,
+        .checkGenerator = generators->Bind(&GeneratorFlow::CheckGenerator),
+        .itemCollect = collecting->Bind(&UnitCollectingManager::OnCollectableUnitClick),
+    });
     elementAffect = std::make_unique<ElementAffectManager>(ElementAffectManager::Services{
         .game = game,
         .settings = visit.settings,
@@ -397,6 +408,8 @@ void BoardSession::BuildUnitActions() {
         .generateUnit = units->Bind(&BoardUnitsFlow::GenerateUnit),
         .returnUnit = units->Bind(&BoardUnitsFlow::ReturnUnit),
         .writeBoard = units->Bind([this] { units->SaveBoardState(true); }),
+        .isDevButtonsVisible = game.isDevButtonsVisible,
+        .tryStartAutoPlay = autoPlay->Bind(&AutoPlayManager::TryStartAutoPlay),
     });
     game.boardElementUnits.SetBoardData(*frames, units->Bind(&BoardUnitsFlow::ReturnUnit));
 }

@@ -19,6 +19,7 @@ namespace Tidewater {
 class BoardDataManager;
 class BoardMatrixManager;
 class BoardUnitsFlow;
+class AutoPlayManager;
 class BoosterAffectManager;
 class BoostersManager;
 class BoxLayersManager;
@@ -125,6 +126,7 @@ public:
     std::unique_ptr<UnitCollectingManager> collecting;
     std::unique_ptr<ElementAffectManager> elementAffect;
     std::unique_ptr<BoosterAffectManager> boosterAffect;
+    std::unique_ptr<AutoPlayManager> autoPlay;
 
 private:
     void BuildCells();
