@@ -34,7 +34,6 @@
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_manager.h"
-#include "startup/pending/pending_offers.h"
 #include "startup/service_registry.h"
 #include "story/actions/manual_start_storylines_manager.h"
 #include "story/actions/storyline_data.h"

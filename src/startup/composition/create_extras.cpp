@@ -50,7 +50,6 @@
 #include "startup/composition/settings_account.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_manager.h"
-#include "startup/pending/pending_offers.h"
 #include "startup/pending/pending_tools.h"
 #include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"
@@ -308,16 +307,10 @@ void CreateExtras(Managers& m) {
         }),
     });
 
-    const auto reporter = [&m](auto* offer, OffersStatisticType type) -> IOffersStatisticDataSupportable* {
-        if (auto* supportable = dynamic_cast<IOffersStatisticDataSupportable*>(offer)) return supportable;
-        return m.Make<PendingOfferStatisticSource>(type);
-    };
     m.offersStatisticData = m.Make<OffersStatisticDataManager>(
         *m.dataManager, *m.todoList, *m.analytics,
-        std::vector{reporter(m.limitedTimeOffer, OffersStatisticType::LimitedTimerOffer),
-                    reporter(m.starterPack, OffersStatisticType::StarterPack),
-                    reporter(m.specialOffers, OffersStatisticType::SpecialOffer),
-                    reporter(m.diamondVault, OffersStatisticType::DiamondVault)});
+        std::vector<IOffersStatisticDataSupportable*>{m.limitedTimeOffer, m.starterPack, m.specialOffers,
+                                                      m.diamondVaultManager});
     m.rewardFactory->SetDiamondVaultData(m.diamondVault->IsActive());
 
     m.userProperties = m.Make<PendingManager>("UserPropertiesCustomManager");
