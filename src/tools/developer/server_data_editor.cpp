@@ -1,0 +1,20 @@
+#include "tools/developer/server_data_editor.h"
+
+#include "core/logger.h"
+#include "platform/storage/profile.h"
+
+namespace Tidewater {
+
+std::string ServerDataEditorBase::QuoteCell(const std::string& json) {
+    std::string cell = "\"";
+    for (const char c : json) cell += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return cell + "\"";
+}
+
+void ServerDataEditorBase::CreateCsvFile(const std::string& tempData, const std::string& csvName) {
+    const std::string path = "Temp/" + csvName + ".csv";
+    ProfileFiles::Write(path, tempData);
+    ConsoleOutDebugLogUtil("ServerDataEditorBase").Log("Save CSV -> " + path);
+}
+
+}  // namespace Tidewater

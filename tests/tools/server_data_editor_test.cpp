@@ -1,0 +1,29 @@
+#include "tools/developer/server_data_editor.h"
+#include "platform/storage/profile.h"
+#include "support/runtime_test.h"
+
+namespace Tidewater {
+namespace {
+
+struct Row {
+    std::string Name;
+    int Count = 0;
+};
+BOOST_DESCRIBE_STRUCT(Row, (), (Name, Count))
+
+using ServerDataEditor = RuntimeTest;
+
+TEST_F(ServerDataEditor, ARecordBecomesOneQuotedCell) {
+    EXPECT_EQ(ServerDataEditorBase::GetCurrentData(Row{"Vase", 3}), R"("{""Name"":""Vase"",""Count"":3}")");
+    EXPECT_EQ(ServerDataEditorBase::QuoteCell("12"), R"("12")");
+}
+
+TEST_F(ServerDataEditor, TheFileReplacesTheOneBefore) {
+    ServerDataEditorBase::CreateCsvFile("old", "Lamps");
+    ServerDataEditorBase::CreateCsvFile("a,b\n1,2\n", "Lamps");
+    EXPECT_EQ(ProfileFiles::Read("Temp/Lamps.csv"), "a,b\n1,2\n");
+    EXPECT_EQ(Logged("Save CSV -> Temp/Lamps.csv"), 2);
+}
+
+}  // namespace
+}  // namespace Tidewater
