@@ -4,6 +4,10 @@
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/days/day_progress_data.h"
+#include "hud/screen/hud_manager.h"
+#include "hud/screen/meta_panel.h"
+#include "locations/location_change_manager.h"
+#include "meta/meta_location_data.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "startup/service_registry.h"
@@ -93,6 +97,39 @@ TEST_F(BattlePass, ARunningSeasonStartsOnceItsStoryAllowsWithItsShowcaseAndRewar
     driver.Wait(3);
     EXPECT_EQ(Record().BattlePasses.size(), 1u);
     EXPECT_FALSE(IsShown("BattlePassShowcasePopup"));
+}
+
+TEST_F(BattlePass, TheGardenShowsTheRunningSeasonsButtonUntilItEnds) {
+    StartSeason();
+    const Node& panel = Game().hud->MetaPanel().GetNode();
+    driver.Wait(1.5);
+    EXPECT_TRUE(panel.Require("BattlePassButton").IsActiveSelf());
+    EXPECT_FALSE(panel.Require("BattlePassAnnounceButton").IsActiveSelf());
+    EXPECT_EQ(panel.Require("BattlePassButton/InnerButton/IconParent").Children().size(), 1u);
+
+    // Once the season is over, its button goes.
+    Clock::ShiftLocalTime(20 * 86400);
+    driver.Wait(3);
+    EXPECT_FALSE(panel.Require("BattlePassButton").IsActiveSelf());
+}
+
+TEST_F(BattlePass, TheNextSeasonIsAnnouncedWithinTwoDaysOfItsStart) {
+    SetRemote("BattlePassActivationRemoteData", RemoteSeason("CulinaryFestival", Clock::Now().AddDays(1.5)));
+    Begin();
+    EXPECT_FALSE(Pass().ActivationManager().IsAnnouncementActive()) << "before the story allows it";
+    Unlock();
+    Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame));
+    driver.Wait(3);
+    Game().locations->LocationChangeAction(std::make_shared<MetaLocationData>(GameLocation::Meta, nullptr));
+    driver.Wait(3);
+    EXPECT_TRUE(Pass().ActivationManager().IsAnnouncementActive());
+    EXPECT_TRUE(Game().hud->MetaPanel().Require("BattlePassAnnounceButton").IsActiveSelf());
+    EXPECT_FALSE(Game().hud->MetaPanel().Require("BattlePassButton").IsActiveSelf());
+    ASSERT_EQ(Pass().GetNotificationsData().size(), 1u);
+    // At its start it begins by itself.
+    Clock::ShiftLocalTime(1.5 * 86400);
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassShowcasePopup"); }, 10));
+    EXPECT_TRUE(Pass().ActivationManager().IsActive());
 }
 
 TEST_F(BattlePass, ExperienceRaisesSeveralLevelsAtOnceEachReported) {

@@ -12,6 +12,7 @@
 #include "hud/info_banner/element_info_banner.h"
 #include "hud/widgets/click.h"
 #include "hud/widgets/narrow_screen_scaler.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
 #include "offers/combined_market_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
@@ -117,6 +118,9 @@ void KeystoneWorldHud::Init(Services services) {
     Require("BannerMargin").SetActive(!IsMainBoard());
     InitTasks();
     if (IsMainBoard()) _services->shortEvent.InitBoardPanel(ShortEventPanelButton());
+    if (auto* panel = BattlePassProgressPanel().GetComponent<IBattlePassProgressPanelView>()) {
+        if (IsMainBoard()) panel->Init(_services->battlePass);
+    }
     _services->plainEvent.InitBoardViews(Require("PlainEventButton"),
                                          IsMainBoard() ? &Require("PlainEventTasksPanel") : nullptr,
                                          {.itemViews = _services->itemViews});
@@ -128,6 +132,7 @@ void KeystoneWorldHud::Init(Services services) {
 
 void KeystoneWorldHud::Dispose() {
     if (!_services) return;
+    if (auto* panel = BattlePassProgressPanel().GetComponent<IBattlePassProgressPanelView>()) panel->Dispose();
     _services->plainEvent.DisposeBoardViews(Require("PlainEventButton"),
                                             IsMainBoard() ? &Require("PlainEventTasksPanel") : nullptr);
     UnitQueueButton().Dispose();

@@ -21,6 +21,7 @@ class DailyTaskManager;
 class ElementInfoBanner;
 class ExperimentsManager;
 class ICombinedMarketManager;
+class IBattlePassManager;
 class IElementInfoManager;
 class IFlashSaleDataManager;
 class IItemViewAssetsManager;
@@ -50,6 +51,7 @@ public:
         ExperimentsManager& experiments;
         IShortEventManager& shortEvent;
         IPlainEventManager& plainEvent;
+        IBattlePassManager& battlePass;
         // The to-do task that this visit to the board is for.
         std::string targetTaskID;
         Fn<bool()> isUnitDragged;

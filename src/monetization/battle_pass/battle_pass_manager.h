@@ -92,4 +92,12 @@ public:
     virtual void Dispose() = 0;
 };
 
+// The pass's level, bar and countdown on the board's HUD; the board sets it up with its HUD.
+class IBattlePassProgressPanelView {
+public:
+    virtual ~IBattlePassProgressPanelView() = default;
+    virtual void Init(IBattlePassManager& battlePassManager) = 0;
+    virtual void Dispose() = 0;
+};
+
 }  // namespace Tidewater

@@ -283,6 +283,7 @@ void BoardSession::BuildInventoryAndHud() {
         .experiments = game.experiments,
         .shortEvent = game.shortEvent,
         .plainEvent = game.plainEvent,
+        .battlePass = game.battlePass,
         .targetTaskID = visit.locationData->TargetTaskID,
         .isUnitDragged = Bind([this] { return static_cast<bool>(currentDraggedUnit.Value()); }),
         .setMergeEnableState = mergeController->Bind(&MergeController::SetEnableState),
