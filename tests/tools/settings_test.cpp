@@ -37,7 +37,8 @@ protected:
 
     // The visible text, as the player finds it.
     void TapText(const std::string& text) {
-        for (const Json& node : driver.DescribeScreen().At("nodes").Items()) {
+        const Json screen = driver.DescribeScreen();
+        for (const Json& node : screen.At("nodes").Items()) {
             const Json* shown = node.Find("text");
             if (!shown || !shown->IsString() || shown->AsString() != text) continue;
             const auto& rect = node.At("rect").Items();
