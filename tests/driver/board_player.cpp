@@ -9,12 +9,15 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "board/gameplay/session/board_session.h"
 #include "board/gameplay/session/target_unit_manager.h"
+#include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/inventory/inventory_button.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
+#include "offers/combined_market_data_manager.h"
+#include "offers/shop/daily_deals_panel.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
 #include "platform/widgets/button.h"
@@ -140,7 +143,7 @@ const std::vector<ElementSource>& BoardPlayer::GeneratorsOf(UnitType type) const
 
 void BoardPlayer::Act() {
     if (ClaimTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate() ||
-        TakeFromInventory())
+        TakeFromInventory() || TakeDailyDeal())
         return;
     ++_tally.absences;
     _driver.Away(kAbsenceSeconds);
@@ -236,6 +239,45 @@ bool BoardPlayer::TakeFromInventory() {
     if (!PressNode(&_board.worldHud.InventoryButton().InnerButton().GetNode())) return false;
     _driver.Wait(1);
     const bool isTaken = PressNode(_driver.FindVisible("ItemButton"));
+    if (Popup* popup = _driver.TopPopup()) popup->Close();
+    _driver.Wait(1);
+    return isTaken;
+}
+
+// Before waiting, the shop: the free piggy bank, and the energy chest for coins when the energy has run out.
+bool BoardPlayer::TakeDailyDeal() {
+    const Node* market = _board.worldHud.GetNode().Find("MarketButton");
+    const Button* marketButton = market ? market->GetComponentInChildren<Button>() : nullptr;
+    if (_freeCells < 2 || !marketButton || !market->IsActiveInHierarchy()) return false;
+    const auto& claimed = _game.combinedMarketData->GetDailyDealsState();
+    const auto isOpen = [&claimed](UnitType type) {
+        const auto found = claimed.find(type);
+        return found != claimed.end() && !found->second.Value();
+    };
+    const char* wanted = nullptr;
+    if (isOpen(UnitType::PiggyBank)) {
+        wanted = "PiggyBank/ClaimButton";
+    } else if (isOpen(UnitType::EnergyChest) && !_game.energy->HasEnergy() &&
+               _game.currencies->Balance(CurrencyType::SoftCurrency).Value() >=
+                   Currency(DailyDealsPanel::EnergyChestPriceCoins)) {
+        wanted = "EnergyChest/CoinButton";
+    }
+    if (!wanted || !PressNode(&marketButton->GetNode())) return false;
+    _driver.Wait(1);
+    Popup* shop = _driver.TopPopup();
+    bool isTaken = false;
+    if (shop && shop->GetNode().Find("Tab")) {
+        const Node* deal = &shop->GetNode().GetComponentInChildren<DailyDealsPanel>()->GetNode().Require(wanted);
+        // The deals may stand further down the list.
+        for (int drags = 0; drags < 8 && !IsReachable(*deal); ++drags) {
+            _driver.Drag(Vec2(Screen::Width() / 2.f, Screen::Height() * 0.7f),
+                         Vec2(Screen::Width() / 2.f, Screen::Height() * 0.3f));
+            _driver.Wait(0.5);
+        }
+        isTaken = PressNode(deal->GetComponentInChildren<Button>() ? &deal->GetComponentInChildren<Button>()->GetNode()
+                                                                   : deal);
+        _driver.Wait(1);
+    }
     if (Popup* popup = _driver.TopPopup()) popup->Close();
     _driver.Wait(1);
     return isTaken;

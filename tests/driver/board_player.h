@@ -45,6 +45,7 @@ private:
     bool OpenChest();
     bool Generate();
     bool TakeFromInventory();
+    bool TakeDailyDeal();
     bool MakeRoom();
 
     // What losing the unit would cost, roughly; nothing for one that must stay.
