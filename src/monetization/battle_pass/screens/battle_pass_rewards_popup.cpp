@@ -96,7 +96,10 @@ void BattlePassRewardsPopup::StartUp() {
     data.IsCompleted.Subscribe(showing.Bind([this] { SetCompletedState(); }));
     Require<BattlePassPurchaseAnimationItem>("PurchaseAnimation").Init();
     data.IsPurchased.Subscribe(showing.Bind([this] { PlayPurchaseAnimation(); }));
-    SetText("Title", Translate("BattlePass/BattlePassPopup_" + data.BattlePassData.SettingsData.ID() + "_Title"));
+    // Before the first season there is no season's name.
+    const std::string& id = data.BattlePassData.SettingsData.ID();
+    SetText("Title",
+            Translate(id.empty() ? "BattlePass/ActivationPopup_Title" : "BattlePass/BattlePassPopup_" + id + "_Title"));
     SetBackgroundView();
 }
 
