@@ -83,7 +83,8 @@ void BattlePassRewardItem::SetView(bool isForce, bool isClaimAnimationNeed, bool
     const bool claimable = IsClaimable();
     const bool claimed = _setup.data->IsClaimed.Value();
     const bool isBought = _setup.isPurchased->Value();
-    if (Node* lock = GetNode().Find("Lock")) lock->SetActive(!isBought);
+    if (Node* lock = GetNode().Find("Lock"))
+        lock->SetActive(_rewardType == BattlePassProgressRewardType::Premium && !isBought);
     Node& button = Require("ClaimButton");
     Node& check = Require("Checkmark");
     if (isForce || (_rewardType == BattlePassProgressRewardType::Premium && !isBought)) {

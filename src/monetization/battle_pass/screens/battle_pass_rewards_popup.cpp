@@ -31,7 +31,7 @@ void BattlePassRewardsPopup::StartUp() {
     const auto& data = Data();
     const auto& progress = data.BattlePassData.ProgressData;
     const Object& showing = _showing.emplace();
-    Node& container = Require("Rows");
+    Node& container = Require("Rows/Content");
     const int highest = static_cast<int>(progress.Rewards.size()) - 1;
     size_t used = 0;
     for (const auto& row : progress.Rewards) {
@@ -69,7 +69,7 @@ void BattlePassRewardsPopup::StartUp() {
         if (_rows[i]) _rows[i]->SetActive(false);
 
     // The row last reached stands in the middle of the view.
-    const float viewHeight = container.Parent()->Size().y;
+    const float viewHeight = Require("Rows").Size().y;
     const float rowHeight = _rows.empty() || !_rows.front() ? 0 : _rows.front()->GetNode().Size().y;
     const float rowsAbove = static_cast<float>(highest - progress.Level().Value());
     const float target = std::max(0.f, rowHeight * rowsAbove - viewHeight / 2 + rowHeight / 2);
