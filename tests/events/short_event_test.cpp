@@ -6,9 +6,13 @@
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_manager.h"
 #include "hud/screen/hud_manager.h"
+#include "platform/hosted/cloud_database.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
+#include "platform/storage/preferences.h"
+#include "services/accounts/user_data_synchronization_manager.h"
+#include "startup/service_registry.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/blocker.h"
 #include "ui/camera/camera_controller.h"
@@ -161,6 +165,31 @@ TEST_F(ShortEvent, AMergeRaisesProgressAndDropsItsLevelsRewardsOnTheBoard) {
     std::ranges::sort(units);
     EXPECT_THAT(units, testing::ElementsAre("BronzeCoins 1", "Diamonds 0", "ShortEvent1 3"));
     EXPECT_EQ(driver.Popups(), std::vector<std::string>{"ShortEventItemFoundPopup"});
+}
+
+// Every record that holds progress under a key of its own goes to the cloud with the common store; the rest stays on
+// the device.
+TEST_F(ShortEvent, ItsBoardGoesToTheCloudWithTheRestOfTheProgress) {
+    Configure({});
+    StartGame();
+    Game().registry.FireBaseAuthDataManager->SetFirebaseUserId("u1", "");
+    AcceptShowcase();
+    StartFlow(Event().OnShortEventItemClaim(2));
+    driver.Wait(0.5);
+    Game().unitsQueue->GenerateUnitFromQueue(MergeGameNameUtil::ShortEvent);
+    driver.Wait(2);
+
+    const std::set<std::string> deviceOnly{"FireBaseAuthDataManager", "LastAppVersion",
+                                           "RemoteConfigDataManager_RemoteConfigData", "SpreadsheetDataManager"};
+    const std::vector<std::string>& mirrored = Game().registry.UserDataSynchronizationManager->Keys();
+    const std::vector<std::string> keys = Preferences::Keys();
+    EXPECT_THAT(keys, testing::Contains("BoardDataManager_ShortEvent"));
+    for (const std::string& key : keys) {
+        if (deviceOnly.contains(key)) continue;
+        EXPECT_THAT(mirrored, testing::Contains(key)) << "neither mirrored nor kept on the device";
+    }
+    const Json cloud = Runtime::Get<LocalCloudDatabase>().Peek("UsersData/u1/UserData/BoardDataManager_ShortEvent");
+    EXPECT_EQ(cloud.IsNull() ? "" : cloud.AsString(), Preferences::GetString("BoardDataManager_ShortEvent"));
 }
 
 TEST_F(ShortEvent, EndsOnceWithItsShowcaseAndLeavesAnEmptyBoardAndQueue) {

@@ -18,9 +18,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Accounts : public RuntimeTest {
+// Sign in with Apple is there only when a bridge is given.
+class SignInTest : public RuntimeTest {
 protected:
-    Accounts() {
+    explicit SignInTest(bool hasApple) : hasApple(hasApple) {
         fireBase.Initialize();
         RunSeconds(0.5);
     }
@@ -32,7 +33,8 @@ protected:
             answer.emplace(user ? user->userId : "none", message);
         });
         auth.SignIn(method, keep, isAuto);
-        RunFrames(4);
+        // Apple's bridge answers when it is next pumped, every 0.1 s.
+        RunSeconds(0.5);
         return answer.value();
     }
     std::pair<std::string, std::string> AutoSignIn() {
@@ -54,6 +56,7 @@ protected:
         return lines;
     }
 
+    bool hasApple;
     LocalSignInProvider& facebookSdk = Runtime::Get<LocalFacebook>().provider;
     LocalSignInProvider& googleSdk = Runtime::Get<LocalGoogle>().provider;
     FireBaseManager fireBase{Runtime::Get<LocalCloudApp>()};
@@ -62,8 +65,14 @@ protected:
     FireBaseAuthManager auth{data, fireBase, Runtime::Get<LocalCloudAuth>(),
                              Bind([this](ICloudAuth& cloudAuth, FireBaseAuthDataManager& records) {
                                  return MakeSignInSources(cloudAuth, records, facebook, googleSdk,
-                                                          {.GoogleWebClientId = "test"}, nullptr);
+                                                          {.GoogleWebClientId = "test"},
+                                                          hasApple ? &Runtime::Get<LocalAppleSignIn>() : nullptr);
                              })};
+};
+
+class Accounts : public SignInTest {
+protected:
+    Accounts() : SignInTest(false) {}
 };
 
 TEST_F(Accounts, AFirstRunHasNothingToSignInWith) {
@@ -199,6 +208,123 @@ TEST(AppleSignInUtil, NoncesAreDrawnFromTheirSetAndDigestedWithSha256) {
     EXPECT_THROW(AppleSignInUtil::GenerateRandomString(0), std::invalid_argument);
     EXPECT_EQ(AppleSignInUtil::GenerateSHA256NonceFromRawNonce("abc"),
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+}
+
+class AppleAccounts : public SignInTest {
+protected:
+    AppleAccounts() : SignInTest(true) {}
+
+    std::pair<std::string, std::string> SignInWithApple(bool isAuto = false) {
+        return SignIn(SignInMethod::AppleSignIn, isAuto);
+    }
+    std::vector<std::string> Asked() {
+        std::vector<std::string> asked;
+        for (const std::string& line : ProviderJournal("AppleSignIn")) asked.push_back(line.substr(0, line.find(' ')));
+        return asked;
+    }
+
+    LocalAppleSignIn& apple = Runtime::Get<LocalAppleSignIn>();
+};
+
+TEST_F(AppleAccounts, AFirstSignInShowsTheFullScreenAndTheBackEndChecksTheNonce) {
+    apple.SetAccountName("Maya");
+    const auto [userId, message] = SignInWithApple();
+    ASSERT_NE(userId, "none") << message;
+    EXPECT_EQ(data.Data().UserId(), userId);
+    const FireBaseAuthSourceData& record = data.Data().AppleSignInData();
+    EXPECT_EQ(record.UserId, LocalAppleSignIn::UserIdOf("Maya"));
+    EXPECT_FALSE(record.Token.empty()) << "the authorisation code";
+    EXPECT_FALSE(record.IdentityToken.empty());
+    EXPECT_EQ(Logged("AppleSignIn doesn't support this platform"), 0);
+    EXPECT_EQ(Logged("Sign in with Apple was successful."), 1);
+
+    // Apple was given the nonce's digest and asked for the name and e-mail.
+    const Json asked = Json::Parse(ProviderJournal("AppleSignIn").at(0).substr(sizeof("LoginWithAppleId")));
+    EXPECT_EQ(asked.At("nonce").AsString().size(), 64u);
+    EXPECT_TRUE(asked.At("requestsFullNameAndEmail").AsBool());
+
+    PendingSaves::Flush();
+    for (const std::string& secret : {record.Token, record.IdentityToken}) {
+        EXPECT_EQ(Preferences::GetString("FireBaseAuthDataManager").find(secret), std::string::npos);
+        EXPECT_EQ(Logged(secret), 0);
+    }
+    EXPECT_EQ(CredentialStore::Get("FireBaseAuth.AppleSignIn.IdentityToken"), record.IdentityToken);
+
+    // Still authorised: a second manual sign-in asks for nothing more and signs nobody in.
+    EXPECT_EQ(SignInWithApple(), std::pair(std::string("none"), std::string()));
+    EXPECT_EQ(Logged("Credential state is Authorized"), 1);
+    EXPECT_THAT(Asked(), ElementsAre("LoginWithAppleId", "GetCredentialState"));
+
+    // The stored token lacks the raw nonce of its sign-in, which the back end asks for.
+    EXPECT_EQ(SignInWithApple(true), std::pair(std::string("none"), std::string("Nonce is missing in the request.")));
+}
+
+TEST_F(AppleAccounts, ACredentialNoLongerValidIsForgottenAndSignedInAgain) {
+    apple.SetAccountName("Maya");
+    const std::string userId = SignInWithApple().first;
+    apple.Transfer();
+    EXPECT_EQ(SignInWithApple().first, userId) << "the same Apple account is the same user";
+    EXPECT_EQ(Logged("Credential state is Transferred"), 1);
+    // The quick login finds no credential and falls back on the full screen.
+    EXPECT_THAT(Asked(),
+                ElementsAre("LoginWithAppleId", "Transfer", "GetCredentialState", "QuickLogin", "LoginWithAppleId"));
+    ExpectError("Sign in with Apple failed authorizationErrorCode: 1000");
+    EXPECT_EQ(Logged("AppleSignInManager -> Sign in with Apple failed 1000"), 1);
+
+    // Withdrawn in the device's settings: the game hears of it and forgets the record.
+    apple.Revoke();
+    RunSeconds(0.5);
+    EXPECT_EQ(Logged("AppleSignIn Received revoked callback Credentials revoked (simulated)"), 1);
+    EXPECT_FALSE(data.Data().AppleSignInData().IsSignIn());
+    EXPECT_TRUE(CredentialStore::Get("FireBaseAuth.AppleSignIn.Token").empty());
+}
+
+TEST_F(AppleAccounts, FailuresOfTheScreensAndOfTheCheckAnswerWithNoUser) {
+    const std::pair<std::string, std::string> canceled{"none", "The user canceled the authorization attempt."};
+    // The player closes the first screen: its error's text.
+    apple.SetScreen(Bind([](const std::string& provider, Fn<void(const std::optional<std::string>&)> answer) {
+        EXPECT_EQ(provider, "Apple");
+        answer(std::nullopt);
+    }));
+    EXPECT_EQ(SignInWithApple(), canceled);
+    ExpectError("Sign in with Apple failed authorizationErrorCode: 1001");
+
+    apple.SetScreen({});
+    apple.SetAccountName("Maya");
+    SignInWithApple();
+    apple.Transfer();
+    // The check fails: the record stays.
+    apple.SetMode(StandIn::Mode::Failing);
+    EXPECT_EQ(SignInWithApple(), std::pair(std::string("none"), std::string()));
+    EXPECT_EQ(Logged("Error while trying to get credential state 1000"), 1);
+    EXPECT_TRUE(data.Data().AppleSignInData().IsSignIn());
+
+    // A quick login that the player declines ends there, with its error's text, and no full screen follows.
+    apple.SetMode(StandIn::Mode::Cancelling);
+    EXPECT_EQ(SignInWithApple(), canceled);
+    EXPECT_THAT(Asked(), ElementsAre("LoginWithAppleId", "LoginWithAppleId", "Transfer", "GetCredentialState",
+                                     "GetCredentialState", "QuickLogin"));
+    EXPECT_FALSE(data.Data().AppleSignInData().IsSignIn()) << "the transferred record was forgotten";
+    ExpectError("Sign in with Apple failed authorizationErrorCode: 1001");
+}
+
+TEST_F(AppleAccounts, ADisposedManagerNoLongerPumpsItsBridge) {
+    LocalAppleSignIn bridge;
+    AppleSignInManager manager(data, &bridge);
+    int answers = 0;
+    const auto ask = [&] {
+        bridge.GetCredentialState("someone", Bind([&answers](AppleCredentialState state) {
+                                      EXPECT_EQ(state, AppleCredentialState::NotFound);
+                                      ++answers;
+                                  }),
+                                  {});
+        RunSeconds(0.5);
+    };
+    ask();
+    EXPECT_EQ(answers, 1);
+    manager.Dispose();
+    ask();
+    EXPECT_EQ(answers, 1);
 }
 
 class CloudSave : public RuntimeTest {

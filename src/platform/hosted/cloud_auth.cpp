@@ -58,6 +58,15 @@ std::string NewUserId() {
     return Crypto::RandomHex(14);
 }
 
+// An identity token that carries a nonce's digest proves nothing without the raw nonce of its sign-in.
+void CheckNonce(const SignInCredential& credential) {
+    const size_t dot = credential.token.rfind('.');
+    if (credential.providerId != "apple.com" || dot == std::string::npos) return;
+    if (credential.rawNonce.empty()) throw std::runtime_error("Nonce is missing in the request.");
+    if (Crypto::Sha256Hex(credential.rawNonce) != credential.token.substr(dot + 1))
+        throw std::runtime_error("The nonce in the identity token does not match the raw nonce in the request.");
+}
+
 }  // namespace
 
 std::filesystem::path CloudAccounts::FilePath() {
@@ -118,6 +127,7 @@ void LocalCloudAuth::Credit(const SignInCredential& credential, bool isLink, Use
             if (Cancels()) return done(CloudOutcome::Canceled(), std::nullopt);
             const auto holder = CloudAccounts::Redeem(credential.providerId, credential.token);
             if (!holder) throw std::runtime_error("The supplied auth credential is malformed or has expired.");
+            CheckNonce(credential);
             const auto member = CloudAccounts::UserOf(credential.providerId, holder->providerUserId);
             std::string userId;
             if (isLink) {

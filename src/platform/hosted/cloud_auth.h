@@ -19,10 +19,13 @@ struct CloudUser {
     bool operator==(const CloudUser&) const = default;
 };
 
-// A provider's proof, as "facebook.com" or "google.com" and the token that provider gave.
+// A provider's proof, as "facebook.com", "google.com" or "apple.com" and the token that provider gave. Apple's identity
+// token carries the digest of a nonce, which only the raw nonce given here matches.
 struct SignInCredential {
     std::string providerId;
     std::string token;
+    std::string rawNonce;
+    std::string accessToken;
 };
 
 class ICloudAuth {

@@ -249,17 +249,18 @@ void AppleSignInManager::CheckCredentialStatusForUserId(Fn<void(AppleCredentialS
         }));
 }
 
-void AppleSignInManager::AttemptQuickLogin(const std::string& nonce, Fn<void(const AppleCredential&)> success,
+void AppleSignInManager::AttemptQuickLogin(const std::string& nonce, const std::string& state,
+                                           Fn<void(const AppleCredential&)> success,
                                            Fn<void(const AppleSignInError&)> error) {
-    _bridge->QuickLogin(nonce, success, Bind([this, error](const AppleSignInError& failure) {
+    _bridge->QuickLogin({.nonce = nonce, .state = state}, success, Bind([this, error](const AppleSignInError& failure) {
                             LogError(failure);
                             error(failure);
                         }));
 }
 
-void AppleSignInManager::SignInWithApple(const std::string& nonce, Fn<void(const AppleCredential&)> success,
+void AppleSignInManager::SignInWithApple(const AppleLoginArguments& arguments, Fn<void(const AppleCredential&)> success,
                                          Fn<void(const AppleSignInError&)> error) {
-    _bridge->LoginWithAppleId(nonce, success, Bind([this, error](const AppleSignInError& failure) {
+    _bridge->LoginWithAppleId(arguments, success, Bind([this, error](const AppleSignInError& failure) {
                                   LogError(failure);
                                   error(failure);
                               }));
@@ -294,17 +295,20 @@ void FirebaseSignInWithAppleAuthUtil::SignInWithAppleNative(SignInCallback callb
         DebugLogUtil.LogError(
             Format("Sign in with Apple failed authorizationErrorCode: {0}, error: {1}", error.code, error.text));
     };
+    // The full screen asks for the player's name and e-mail; the nonce's digest goes with every request, and no state.
+    const AppleLoginArguments fullScreen{.nonce = nonce, .requestsFullNameAndEmail = true};
     if (isFirstLogIn) {
-        return _manager.SignInWithApple(nonce, succeeded, Bind([callback, logError](const AppleSignInError& error) {
+        return _manager.SignInWithApple(fullScreen, succeeded,
+                                        Bind([callback, logError](const AppleSignInError& error) {
                                             logError(error);
                                             callback(std::nullopt, error.text);
                                         }));
     }
     _manager.AttemptQuickLogin(
-        nonce, succeeded, Bind([this, nonce, succeeded, callback, logError](const AppleSignInError& error) {
+        nonce, "", succeeded, Bind([this, fullScreen, succeeded, callback, logError](const AppleSignInError& error) {
             logError(error);
             if (error.code == AppleSignInManager::kCanceledErrorCode) return callback(std::nullopt, error.text);
-            _manager.SignInWithApple(nonce, succeeded, Bind([callback, logError](const AppleSignInError& failure) {
+            _manager.SignInWithApple(fullScreen, succeeded, Bind([callback, logError](const AppleSignInError& failure) {
                                          logError(failure);
                                          callback(std::nullopt, "");
                                      }));
@@ -317,8 +321,11 @@ void FirebaseSignInWithAppleAuthUtil::PerformAuthentication(const AppleCredentia
     _dataManager.SetAppleSignInData({.UserId = credential.userId,
                                      .Token = credential.authorizationCode,
                                      .IdentityToken = credential.identityToken});
-    // The raw nonce goes to the back end with the identity token; Apple saw only its digest.
-    _auth.SignInWithCredential({"apple.com", credential.identityToken + "." + rawNonce},
+    // The raw nonce goes to the back end with the identity token; Apple saw only its digest. Never a link.
+    _auth.SignInWithCredential({.providerId = "apple.com",
+                                .token = credential.identityToken,
+                                .rawNonce = rawNonce,
+                                .accessToken = credential.authorizationCode},
                                GetSignInTask(std::move(callback)));
 }
 
@@ -328,8 +335,11 @@ void FirebaseSignInWithAppleAuthUtil::SignInWithToken(SignInCallback callback, s
         DebugLogUtil.LogWarning("Current token is null!");
         return callback(std::nullopt, "");
     }
-    // A stored authorisation code, with the stored identity token.
-    SignInOrLink({"apple.com", _dataManager.Data().AppleSignInData().IdentityToken}, std::move(callback));
+    // The stored authorisation code, with the stored identity token. The raw nonce of that sign-in is gone, so a back
+    // end that checks nonces answers with its error.
+    SignInOrLink(
+        {.providerId = "apple.com", .token = _dataManager.Data().AppleSignInData().IdentityToken, .accessToken = token},
+        std::move(callback));
 }
 
 std::vector<std::unique_ptr<FirebaseAuthUtil>> MakeSignInSources(ICloudAuth& auth, FireBaseAuthDataManager& dataManager,

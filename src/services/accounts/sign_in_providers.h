@@ -5,6 +5,7 @@
 
 #include "core/commands/command.h"
 #include "core/common_manager.h"
+#include "platform/hosted/apple_sign_in.h"
 #include "services/accounts/fire_base_auth_manager.h"
 
 namespace Tidewater {
@@ -121,37 +122,9 @@ std::string GenerateRandomString(int length);
 std::string GenerateSHA256NonceFromRawNonce(const std::string& rawNonce);
 }  // namespace AppleSignInUtil
 
-NAMED_ENUM(AppleCredentialState, Revoked, Authorized, NotFound, Transferred)
-
-struct AppleCredential {
-    std::string userId;
-    std::string identityToken;
-    std::string authorizationCode;
-};
-
-struct AppleSignInError {
-    int code = 0;
-    std::string text;
-};
-
-// The system's Sign in with Apple, on the platforms that have it. Its answers wait until Update is called.
-class IAppleSignInBridge {
-public:
-    virtual ~IAppleSignInBridge() = default;
-
-    virtual void Update() = 0;
-    virtual void SetCredentialsRevokedCallback(Fn<void(const std::string&)> revoked) = 0;
-    virtual void GetCredentialState(const std::string& userId, Fn<void(AppleCredentialState)> success,
-                                    Fn<void(const AppleSignInError&)> error) = 0;
-    virtual void QuickLogin(const std::string& nonce, Fn<void(const AppleCredential&)> success,
-                            Fn<void(const AppleSignInError&)> error) = 0;
-    virtual void LoginWithAppleId(const std::string& nonce, Fn<void(const AppleCredential&)> success,
-                                  Fn<void(const AppleSignInError&)> error) = 0;
-};
-
 class AppleSignInManager final : public Object {
 public:
-    static constexpr int kCanceledErrorCode = 1001;
+    static constexpr int kCanceledErrorCode = IAppleSignInBridge::kCanceledErrorCode;
 
     // Without a bridge the platform is not supported.
     AppleSignInManager(FireBaseAuthDataManager& dataManager, IAppleSignInBridge* bridge);
@@ -163,9 +136,9 @@ public:
 
     void CheckCredentialStatusForUserId(Fn<void(AppleCredentialState)> success,
                                         Fn<void(const AppleSignInError&)> error);
-    void AttemptQuickLogin(const std::string& nonce, Fn<void(const AppleCredential&)> success,
+    void AttemptQuickLogin(const std::string& nonce, const std::string& state, Fn<void(const AppleCredential&)> success,
                            Fn<void(const AppleSignInError&)> error);
-    void SignInWithApple(const std::string& nonce, Fn<void(const AppleCredential&)> success,
+    void SignInWithApple(const AppleLoginArguments& arguments, Fn<void(const AppleCredential&)> success,
                          Fn<void(const AppleSignInError&)> error);
     void Dispose();
 
