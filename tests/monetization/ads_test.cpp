@@ -172,6 +172,69 @@ TEST_F(Ads, AVideoButtonFollowsWhetherAVideoIsLoaded) {
     EXPECT_EQ(late.GetNode().Require<TheButton>().CurrentState(), TheButton::State::Default);
 }
 
+TEST_F(Ads, AVideoAsksForItsAdAndOnlyAWatchedOneRestartsTheInterstitialsWait) {
+    StartGame();
+    driver.RunFrames(2);
+    const int loads = Logged("LoadAd -> RewardedVideo");
+    const auto unloaded = RequestVideo();
+    EXPECT_EQ(*unloaded, false) << "nothing loaded: no at once";
+    EXPECT_GT(Logged("LoadAd -> RewardedVideo"), loads);
+    EXPECT_FALSE(Manager().FreezeGame());
+    for (const bool isWatched : {false, true}) {
+        driver.Wait(10);
+        const float waited = Manager().InterstitialAdWaitTime();
+        ASSERT_GE(waited, 10);
+        RequestVideo();
+        driver.RunFrames(2);
+        ASSERT_EQ(Service().Showing(), AdFormat::Rewarded) << isWatched;
+        isWatched ? Service().Watch() : Service().Skip();
+        driver.RunFrames(2);
+        if (isWatched) {
+            // A tick may have come since.
+            EXPECT_LE(Manager().InterstitialAdWaitTime(), MonetizationBaseManager::kWaitTickSeconds);
+        } else {
+            EXPECT_GE(Manager().InterstitialAdWaitTime(), waited) << "an unwatched video leaves the wait";
+        }
+    }
+}
+
+// No flow of the game sets the remove-ads flags: only a record stored with them does.
+TEST_F(Ads, AStoredRecordsRemoveAdsFlagsGrantVideosWithoutAnAdAndKeepInterstitialsAway) {
+    StartGame();
+    Json record = Json::Parse(Game().dataManager->GetDataValue("MonetizationDataManager"));
+    Json flags = Json::Object();
+    flags.Set("HasInterstitialAds", true);
+    flags.Set("IsProPackBought", true);
+    record.Set("RemoveAdsDataLocal", std::move(flags));
+    // Under the record's former name, which is taken over on load.
+    Game().dataManager->SetDataValue("MonetizationData", record.Dump(), true);
+    RestartGame();
+    EXPECT_EQ(Game().dataManager->GetDataValue("MonetizationData"), "");
+    ASSERT_TRUE(Manager().DataManager().Data().RemoveAdsData().IsProPackBought);
+    auto& button = Instantiate<RewardedAdsButton>("Widgets/RewardedAdsButton", &Game().scene);
+    button.Init(*Game().sound, {});
+    Manager().Subscribe(button);
+    EXPECT_EQ(button.GetNode().Require<TheButton>().CurrentState(), TheButton::State::Custom);
+
+    const auto answer = RequestVideo();
+    EXPECT_TRUE(Manager().FreezeGame());
+    EXPECT_FALSE(answer->has_value()) << "granted at the end of the frame";
+    driver.RunFrames(1);
+    EXPECT_EQ(*answer, true);
+    EXPECT_FALSE(Service().Showing());
+    EXPECT_FALSE(Manager().FreezeGame());
+    EXPECT_EQ(Shows(PlacementType::RewardedVideo), 1);
+
+    Game().todoListData->AddCompletedId("89");
+    driver.Wait(61);
+    EXPECT_FALSE(Manager().CheckIsAdsAvailable(PlacementType::Interstitial));
+    EXPECT_GE(Logged("\nHasRemoveAds"), 1);
+    EXPECT_TRUE(Json::Parse(Game().dataManager->GetDataValue("MonetizationDataManager"))
+                    .At("RemoveAdsDataLocal")
+                    .At("HasInterstitialAds")
+                    .AsBool());
+}
+
 TEST_F(Ads, ARecordWithoutAFormatsEntryGetsOne) {
     StartGame();
     const MonetizationData data(

@@ -332,6 +332,26 @@ TEST_F(Rendering, AWindowsFirstAtlasPageGrowsOnceFullAndKeepsItsPictures) {
     EXPECT_THAT(Seen(0, 0), LooksLike(kGreen));
 }
 
+// Pictures stay on the device until it runs short, unless the game asks it to let go of those it no longer shows.
+TEST_F(Rendering, PicturesNoLongerShownLeaveTheDeviceWhenAsked) {
+    SpriteRenderer& square = AddSquare("#ffffff");
+    square.SetSprite(Sprite::FromBitmap(Bitmap(400, 400, kRed)));
+    EXPECT_THAT(Seen(0, 0), LooksLike(kRed));
+    const double shown = Renderer::TextureMegabytes();
+    ASSERT_GT(shown, 0);
+    square.GetNode().SetActive(false);
+    Seen(0, 0);
+    EXPECT_EQ(Renderer::TextureMegabytes(), shown) << "kept while there is room";
+    Renderer::UnloadUnusedPictures();
+    Seen(0, 0);
+    EXPECT_EQ(Renderer::TextureMegabytes(), 0);
+    square.GetNode().SetActive(true);
+    EXPECT_THAT(Seen(0, 0), LooksLike(kRed)) << "drawn again once shown";
+    Renderer::UnloadUnusedPictures();
+    EXPECT_THAT(Seen(0, 0), LooksLike(kRed));
+    EXPECT_EQ(Renderer::TextureMegabytes(), shown);
+}
+
 TEST_F(Rendering, SpritesKnowTheirShape) {
     auto& arrow = Node::Create("Arrow").AddComponent<SpriteRenderer>();
     arrow.SetSprite("Icons/ArrowRight");

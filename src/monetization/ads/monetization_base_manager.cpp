@@ -3,6 +3,7 @@
 #include "core/commands/actions.h"
 #include "core/commands/flow.h"
 #include "monetization/ads/rewarded_ads_button.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/scheduler.h"
@@ -124,6 +125,8 @@ void MonetizationBaseManager::TryShowInterstitial(Fn<void(bool)> callback, bool 
 void MonetizationBaseManager::InterstitialAdRewarded(bool success, bool hasCommercialBrake,
                                                      const Fn<void(bool)>& callback) {
     SetFreezeGame(false);
+    // The ad drew over everything: what the game no longer shows can go.
+    Renderer::UnloadUnusedPictures();
     if (success) _dataManager.IncrementShowCount(PlacementType::Interstitial);
     _isInterstitialOnShowProcess = false;
     if (hasCommercialBrake && _commercialBreakManager) {
@@ -162,6 +165,7 @@ void MonetizationBaseManager::RewardedVideoAdRewarded(bool rewarded, const Fn<vo
         _dataManager.IncrementShowCount(PlacementType::RewardedVideo);
         _interstitialAdWaitTime = 0;
     }
+    Renderer::UnloadUnusedPictures();
     callback(rewarded);
 }
 

@@ -1,7 +1,7 @@
 #include "monetization/purchases/platform_purchase_manager.h"
 
+#include "platform/device/device.h"
 #include "platform/runtime/format.h"
-#include "platform/runtime/runtime.h"
 
 namespace Tidewater {
 
@@ -142,8 +142,8 @@ void PlatformPurchaseManager::RestorePurchases(Fn<void(bool)> callback) {
         _debugLogUtil.Log("RestorePurchases FAIL. Not initialized.");
         return callback(false);
     }
-    if (Runtime::Options().platform != DevicePlatform::IOS) {
-        _debugLogUtil.Log("RestorePurchases FAIL. Not supported on this platform. Current = Android");
+    if (!Device::IsIOS()) {
+        _debugLogUtil.Log("RestorePurchases FAIL. Not supported on this platform. Current = " + Device::PlatformName());
         return callback(false);
     }
     _debugLogUtil.Log("RestorePurchases started ...");

@@ -1,6 +1,7 @@
 #include "monetization/purchases/platform_subscription_manager.h"
 
 #include "monetization/purchases/platform_purchase_manager.h"
+#include "platform/device/device.h"
 #include "platform/runtime/runtime.h"
 
 namespace Tidewater {
@@ -37,7 +38,7 @@ const StoreProduct* PlatformSubscriptionManager::GetSubscriptionItem() const {
             continue;
         }
         if (CheckIfProductIsAvailableForSubscriptionManager(product.receipt)) {
-            _debugLogUtil.Log("Tidewater: GetSubscriptionItem");
+            _debugLogUtil.Log(std::string(Device::kProductName) + ": GetSubscriptionItem");
             return &product;
         }
         _debugLogUtil.Log(

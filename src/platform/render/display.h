@@ -31,6 +31,10 @@ public:
     // Null until something has been drawn.
     const Gpu* FindGpu() const { return _gpu.get(); }
     PictureCache& Pictures();
+    // Touches no device: a cache that is still to come has nothing to forget.
+    void ForgetUnusedPictures() {
+        if (_pictures) _pictures->ForgetAtNextTrim();
+    }
     // Also while the window is opening, when the cache has no device yet.
     PictureCache& PicturesAhead() { return _pictures ? *_pictures : Pictures(); }
 

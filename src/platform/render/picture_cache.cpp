@@ -2,6 +2,7 @@
 
 #include <numeric>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/runtime/executor.h"
 #include "platform/runtime/runtime.h"
@@ -219,7 +220,7 @@ const PictureCache::Glyph& PictureCache::Get(FontWeight weight, char32_t charact
 }
 
 void PictureCache::Trim() {
-    if (!_gpu || !_gpu->IsOverBudget()) return;
+    if (!_gpu || (!std::exchange(_isForgetAsked, false) && !_gpu->IsOverBudget())) return;
     _sprites.clear();
     _glyphs.clear();
     _gpu->ForgetPictures();

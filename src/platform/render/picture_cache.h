@@ -30,8 +30,11 @@ public:
     // ahead.
     const Glyph& Get(FontWeight weight, char32_t character, float pixelSize, float outline);
 
-    // Between frames: starts afresh when too much has piled up. What is still shown comes back as it is drawn.
+    // Between frames: starts afresh when too much has piled up, or when asked to. What is still shown comes back as
+    // it is drawn.
     void Trim();
+    // Lets go of every picture at the next Trim, so that those no longer shown leave the device.
+    void ForgetAtNextTrim() { _isForgetAsked = true; }
 
     // From Gather on, a picture that is not on the device yet is only noted, and Get hands back nothing for it; Make
     // then draws all those noted at once, and hands them to the device in the order in which they were asked for.
@@ -81,6 +84,7 @@ private:
     TextureRegion Upload(const DevicePicture& picture);
 
     Gpu* _gpu;
+    bool _isForgetAsked = false;
     bool _isGathering = false;
     std::vector<Wanted> _wanted;
     std::shared_ptr<Ahead> _ahead;

@@ -166,6 +166,10 @@ double Renderer::TextureMegabytes() {
     return gpu ? static_cast<double>(gpu->TexturePixels()) * sizeof(Pixel) / (1 << 20) : 0;
 }
 
+void Renderer::UnloadUnusedPictures() {
+    Runtime::Get<Display>().ForgetUnusedPictures();
+}
+
 Color Renderer::WorldLight() {
     return Frames().worldLight;
 }

@@ -32,6 +32,9 @@ int DrawCalls();
 double DriverSeconds();
 // What the textures of the pictures take, which a graphics card would hold in its own memory.
 double TextureMegabytes();
+// Before the next frame the device lets go of every picture; those still shown are drawn again as they are needed.
+// For a moment that frees much, such as the end of a full-window ad.
+void UnloadUnusedPictures();
 
 // Multiplies every lit drawable in the world.
 Color WorldLight();
