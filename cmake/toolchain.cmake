@@ -18,7 +18,7 @@ include_directories(src)
 
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
-pkg_check_modules(SYSTEM REQUIRED sdl2 SDL2_image SDL2_ttf sqlite3 libcurl libcrypto fmt)
+pkg_check_modules(SYSTEM REQUIRED sdl2 SDL2_image SDL2_ttf sqlite3 libcurl libcrypto fmt libgif)
 pkg_check_modules(TESTING REQUIRED gtest_main gmock cpp-httplib)
 include_directories(SYSTEM ${SYSTEM_INCLUDE_DIRS})
 link_libraries(${SYSTEM_LIBRARIES} Threads::Threads)

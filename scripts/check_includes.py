@@ -7,7 +7,7 @@ from pathlib import Path
 SOURCES = Path(__file__).resolve().parent.parent / "src"
 LAYERS = {"platform": 0, "core": 1, "config": 2, "ui": 2, "locations": 2, "startup": 4}
 FEATURE_LAYER = 3
-PLATFORM_ONLY = ("SDL", "sqlite3", "curl/", "nlohmann/")
+PLATFORM_ONLY = ("SDL", "sqlite3", "curl/", "nlohmann/", "gif_lib")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)', re.M)
 
 

@@ -11,6 +11,7 @@
 #include "story/dialog/balloon_dialog_item.h"
 #include "story/dialog/standard_dialog_item.h"
 #include "tasks/task_reward_animation_item.h"
+#include "tools/capture/gif_recorder.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -44,6 +45,8 @@ void BindSceneViews(Managers& m) {
     m.takePhotoVisual = &m.scene.Require<TakePhotoVisualItem>("TakePhotoVisual");
 
     m.storylineHud = &m.scene.Require<StorylineHud>("StorylineHud");
+
+    m.gifCaptureView = &m.scene.Require<GifCapture>("Camera/Camera");
 }
 
 }  // namespace Tidewater

@@ -50,7 +50,6 @@
 #include "startup/composition/settings_account.h"
 #include "startup/pending/pending_events.h"
 #include "startup/pending/pending_manager.h"
-#include "startup/pending/pending_tools.h"
 #include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"
 #include "story/characters/character_state_data_manager.h"
@@ -58,6 +57,7 @@
 #include "tasks/daily/daily_task_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "tools/capture/gif_capture_manager.h"
 #include "tools/developer/day_skip_manager.h"
 #include "tools/developer/developer_mode_manager.h"
 #include "tools/developer/skip_tutorials_manager.h"
@@ -267,7 +267,14 @@ void CreateExtras(Managers& m) {
 
     m.userBio = m.Make<PendingManager>("UserBioDataCustomManager");
 
-    m.gifCapture = m.Make<PendingGifCaptureManager>();
+    m.gifCapture = m.gifCaptureManager = m.Make<GifCaptureManager>(GifCaptureManager::Services{
+        .storage = *m.registry.FirebaseStorageManager,
+        .analytics = *m.analytics,
+        .gifCapture = m.gifCaptureView,
+        .remoteConfig = m.Remote(),
+        .sheetVersionText =
+            m.Bind([&m] { return ToString(m.registry.SpreadsheetDataManager->GetSheetVersionLocalData(m.Remote())); }),
+    });
 
     m.crashReporter = m.Make<PendingManager>("CustomCrashReporterManager");
 

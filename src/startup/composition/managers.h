@@ -93,6 +93,8 @@ class IDiamondVaultManager;
 class IFlashSaleDataManager;
 class IFlashSaleEventManager;
 class IGifCaptureManager;
+class GifCaptureManager;
+class GifCapture;
 class GrowthFundDataContainer;
 class GrowthFundManager;
 class IGrowthFundManager;
@@ -220,6 +222,7 @@ struct Managers final : Object {
     TaskRewardAnimationItem* taskRewardAnimation = nullptr;
     TakePhotoVisualItem* takePhotoVisual = nullptr;
     StorylineHud* storylineHud = nullptr;
+    GifCapture* gifCaptureView = nullptr;
 
     // The store, and the records that everything else reads.
     ServerDataContainer* serverData = nullptr;
@@ -349,6 +352,7 @@ struct Managers final : Object {
     PendingManager* userBioData = nullptr;
     PendingManager* userBio = nullptr;
     IGifCaptureManager* gifCapture = nullptr;
+    GifCaptureManager* gifCaptureManager = nullptr;
     PendingManager* crashReporter = nullptr;
     SkipTutorialsManager* skipTutorials = nullptr;
     PendingManager* limitedTimeOfferEvent = nullptr;

@@ -20,6 +20,7 @@
 #include "offers/statistics/offers_statistic_data_manager.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
+#include "tools/capture/gif_capture_manager.h"
 #include "tools/developer/skip_tutorials_manager.h"
 #include "tools/notifications/notification_request.h"
 #include "tools/review/rate_us_manager.h"
@@ -67,6 +68,7 @@ void DisposeManagers(Managers& m) {
     m.rateUs->Dispose();
     m.growthFundManager->Dispose();
     m.skipTutorials->Dispose();
+    m.gifCaptureManager->Dispose();
     if (auto* shortEvent = dynamic_cast<ShortEventManager*>(m.shortEvent)) shortEvent->Dispose();
     // Its record is written at once.
     if (auto* plainEvent = dynamic_cast<PlainEventManager*>(m.plainEvent)) plainEvent->Dispose();
