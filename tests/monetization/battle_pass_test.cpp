@@ -8,6 +8,7 @@
 #include "hud/screen/meta_panel.h"
 #include "locations/location_change_manager.h"
 #include "meta/meta_location_data.h"
+#include "platform/hosted/store_service.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "startup/service_registry.h"
@@ -190,15 +191,33 @@ TEST_F(BattlePass, AnExtensionIsTwoDaysFromThePurchaseAndOnlyOnce) {
     Clock::ShiftLocalTime(21 * 86400);
     driver.Wait(3);
     ASSERT_TRUE(IsShown("BattlePassExtensionPopup"));
+    // Bought through the popup's own button.
+    driver.Tap("BattlePassExtensionPopup/PackButton");
+    driver.Wait(0.2);
+    ASSERT_NE(Runtime::Get<LocalStore>().Dialog(), nullptr);
     const DateTime bought = Clock::Now();
-    Pass().ActivationManager().GetExtensionPopupData().PurchaseCallback();
-    EXPECT_EQ(Record().SettingsData.FinishDate(), bought.AddDays(2));
+    Runtime::Get<LocalStore>().AnswerDialog(true);
+    ASSERT_TRUE(driver.WaitUntil([&] { return !IsShown("BattlePassExtensionPopup"); }, 5));
+    EXPECT_NEAR((Record().SettingsData.FinishDate() - bought.AddDays(2)).TotalSeconds(), 0, 1);
     CloseAll();
     EXPECT_TRUE(Pass().ActivationManager().IsActive());
+    EXPECT_TRUE(Record().GetBattlePassData("CulinaryFestival")->IsActive.Value());
     Clock::ShiftLocalTime(2 * 86400 + 1);
     driver.Wait(3);
     EXPECT_FALSE(IsShown("BattlePassExtensionPopup"));
     EXPECT_FALSE(Record().GetBattlePassData("CulinaryFestival")->IsActive.Value());
+}
+
+TEST_F(BattlePass, ATapBesideTheExtensionDeclinesItToo) {
+    StartSeason();
+    Clock::ShiftLocalTime(21 * 86400);
+    driver.Wait(3);
+    ASSERT_TRUE(IsShown("BattlePassExtensionPopup"));
+    driver.Tap(Vec2{30, 30});
+    driver.Wait(1);
+    EXPECT_FALSE(IsShown("BattlePassExtensionPopup"));
+    EXPECT_FALSE(Record().GetBattlePassData("CulinaryFestival")->IsActive.Value());
+    EXPECT_TRUE(driver.WaitUntil([&] { return Record().IsCompleteFlowShown; }, 10)) << "and the season ends";
 }
 
 TEST_F(BattlePass, AtItsEndASeasonOffersTwoDaysAndThenPaysWhatWasLeft) {
@@ -208,8 +227,8 @@ TEST_F(BattlePass, AtItsEndASeasonOffersTwoDaysAndThenPaysWhatWasLeft) {
     driver.Wait(3);
     ASSERT_TRUE(IsShown("BattlePassExtensionPopup"));
     const Currency before = Coins();
-    Pass().ActivationManager().GetExtensionPopupData().CloseCallback();
-    CloseAll();
+    driver.Tap("BattlePassExtensionPopup/LaterButton");
+    driver.Wait(1);
     ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassShowcasePopup"); }, 10));
     CloseAll();
     ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassActivationPopup"); }, 10));
@@ -225,30 +244,36 @@ TEST_F(BattlePass, AtItsEndASeasonOffersTwoDaysAndThenPaysWhatWasLeft) {
     RestartGame();
     driver.Wait(3);
     EXPECT_TRUE(IsShown("BattlePassExtensionPopup"));
-    Pass().ActivationManager().GetExtensionPopupData().CloseCallback();
-    CloseAll();
+    driver.Tap("BattlePassExtensionPopup/LaterButton");
     driver.Wait(3);
     EXPECT_FALSE(IsShown("BattlePassShowcasePopup"));
     EXPECT_EQ(Coins(), before + 60);
 }
 
-TEST_F(BattlePass, ARemoteRecordThatCannotBeUsedIsNoSeason) {
-    bool isStarted = false;
-    for (const std::string& text : {std::string("{\"ID\":"), RemoteSeason("Elsewhere", Clock::Now(), 20, 7)}) {
-        SetRemote("BattlePassActivationRemoteData", text);
-        if (std::exchange(isStarted, true)) {
-            RestartGame();
-        } else {
-            Begin();
-        }
-        Unlock();
-        driver.Wait(2);
-        EXPECT_TRUE(Record().BattlePasses.empty()) << text;
-        EXPECT_FALSE(Pass().ActivationManager().RemoteData());
-        EXPECT_EQ(Pass().GetTargetAssetsData(true), Pass().GetTargetAssetsData(false));
-        ExpectError("BattlePassActivationRemoteData");
-    }
+// A remote value holds until the next restart, so each text has a game of its own.
+// A remote value holds until the next restart, so each text has a game of its own.
+class BattlePassUnusableRemote : public BattlePass, public testing::WithParamInterface<const char*> {};
+
+TEST_P(BattlePassUnusableRemote, IsNoSeason) {
+    const std::string_view kind = GetParam();
+    const std::string text = kind == "CutShort"      ? "{\"ID\":"
+                             : kind == "NotAnObject" ? "[1, 2]"
+                                                     : RemoteSeason("Elsewhere", Clock::Now(), 20, 7);
+    SetRemote("BattlePassActivationRemoteData", text);
+    Begin();
+    Unlock();
+    driver.Wait(2);
+    EXPECT_TRUE(Record().BattlePasses.empty());
+    EXPECT_FALSE(Pass().ActivationManager().RemoteData());
+    EXPECT_FALSE(Pass().ActivationManager().IsAnnouncementActive());
+    EXPECT_TRUE(Pass().GetNotificationsData().empty());
+    EXPECT_EQ(Pass().GetTargetAssetsData(true), Pass().GetTargetAssetsData(false));
+    ExpectError("BattlePassActivationRemoteData");
 }
+
+INSTANTIATE_TEST_SUITE_P(Texts, BattlePassUnusableRemote,
+                         testing::Values("CutShort", "NotAnObject", "IndexWithoutPictures"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace Tidewater

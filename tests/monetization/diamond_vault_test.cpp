@@ -6,6 +6,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "monetization/diamond_vault/screens/diamond_vault_screens.h"
 #include "offers/starter_pack/starter_pack_data_manager.h"
+#include "platform/hosted/store_service.h"
 #include "platform/runtime/clock.h"
 #include "support/remote_values.h"
 #include "support/runtime_test.h"
@@ -137,10 +138,13 @@ TEST_F(DiamondVault, APurchasePaysWhatThePopupShowedAndEmptiesTheVault) {
     StarterPack().OnStarterPackBought(1);
     ASSERT_TRUE(driver.WaitUntil([&] { return IsShown(); }, 10));
     const int before = Crystals();
-    auto popupData = Vault().GetPopupData();
+    driver.Wait(1);
+    driver.Tap("DiamondVaultPopup/PackButton");
+    driver.Wait(0.2);
+    ASSERT_NE(Runtime::Get<LocalStore>().Dialog(), nullptr);
     // The vault empties while the purchase is under way; the player gets the 300 they saw.
     Game().diamondVaultData->StartCooldown();
-    popupData.GetRewards(driver.TopPopup()->GetNode(), 300, {});
+    Runtime::Get<LocalStore>().AnswerDialog(true);
     driver.Wait(3);
     EXPECT_EQ(Crystals(), before + 300);
     EXPECT_TRUE(Game().diamondVaultData->Data().IsEmpty());

@@ -48,6 +48,25 @@ TEST_F(GrowthFund, StartsAtTheLevelOfItsScenario) {
     EXPECT_EQ(Record().ProgressData().LevelsData().size(), 8u);
 }
 
+// A remote value holds until the next restart, so each scenario has a game of its own.
+class GrowthFundScenario : public GrowthFund, public testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(GrowthFundScenario, OpensAtItsStartLevelAndNotBefore) {
+    const auto [scenario, level] = GetParam();
+    SetRemote("GrowthFundStartLevel_AbScenario", scenario);
+    Begin();
+    EXPECT_EQ(Fund().UserProgressMinLevel(), level);
+    RaiseTo(level - 1);
+    EXPECT_FALSE(Record().IsOfferCompleted());
+    RaiseTo(level);
+    EXPECT_TRUE(Record().IsActive());
+    EXPECT_TRUE(IsShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, GrowthFundScenario,
+                         testing::Values(std::pair{"A", 4}, std::pair{"B", 6}, std::pair{"C", 8}),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 TEST_F(GrowthFund, AnUnknownScenarioTakesTheFirst) {
     SetRemote("GrowthFundStartLevel_AbScenario", "G");
     Begin();

@@ -77,7 +77,8 @@ CommandPtr DiamondVaultManager::GetPopupOpeningCommand() {
     return Lazy(Bind([this] { return _services.popups.GetShowCommand<DiamondVaultPopup>(GetPopupData()); }));
 }
 
-void DiamondVaultManager::BuyProductCompleteSuccess(const Node& target, int amount, Callback paymentSuccessAction) {
+void DiamondVaultManager::BuyProductCompleteSuccess(const Node& target, const ICommonProductData& product, int amount,
+                                                    Callback paymentSuccessAction) {
     if (paymentSuccessAction) paymentSuccessAction();
     const ElementItemCountingServerData icon(
         UnitType::Diamonds, UnitCollectingBaseManager::GetCurrencyLevelByCount(CurrencyType::HardCurrency, amount), 1);
@@ -88,8 +89,8 @@ void DiamondVaultManager::BuyProductCompleteSuccess(const Node& target, int amou
     });
     StartFlow(Parallel({
         _services.rewardFactory.GetAnimationCommand(icon, target, 0, kFlightSeconds, {}, pay, true),
-        Action(Bind([this] {
-            if (_onOfferPurchased) _onOfferPurchased(OffersStatisticType::DiamondVault, _services.product.ProductId);
+        Action(Bind([this, productId = product.ProductId] {
+            if (_onOfferPurchased) _onOfferPurchased(OffersStatisticType::DiamondVault, productId);
         })),
         _services.popups.GetShowCommand<PaymentSuccessPopup>({}, true),
     }));

@@ -53,7 +53,8 @@ public:
     CommandPtr GetPopupOpeningCommand();
     struct DiamondVaultPopupData GetPopupData();
     // The reward of a purchase: `amount` is what the popup showed when the purchase began.
-    void BuyProductCompleteSuccess(const Node& target, int amount, Callback paymentSuccessAction);
+    void BuyProductCompleteSuccess(const Node& target, const ICommonProductData& product, int amount,
+                                   Callback paymentSuccessAction);
     void Dispose();
 
 private:

@@ -1,6 +1,7 @@
 #include "monetization/battle_pass/screens/battle_pass_hud.h"
 
 #include "core/commands/flow.h"
+#include "core/commands/tween_command.h"
 #include "core/time/countdown.h"
 #include "core/time/timer_text.h"
 #include "monetization/battle_pass/data/battle_pass_assets_data.h"
@@ -115,7 +116,9 @@ void BattlePassProgressPanel::CheckBar() {
     const bool isCompleted = _manager->ProgressManager().IsCompleted().Value();
     const float target = isCompleted ? 1.f : static_cast<float>(progress.Ratio());
     auto& fill = Require<Image>("Bar/Fill");
-    StartFlow(Tween(Tweens::Fill(fill, target, kBarSeconds)));
+    if (_barTween) _barTween->Kill();
+    _barTween = TweenCommand::Create(Tweens::Fill(fill, target, kBarSeconds));
+    _barTween->StartCommand();
     const int level = progress.Level().Value();
     Require("LevelText").SetActive(level > 0);
     Require<Label>("LevelText").SetText(Format("{0}", level));
@@ -123,6 +126,8 @@ void BattlePassProgressPanel::CheckBar() {
 }
 
 void BattlePassProgressPanel::Dispose() {
+    if (_barTween) _barTween->Kill();
+    _barTween = nullptr;
     _showing.reset();
 }
 

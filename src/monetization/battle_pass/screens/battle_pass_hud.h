@@ -9,6 +9,8 @@
 
 namespace Tidewater {
 
+class TweenCommand;
+
 class BattlePassButton final : public Component, public IBattlePassButtonView {
 public:
     void Init(ISoundManager& soundManager, IBattlePassManager& battlePassManager, BattlePassButtonType type) override;
@@ -33,7 +35,8 @@ private:
     void CheckBar();
 
     IBattlePassManager* _manager = nullptr;
-    float _shown = 0;
+    // The bar's tween: a new value stops the one before.
+    std::shared_ptr<TweenCommand> _barTween;
     std::optional<Object> _showing;
 };
 

@@ -211,28 +211,49 @@ void BattlePassActivationPopup::Shutdown() {
 
 void BattlePassExtensionPopup::StartUp() {
     const auto& data = Data();
+    _isDecided = false;
     if (data.AssetsData && !data.AssetsData->ExtendPopupBgSprite.empty())
         SetSprite("Background", data.AssetsData->ExtendPopupBgSprite);
     for (const char* name : {"CloseButton", "LaterButton"}) {
         BindButton(name, Bind([this] {
-                       // Closed without buying, the season is over.
-                       Data().CloseCallback();
+                       Decline();
                        Close();
                    }));
     }
     SetUpPackButton({});
 }
 
-void BattlePassExtensionPopup::SetUpPackButton(TransactionRewardData) {
-    Require("PackButton").SetActive(false);
+void BattlePassExtensionPopup::Decline() {
+    // Closed without buying, the season is over.
+    if (std::exchange(_isDecided, true)) return;
+    Data().CloseCallback();
 }
 
-void BattlePassExtensionPopup::DisposePackButton() {}
+void BattlePassExtensionPopup::SetUpPackButton(TransactionRewardData transactionRewardData) {
+    auto& purchases = Data().PurchaseManager;
+    Require<PackItem>("PackButton")
+        .Init(purchases, purchases.GetCommonProductData(Data().ProductId),
+              Bind([this](bool success, const ICommonProductData* product) {
+                  if (product) PurchaseCallback(success, *product);
+              }),
+              Bind([this](bool isVisible) { SetLoaderVisibility(isVisible); }), std::move(transactionRewardData));
+}
+
+void BattlePassExtensionPopup::DisposePackButton() {
+    Require<PackItem>("PackButton").Dispose();
+}
 
 void BattlePassExtensionPopup::PurchaseCallback(bool success, const CommonProductData&) {
-    if (!success) return;
+    if (!success || _isDecided) return;
+    _isDecided = true;
     Data().PurchaseCallback();
     Close();
+}
+
+void BattlePassExtensionPopup::OnClosingStarted() {
+    // A tap beside the popup declines it too, so that the season is not left between running and over.
+    Decline();
+    Popup::OnClosingStarted();
 }
 
 void BattlePassExtensionPopup::Shutdown() {
@@ -241,6 +262,8 @@ void BattlePassExtensionPopup::Shutdown() {
 }
 
 void BattlePassInfoPopup::StartUp() {
+    // Its close button only closes: the page is a glance, not a choice.
+    Require<Button>("CloseButton").SetOnClick(Bind([this] { Close(); }));
     const auto* assets = Data().AssetsData;
     if (!assets || assets->InfoIconImage.empty()) return;
     for (const char* name : {"Icon1", "Icon2", "Icon3"}) SetSprite(name, assets->InfoIconImage);

@@ -30,10 +30,16 @@ private:
 class BattlePassExtensionPopup final : public PopupWith<BattlePassExtensionPopupData> {
 private:
     void StartUp() override;
+    void OnClosingStarted() override;
     void Shutdown() override;
+    // Runs the close callback, once, unless the extension was bought.
+    void Decline();
     void SetUpPackButton(TransactionRewardData transactionRewardData);
     void DisposePackButton();
     void PurchaseCallback(bool success, const CommonProductData& product);
+
+    // Bought or declined: what happens at the season's end is settled.
+    bool _isDecided = false;
 };
 
 class BattlePassInfoPopup final : public PopupWith<BattlePassInfoPopupData> {

@@ -114,7 +114,7 @@ void DiamondVaultPopup::StartUp() {
     SetText("StateCountText", Format("{0}", _shownAmount));
     auto& pack = Require<PackItem>("PackButton");
     pack.Init(data.PurchaseManager, data.PurchaseManager.GetCommonProductData(data.ProductID),
-              Bind([this](bool success, const ICommonProductData*) { PurchaseCallback(success); }),
+              Bind(&DiamondVaultPopup::PurchaseCallback),
               Bind([this](bool isVisible) { SetLoaderVisibility(isVisible); }),
               TransactionRewardData{
                   .VirtualCurrenciesTransactionRewardData = {{"DiamondVaultPopup", "HardCurrency", _shownAmount}}});
@@ -142,9 +142,9 @@ void DiamondVaultPopup::StartUp() {
         [this](TimeSpan remaining) { SetText("TimerFrame/Label", TimerUtil::GetTimerText(remaining)); }));
 }
 
-void DiamondVaultPopup::PurchaseCallback(bool success) {
-    if (!success) return;
-    Data().GetRewards(Require("PackButton"), _shownAmount, Bind([this] { Close(); }));
+void DiamondVaultPopup::PurchaseCallback(bool success, const ICommonProductData* product) {
+    if (!success || !product) return;
+    Data().GetRewards(Require("PackButton"), *product, _shownAmount, Bind([this] { Close(); }));
 }
 
 void DiamondVaultPopup::OnOpeningComplete() {

@@ -18,8 +18,8 @@ struct DiamondVaultPopupData : BasePopupData {
     IDiamondVaultDataManager& DataManager;
     const CharacterStateDataManager* CharactersStateData = nullptr;
     std::string ProductID;
-    // The pack button, the amount shown when the purchase began, and the popup's close.
-    Fn<void(const Node&, int, Callback)> GetRewards;
+    // The pack button, the product bought, the amount shown when the purchase began, and the popup's close.
+    Fn<void(const Node&, const ICommonProductData&, int, Callback)> GetRewards;
 };
 
 class DiamondVaultIconButton final : public Component, public IDiamondVaultIconView {
@@ -43,7 +43,7 @@ private:
     void StartUp() override;
     void OnOpeningComplete() override;
     void Dispose() override;
-    void PurchaseCallback(bool success);
+    void PurchaseCallback(bool success, const ICommonProductData* product);
     void OnHintPressed();
 
     // What the popup offered when the purchase began.
