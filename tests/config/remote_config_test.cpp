@@ -3,6 +3,8 @@
 #include "config/sheets/spreadsheet_data_manager.h"
 #include "core/commands/flow.h"
 #include "platform/device/device.h"
+#include "platform/hosted/live_calendar.h"
+#include "platform/runtime/clock.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 #include "support/remote_values.h"
@@ -121,6 +123,42 @@ TEST_F(RemoteConfig, TheSheetScenarioFreezesAfterTheFirstDay) {
     Service().Publish("GoogleSheet_AbScenario", "B");
     FetchAndApply();
     EXPECT_EQ(SpreadsheetDataManager::GetGoogleSheetType(manager->Data()), GoogleSheetType::C);
+}
+
+TEST(LiveCalendar, ServesEachKeysLatestEntryWithItsDates) {
+    const Json calendar = Json::Parse(R"({"Entries": [
+        {"Key": "Offer", "From": 0, "Value": 1},
+        {"Key": "Offer", "From": 10, "Value": 2},
+        {"Key": "Event", "From": 5, "Starts": 8, "Value": {"ID": "Kites"}},
+        {"Key": "OfferStart", "From": 0, "Starts": 3}]})");
+    const DateTime start = *DateTime::Parse("2026-06-01 10:00:00");
+    const auto at = [&](double hours) { return LiveCalendarValues(calendar, start, start.AddHours(hours)); };
+    const std::string eventStart = start.AddHours(8).ToString();
+
+    EXPECT_EQ(at(-1), (std::map<std::string, std::string>{}));
+    EXPECT_EQ(at(0),
+              (std::map<std::string, std::string>{{"Offer", "1"}, {"OfferStart", start.AddHours(3).ToString()}}));
+    EXPECT_EQ(at(6).at("Event"), Json::Parse(R"({"ID": "Kites", "StartDate": ")" + eventStart + "\"}").Dump());
+    EXPECT_EQ(at(12).at("Offer"), "2");
+
+    const Json clash = Json::Parse(R"({"Entries": [{"Key": "Offer", "From": 0, "Starts": 1, "Value": 4}]})");
+    EXPECT_THROW(LiveCalendarValues(clash, start, start), JsonError);
+}
+
+TEST_F(RemoteConfig, TheCalendarCountsFromTheFirstFetchOfTheProfile) {
+    Fetch();
+    const auto first = ProfileFiles::Read(LocalRemoteConfig::kCalendarStartFile);
+    ASSERT_TRUE(first && DateTime::Parse(*first));
+
+    Clock::ShiftLocalTime(48 * 3600);
+    Launch();
+    Fetch();
+    EXPECT_EQ(ProfileFiles::Read(LocalRemoteConfig::kCalendarStartFile), first);
+
+    ProfileFiles::Write(LocalRemoteConfig::kCalendarStartFile, "soon");
+    Fetch();
+    EXPECT_EQ(ProfileFiles::Read(LocalRemoteConfig::kCalendarStartFile), Clock::Now().ToString());
+    EXPECT_EQ(Logged("the calendar of live features starts again"), 1);
 }
 
 using SheetVariant = RuntimeTest;

@@ -1,6 +1,10 @@
 #include "platform/hosted/remote_config_service.h"
 
+#include "platform/hosted/live_calendar.h"
 #include "platform/json/mapper.h"
+#include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/log.h"
 #include "platform/runtime/resources.h"
 #include "platform/runtime/runtime.h"
 #include "platform/storage/profile.h"
@@ -41,6 +45,10 @@ std::string LocalRemoteConfig::GetString(const std::string& key, const std::stri
 LocalRemoteConfig::Values LocalRemoteConfig::ReadLayers() const {
     Values values;
     LayOver(values, Json::Parse(Resources::Read("settings/RemoteConfig.json")));
+    for (auto& [key, value] : LiveCalendarValues(Json::Parse(Resources::Read("settings/LiveCalendar.json")),
+                                                 CalendarStart(), Clock::Now())) {
+        values[key] = std::move(value);
+    }
     if (const auto text = ProfileFiles::Read(kProfileFile)) LayOver(values, Json::Parse(*text));
     if (const auto& path = Runtime::Options().remoteOverlay; !path.empty()) {
         const auto text = ReadWholeFile(path);
@@ -49,6 +57,15 @@ LocalRemoteConfig::Values LocalRemoteConfig::ReadLayers() const {
     }
     for (const auto& [key, value] : _published) values[key] = value;
     return values;
+}
+
+DateTime LocalRemoteConfig::CalendarStart() const {
+    const auto text = ProfileFiles::Read(kCalendarStartFile);
+    if (const auto start = text ? DateTime::Parse(*text) : std::nullopt) return *start;
+    if (text) Log::Warning(Format("{0} holds no date; the calendar of live features starts again", kCalendarStartFile));
+    const DateTime now = Clock::Now();
+    ProfileFiles::Write(kCalendarStartFile, now.ToString());
+    return now;
 }
 
 void LocalRemoteConfig::AnswerFromCache() {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "platform/hosted/stand_in.h"
+#include "platform/runtime/date_time.h"
 #include "platform/runtime/enum.h"
 #include "platform/runtime/signal.h"
 
@@ -33,11 +34,14 @@ public:
     virtual std::string GetJson(const std::string& key, const std::string& fallback) const = 0;
 };
 
-// Answers from three JSON objects, each laid over the one before and read anew at every fetch: the shipped
-// settings/RemoteConfig.json, remote-config.json in the profile, and the file named in the runtime's options.
+// Answers from four layers, each laid over the one before and read anew at every fetch: the shipped
+// settings/RemoteConfig.json, the calendar of live features in settings/LiveCalendar.json (counted from this profile's
+// first fetch), remote-config.json in the profile, and the file named in the runtime's options.
 class LocalRemoteConfig final : public StandIn, public IRemoteConfigService {
 public:
     static constexpr std::string_view kProfileFile = "remote-config.json";
+    // Where the calendar's hours count from.
+    static constexpr std::string_view kCalendarStartFile = "hosted/LiveCalendarStart.txt";
 
     LocalRemoteConfig();
 
@@ -59,6 +63,7 @@ private:
     using Values = std::map<std::string, std::string>;
 
     Values ReadLayers() const;
+    DateTime CalendarStart() const;
     void AnswerFromCache();
 
     Values _values;
