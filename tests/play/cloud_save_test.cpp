@@ -3,12 +3,16 @@
 #include <fstream>
 #include <sstream>
 
+#include "board/engine/saves/board_data_manager.h"
 #include "config/sheets/server_data_container.h"
+#include "core/settings/game_settings.h"
 #include "driver/driver.h"
 #include "economy/currencies/currencies_manager.h"
 #include "platform/device/device.h"
 #include "platform/hosted/cloud_auth.h"
+#include "platform/runtime/format.h"
 #include "platform/storage/credential_store.h"
+#include "platform/storage/key_value_file.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/label.h"
 #include "services/accounts/user_data_synchronization_check_manager.h"
@@ -17,6 +21,7 @@
 #include "startup/service_registry.h"
 #include "story/actions/storyline_data.h"
 #include "support/runtime_test.h"
+#include "tasks/todo/todo_list_data_manager.h"
 #include "tools/support/custom_support_manager.h"
 
 namespace Tidewater {
@@ -53,6 +58,14 @@ protected:
         device->Wait(1);
         return shown;
     }
+    // "cell type level" of each unit saved on the main board.
+    std::vector<std::string> BoardUnits() const {
+        std::vector<std::string> units;
+        for (const auto& unit : Game().boards->GetDataManagerLocal().Data().StorableAssetData)
+            units.push_back(Format("{0} {1} {2}", unit->FrameId.Value(), EnumName(unit->UnitType), unit->Level));
+        std::ranges::sort(units);
+        return units;
+    }
     std::string UserId() const { return Game().registry.FireBaseAuthDataManager->Data().UserId(); }
     Currency Coins() const {
         return Game().currencies->Data().GetCurrencyDataItem(CurrencyType::SoftCurrency).Currency.Value();
@@ -68,6 +81,25 @@ protected:
         device->Tap("SimulatedSignInPopup/SignInButton");
     }
     Json Cloud(const std::string& path) const { return Runtime::Get<LocalCloudDatabase>().Peek(path); }
+    std::vector<std::string> MirroredKeys() const { return CommonGameSettingsData::Load().UserDataSynchronizationKeys; }
+    // What a process killed now would find at its next start.
+    KeyValueFile::Values OnDisk(const std::filesystem::path& folder) const {
+        return KeyValueFile(folder / Preferences::kFileName, false).ReadAll();
+    }
+    std::string UserIdOnDisk(const std::filesystem::path& folder) const {
+        const auto values = OnDisk(folder);
+        const auto record = values.find("FireBaseAuthDataManager");
+        return record == values.end() ? "" : Json::Parse(record->second).At("UserId").AsString();
+    }
+    // The mirrored keys that the cloud holds for that user, as a killed process would leave them.
+    std::map<std::string, std::string> CloudSave(const std::string& userId) const {
+        std::map<std::string, std::string> save;
+        for (const std::string& key : MirroredKeys()) {
+            const Json value = Cloud("UsersData/" + userId + "/UserData/" + key);
+            if (!value.IsNull()) save[key] = value.AsString();
+        }
+        return save;
+    }
 
     TemporaryFolder cloud;
     TemporaryFolder secondProfile;
@@ -76,6 +108,11 @@ protected:
 
 TEST_F(TwoDevices, TheSecondDeviceOfAnAccountCanTakeTheFirstsSave) {
     Play(profile.Path());
+    ASSERT_TRUE(ExecuteCommand(*device, "play 3").At("ok").AsBool());
+    ASSERT_TRUE(device->WaitUntil([this] { return device->Popups().empty() && !device->IsBlocked(); }, 30));
+    const std::vector<std::string> firstTasks = Game().todoListData->Data().GetCompletedIds();
+    ASSERT_GE(firstTasks.size(), 3u);
+    const std::vector<std::string> firstBoard = BoardUnits();
     Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 1234);
     SignInWithFacebook("Maya");
     ASSERT_TRUE(AwaitPopups({})) << "no cloud save yet: the local one goes up";
@@ -91,6 +128,8 @@ TEST_F(TwoDevices, TheSecondDeviceOfAnAccountCanTakeTheFirstsSave) {
 
     Play(secondProfile.Path());
     EXPECT_NE(Coins(), firstCoins);
+    EXPECT_NE(Game().todoListData->Data().GetCompletedIds(), firstTasks);
+    EXPECT_NE(BoardUnits(), firstBoard);
     SignInWithFacebook("Maya");
     ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup"}));
     EXPECT_EQ(UserId(), userId) << "one account";
@@ -101,6 +140,8 @@ TEST_F(TwoDevices, TheSecondDeviceOfAnAccountCanTakeTheFirstsSave) {
     ASSERT_TRUE(device->WaitUntil([this] { return !device->TryGame(); }, 10)) << "the game starts again";
     AwaitGame();
     EXPECT_EQ(Coins(), firstCoins);
+    EXPECT_EQ(Game().todoListData->Data().GetCompletedIds(), firstTasks);
+    EXPECT_EQ(BoardUnits(), firstBoard);
     EXPECT_EQ(Cloud("UsersData/" + userId + "/ActiveDeviceData/Identifier").AsString(), Device::UniqueIdentifier());
     const std::string secondDevice = Device::UniqueIdentifier();
 
@@ -233,6 +274,87 @@ TEST_F(TwoDevices, ADeviceClaimsTheAccountOnceSomebodyIsSignedIn) {
     // Its own write is no takeover.
     device->Wait(2);
     EXPECT_THAT(device->Popups(), ElementsAre());
+}
+
+}  // namespace
+}  // namespace Tidewater
+
+namespace Tidewater {
+namespace {
+
+// A kill at any frame of the upload after a sign-in leaves the cloud with nothing of the save or all of it.
+TEST_F(TwoDevices, AKillDuringTheFirstUploadLeavesTheCloudEmptyOrWhole) {
+    Play(profile.Path());
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 1234);
+    const Currency coins = Coins();
+    SignInWithFacebook("Maya");
+    bool isBetween = false;
+    for (int frame = 0; frame < 600 && !isBetween; ++frame) {
+        device->RunFrames(1);
+        const std::string userId = UserIdOnDisk(profile.Path());
+        if (userId.empty()) continue;
+        const size_t held = CloudSave(userId).size();
+        EXPECT_TRUE(held == 0 || held == MirroredKeys().size()) << "frame " << frame << ": " << held << " keys";
+        // The disk knows the user, and the cloud holds nothing yet: the moment to kill.
+        isBetween = held == 0;
+    }
+    ASSERT_TRUE(isBetween);
+    const std::string userId = UserIdOnDisk(profile.Path());
+    device->RestartAfterKill();
+    AwaitGame();
+    device->Wait(1);
+    const auto save = CloudSave(userId);
+    EXPECT_EQ(save.size(), MirroredKeys().size()) << "the next start uploads what the kill kept from going up";
+    EXPECT_EQ(save.at("UserData"), Preferences::GetString("UserData"));
+    EXPECT_EQ(save.at("BoardDataManager_DefaultGame"), Preferences::GetString("BoardDataManager_DefaultGame"));
+    EXPECT_EQ(Coins(), coins);
+}
+
+// From the Cloud choice to the game on the cloud save, the disk holds the local save or the cloud's, never a mix, and
+// the cloud is left as it was; a kill in between starts the game on the cloud save.
+TEST_F(TwoDevices, AKillDuringTheRestartOntoTheCloudSaveLeavesOneWholeSaveOnEachSide) {
+    Play(profile.Path());
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 4321);
+    const Currency firstCoins = Coins();
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({}));
+    device->Wait(1);
+    const std::string userId = UserId();
+    const auto cloudSave = CloudSave(userId);
+
+    Play(secondProfile.Path());
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup"}));
+    device->Tap("CloudItem/Button");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup", "ChoicePopup"}));
+    // The keys whose cloud text is not the local one already.
+    std::vector<std::string> differing;
+    const auto before = OnDisk(secondProfile.Path());
+    for (const auto& [key, text] : cloudSave)
+        if (!text.empty() && (!before.contains(key) || before.at(key) != text)) differing.push_back(key);
+    ASSERT_THAT(differing, testing::Contains("UserData"));
+
+    device->Tap("YesButton");
+    bool isCopied = false;
+    bool isKilled = false;
+    for (int frame = 0; frame < 900 && !isCopied; ++frame) {
+        device->RunFrames(1);
+        EXPECT_EQ(CloudSave(userId), cloudSave) << "frame " << frame << ": nothing goes up in between";
+        const auto disk = OnDisk(secondProfile.Path());
+        const auto copied = std::ranges::count_if(
+            differing, [&](const std::string& key) { return disk.contains(key) && disk.at(key) == cloudSave.at(key); });
+        EXPECT_TRUE(copied == 0 || copied == std::ssize(differing)) << "frame " << frame << ": a mix";
+        isCopied = copied > 0;
+        // Once the game scene is gone, and before the copy, stop the process.
+        if (!isCopied && !isKilled && !device->TryGame()) {
+            isKilled = true;
+            device->RestartAfterKill();
+        }
+    }
+    ASSERT_TRUE(isKilled);
+    EXPECT_TRUE(isCopied);
+    AwaitGame();
+    EXPECT_EQ(Coins(), firstCoins) << "the game comes up on the cloud save";
 }
 
 }  // namespace

@@ -402,6 +402,22 @@ TEST_F(CloudSave, AStartCopiesTheCloudsTextsOverTheLocalOnesAndPushesThemBack) {
     EXPECT_EQ(Preferences::GetString("UserDataServer"), "newer cloud");
 }
 
+// Left so by a kill between the sign-in and its upload: the next start sends it all.
+TEST_F(CloudSave, AStartThatFindsTheCloudEmptyUploadsEveryKeyAndOneThatCannotReadItNothing) {
+    data.SetFirebaseUserId("u1", "");
+    sync.SetSyncProcessState(true);
+    CommonPreferences::SetString("UserData", "local");
+    sync.SetSyncProcessState(false);
+    cloud.SetMode(StandIn::Mode::Failing);
+    EXPECT_FALSE(Load());
+    cloud.SetMode(StandIn::Mode::Working);
+    EXPECT_TRUE(cloud.Peek("UsersData").IsNull());
+    EXPECT_FALSE(Load(true)) << "nor does a check";
+    EXPECT_TRUE(cloud.Peek("UsersData").IsNull());
+    EXPECT_FALSE(Load());
+    EXPECT_EQ(cloud.Peek("UsersData/u1/UserData").Dump(), R"({"UserData":"local","BoardDataManager_DefaultGame":""})");
+}
+
 TEST_F(CloudSave, OfflineALoadEndsAtOnceFindingNothing) {
     data.SetFirebaseUserId("u1", "");
     Device::SetReachable(false);

@@ -94,8 +94,14 @@ CommandPtr UserDataSynchronizationManager::LoadUserData(Fn<void(const UserDataLo
     return Consecutive({
         Action(Bind(read)),
         While(Bind([this, load] { return load->answered < _keys.size(); }), Bind([] { return Delay(1); })),
-        Action(Bind([this, load, callback] {
+        Action(Bind([this, load, callback, isServerCheck] {
             DebugLogUtil.Log(load->report);
+            // The cloud holds nothing of this user: a start that a kill kept the sign-in's upload from, which would
+            // otherwise leave the cloud only the keys that are written later, a part of the save.
+            if (!isServerCheck && !load->result.hasAnyValid && !load->result.hasFailedRead) {
+                DebugLogUtil.Log("The cloud holds no save of this user: the local one goes up whole");
+                SaveData();
+            }
             callback(load->result);
         })),
     });

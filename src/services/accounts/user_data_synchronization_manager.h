@@ -1,6 +1,7 @@
 // The cloud save: a fixed list of preferences keys is mirrored, text for text, under UsersData/<user id>/UserData/<key>
 // of the cloud database. Each write of a mirrored key is pushed as it happens, and every start of the services copies
-// the cloud's texts back over the local ones. Nothing is queued or tried again: a push made offline is dropped.
+// the cloud's texts back over the local ones; a start that finds the cloud holding nothing of the user uploads every
+// key. Nothing is queued or tried again: a push made offline is dropped.
 #pragma once
 
 #include "core/events/updating_value.h"
