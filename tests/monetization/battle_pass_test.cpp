@@ -250,7 +250,96 @@ TEST_F(BattlePass, AtItsEndASeasonOffersTwoDaysAndThenPaysWhatWasLeft) {
     EXPECT_EQ(Coins(), before + 60);
 }
 
-// A remote value holds until the next restart, so each text has a game of its own.
+TEST_F(BattlePass, TheTrackBoughtIsTheRunningSeasonsAfterTheRemoteNamesTheNext) {
+    StartSeason();
+    // The remote configuration moves on to a season that has not begun.
+    SetRemote("BattlePassActivationRemoteData", RemoteSeason("SeaFair", Clock::Now().AddDays(30)));
+    driver.Wait(61);
+    for (int i = 0; i < 2; ++i) {
+        Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame));
+        driver.Wait(3);
+        Game().locations->LocationChangeAction(std::make_shared<MetaLocationData>(GameLocation::Meta, nullptr));
+        driver.Wait(3);
+    }
+    ASSERT_TRUE(Pass().ActivationManager().RemoteData());
+    ASSERT_EQ(Pass().ActivationManager().RemoteData()->ID(), "SeaFair");
+    Pass().ActivationManager().GetActivationPopupData(BattlePassActivationState::Unlock).PurchaseCallback({});
+    ASSERT_TRUE(Pass().CurrentBattlePassData());
+    EXPECT_EQ(Pass().CurrentBattlePassData()->ID, "CulinaryFestival");
+    EXPECT_TRUE(Pass().CurrentBattlePassData()->IsPurchased.Value());
+    EXPECT_TRUE(Record().IsPurchased.Value());
+}
+
+TEST_F(BattlePass, ATableShorterThanTheLevelReadsItsLastRowAndPaysNothingBeyond) {
+    StartSeason();
+    Collect(12 + 15 + 18 + 21 + 24);
+    ASSERT_EQ(Record().ProgressData.Level().Value(), 5);
+    auto& table =
+        const_cast<BattlePassRewardsContainerData&>(*Pass().GetTargetAssetsData(false)->BattlePassRewardsContainerData);
+    auto rows = table.GetData();
+    rows.resize(3);
+    table.SetData(rows);
+    const Currency coins = Coins();
+    Collect(1000);
+    EXPECT_EQ(Record().ProgressData.Level().Value(), 5) << "no level beyond the table's last";
+    // The row of value 4 is gone: nothing to pay, and it stays open.
+    Pass().ProgressManager().ClaimReward(Type::Default, 3, Bind([](bool) {}));
+    EXPECT_FALSE(Pass().Records().IsRewardClaimed(Type::Default, 4));
+    EXPECT_EQ(Coins(), coins);
+
+    table.SetData({});
+    Collect(10);
+    Pass().ProgressManager().ShowBattlePassRewardsPopup();
+    driver.Wait(1);
+    EXPECT_TRUE(IsShown("BattlePassRewardsPopup"));
+    CloseAll();
+    // Its cells have nothing to show, and say so.
+    ExpectError("reward data is null");
+}
+
+TEST_F(BattlePass, ASeasonWithoutRowsDoesNotStart) {
+    SetRemote("BattlePassActivationRemoteData", RemoteSeason("CulinaryFestival", Clock::Now().AddDays(-1)));
+    Begin();
+    auto& table =
+        const_cast<BattlePassRewardsContainerData&>(*Pass().GetTargetAssetsData(true)->BattlePassRewardsContainerData);
+    table.SetData({});
+    Unlock();
+    driver.Wait(5);
+    EXPECT_TRUE(Record().BattlePasses.empty());
+    EXPECT_FALSE(IsShown("BattlePassShowcasePopup"));
+}
+
+TEST_F(BattlePass, ARewardThatCannotBeReadPaysNothingShowsNothingAndStaysOpen) {
+    StartSeason();
+    auto& table =
+        const_cast<BattlePassRewardsContainerData&>(*Pass().GetTargetAssetsData(false)->BattlePassRewardsContainerData);
+    auto rows = table.GetData();
+    for (auto& row : rows) {
+        auto saved = row.ToSaveFormat();
+        saved.DefaultReward = "{\"RewardType\":1,\"CurrencyType\":";
+        saved.PremiumReward = "{\"RewardType\":1,\"CurrencyType\":7,\"Currency\":\"50\"}";
+        row = BattlePassRewardDataItem(saved);
+    }
+    table.SetData(rows);
+    Collect(12);
+    const Currency coins = Coins();
+    Pass().Records().AddBattlePassPurchaseData("CulinaryFestival");
+    for (const auto type : {Type::Default, Type::Premium}) {
+        Pass().ProgressManager().ClaimReward(type, -1, Bind([](bool) {}));
+        EXPECT_FALSE(Pass().Records().IsRewardClaimed(type, 0)) << EnumName(type);
+    }
+    EXPECT_EQ(Coins(), coins);
+    // The screens show the cells empty, and the list of what the track brought has nothing.
+    Pass().ProgressManager().ShowBattlePassRewardsPopup();
+    Pass().ActivationManager().ShowBattlePassActivationPopup(BattlePassActivationState::Rewards);
+    driver.Wait(1);
+    EXPECT_TRUE(IsShown("BattlePassActivationPopup"));
+    CloseAll();
+    ExpectError("CurrencyType 7 is out of range");
+    ExpectError("syntax error");
+    ExpectError("reward data is null");
+}
+
 // A remote value holds until the next restart, so each text has a game of its own.
 class BattlePassUnusableRemote : public BattlePass, public testing::WithParamInterface<const char*> {};
 

@@ -1,5 +1,6 @@
 #include "events/reward/remote_reward_data.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/json/mapper.h"
@@ -44,8 +45,15 @@ RemoteRewardPtr ReadReward(std::string_view rewardJson) {
     switch (base.RewardType) {
         case RemoteRewardType::Decor:
             return std::make_shared<RemoteRewardDecorData>(FromJson<RemoteRewardDecorDataSaveFormat>(json));
-        case RemoteRewardType::Currency:
-            return std::make_shared<RemoteRewardCurrencyData>(FromJson<RemoteRewardCurrencyDataSaveFormat>(json));
+        case RemoteRewardType::Currency: {
+            const auto currency = FromJson<RemoteRewardCurrencyDataSaveFormat>(json);
+            // A currency the game does not have would fail only when it is paid.
+            if (std::ranges::find(EnumValues<CurrencyType>(), currency.CurrencyType) ==
+                EnumValues<CurrencyType>().end())
+                throw std::out_of_range("CurrencyType " + std::to_string(static_cast<int>(currency.CurrencyType)) +
+                                        " is out of range");
+            return std::make_shared<RemoteRewardCurrencyData>(currency);
+        }
         case RemoteRewardType::Element:
             return std::make_shared<RemoteRewardElementData>(FromJson<RemoteRewardElementDataSaveFormat>(json));
     }
