@@ -7,6 +7,7 @@
 #include "driver/driver.h"
 #include "driver/hosted_commands.h"
 #include "driver/player.h"
+#include "monetization/ads/monetization_manager.h"
 #include "platform/device/device.h"
 #include "platform/hosted/ad_mediation.h"
 #include "platform/hosted/local_notifications.h"
@@ -21,6 +22,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/text/label.h"
 #include "platform/tween/tween.h"
+#include "startup/composition/managers.h"
 
 namespace Tidewater {
 namespace {
@@ -243,13 +245,16 @@ Json Review(Arguments& arguments) {
     return Fields({{"shown", service.ShownCount()}});
 }
 
-// The local ad service: its mode, and the ad on screen, watched to its end or skipped.
-Json Ads(Arguments& arguments) {
+// The local ad service: its mode, the ad on screen, watched to its end or skipped, and its debugger.
+Json Ads(Driver& driver, Arguments& arguments) {
     LocalAdMediation& ads = Runtime::Get<LocalAdMediation>();
     if (!arguments.IsEmpty()) {
         const std::string word = arguments.Word();
         if (word == "watch" || word == "skip") {
             if (!(word == "watch" ? ads.Watch() : ads.Skip())) throw std::runtime_error("no ad is on screen");
+        } else if (word == "debugger") {
+            // As the developer panel's button does.
+            driver.Game().monetization->ShowMonetizationSystemState();
         } else {
             ads.SetMode(ParseMode(word));
         }
@@ -258,7 +263,8 @@ Json Ads(Arguments& arguments) {
     return Fields(
         {{"mode", ModeName(ads.GetMode())},
          {"ready", ads.IsInitialized()},
-         {"showing", showing ? Json(*showing == AdFormat::Rewarded ? "RewardedVideo" : "Interstitial") : Json()}});
+         {"showing", showing ? Json(*showing == AdFormat::Rewarded ? "RewardedVideo" : "Interstitial") : Json()},
+         {"debugger", ads.Debugger() != nullptr}});
 }
 
 // Gives nothing for a command that is not a question.
@@ -274,7 +280,7 @@ std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& argu
     if (name == "notifications") return Notifications(arguments);
     if (name == "review") return Review(arguments);
     if (name == "store") return Store(arguments);
-    if (name == "ads") return Ads(arguments);
+    if (name == "ads") return Ads(driver, arguments);
     if (name != "get") return std::nullopt;
     const std::string key = arguments.Word();
     return Fields({{"value", Preferences::HasKey(key) ? Json(Preferences::GetString(key)) : Json()}});

@@ -7,12 +7,15 @@
 #include "platform/runtime/clock.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
+#include "platform/text/label.h"
 #include "startup/game_controller.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/buttons/the_button.h"
 
 namespace Tidewater {
 namespace {
+
+using ::testing::HasSubstr;
 
 class Ads : public GameTest {
 protected:
@@ -233,6 +236,77 @@ TEST_F(Ads, AStoredRecordsRemoveAdsFlagsGrantVideosWithoutAnAdAndKeepInterstitia
                     .At("RemoveAdsDataLocal")
                     .At("HasInterstitialAds")
                     .AsBool());
+}
+
+TEST_F(Ads, AnAdIsReportedToTheStandardSourcesAndToAmplitudeWithItsPlacementAndNetwork) {
+    StartGame();
+    Manager().CheckIsAdsAvailable(PlacementType::RewardedVideo);
+    driver.Wait(2);
+    driver.TakeEvents();
+    RequestVideo();
+    driver.RunFrames(2);
+    // The next video, asked for as this one closes, fails to load.
+    Service().SetMode(StandIn::Mode::Failing);
+    Service().Watch();
+    driver.RunFrames(3);
+
+    struct Seen {
+        std::string name;
+        AnalyticsSource source;
+        std::vector<std::string> parameters;
+    };
+    std::vector<Seen> seen;
+    for (const AnalyticsEvent& event : driver.TakeEvents()) {
+        if (event.name != "Ad" && !event.name.starts_with("rv ")) continue;
+        Seen& one = seen.emplace_back(Seen{event.name, event.source, {}});
+        for (const auto& [key, value] : event.parameters.Entries()) {
+            // How long since the last ad depends on the clock; that it is there is what counts.
+            const bool isDuration = key.text == "AdPreviousPastDuration" || key.text == "duration since last ad";
+            one.parameters.push_back(key.text + "=" + (isDuration ? "" : value.ToString()));
+        }
+    }
+    using enum AnalyticsSource;
+    const std::vector<std::string> started{"AdState=Started",      "AdPlacement=Test",
+                                           "AdType=RewardedVideo", "AdProvider=Local (simulated)",
+                                           "AdErrorCode=",         "AdPreviousPastDuration="};
+    const std::vector<std::string> completed{"AdState=Completed",    "AdPlacement=Test",
+                                             "AdType=RewardedVideo", "AdProvider=Local (simulated)",
+                                             "AdErrorCode=",         "AdPreviousPastDuration="};
+    const std::vector<std::string> failed{"AdState=Failed", "AdPlacement=Test",   "AdType=RewardedVideo",
+                                          "AdProvider=",    "AdErrorCode=NoFill", "AdPreviousPastDuration="};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> expected{
+        {"Ad", started},   {"rv started", {"placement=Test", "provider=Local (simulated)", "duration since last ad="}},
+        {"Ad", completed}, {"rv completed", {"placement=Test", "provider=Local (simulated)"}},
+        {"Ad", failed},    {"rv load failed", {"error code=NoFill"}},
+    };
+    ASSERT_EQ(seen.size(), expected.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        EXPECT_EQ(seen[i].name, expected[i].first) << i;
+        EXPECT_EQ(seen[i].source, expected[i].first == "Ad" ? Standard : Amplitude) << i;
+        EXPECT_EQ(seen[i].parameters, expected[i].second) << i;
+    }
+    EXPECT_EQ(Logged("AdPlatform : AppLovin\nAdSource : Local (simulated)"), 1) << "the revenue of the one ad shown";
+}
+
+TEST_F(Ads, TheSystemsStateIsTheAdServicesOwnDebuggerOverTheGame) {
+    StartGame();
+    driver.Wait(2);
+    Manager().ShowMonetizationSystemState();
+    Node* screen = Service().Debugger();
+    ASSERT_TRUE(screen);
+    const auto lines = [screen] { return screen->Require<Label>("Lines").Text(); };
+    EXPECT_THAT(lines(), HasSubstr("Started: yes\nSDK key: given"));
+    EXPECT_THAT(lines(), HasSubstr("Consent: yes\nAge restricted: no"));
+    EXPECT_THAT(lines(), HasSubstr("Interstitial tidewater-android-interstitial: loaded"));
+    EXPECT_TRUE(driver.ShowsText("Ad mediation debugger (simulated)"));
+    Manager().CheckIsAdsAvailable(PlacementType::RewardedVideo);
+    driver.RunFrames(2);
+    EXPECT_THAT(lines(), HasSubstr("Rewarded tidewater-android-rewarded: loading")) << "it follows the service";
+    Manager().ShowMonetizationSystemState();
+    EXPECT_EQ(Service().Debugger(), screen) << "one at a time";
+    driver.Tap("Close");
+    EXPECT_FALSE(Service().Debugger());
+    EXPECT_FALSE(driver.ShowsText("Ad mediation debugger (simulated)"));
 }
 
 TEST_F(Ads, ARecordWithoutAFormatsEntryGetsOne) {

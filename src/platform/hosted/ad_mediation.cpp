@@ -17,6 +17,21 @@ Json Given(AdFormat format, const std::string& adUnitId) {
     return given;
 }
 
+std::string YesNo(const std::optional<bool>& value) {
+    return value ? (*value ? "yes" : "no") : "not told";
+}
+
+std::string ModeText(StandIn::Mode mode) {
+    switch (mode) {
+        case StandIn::Mode::Working: return "working";
+        case StandIn::Mode::Failing: return "every load fails";
+        case StandIn::Mode::Cancelling: return "every ad is closed at once";
+        case StandIn::Mode::Stalled: return "stalled";
+        case StandIn::Mode::Offline: return "offline";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string AdInfo::ToString() const {
@@ -32,18 +47,22 @@ LocalAdMediation::LocalAdMediation() : StandIn("Ads") {}
 
 LocalAdMediation::~LocalAdMediation() {
     if (_overlay) _overlay->Destroy();
+    if (_debugger) _debugger->Destroy();
 }
 
 void LocalAdMediation::SetHasUserConsent(bool hasConsent) {
     Journal("consent", hasConsent);
+    _hasUserConsent = hasConsent;
 }
 
 void LocalAdMediation::SetIsAgeRestrictedUser(bool isAgeRestricted) {
     Journal("age restricted", isAgeRestricted);
+    _isAgeRestricted = isAgeRestricted;
 }
 
 void LocalAdMediation::SetDoNotSell(bool doNotSell) {
     Journal("do not sell", doNotSell);
+    _doNotSell = doNotSell;
 }
 
 void LocalAdMediation::SetSdkKey(std::string key) {
@@ -69,13 +88,16 @@ AdInfo LocalAdMediation::Info(AdFormat format, const std::string& adUnitId) cons
     return {adUnitId, std::string(kNetwork), format == AdFormat::Rewarded ? "REWARDED" : "INTER", 0.002};
 }
 
-void LocalAdMediation::Emit(AdFormat format, AdEvent event) const {
+void LocalAdMediation::Emit(AdFormat format, AdEvent event) {
+    RefreshDebugger();
     _events[Index(format)].Invoke(event);
 }
 
 void LocalAdMediation::Load(AdFormat format, const std::string& adUnitId) {
     Journal("load", Given(format, adUnitId));
+    if (std::ranges::find(_units, std::pair(format, adUnitId)) == _units.end()) _units.emplace_back(format, adUnitId);
     if (!_loading.insert({format, adUnitId}).second) return;
+    RefreshDebugger();
     Answer(Bind([this, format, adUnitId] {
                Schedule::AfterRealtime(
                    kLoadSeconds, Bind([this, format, adUnitId] {
@@ -179,6 +201,52 @@ bool LocalAdMediation::Skip() {
 
 void LocalAdMediation::ShowMediationDebugger() {
     Journal("debugger");
+    if (_debugger) return RefreshDebugger();
+    Node& screen = Instantiate("Hosted/AdDebugger");
+    screen.KeepAcrossScenes();
+    screen.Require<Button>("Close").SetOnClick(Bind([this] { CloseDebugger(); }));
+    _debugger = screen;
+    RefreshDebugger();
+}
+
+Node* LocalAdMediation::Debugger() const {
+    return _debugger.Get();
+}
+
+bool LocalAdMediation::CloseDebugger() {
+    if (!_debugger) return false;
+    _debugger->Destroy();
+    _debugger = nullptr;
+    return true;
+}
+
+void LocalAdMediation::RefreshDebugger() {
+    if (_debugger) _debugger->Require<Label>("Lines").SetText(DescribeState());
+}
+
+std::string LocalAdMediation::DescribeState() const {
+    std::string text = Format("Network: {0}\nStarted: {1}\nSDK key: {2}\nMode: {3}\n\n", kNetwork,
+                              _isInitialized ? "yes" : "no", _hasSdkKey ? "given" : "missing", ModeText(GetMode()));
+    text += Format("Consent: {0}\nAge restricted: {1}\nDo not sell: {2}\n\n", YesNo(_hasUserConsent),
+                   YesNo(_isAgeRestricted), YesNo(_doNotSell));
+    if (_units.empty()) text += "No ad unit asked for yet\n";
+    for (const auto& unit : _units) {
+        const bool isShown = _showing && _showing->format == unit.first && _showing->adUnitId == unit.second;
+        const char* state = isShown                   ? "on screen"
+                            : _loaded.contains(unit)  ? "loaded"
+                            : _loading.contains(unit) ? "loading"
+                                                      : "not loaded";
+        text += Format("{0} {1}: {2}\n", unit.first == AdFormat::Rewarded ? "Rewarded" : "Interstitial", unit.second,
+                       state);
+    }
+    const Json shown = LoadState();
+    const auto count = [&shown](AdFormat format) {
+        const std::string key(EnumName(format));
+        return shown.IsObject() && shown.Find(key) ? shown.At(key).AsInt() : 0;
+    };
+    text += Format("\nShown on this device: {0} interstitial, {1} rewarded", count(AdFormat::Interstitial),
+                   count(AdFormat::Rewarded));
+    return text;
 }
 
 }  // namespace Platform

@@ -77,7 +77,8 @@ public:
 // A load succeeds a second later; a shown ad covers the whole window with "Test ad" on the monotonic clock (game
 // time stands still meanwhile), takes every touch, counts down and offers Close. A rewarded ad rewards only once
 // its countdown has run out. Failing, loads fail with "NoFill"; offline, with "NoNetwork"; cancelling, the person
-// closes every ad at once; stalled, loads wait. hosted/Ads.json counts what was shown.
+// closes every ad at once; stalled, loads wait. hosted/Ads.json counts what was shown. Its debugger is a full-window
+// screen of its own that tells what it was told and how each ad unit stands.
 class LocalAdMediation final : public StandIn, public IAdMediationService {
 public:
     static constexpr double kLoadSeconds = 1;
@@ -108,21 +109,32 @@ public:
     // Closes the ad on screen now, before its end when it is still counting. False when none is shown.
     bool Skip();
     bool IsInitialized() const { return _isInitialized; }
+    // The debugger's screen while it is open.
+    Node* Debugger() const;
+    // Closes the debugger's screen, as its Close button does. False when it is not open.
+    bool CloseDebugger();
 
 private:
     static size_t Index(AdFormat format) { return static_cast<size_t>(format); }
-    void Emit(AdFormat format, AdEvent event) const;
+    void Emit(AdFormat format, AdEvent event);
     void Tick();
     void Finish();
     void Close();
     AdInfo Info(AdFormat format, const std::string& adUnitId) const;
+    std::string DescribeState() const;
+    void RefreshDebugger();
 
     Signal<const AdSdkConfiguration&> _onSdkInitialized;
     Signal<const AdEvent&> _events[2];
     std::set<std::pair<AdFormat, std::string>> _loaded;
     std::set<std::pair<AdFormat, std::string>> _loading;
+    // Every unit asked for, in the order first asked.
+    std::vector<std::pair<AdFormat, std::string>> _units;
     bool _isInitialized = false;
     bool _hasSdkKey = false;
+    std::optional<bool> _hasUserConsent;
+    std::optional<bool> _isAgeRestricted;
+    std::optional<bool> _doNotSell;
 
     struct OnScreen {
         AdFormat format;
@@ -132,6 +144,7 @@ private:
     };
     std::optional<OnScreen> _showing;
     Ref<Node> _overlay;
+    Ref<Node> _debugger;
     WaitHandle _tick;
 };
 
