@@ -1,31 +1,72 @@
-"""Fails on an include that points up the architecture, or on a library used outside the platform layer."""
+"""Fails on an include that points up the architecture, or on a library used outside the platform layer.
+
+The order is the one in docs/architecture.md: the platform, core, then configuration, interface and locations side by
+side, then the features one above the other from the board's engine up, and last the start-up that knows everyone.
+"""
 
 import re
 import sys
 from pathlib import Path
 
 SOURCES = Path(__file__).resolve().parent.parent / "src"
-LAYERS = {"platform": 0, "core": 1, "config": 2, "ui": 2, "locations": 2, "startup": 4}
-FEATURE_LAYER = 3
+# Bottom first. Folders on one line stand side by side and may not include each other's upward neighbours.
+FOUNDATION = {"platform": 0, "core": 1, "config": 2, "ui": 2, "locations": 2}
+FEATURES = [
+    "board/engine",
+    "economy",
+    "tasks",
+    "story",
+    "meta",
+    "hud",
+    "tutorials",
+    "board/gameplay",
+    "services",
+    "monetization",
+    "offers",
+    "events",
+    "tools",
+]
+LAYERS = FOUNDATION | {folder: 3 + rank for rank, folder in enumerate(FEATURES)} | {"startup": 3 + len(FEATURES)}
+# Features whose own includes are already held to the order; the others are only warned about while their upward
+# includes are broken one folder at a time.
+HELD = set()
 PLATFORM_ONLY = ("SDL", "sqlite3", "curl/", "nlohmann/", "gif_lib")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)', re.M)
 
 
+def folder_of(path):
+    parts = Path(path).parts
+    return "/".join(parts[:2]) if "/".join(parts[:2]) in LAYERS else parts[0]
+
+
 def layer_of(path):
-    return LAYERS.get(Path(path).parts[0], FEATURE_LAYER)
+    return LAYERS[folder_of(path)]
 
 
 def faults_in(path):
     name = path.relative_to(SOURCES)
+    if folder_of(name) not in LAYERS:
+        return
     for quote, target in INCLUDE.findall(path.read_text()):
         if target.startswith(PLATFORM_ONLY):
             if layer_of(name) > 0:
-                yield f"src/{name}: only the platform may include {target}"
+                yield True, f"src/{name}: only the platform may include {target}"
         elif quote == '"' and not (SOURCES / target).exists():
-            yield f"src/{name}: {target} is not rooted at src/"
-        elif quote == '"' and layer_of(target) > layer_of(name):
-            yield f"src/{name}: {target} lies above it"
+            yield True, f"src/{name}: {target} is not rooted at src/"
+        elif quote == '"' and folder_of(target) in LAYERS and layer_of(target) > layer_of(name):
+            held = folder_of(name) not in FEATURES or folder_of(name) in HELD
+            yield held, f"src/{name}: {target} lies above it"
 
 
-faults = [fault for path in sorted(SOURCES.rglob("*")) if path.suffix in (".h", ".cpp") for fault in faults_in(path)]
-sys.exit("\n".join(faults) or None)
+def unknown_folders():
+    for path in sorted(SOURCES.iterdir()):
+        if path.is_dir() and path.name not in LAYERS and not any(f.startswith(path.name + "/") for f in LAYERS):
+            yield True, f"src/{path.name}/ has no place in the order of scripts/check_includes.py"
+
+
+paths = sorted(path for path in SOURCES.rglob("*") if path.suffix in (".h", ".cpp"))
+found = list(unknown_folders()) + [fault for path in paths for fault in faults_in(path)]
+warnings = [text for held, text in found if not held]
+if warnings:
+    print(f"{len(warnings)} includes still point up the features:", *warnings, sep="\n  ", file=sys.stderr)
+sys.exit("\n".join(text for held, text in found if held) or None)
