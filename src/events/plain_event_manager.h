@@ -4,8 +4,8 @@
 #include "core/commands/command.h"
 #include "core/events/safe_action.h"
 #include "core/game_flow/game_flow_manager.h"
+#include "economy/notifications/notification_data.h"
 #include "platform/runtime/enum.h"
-#include "tools/notifications/notification_data.h"
 
 namespace Platform {
 class Node;

@@ -4,8 +4,8 @@
 #include "core/commands/command.h"
 #include "core/events/updating_value.h"
 #include "core/game_flow/game_flow_manager.h"
+#include "economy/notifications/notification_data.h"
 #include "locations/game_location.h"
-#include "tools/notifications/notification_data.h"
 
 namespace Platform {
 class Node;

@@ -6,8 +6,8 @@
 #include "core/events/updating_value.h"
 #include "core/game_flow/game_flow_manager.h"
 #include "core/prelude.h"
+#include "economy/notifications/notification_data.h"
 #include "platform/runtime/enum.h"
-#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 

@@ -4,7 +4,7 @@
 #include "core/events/updating_value.h"
 #include "economy/currencies/currency.h"
 #include "economy/energy/energy_data_manager.h"
-#include "tools/notifications/notification_data.h"
+#include "economy/notifications/notification_data.h"
 
 namespace Tidewater {
 

@@ -4,12 +4,12 @@
 
 #include <memory>
 
+#include "economy/notifications/notification_data.h"
 #include "events/short/short_event_activation_manager.h"
 #include "events/short/short_event_assets.h"
 #include "events/short/short_event_gameplay_manager.h"
 #include "events/short/short_event_progress_manager.h"
 #include "events/short_event_manager.h"
-#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 

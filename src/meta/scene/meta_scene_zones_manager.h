@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/events/safe_action.h"
+#include "economy/notifications/notification_data.h"
 #include "meta/building/room_selector_data.h"
-#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 

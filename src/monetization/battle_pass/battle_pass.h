@@ -2,8 +2,8 @@
 // announcement and the progress, chooses a season's pictures, runs the end of a season and reminds of the next start.
 #pragma once
 
+#include "economy/notifications/notification_data.h"
 #include "monetization/battle_pass/battle_pass_progress_manager.h"
-#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 

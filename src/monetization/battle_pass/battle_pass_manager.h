@@ -4,9 +4,9 @@
 #include "core/commands/command.h"
 #include "core/events/updating_value.h"
 #include "core/game_flow/game_flow_manager.h"
+#include "economy/notifications/notification_data.h"
 #include "monetization/battle_pass/data/battle_pass_data_manager.h"
 #include "platform/runtime/enum.h"
-#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 

@@ -7,12 +7,12 @@
 #include <optional>
 
 #include "core/time/countdown.h"
+#include "economy/notifications/notification_data.h"
 #include "offers/content/element_offer_item.h"
 #include "offers/content/offer_items_data_container.h"
 #include "offers/offer_managers.h"
 #include "offers/starter_pack/starter_pack_data_manager.h"
 #include "offers/starter_pack/starter_pack_popup.h"
-#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 

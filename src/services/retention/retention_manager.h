@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/analytics/analytics.h"
-#include "tools/notifications/notification_data.h"
+#include "economy/notifications/notification_data.h"
 
 namespace Tidewater {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/events/updating_value.h"
-#include "tools/notifications/notification_data.h"
+#include "economy/notifications/notification_data.h"
 
 namespace Tidewater {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/commands/command.h"
+#include "economy/notifications/notification_data.h"
 #include "platform/hosted/local_notifications.h"
-#include "tools/notifications/notification_data.h"
 
 namespace Tidewater {
 
