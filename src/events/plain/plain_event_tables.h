@@ -10,7 +10,7 @@
 
 #include "board/engine/elements/element_item_counting.h"
 #include "config/sheets/sheet_data.h"
-#include "events/reward/remote_reward_data.h"
+#include "monetization/battle_pass/data/remote_reward_data.h"
 #include "tasks/tasks_base_data.h"
 
 namespace Tidewater {

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "events/reward/remote_reward_data.h"
+#include "monetization/battle_pass/data/remote_reward_data.h"
 
 namespace Tidewater {
 

@@ -2,8 +2,8 @@
 // "DefaultReward", "PremiumReward" and "LevelSkipCost", one row per level value in ascending order from 0.
 #pragma once
 
-#include "events/reward/remote_reward_data.h"
 #include "monetization/battle_pass/data/battle_pass_reward_data.h"
+#include "monetization/battle_pass/data/remote_reward_data.h"
 
 namespace Tidewater {
 

@@ -1,4 +1,4 @@
-#include "events/reward/remote_reward_data.h"
+#include "monetization/battle_pass/data/remote_reward_data.h"
 #include "platform/json/mapper.h"
 #include "support/runtime_test.h"
 

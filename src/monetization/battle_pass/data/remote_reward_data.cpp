@@ -1,4 +1,4 @@
-#include "events/reward/remote_reward_data.h"
+#include "monetization/battle_pass/data/remote_reward_data.h"
 
 #include <algorithm>
 #include <stdexcept>
