@@ -6,7 +6,7 @@
 
 #include "core/events/updating_value.h"
 #include "core/saves/record_manager.h"
-#include "monetization/ads/monetization_analytics_data.h"
+#include "services/analytics/monetization_analytics_data.h"
 
 namespace Tidewater {
 

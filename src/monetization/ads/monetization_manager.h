@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/commands/command.h"
-#include "monetization/ads/monetization_analytics_data.h"
+#include "services/analytics/monetization_analytics_data.h"
 
 namespace Tidewater {
 

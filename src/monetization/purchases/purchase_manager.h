@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "core/events/safe_action.h"
-#include "monetization/purchases/transaction_data.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum.h"
+#include "services/analytics/transaction_data.h"
 
 namespace Tidewater {
 

@@ -13,10 +13,10 @@
 #include "core/commands/command.h"
 #include "core/events/updating_value.h"
 #include "monetization/purchases/purchase_manager.h"
-#include "monetization/purchases/transaction_data.h"
 #include "offers/content/element_offer_item.h"
 #include "offers/content/offer_pack_item.h"
 #include "platform/scene/component.h"
+#include "services/analytics/transaction_data.h"
 
 namespace Platform {
 class CanvasGroup;

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/analytics/analytics.h"
-#include "monetization/purchases/transaction_data.h"
+#include "services/analytics/transaction_data.h"
 
 namespace Tidewater {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "monetization/battle_pass/screens/battle_pass_popup_data.h"
-#include "monetization/purchases/transaction_data.h"
+#include "services/analytics/transaction_data.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {

@@ -1,4 +1,4 @@
-#include "monetization/purchases/transaction_data.h"
+#include "services/analytics/transaction_data.h"
 
 #include "core/logger.h"
 #include "platform/json/json.h"
