@@ -7,35 +7,11 @@
 #include "core/game_flow/game_flow_manager.h"
 #include "core/prelude.h"
 #include "economy/notifications/notification_data.h"
+#include "monetization/diamond_vault/starter_pack_state.h"
+#include "monetization/purchases/offers_statistic_data_supportable.h"
 #include "platform/runtime/enum.h"
 
 namespace Tidewater {
-
-NAMED_ENUM(StarterPackOfferState, None = 0, Main = 1, Delayed = 2, Discount = 3, Bought = 4, Expired = 5)
-
-// The starter pack's saved state. Its previous value is the state before the last change.
-class IStarterPackData {
-public:
-    virtual ~IStarterPackData() = default;
-    virtual const IUpdatingValue<StarterPackOfferState>& OfferCurrentState() const = 0;
-};
-
-// The offers whose purchases are tied to the tasks that were open at the time.
-NAMED_ENUM(OffersStatisticType, LimitedTimerOffer = 0 ENUM_TEXT("LTO"), StarterPack = 1 ENUM_TEXT("SP"),
-           SpecialOffer = 2 ENUM_TEXT("SO"), DiamondVault = 3 ENUM_TEXT("DV"))
-
-using OfferPurchasedAction = Fn<void(OffersStatisticType, const std::string&)>;
-
-class IOffersStatisticDataSupportable {
-public:
-    virtual ~IOffersStatisticDataSupportable() = default;
-
-    virtual Tidewater::OffersStatisticType OffersStatisticType() const = 0;
-    // Whether the offer runs now, as the offer itself understands it.
-    virtual const IUpdatingValue<bool>& IsActive() const = 0;
-    // The offer calls it with its type and the product after each of its purchases.
-    virtual void StatisticDataInit(OfferPurchasedAction onOfferPurchased) = 0;
-};
 
 // It takes its turn after each completed to-do task, and reminds the player before its offer ends.
 class IStarterPackManager : public IGameFlowManagerSupportable, public INotificationsSupportable {

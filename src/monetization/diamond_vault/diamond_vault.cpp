@@ -6,7 +6,6 @@
 #include "core/commands/flow.h"
 #include "core/game_flow/game_flow_end_manager.h"
 #include "economy/currencies/currencies_manager.h"
-#include "events/plain_event_manager.h"
 #include "hud/popups/notice_popups.h"
 #include "monetization/diamond_vault/screens/diamond_vault_screens.h"
 #include "tasks/daily/daily_task_manager.h"
@@ -29,7 +28,7 @@ DiamondVaultManager::DiamondVaultManager(Services services) : _services(std::mov
     CheckIsActive();
     _services.todoList.OnTaskCompleteStartAction().Subscribe(Bind(&DiamondVaultManager::OnToDoTaskComplete));
     _services.dailyTasks.OnTaskComplete().Subscribe(Bind(&DiamondVaultManager::OnTaskComplete));
-    _services.plainEventTasks.OnAnyTaskCompleted().Subscribe(Bind(&DiamondVaultManager::OnTaskComplete));
+    _services.plainEventTaskCompleted.Subscribe(Bind(&DiamondVaultManager::OnTaskComplete));
 }
 
 void DiamondVaultManager::CheckIsActive() {
@@ -112,7 +111,7 @@ void DiamondVaultManager::Dispose() {
     _services.data.Data().IsCooldownActive().UnsubscribeAll(*this);
     _services.todoList.OnTaskCompleteStartAction().UnsubscribeAll(*this);
     _services.dailyTasks.OnTaskComplete().UnsubscribeAll(*this);
-    _services.plainEventTasks.OnAnyTaskCompleted().UnsubscribeAll(*this);
+    _services.plainEventTaskCompleted.UnsubscribeAll(*this);
 }
 
 }  // namespace Tidewater

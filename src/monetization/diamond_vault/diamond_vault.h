@@ -3,9 +3,11 @@
 // It is on only once the starter pack has left its main offer, and never in a cooldown.
 #pragma once
 
+#include "core/events/safe_action.h"
 #include "core/logger.h"
 #include "monetization/diamond_vault/diamond_vault_manager.h"
-#include "offers/offer_managers.h"
+#include "monetization/diamond_vault/starter_pack_state.h"
+#include "monetization/purchases/offers_statistic_data_supportable.h"
 #include "platform/scene/node.h"
 
 namespace Tidewater {
@@ -15,7 +17,6 @@ class CollectableItemAnimationUiFactory;
 class ICurrenciesManager;
 class IDailyTaskManager;
 class IGameFlowEndManager;
-class IPlainEventsTasksManager;
 class IPopupManager;
 class ITodoListManager;
 struct ToDoListTaskData;
@@ -35,7 +36,8 @@ public:
         const IStarterPackData& starterPack;
         const DiamondVaultOfferDataContainer& product;
         IDailyTaskManager& dailyTasks;
-        IPlainEventsTasksManager& plainEventTasks;
+        // Each task of the plain event that is done.
+        const ISafeAction<>& plainEventTaskCompleted;
         Fn<IDiamondVaultIconView*()> hudIcon;
     };
 

@@ -308,7 +308,7 @@ void CreateExtras(Managers& m) {
         .starterPack = m.starterPackData->Data(),
         .product = *m.diamondVaultProduct,
         .dailyTasks = *m.dailyTasks,
-        .plainEventTasks = m.plainEvent->TasksManager(),
+        .plainEventTaskCompleted = m.plainEvent->TasksManager().OnAnyTaskCompleted(),
         .hudIcon = m.Bind([&m]() -> IDiamondVaultIconView* {
             return m.hud->DiamondVaultIconButton().GetComponent<IDiamondVaultIconView>();
         }),
