@@ -2,8 +2,8 @@
 // bobs. Each draws through the Figure or the SpriteRenderer of its child "View".
 #pragma once
 
+#include "board/engine/views/animation_states_names.h"
 #include "board/engine/views/unit_view_item.h"
-#include "hud/widgets/animation_states_names.h"
 #include "platform/tween/tween.h"
 
 namespace Tidewater {
