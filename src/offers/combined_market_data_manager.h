@@ -2,10 +2,10 @@
 // of boxes bought never does.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "board/engine/unit_type.h"
 #include "core/saves/record_manager.h"
 #include "core/time/countdown.h"
-#include "economy/currencies/currency.h"
 
 namespace Tidewater {
 

@@ -1,8 +1,8 @@
 // A reward of money and units. It is read from sheets and saves as it stands.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "board/engine/elements/element_item_counting.h"
-#include "economy/currencies/currency.h"
 
 namespace Tidewater {
 

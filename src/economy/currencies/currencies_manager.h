@@ -2,9 +2,9 @@
 // through NotEnoughFundsManager, which looks at the balance first.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "core/analytics/analytics.h"
 #include "core/saves/record_manager.h"
-#include "economy/currencies/currency.h"
 
 namespace Tidewater {
 

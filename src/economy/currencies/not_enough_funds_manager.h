@@ -1,7 +1,7 @@
 // The one way to pay a price in coins or crystals. A player who cannot pay is led towards the shop instead.
 #pragma once
 
-#include "economy/currencies/currency.h"
+#include "board/engine/elements/currency.h"
 #include "offers/combined_market_manager.h"
 
 namespace Tidewater {

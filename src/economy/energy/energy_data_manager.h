@@ -2,9 +2,9 @@
 // count of free-energy videos starts again at midnight.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "core/saves/record_manager.h"
 #include "core/time/countdown.h"
-#include "economy/currencies/currency.h"
 #include "platform/runtime/clock.h"
 
 namespace Tidewater {

@@ -1,8 +1,8 @@
 // The rules of energy: a generator tap costs one unit, a refill adds a hundred, and a video a few for nothing.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "core/events/updating_value.h"
-#include "economy/currencies/currency.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/notifications/notification_data.h"
 

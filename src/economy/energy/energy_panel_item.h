@@ -1,8 +1,8 @@
 // The shop's panel that sells an energy refill, template "Economy/EnergyPanelItem".
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "core/events/updating_value.h"
-#include "economy/currencies/currency.h"
 #include "offers/combined_market_panel.h"
 
 namespace Tidewater {

@@ -2,10 +2,10 @@
 // pass's extra slots do not.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "board/engine/elements/element_item_counting.h"
 #include "board/engine/saves/mergeable_storable_data.h"
 #include "core/saves/record_manager.h"
-#include "economy/currencies/currency.h"
 
 namespace Tidewater {
 

@@ -1,8 +1,8 @@
 // Hands each of the shop's currency panels its data, and answers the experiments that change them.
 #pragma once
 
+#include "board/engine/elements/currency_type.h"
 #include "core/commands/command.h"
-#include "economy/currencies/currency_type.h"
 #include "offers/combined_market_panel.h"
 
 namespace Tidewater {

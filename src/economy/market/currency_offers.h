@@ -1,7 +1,7 @@
 // The packs of coins and crystals that the shop sells: assets/settings/CurrenciesOfferDataContainer.json.
 #pragma once
 
-#include "economy/currencies/currency_type.h"
+#include "board/engine/elements/currency_type.h"
 #include "monetization/purchases/purchase_manager.h"
 #include "platform/json/mapper.h"
 

@@ -3,9 +3,9 @@
 // event's queue.
 #pragma once
 
+#include "board/engine/elements/currency_type.h"
 #include "board/engine/unit_type.h"
 #include "core/commands/command.h"
-#include "economy/currencies/currency_type.h"
 #include "events/short/short_event_assets.h"
 #include "platform/runtime/date_time.h"
 #include "platform/scene/component.h"

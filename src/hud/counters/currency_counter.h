@@ -1,8 +1,8 @@
 // Shows an amount in one or more labels, and counts from the old value to the new whenever it changes.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "core/events/updating_value.h"
-#include "economy/currencies/currency.h"
 #include "platform/runtime/routine.h"
 #include "platform/scene/component.h"
 

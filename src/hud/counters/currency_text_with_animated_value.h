@@ -2,7 +2,7 @@
 // The label on its own node is its first field.
 #pragma once
 
-#include "economy/currencies/currency.h"
+#include "board/engine/elements/currency.h"
 #include "platform/scene/component.h"
 
 namespace Platform {

@@ -1,7 +1,7 @@
 // "120/500" over a bar: the image "Fill", and every label under the node.
 #pragma once
 
-#include "economy/currencies/currency.h"
+#include "board/engine/elements/currency.h"
 #include "platform/scene/component.h"
 
 namespace Tidewater {

@@ -1,9 +1,9 @@
 // What the info banner and its parts are given: once for a board session, and anew at every refresh.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "board/engine/saves/mergeable_storable_data.h"
 #include "core/events/updating_value.h"
-#include "economy/currencies/currency.h"
 
 namespace Tidewater {
 

@@ -1,8 +1,8 @@
 // The small popups that many features open: each says one thing, or asks one question.
 #pragma once
 
-#include "economy/currencies/currency.h"
-#include "economy/currencies/currency_type.h"
+#include "board/engine/elements/currency.h"
+#include "board/engine/elements/currency_type.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {

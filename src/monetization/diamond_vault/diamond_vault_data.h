@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "board/engine/elements/currency.h"
 #include "core/saves/record_manager.h"
 #include "core/time/countdown.h"
-#include "economy/currencies/currency.h"
 #include "monetization/purchases/purchase_manager.h"
 
 namespace Tidewater {

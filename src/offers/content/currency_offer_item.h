@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/currencies/currency.h"
+#include "board/engine/elements/currency.h"
 #include "offers/content/offer_pack_item.h"
 #include "platform/scene/component.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "board/engine/elements/currency_type.h"
 #include "board/engine/elements/element_item_counting.h"
-#include "economy/currencies/currency_type.h"
 #include "platform/json/mapper.h"
 
 namespace Tidewater {

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
+#include "board/engine/elements/currency_type.h"
 #include "board/engine/unit_type.h"
 #include "core/saves/record_manager.h"
-#include "economy/currencies/currency_type.h"
 #include "offers/combined_market_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
 

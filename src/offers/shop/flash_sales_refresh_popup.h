@@ -1,8 +1,8 @@
 // Offers new flash-sale items for crystals, or the next draw an hour sooner for a video.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "core/events/updating_value.h"
-#include "economy/currencies/currency.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {

@@ -1,9 +1,9 @@
 // The shop's boxes: four kinds, each dearer with every one bought, for ever.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "board/engine/unit_type.h"
 #include "core/events/updating_value.h"
-#include "economy/currencies/currency.h"
 #include "offers/combined_market_panel.h"
 
 namespace Tidewater {

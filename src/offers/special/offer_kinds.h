@@ -1,7 +1,7 @@
 // The five kinds of special offer. Each says when it may run, which bundle comes next and which popup shows it.
 #pragma once
 
-#include "economy/currencies/currency.h"
+#include "board/engine/elements/currency.h"
 #include "offers/offer_managers.h"
 #include "offers/special/offer_manager_base.h"
 

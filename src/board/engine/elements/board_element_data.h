@@ -2,9 +2,9 @@
 // once they are loaded.
 #pragma once
 
+#include "board/engine/elements/currency_type.h"
 #include "board/engine/elements/drops_data.h"
 #include "board/engine/elements/element_item_counting.h"
-#include "economy/currencies/currency_type.h"
 
 namespace Tidewater {
 

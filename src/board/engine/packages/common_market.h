@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "board/engine/elements/currency.h"
 #include "core/prelude.h"
-#include "economy/currencies/currency.h"
 
 namespace Tidewater {
 

@@ -1,9 +1,9 @@
 // A button that buys one unit (template "Board/MarketButton"). It is disabled while the balance is below the price.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "board/engine/unit_type.h"
 #include "core/events/updating_value.h"
-#include "economy/currencies/currency.h"
 #include "platform/scene/component.h"
 
 namespace Tidewater {

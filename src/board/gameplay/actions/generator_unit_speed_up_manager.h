@@ -1,9 +1,9 @@
 // Finishes a generator's recharge at once, for crystals.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "board/engine/units/generator_submodule.h"
 #include "core/commands/command.h"
-#include "economy/currencies/currency.h"
 
 namespace Tidewater {
 

@@ -1,10 +1,10 @@
 // Sells a unit for coins, and remembers the last one sold so that the sale can be undone.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "board/engine/saves/mergeable_storable_data.h"
 #include "board/gameplay/session/target_unit_manager.h"
 #include "core/commands/command.h"
-#include "economy/currencies/currency.h"
 
 namespace Tidewater {
 

@@ -3,8 +3,8 @@
 // of that by chance alone (E), which is also the rule of the event boards. Each decision is written to the log.
 #pragma once
 
+#include "board/engine/elements/currency.h"
 #include "board/gameplay/bubbles/bubbling_data_manager.h"
-#include "economy/currencies/currency.h"
 
 namespace Tidewater {
 

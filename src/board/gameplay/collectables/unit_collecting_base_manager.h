@@ -4,9 +4,9 @@
 
 #include <optional>
 
+#include "board/engine/elements/currency_type.h"
 #include "board/engine/unit_type.h"
 #include "core/commands/command.h"
-#include "economy/currencies/currency_type.h"
 #include "platform/runtime/math.h"
 
 namespace Platform {

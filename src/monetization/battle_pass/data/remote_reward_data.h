@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "board/engine/elements/currency.h"
 #include "board/engine/unit_type.h"
 #include "config/sheets/sheet_data.h"
-#include "economy/currencies/currency.h"
 
 namespace Tidewater {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "economy/currencies/currency_type.h"
+#include "board/engine/elements/currency_type.h"
 #include "platform/runtime/enum.h"
 
 namespace Platform {

@@ -1,4 +1,4 @@
-#include "economy/currencies/currency.h"
+#include "board/engine/elements/currency.h"
 
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
