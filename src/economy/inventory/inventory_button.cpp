@@ -9,29 +9,7 @@
 
 namespace Tidewater {
 
-REGISTER_COMPONENT(InventoryFrame);
 REGISTER_COMPONENT(InventoryButton);
-
-void InventoryFrame::Init(Fn<void(Draggable&)> moveToInventoryAction, Callback onEnter, Callback onOut) {
-    _moveToInventoryAction = std::move(moveToInventoryAction);
-    _onEnter = std::move(onEnter);
-    _onOut = std::move(onOut);
-}
-
-void InventoryFrame::OnEnter(Draggable& draggable) {
-    _onEnter();
-    Droppable::OnEnter(draggable);
-}
-
-void InventoryFrame::OnOut(Draggable& draggable) {
-    _onOut();
-    Droppable::OnOut(draggable);
-}
-
-void InventoryFrame::Drop(Draggable& draggable) {
-    _moveToInventoryAction(draggable);
-    _onOut();
-}
 
 void InventoryButton::Awake() {
     _innerButton = &Require<Button>("InnerButton");

@@ -2,6 +2,7 @@
 // offered for storing.
 #pragma once
 
+#include "board/engine/cells/inventory_frame.h"
 #include "core/prelude.h"
 #include "platform/tween/tween.h"
 #include "ui/touch/draggable.h"
@@ -12,21 +13,6 @@ class Figure;
 }  // namespace Platform
 
 namespace Tidewater {
-
-// The drop target. It lives in the world, where the units are dragged, and never holds a unit itself.
-class InventoryFrame final : public Droppable {
-public:
-    void Init(Fn<void(Draggable&)> moveToInventoryAction, Callback onEnter, Callback onOut);
-
-    void OnEnter(Draggable& draggable) override;
-    void OnOut(Draggable& draggable) override;
-    void Drop(Draggable& draggable) override;
-
-private:
-    Fn<void(Draggable&)> _moveToInventoryAction;
-    Callback _onEnter;
-    Callback _onOut;
-};
 
 class InventoryButton final : public Component {
 public:

@@ -1,7 +1,7 @@
 #include "board/engine/units/keystone_unit.h"
 
+#include "board/engine/cells/inventory_frame.h"
 #include "board/engine/views/keystone_unit_visual_container.h"
-#include "economy/inventory/inventory_button.h"
 #include "platform/runtime/scheduler.h"
 #include "ui/sound/sound.h"
 
