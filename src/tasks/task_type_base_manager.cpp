@@ -1,6 +1,6 @@
 #include "tasks/task_type_base_manager.h"
 
-#include "board/engine/units/board_element_units_manager.h"
+#include "tasks/board_element_units_manager.h"
 
 namespace Tidewater {
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/engine/saves/board_data_manager.h"
-#include "board/engine/units/board_element_units_manager.h"
 #include "board/engine/units/keystone_unit.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
@@ -11,6 +10,7 @@
 #include "events/plain/plain_event_activation_manager.h"
 #include "events/plain/plain_event_analytics.h"
 #include "events/plain/plain_event_progress_manager.h"
+#include "tasks/board_element_units_manager.h"
 
 namespace Tidewater {
 

@@ -1,7 +1,6 @@
 #include "tasks/daily/daily_task_manager.h"
 
 #include "board/engine/saves/board_data_manager.h"
-#include "board/engine/units/board_element_units_manager.h"
 #include "board/engine/units/keystone_unit.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/remote/remote_config_data.h"
@@ -11,6 +10,7 @@
 #include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "platform/runtime/format.h"
+#include "tasks/board_element_units_manager.h"
 #include "tasks/daily/daily_task_tab.h"
 #include "tasks/task_analytics.h"
 #include "tasks/task_reward_animation_item.h"

@@ -4,12 +4,12 @@
 #include "board/engine/merge/merge_sound_manager.h"
 #include "board/engine/packages/package.h"
 #include "board/engine/saves/board_data_manager.h"
-#include "board/engine/units/board_element_units_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "platform/animation/figure.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/text/label.h"
+#include "tasks/board_element_units_manager.h"
 
 namespace Tidewater {
 namespace {

@@ -1,4 +1,4 @@
-#include "board/engine/units/board_element_units_manager.h"
+#include "tasks/board_element_units_manager.h"
 
 #include "board/engine/cells/frames_manager.h"
 #include "board/engine/saves/board_data_manager.h"
