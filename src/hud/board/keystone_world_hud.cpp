@@ -10,7 +10,6 @@
 #include "events/short_event_manager.h"
 #include "hud/board/unit_queue_button.h"
 #include "hud/info_banner/element_info_banner.h"
-#include "hud/widgets/click.h"
 #include "hud/widgets/narrow_screen_scaler.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "offers/combined_market_manager.h"
@@ -25,6 +24,7 @@
 #include "tasks/todo/to_do_list_hud_panel.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/buttons/button_with_properties.h"
+#include "ui/buttons/click.h"
 
 namespace Tidewater {
 

@@ -11,7 +11,6 @@
 #include "economy/levels/progress_data_manager.h"
 #include "hud/screen/energy_hud_item.h"
 #include "hud/screen/screen_fade_item.h"
-#include "hud/widgets/click.h"
 #include "hud/widgets/default_currency_button.h"
 #include "meta/building/room_panel.h"
 #include "meta/scene/meta_scene_zones_manager.h"
@@ -23,6 +22,7 @@
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/blockers/hud_visibility_manager.h"
 #include "ui/buttons/button_with_properties.h"
+#include "ui/buttons/click.h"
 #include "ui/widgets/flow_animation_receiver.h"
 
 namespace Tidewater {

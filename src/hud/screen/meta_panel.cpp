@@ -5,7 +5,6 @@
 #include "events/permanent_event_manager.h"
 #include "events/short_event_manager.h"
 #include "hud/screen/play_button.h"
-#include "hud/widgets/click.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/decor/decors_manager.h"
 #include "meta/meta_location_data.h"
@@ -20,6 +19,7 @@
 #include "tools/support_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/blocker.h"
+#include "ui/buttons/click.h"
 
 namespace Tidewater {
 

@@ -1,6 +1,6 @@
 #include "hud/screen/play_button.h"
 
-#include "hud/widgets/click.h"
+#include "ui/buttons/click.h"
 
 namespace Tidewater {
 

@@ -1,7 +1,7 @@
 #include "hud/widgets/coming_soon_item.h"
 
-#include "hud/widgets/click.h"
 #include "platform/widgets/button.h"
+#include "ui/buttons/click.h"
 
 namespace Tidewater {
 

@@ -1,10 +1,10 @@
 #include "offers/shop/daily_deals_panel.h"
 
 #include "board/gameplay/experiments_manager.h"
-#include "hud/widgets/click.h"
 #include "offers/shop/daily_deals_manager.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
+#include "ui/buttons/click.h"
 #include "ui/buttons/the_button.h"
 #include "ui/sound/sound.h"
 

@@ -2,10 +2,10 @@
 
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/elements/board_elements_container.h"
-#include "hud/widgets/click.h"
 #include "offers/shop/market_boxes_manager.h"
 #include "platform/render/image.h"
 #include "platform/text/label.h"
+#include "ui/buttons/click.h"
 #include "ui/buttons/the_button.h"
 
 namespace Tidewater {

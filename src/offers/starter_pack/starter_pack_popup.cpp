@@ -2,13 +2,13 @@
 
 #include "core/commands/flow.h"
 #include "core/localization/localization.h"
-#include "hud/widgets/click.h"
 #include "offers/special/special_offer_panel_item.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "platform/animation/figure.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
+#include "ui/buttons/click.h"
 #include "ui/popups/popup_registry.h"
 
 namespace Tidewater {

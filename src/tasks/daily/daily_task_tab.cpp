@@ -4,13 +4,13 @@
 #include "board/engine/saves/board_data_manager.h"
 #include "core/commands/flow.h"
 #include "economy/element_info/element_info_manager.h"
-#include "hud/widgets/click.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/scene/template.h"
 #include "platform/tween/tweens.h"
 #include "tasks/items/list_motion.h"
 #include "tasks/items/task_item.h"
+#include "ui/buttons/click.h"
 
 namespace Tidewater {
 namespace {
