@@ -7,7 +7,7 @@
 #include "economy/days/day_progress_container.h"
 #include "economy/days/day_progress_data.h"
 #include "economy/economy_analytics.h"
-#include "services/analytics/gameplay_progress_report.h"
+#include "economy/levels/gameplay_progress_report.h"
 #include "tasks/task_reward_animation_item.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"

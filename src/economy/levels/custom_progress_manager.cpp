@@ -4,10 +4,10 @@
 #include "core/commands/flow.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/economy_analytics.h"
+#include "economy/levels/gameplay_progress_report.h"
 #include "economy/levels/progress_popup.h"
 #include "economy/levels/user_progress_server_data.h"
 #include "platform/runtime/clock.h"
-#include "services/analytics/gameplay_progress_report.h"
 #include "ui/blockers/blocker.h"
 #include "ui/popups/popups.h"
 

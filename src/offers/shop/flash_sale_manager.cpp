@@ -9,12 +9,12 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
+#include "economy/levels/gameplay_progress_report.h"
 #include "locations/game_location.h"
 #include "monetization/ads/monetization_manager.h"
 #include "offers/shop/flash_sale_panel.h"
 #include "offers/shop/flash_sales_refresh_popup.h"
 #include "platform/runtime/clock.h"
-#include "services/analytics/gameplay_progress_report.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popups.h"
 

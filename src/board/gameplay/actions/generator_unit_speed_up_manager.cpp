@@ -3,7 +3,7 @@
 #include "board/engine/units/keystone_unit.h"
 #include "board/engine/units/unit_submodules_container.h"
 #include "economy/currencies/not_enough_funds_manager.h"
-#include "services/analytics/gameplay_progress_report.h"
+#include "economy/levels/gameplay_progress_report.h"
 
 namespace Tidewater {
 

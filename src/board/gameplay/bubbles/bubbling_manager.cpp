@@ -4,7 +4,7 @@
 #include "board/engine/units/unit_factory.h"
 #include "board/engine/views/keystone_unit_visual_container.h"
 #include "core/analytics/analytics.h"
-#include "services/analytics/gameplay_progress_report.h"
+#include "economy/levels/gameplay_progress_report.h"
 #include "ui/sound/sound.h"
 
 namespace Tidewater {

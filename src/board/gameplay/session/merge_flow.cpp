@@ -15,10 +15,10 @@
 #include "board/gameplay/session/board_units_flow.h"
 #include "board/gameplay/session/generator_flow.h"
 #include "core/commands/flow.h"
+#include "economy/levels/gameplay_progress_report.h"
 #include "hud/screen/hud_manager.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/runtime/random.h"
-#include "services/analytics/gameplay_progress_report.h"
 #include "tutorials/board/board_step_controller.h"
 #include "ui/sound/sound.h"
 

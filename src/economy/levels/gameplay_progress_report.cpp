@@ -1,4 +1,4 @@
-#include "services/analytics/gameplay_progress_report.h"
+#include "economy/levels/gameplay_progress_report.h"
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
