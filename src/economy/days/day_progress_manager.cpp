@@ -1,7 +1,7 @@
 #include "economy/days/day_progress_manager.h"
 
 #include "board/engine/art/element_view_assets_manager.h"
-#include "board/gameplay/queue/units_queue_manager.h"
+#include "board/engine/units/units_queue.h"
 #include "core/commands/flow.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/days/day_progress_container.h"

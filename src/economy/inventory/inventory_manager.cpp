@@ -2,8 +2,8 @@
 
 #include "board/engine/cells/frames_manager.h"
 #include "board/engine/units/keystone_unit.h"
+#include "board/engine/units/units_queue.h"
 #include "board/engine/views/keystone_unit_animations_item.h"
-#include "board/gameplay/queue/units_queue_manager.h"
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
 #include "economy/currencies/not_enough_funds_manager.h"

@@ -1,6 +1,6 @@
 #include "economy/levels/custom_progress_manager.h"
 
-#include "board/gameplay/queue/units_queue_manager.h"
+#include "board/engine/units/units_queue.h"
 #include "core/commands/flow.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/economy_analytics.h"

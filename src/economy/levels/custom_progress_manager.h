@@ -21,7 +21,7 @@ class ISoundManager;
 class ITutorialManager;
 class ProgressDataManagersContainer;
 class TutorialStepController;
-class UnitsQueueManager;
+class IUnitsQueueBaseManager;
 class UserProgressServerData;
 struct ProgressPopupData;
 
@@ -32,7 +32,7 @@ public:
         IPopupManager& popups;
         ICurrenciesManager& currencies;
         IAnalyticsManager& analytics;
-        UnitsQueueManager& unitsQueue;
+        IUnitsQueueBaseManager& unitsQueue;
         ElementViewAssetsManager& elementViews;
         GameplayProgressReportManager& progressReport;
         ITutorialManager& tutorial;

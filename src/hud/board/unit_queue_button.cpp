@@ -1,7 +1,7 @@
 #include "hud/board/unit_queue_button.h"
 
 #include "board/engine/art/element_view_assets_manager.h"
-#include "board/gameplay/queue/units_queue_manager.h"
+#include "board/engine/units/units_queue.h"
 #include "core/commands/flow.h"
 #include "platform/render/image.h"
 #include "platform/runtime/format.h"

@@ -2,7 +2,7 @@
 
 #include "board/engine/saves/board_data_manager.h"
 #include "board/engine/units/keystone_unit.h"
-#include "board/gameplay/queue/units_queue_manager.h"
+#include "board/engine/units/units_queue.h"
 #include "config/remote/remote_config_data.h"
 #include "core/analytics/analytics.h"
 #include "core/commands/flow.h"

@@ -1,5 +1,5 @@
 // How the to-do list opens a task, completes it and reports it.
-#include "board/gameplay/queue/units_queue_manager.h"
+#include "board/engine/units/units_queue.h"
 #include "config/remote/remote_config_data.h"
 #include "core/analytics/analytics.h"
 #include "core/commands/flow.h"

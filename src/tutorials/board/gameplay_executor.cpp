@@ -1,5 +1,5 @@
 // Bubbles, chests, plain boxes, speeding up and energy.
-#include "board/gameplay/queue/units_queue_manager.h"
+#include "board/engine/units/units_queue.h"
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
 #include "hud/board/keystone_world_hud.h"

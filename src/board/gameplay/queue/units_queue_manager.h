@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board/engine/saves/mergeable_storable_data.h"
+#include "board/engine/units/units_queue.h"
 #include "core/saves/data_managers_container.h"
 #include "core/saves/record_manager.h"
 
@@ -39,26 +40,6 @@ private:
     std::unique_ptr<UnitsQueueDataManager> GetNewDataManager(const std::string& gameName) override;
 
     IDataManager& _store;
-};
-
-// For whatever hands out units.
-class IUnitsQueueBaseManager {
-public:
-    virtual ~IUnitsQueueBaseManager() = default;
-    // Raised when a unit has left a queue.
-    virtual const ISafeAction<>& OnUnitGenerate() const = 0;
-    virtual const ISafeAction<>& OnUnitAdded() const = 0;
-    // The level is zero-based.
-    virtual void AddUnit(UnitType unitType, int level, const std::string& gameName = {}) = 0;
-};
-
-// For the HUD, hints and tutorials.
-class IUnitsQueueManager : public IUnitsQueueBaseManager {
-public:
-    virtual std::optional<ElementItemCountingServerData> GetFirstUnit(const std::string& gameName = {}) = 0;
-    // Does nothing while no board is attached, or while it is full.
-    virtual void GenerateUnitFromQueue(const std::string& gameName = {}) = 0;
-    virtual int GetUnitsCount(const std::string& gameName = {}) = 0;
 };
 
 // For the board that is shown, which attaches itself with Init and detaches with Dispose.
