@@ -1,8 +1,8 @@
 #include "hud/custom_scene_controller.h"
 
 #include "board/engine/unit_type.h"
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "economy/levels/progress_bar_item.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "hud/screen/hud_manager.h"
 #include "hud/widgets/default_currency_button.h"
 #include "platform/render/canvas.h"

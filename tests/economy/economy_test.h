@@ -4,12 +4,12 @@
 
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/elements/board_elements_container.h"
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/sheets/server_data_container.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/levels/gameplay_progress_report.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "hud/screen/hud_manager.h"
 #include "monetization/ads/rewarded_ads_button.h"
 #include "platform/text/label.h"

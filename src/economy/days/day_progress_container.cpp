@@ -1,10 +1,10 @@
 #include "economy/days/day_progress_container.h"
 
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "core/commands/flow.h"
 #include "economy/days/day_progress_data.h"
 #include "economy/days/day_progress_manager.h"
 #include "economy/days/day_reward_flight.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/text/label.h"

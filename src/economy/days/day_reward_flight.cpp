@@ -1,8 +1,8 @@
 #include "economy/days/day_reward_flight.h"
 
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "board/gameplay/collectables/unit_collecting_base_manager.h"
 #include "core/commands/flow.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "tasks/task_reward_animation_item.h"
 
 namespace Tidewater {

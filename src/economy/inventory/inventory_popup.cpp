@@ -1,10 +1,10 @@
 #include "economy/inventory/inventory_popup.h"
 
 #include "board/engine/art/element_view_assets_manager.h"
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "core/commands/flow.h"
 #include "core/time/countdown.h"
 #include "core/time/timer_text.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "monetization/ads/monetization_manager.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/render/image.h"

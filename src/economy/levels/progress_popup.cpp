@@ -1,11 +1,11 @@
 #include "economy/levels/progress_popup.h"
 
 #include "board/engine/art/element_view_assets_manager.h"
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
 #include "economy/levels/popup_reward_item.h"
 #include "economy/levels/user_progress_server_data.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "platform/render/image.h"
 #include "platform/scene/properties.h"
 #include "platform/tween/tweens.h"

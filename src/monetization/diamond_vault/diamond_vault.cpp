@@ -1,11 +1,11 @@
 #include "monetization/diamond_vault/diamond_vault.h"
 
 #include "board/engine/elements/element_item_counting.h"
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "board/gameplay/collectables/unit_collecting_base_manager.h"
 #include "core/commands/flow.h"
 #include "core/game_flow/game_flow_end_manager.h"
 #include "economy/currencies/currencies_manager.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "hud/popups/notice_popups.h"
 #include "monetization/diamond_vault/screens/diamond_vault_screens.h"
 #include "tasks/daily/daily_task_manager.h"

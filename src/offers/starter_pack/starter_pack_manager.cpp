@@ -1,11 +1,11 @@
 #include "offers/starter_pack/starter_pack_manager.h"
 
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "board/gameplay/collectables/unit_collecting_base_manager.h"
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_manager.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "hud/popups/notice_popups.h"
 #include "offers/starter_pack/starter_pack_popup.h"
 #include "platform/runtime/clock.h"

@@ -1,5 +1,5 @@
 // The views that assets/templates/Scenes/Game.json holds for the whole run.
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "hud/screen/hud_manager.h"
 #include "hud/widgets/player_name_localization_param_manager.h"
 #include "locations/scene_loader.h"

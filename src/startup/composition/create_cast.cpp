@@ -1,7 +1,6 @@
 // Chats and characters, and the features that they present.
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/saves/board_data_manager.h"
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "board/gameplay/experiments_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/sheets/server_data_container.h"
@@ -14,6 +13,7 @@
 #include "economy/energy/energy_manager.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "events/plain/plain_event_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"

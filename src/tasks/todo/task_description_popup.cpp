@@ -2,11 +2,11 @@
 
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/saves/board_data_manager.h"
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "core/commands/flow.h"
 #include "economy/days/day_progress_container.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/levels/popup_reward_item.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "platform/render/canvas.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"

@@ -3,7 +3,7 @@
 // built.
 #pragma once
 
-#include "board/gameplay/collectables/collectable_item_animation_base_factory.h"
+#include "economy/rewards/collectable_item_animation_base_factory.h"
 
 namespace Tidewater {
 

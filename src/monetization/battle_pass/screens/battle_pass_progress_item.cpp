@@ -4,10 +4,10 @@
 
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/elements/element_item_counting.h"
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
 #include "core/commands/flow.h"
 #include "core/logger.h"
 #include "economy/element_info/element_info_manager.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "monetization/battle_pass/data/remote_reward_data.h"
 #include "platform/render/image.h"

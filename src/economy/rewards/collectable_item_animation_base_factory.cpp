@@ -1,4 +1,4 @@
-#include "board/gameplay/collectables/collectable_item_animation_base_factory.h"
+#include "economy/rewards/collectable_item_animation_base_factory.h"
 
 namespace Tidewater {
 

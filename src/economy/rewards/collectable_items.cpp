@@ -1,4 +1,4 @@
-#include "board/gameplay/collectables/collectable_items.h"
+#include "economy/rewards/collectable_items.h"
 
 #include <array>
 

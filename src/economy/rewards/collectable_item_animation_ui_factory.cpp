@@ -1,4 +1,4 @@
-#include "board/gameplay/collectables/collectable_item_animation_ui_factory.h"
+#include "economy/rewards/collectable_item_animation_ui_factory.h"
 
 #include "core/commands/flow.h"
 #include "platform/render/canvas.h"

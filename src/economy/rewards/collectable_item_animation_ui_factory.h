@@ -3,8 +3,8 @@
 #pragma once
 
 #include "board/engine/elements/element_item_counting.h"
-#include "board/gameplay/collectables/collectable_item_animation_base_factory.h"
 #include "core/events/updating_value.h"
+#include "economy/rewards/collectable_item_animation_base_factory.h"
 
 namespace Tidewater {
 

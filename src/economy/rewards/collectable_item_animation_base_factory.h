@@ -2,8 +2,8 @@
 #pragma once
 
 #include "board/engine/unit_type.h"
-#include "board/gameplay/collectables/collectable_items.h"
 #include "core/object_pool.h"
+#include "economy/rewards/collectable_items.h"
 
 namespace Tidewater {
 
