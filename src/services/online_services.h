@@ -8,22 +8,6 @@
 
 namespace Tidewater {
 
-class AppsFlyerBaseManager : public CommonManager {
-public:
-    // Where the player came from, once the attribution service has said so.
-    virtual const IUpdatingValue<Json>& ConversionData() const = 0;
-
-protected:
-    using CommonManager::CommonManager;
-};
-
-class ICurrencyConverterManager {
-public:
-    virtual ~ICurrencyConverterManager() = default;
-
-    virtual AsyncTask TryUpdateServerData() = 0;
-};
-
 class IUserDataSynchronizationManager {
 public:
     virtual ~IUserDataSynchronizationManager() = default;

@@ -3,12 +3,21 @@
 #include "core/commands/flow.h"
 #include "core/network/ip_location.h"
 #include "core/time/main_thread_dispatcher.h"
+#include "platform/hosted/amplitude.h"
+#include "platform/hosted/apps_flyer.h"
+#include "platform/hosted/cloud_analytics.h"
 #include "platform/hosted/cloud_storage.h"
+#include "platform/hosted/delta_dna.h"
+#include "platform/hosted/exchange_rates.h"
 #include "platform/hosted/remote_config_service.h"
 #include "platform/hosted/store_service.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
-#include "startup/pending/pending_services.h"
+#include "services/analytics/sources/amplitude_analytics_manager.h"
+#include "services/analytics/sources/common_platform_analytics_manager.h"
+#include "services/analytics/sources/delta_dna_analytics_manager.h"
+#include "services/analytics/sources/fire_base_analytics_manager.h"
+#include "services/attribution/apps_flyer_analytics_manager.h"
 #include "startup/purchase_products.h"
 #include "tools/support/email_support_manager.h"
 
@@ -67,10 +76,14 @@ void GameSceneReferenceHolder::CreateServices() {
             }),
             SettingsData.UserDataSynchronizationKeys);
     }
-    if (!DeltaDnaManager) DeltaDnaManager = std::make_unique<PendingOnlineService>();
+    if (!DeltaDnaManager) DeltaDnaManager = std::make_unique<DeltaDNAManager>(Runtime::Get<LocalDeltaDNA>());
     if (!AppTrackingTransparencyManager)
         AppTrackingTransparencyManager = std::make_unique<Tidewater::AppTrackingTransparencyManager>();
-    AppsFlyerManager = std::make_unique<PendingOnlineService>();
+    if (!AppsFlyerManager) {
+        // The player's id at the attribution service is DeltaDNA's, as that service has it now.
+        AppsFlyerManager = std::make_unique<Tidewater::AppsFlyerManager>(
+            SettingsData.AppsflyerSettingsData, DeltaDnaManager->UserID(), Runtime::Get<LocalAppsFlyer>());
+    }
     if (!CommonPlatformServicesManager) {
         CommonPlatformServicesManager =
             std::make_unique<Tidewater::CommonPlatformServicesManager>(Runtime::Get<LocalGameServices>());
@@ -79,7 +92,10 @@ void GameSceneReferenceHolder::CreateServices() {
     if (!SpreadsheetDataManager) SpreadsheetDataManager = std::make_unique<Tidewater::SpreadsheetDataManager>();
     if (!InternetConnectionManager)
         InternetConnectionManager = std::make_unique<Tidewater::InternetConnectionManager>();
-    if (!CurrencyConverterManager) CurrencyConverterManager = std::make_unique<PendingCurrencyConverterManager>();
+    if (!CurrencyConverterManager) {
+        CurrencyConverterManager = std::make_unique<Tidewater::CurrencyConverterManager>(
+            CurrencyConverterSettings::Load(), Runtime::Get<LocalExchangeRateService>());
+    }
     PlatformMainThreadDispatcher::CheckInit();
 }
 
@@ -142,7 +158,11 @@ CommandPtr GameSceneReferenceHolder::GetServiceStartCommand(CommonManager& servi
 
 void GameSceneReferenceHolder::InitAnalyticsManager() {
     if (AnalyticsManager) return;
-    if (!AmplitudeManager) AmplitudeManager = std::make_unique<PendingManager>("AmplitudeManager");
+    if (!AmplitudeManager) {
+        AmplitudeManager =
+            std::make_unique<Tidewater::AmplitudeManager>(SettingsData.AmplitudeSettingsData, IsQaModeActive(),
+                                                          DeltaDnaManager->UserID(), Runtime::Get<LocalAmplitude>());
+    }
     const bool isEnabled =
         !IsQaModeActive() || RemoteData().GetData(RemoteConfigDataKey::TestAnalyticsInDevMode).GetBool();
     AnalyticsManager::Sources sources;
@@ -155,15 +175,33 @@ void GameSceneReferenceHolder::InitAnalyticsManager() {
             case Platform:
             case Firebase:
             case DeltaDNA:
-            case Amplitude:
-                if (auto source = MakeAnalyticsSource(filter)) sources.push_back(std::move(source));
-                continue;
+            case Amplitude: sources.push_back(MakeAnalyticsSource(filter)); continue;
         }
         throw std::out_of_range("analyticsSource");
     }
     AnalyticsManager = std::make_unique<Tidewater::AnalyticsManager>(std::move(sources));
     CheckNewUserAnalyticsManager = std::make_unique<Tidewater::CheckNewUserAnalyticsManager>(
         *AnalyticsManager, AppsFlyerManager->ConversionData());
+}
+
+std::unique_ptr<AnalyticSourceBaseManager> GameSceneReferenceHolder::MakeAnalyticsSource(
+    const AnalyticsFilter& filter) {
+    switch (filter.Source) {
+        case AnalyticsSource::AppsFlyer:
+            return std::make_unique<AppsFlyerAnalyticsManager>(*AppsFlyerManager, SettingsData, filter);
+        case AnalyticsSource::Platform:
+            return std::make_unique<CommonPlatformAnalyticsManager>(*CommonPlatformServicesManager,
+                                                                    Runtime::Get<LocalEngineAnalytics>(), filter);
+        case AnalyticsSource::Firebase:
+            return std::make_unique<FireBaseAnalyticsManager>(*FireBaseManager, Runtime::Get<LocalCloudAnalytics>(),
+                                                              filter);
+        case AnalyticsSource::DeltaDNA:
+            return std::make_unique<DeltaDNAAnalyticsManager>(*DeltaDnaManager, Runtime::Get<LocalDeltaDNA>(), filter);
+        case AnalyticsSource::Amplitude:
+            return std::make_unique<AmplitudeAnalyticsManager>(*AmplitudeManager, *CurrencyConverterManager, filter,
+                                                               IsQaModeActive());
+        default: throw std::out_of_range("analyticsSource");
+    }
 }
 
 }  // namespace Tidewater

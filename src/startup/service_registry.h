@@ -12,12 +12,15 @@
 #include "services/accounts/user_data_synchronization_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/analytics/check_new_user_analytics.h"
+#include "services/analytics/sources/amplitude_manager.h"
+#include "services/analytics/sources/delta_dna_manager.h"
+#include "services/attribution/apps_flyer_manager.h"
 #include "services/cloud/common_platform_services_manager.h"
 #include "services/cloud/fire_base_data_base_manager.h"
 #include "services/cloud/fire_base_manager.h"
 #include "services/cloud/firebase_storage_manager.h"
 #include "services/consent/app_tracking_transparency_manager.h"
-#include "services/online_services.h"
+#include "services/exchange_rates/currency_converter_manager.h"
 #include "startup/pending/pending_manager.h"
 #include "tools/support/email_support.h"
 
@@ -59,15 +62,15 @@ public:
     std::unique_ptr<Tidewater::UserDataSynchronizationManager> UserDataSynchronizationManager;
     std::unique_ptr<PendingManager> UserPropertiesDataManager;
     std::unique_ptr<RemoteConfigBaseManager> RemoteConfigManager;
-    std::unique_ptr<CommonManager> DeltaDnaManager;
-    std::unique_ptr<PendingManager> AmplitudeManager;
+    std::unique_ptr<DeltaDNAManager> DeltaDnaManager;
+    std::unique_ptr<Tidewater::AmplitudeManager> AmplitudeManager;
     std::unique_ptr<Tidewater::AppTrackingTransparencyManager> AppTrackingTransparencyManager;
-    std::unique_ptr<AppsFlyerBaseManager> AppsFlyerManager;
+    std::unique_ptr<Tidewater::AppsFlyerManager> AppsFlyerManager;
     std::unique_ptr<Tidewater::CommonPlatformServicesManager> CommonPlatformServicesManager;
     std::unique_ptr<Tidewater::PurchaseDataManager> PurchaseDataManager;
     std::unique_ptr<Tidewater::SpreadsheetDataManager> SpreadsheetDataManager;
     std::unique_ptr<Tidewater::InternetConnectionManager> InternetConnectionManager;
-    std::unique_ptr<ICurrencyConverterManager> CurrencyConverterManager;
+    std::unique_ptr<Tidewater::CurrencyConverterManager> CurrencyConverterManager;
     std::unique_ptr<Tidewater::AnalyticsManager> AnalyticsManager;
     std::unique_ptr<Tidewater::CheckNewUserAnalyticsManager> CheckNewUserAnalyticsManager;
     // The catalogue that the purchase manager was made with, and whose typed assets the features receive.
@@ -84,6 +87,7 @@ private:
     CommandPtr GetStepCommand(InitializeStep step);
     CommandPtr GetServiceStartCommand(CommonManager& service, float timeoutFactor = 1);
     void InitAnalyticsManager();
+    std::unique_ptr<AnalyticSourceBaseManager> MakeAnalyticsSource(const AnalyticsFilter& filter);
 
     InitializeOptions _options;
     DateTime _gameStartDateTime;

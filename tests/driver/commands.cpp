@@ -75,6 +75,8 @@ Json ValueToJson(const AnalyticsValue& value) {
                 return nullptr;
             } else if constexpr (std::is_same_v<T, DateTime>) {
                 return held.ToString();
+            } else if constexpr (std::is_same_v<T, Decimal>) {
+                return held.ToInvariantText();
             } else {
                 return held;
             }

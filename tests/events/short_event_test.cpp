@@ -179,8 +179,15 @@ TEST_F(ShortEvent, ItsBoardGoesToTheCloudWithTheRestOfTheProgress) {
     Game().unitsQueue->GenerateUnitFromQueue(MergeGameNameUtil::ShortEvent);
     driver.Wait(2);
 
-    const std::set<std::string> deviceOnly{"FireBaseAuthDataManager", "LastAppVersion",
-                                           "RemoteConfigDataManager_RemoteConfigData", "SpreadsheetDataManager"};
+    // The attribution service's keys tell of this install, and the exchange rates are a cache of this device.
+    const std::set<std::string> deviceOnly{"FireBaseAuthDataManager",
+                                           "LastAppVersion",
+                                           "RemoteConfigDataManager_RemoteConfigData",
+                                           "SpreadsheetDataManager",
+                                           "AppsFlyerManagerConversionData",
+                                           "AppsFlyerUIDKey",
+                                           "IsAppsflyerFirstSessionTracked",
+                                           "CurrencyConverterServerData_Generic"};
     const std::vector<std::string>& mirrored = Game().registry.UserDataSynchronizationManager->Keys();
     const std::vector<std::string> keys = Preferences::Keys();
     EXPECT_THAT(keys, testing::Contains("BoardDataManager_ShortEvent"));

@@ -112,8 +112,11 @@ TEST_F(StartUp, AnotherHintShowsEveryEightSeconds) {
         driver.Wait(2);
         EXPECT_NE(hint.Text(), shown);
     }
-    // Offline, the engine services' anonymous sign-in cannot reach them.
+    // Offline, the engine services' anonymous sign-in, the attribution service and the exchange rates cannot be
+    // reached.
     ExpectError("SignInAnonymouslyAsync");
+    ExpectError("onConversionDataFail");
+    ExpectError("ExchangeRates cannot be reached");
 }
 
 TEST_F(StartUp, AFailedCompositionIsTriedAgain) {
@@ -319,6 +322,8 @@ TEST_F(StartUp, WaitsUntilTheDeviceIsOnline) {
     TapBackground();
     AwaitGame();
     ExpectError("SignInAnonymouslyAsync");
+    ExpectError("onConversionDataFail");
+    ExpectError("ExchangeRates cannot be reached");
 }
 
 TEST_F(StartUp, ASilentServiceCostsOnlyItsTimeOut) {

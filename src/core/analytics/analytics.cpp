@@ -13,6 +13,7 @@ AnalyticsValue::AnalyticsValue(size_t number) : value(static_cast<int64_t>(numbe
 AnalyticsValue::AnalyticsValue(float number) : value(number) {}
 AnalyticsValue::AnalyticsValue(double number) : value(number) {}
 AnalyticsValue::AnalyticsValue(DateTime time) : value(time) {}
+AnalyticsValue::AnalyticsValue(Decimal amount) : value(amount) {}
 AnalyticsValue::AnalyticsValue(const char* text) : value(std::string(text)) {}
 AnalyticsValue::AnalyticsValue(std::string_view text) : value(std::string(text)) {}
 AnalyticsValue::AnalyticsValue(std::string text) : value(std::move(text)) {}
@@ -25,6 +26,8 @@ std::string AnalyticsValue::ToString() const {
         []<class T>(const T& held) {
             if constexpr (std::is_same_v<T, std::monostate>) {
                 return std::string();
+            } else if constexpr (std::is_same_v<T, Decimal>) {
+                return held.ToInvariantText();
             } else {
                 return Platform::ToString(held);
             }

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "core/prelude.h"
+#include "platform/hosted/money.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum.h"
 #include "platform/runtime/signal.h"
@@ -38,6 +39,7 @@ struct AnalyticsValue {
     AnalyticsValue(float number);
     AnalyticsValue(double number);
     AnalyticsValue(DateTime time);
+    AnalyticsValue(Decimal amount);
     AnalyticsValue(const char* text);
     AnalyticsValue(std::string_view text);
     AnalyticsValue(std::string text);
@@ -49,7 +51,8 @@ struct AnalyticsValue {
 
     std::string ToString() const;
 
-    std::variant<std::monostate, bool, int, int64_t, float, double, DateTime, std::string> value;
+    // The services tell a 32-bit number, a float and a text apart, so each keeps its own kind.
+    std::variant<std::monostate, bool, int, int64_t, float, double, DateTime, Decimal, std::string> value;
 };
 
 // Keys keep the order in which they were first set.

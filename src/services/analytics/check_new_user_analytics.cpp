@@ -3,23 +3,12 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/storage/preferences.h"
+#include "services/attribution/apps_flyer_manager.h"
 
 namespace Tidewater {
 namespace {
 
 using enum AppsFlyerParamsName;
-
-constexpr std::pair<AppsFlyerParamsName, const char*> AppsFlyerParamsNamePair[] = {
-    {AFMediaSource, "media_source"},
-    {AFChannel, "af_channel"},
-    {AFCampaign, "campaign"},
-    {AFAdSet, "adset"},
-    {AFStatus, "af_status"},
-    {AFAdSetID, "adset_id"},
-    {AFIsFirstLaunch, "is_first_launch"},
-    {AFAdID, "ad_id"},
-    {AFInstallTime, "install_time"},
-};
 
 AnalyticsValue ValueOf(AppsFlyerParamsName name, const Json* given) {
     if (given && given->IsBool()) return given->AsBool();
@@ -45,7 +34,7 @@ void CheckNewUserAnalyticsManager::Check() {
     const std::string event = EnumText(CheckNewUserAnalyticsUtil::EventAnalyticsText::NewPlayer);
     if (!Preferences::GetString(event).empty()) return;
     AnalyticsParameters parameters;
-    for (const auto& [name, key] : AppsFlyerParamsNamePair)
+    for (const auto& [name, key] : AppsFlyerManager::AppsFlyerParamsNamePair())
         parameters.Set(name, ValueOf(name, _conversionData.Value().Find(key)));
     _analytics.LogAppEvent(event, parameters, {.source = AnalyticsSource::All});
     Preferences::SetString(event, ToString(Clock::Now().Ticks()));

@@ -11,9 +11,6 @@ namespace CheckNewUserAnalyticsUtil {
 NAMED_ENUM(EventAnalyticsText, NewPlayer ENUM_TEXT("NewPlayer"))
 }  // namespace CheckNewUserAnalyticsUtil
 
-NAMED_ENUM(AppsFlyerParamsName, AFMediaSource, AFChannel, AFCampaign, AFAdSet, AFStatus, AFAdSetID, AFIsFirstLaunch,
-           AFAdID, AFInstallTime)
-
 class CheckNewUserAnalyticsManager final : public Object {
 public:
     CheckNewUserAnalyticsManager(IAnalyticsManager& analytics, const IUpdatingValue<Json>& conversionData);

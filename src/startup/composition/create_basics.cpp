@@ -85,6 +85,8 @@ void CreateBasics(Managers& m) {
                                                  m.playerName->Bind(&PlayerNameLocalizationParamManager::Init));
 
     m.privacyPolicyData = m.Make<PrivacyPolicyDataManager>(*m.dataManager, Runtime::Get<LocalTrackingConsent>());
+    // The attribution service follows the player's consent.
+    if (m.registry.AppsFlyerManager) m.registry.AppsFlyerManager->Init(*m.privacyPolicyData);
 
     m.monetizationData = m.Make<MonetizationDataManager>(*m.dataManager);
 
