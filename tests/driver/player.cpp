@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "board/gameplay/merge_core_scene_controller.h"
 #include "driver/board_player.h"
 #include "economy/currencies/currencies_manager.h"
 #include "events/short/short_event_gameplay_controller.h"
@@ -19,6 +18,7 @@
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
+#include "scenes/merge_core_scene_controller.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"

@@ -1,7 +1,6 @@
 // The board's location, and what it is given.
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/saves/last_unlocked_elements.h"
-#include "board/gameplay/merge_core_scene_controller.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
@@ -12,6 +11,7 @@
 #include "monetization/battle_pass/battle_pass.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
+#include "scenes/merge_core_scene_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
 #include "tools/developer/developer_mode_manager.h"

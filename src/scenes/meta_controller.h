@@ -1,8 +1,8 @@
 // The garden as a location: the template "MetaControllers".
 #pragma once
 
-#include "hud/custom_scene_controller.h"
 #include "meta/scene/world_controller.h"
+#include "scenes/custom_scene_controller.h"
 #include "tutorials/estate/estate_step_controllers.h"
 #include "ui/touch/input_manager.h"
 

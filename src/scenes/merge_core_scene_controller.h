@@ -3,8 +3,8 @@
 #pragma once
 
 #include "board/gameplay/session/board_services.h"
-#include "hud/custom_scene_controller.h"
 #include "meta/meta_location_data.h"
+#include "scenes/custom_scene_controller.h"
 
 namespace Tidewater {
 

@@ -1,4 +1,4 @@
-#include "meta/scene/meta_controller.h"
+#include "scenes/meta_controller.h"
 
 #include "core/commands/flow.h"
 #include "core/game_flow/game_flow_end_manager.h"

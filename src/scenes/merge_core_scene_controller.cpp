@@ -1,4 +1,4 @@
-#include "board/gameplay/merge_core_scene_controller.h"
+#include "scenes/merge_core_scene_controller.h"
 
 #include "board/engine/elements/board_elements_data.h"
 #include "board/engine/elements/board_starting_state_data.h"

@@ -1,4 +1,4 @@
-#include "meta/building/building_controller.h"
+#include "scenes/building_controller.h"
 
 #include "core/commands/flow.h"
 #include "events/short_event_manager.h"

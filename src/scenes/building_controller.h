@@ -2,9 +2,9 @@
 // another behind the curtain.
 #pragma once
 
-#include "hud/custom_scene_controller.h"
 #include "meta/meta_location_data.h"
 #include "meta/scene/estate_services.h"
+#include "scenes/custom_scene_controller.h"
 #include "tutorials/estate/estate_step_controllers.h"
 #include "ui/touch/input_manager.h"
 

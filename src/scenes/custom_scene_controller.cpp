@@ -1,4 +1,4 @@
-#include "hud/custom_scene_controller.h"
+#include "scenes/custom_scene_controller.h"
 
 #include "board/engine/unit_type.h"
 #include "economy/levels/progress_bar_item.h"
