@@ -1,7 +1,6 @@
 #include "board/gameplay/experiments_manager.h"
 
 #include "config/remote/remote_config_data.h"
-#include "services/retention/retention_data_manager.h"
 
 namespace Tidewater {
 
@@ -22,7 +21,7 @@ bool ExperimentsManager::IsOnFTUEExperimentActive() const {
 
 bool ExperimentsManager::IsRechargeModeActive() const {
     const std::string& taskId = _services.remoteConfig.GetData(Key::RechargeModeActivationTaskId).Value;
-    return _services.retention.Data().SessionCount.Value() <= 1 && !taskId.empty() && taskId != "0";
+    return _services.sessionCount() <= 1 && !taskId.empty() && taskId != "0";
 }
 
 void ExperimentsManager::CheckFTUEExperimentActive() {

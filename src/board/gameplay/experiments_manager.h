@@ -9,7 +9,6 @@
 namespace Tidewater {
 
 class IRemoteConfigData;
-class RetentionDataManager;
 
 class IExperimentsManager {
 public:
@@ -28,7 +27,8 @@ class ExperimentsManager final : public Object, public IExperimentsManager {
 public:
     struct Services {
         const IRemoteConfigData& remoteConfig;
-        const RetentionDataManager& retention;
+        // Of this run among the player's runs, from 1.
+        Fn<int()> sessionCount;
         // Of the to-do list.
         Fn<bool(const std::string& taskId)> isTaskCompleted;
     };

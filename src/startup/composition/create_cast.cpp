@@ -168,7 +168,7 @@ void CreateCast(Managers& m) {
 
     m.experiments = m.Make<ExperimentsManager>(ExperimentsManager::Services{
         .remoteConfig = m.Remote(),
-        .retention = *m.retentionData,
+        .sessionCount = m.Bind([&m] { return m.retentionData->Data().SessionCount.Value(); }),
         .isTaskCompleted =
             m.Bind([&m](const std::string& taskId) { return m.todoListData->Data().IsTaskCompleted(taskId); }),
     });
