@@ -1,5 +1,5 @@
 #include "board/engine/art/element_view_assets_manager.h"
-#include "board/gameplay/experiments_manager.h"
+#include "config/remote/experiments_manager.h"
 #include "core/commands/flow.h"
 #include "economy/days/day_progress_data.h"
 #include "economy/element_info/element_info_manager.h"

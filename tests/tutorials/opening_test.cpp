@@ -1,7 +1,7 @@
 // The opening as a new player meets it: nothing but the hand to go by.
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/drops/ftue_drop_data_manager.h"
-#include "board/gameplay/experiments_manager.h"
+#include "config/remote/experiments_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"

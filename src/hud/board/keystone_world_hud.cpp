@@ -2,7 +2,7 @@
 
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/units/keystone_unit.h"
-#include "board/gameplay/experiments_manager.h"
+#include "config/remote/experiments_manager.h"
 #include "core/view/layout_box.h"
 #include "economy/inventory/inventory_button.h"
 #include "economy/inventory/inventory_manager.h"

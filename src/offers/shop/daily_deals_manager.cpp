@@ -1,7 +1,7 @@
 #include "offers/shop/daily_deals_manager.h"
 
-#include "board/gameplay/experiments_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
+#include "config/remote/experiments_manager.h"
 #include "core/commands/flow.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"

@@ -1,6 +1,6 @@
 #include "offers/shop/daily_deals_panel.h"
 
-#include "board/gameplay/experiments_manager.h"
+#include "config/remote/experiments_manager.h"
 #include "offers/shop/daily_deals_manager.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"

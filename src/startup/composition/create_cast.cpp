@@ -1,8 +1,8 @@
 // Chats and characters, and the features that they present.
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/saves/board_data_manager.h"
-#include "board/gameplay/experiments_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
+#include "config/remote/experiments_manager.h"
 #include "config/sheets/server_data_container.h"
 #include "core/commands/flow.h"
 #include "core/game_flow/game_flow_end_manager.h"

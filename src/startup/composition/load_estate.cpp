@@ -1,5 +1,5 @@
 // Makes the garden and the building.
-#include "board/gameplay/experiments_manager.h"
+#include "config/remote/experiments_manager.h"
 #include "core/game_flow/game_flow_end_manager.h"
 #include "locations/template_manager.h"
 #include "offers/combined_market_manager.h"

@@ -4,7 +4,7 @@
 #include "board/engine/cells/frames_manager.h"
 #include "board/engine/units/unit_factory.h"
 #include "board/engine/units/units_queue.h"
-#include "board/gameplay/experiments_manager.h"
+#include "config/remote/experiments_manager.h"
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
 #include "hud/board/keystone_hud.h"

@@ -1,6 +1,6 @@
 #include "tutorials/estate/estate_step_controllers.h"
 
-#include "board/gameplay/experiments_manager.h"
+#include "config/remote/experiments_manager.h"
 #include "core/commands/flow.h"
 #include "economy/collection/element_collection_manager.h"
 #include "events/permanent_event_manager.h"

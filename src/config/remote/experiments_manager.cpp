@@ -1,4 +1,4 @@
-#include "board/gameplay/experiments_manager.h"
+#include "config/remote/experiments_manager.h"
 
 #include "config/remote/remote_config_data.h"
 
