@@ -1,6 +1,7 @@
 // Makes the garden and the building.
 #include "config/remote/experiments_manager.h"
 #include "core/game_flow/game_flow_end_manager.h"
+#include "events/permanent_event_manager.h"
 #include "locations/template_manager.h"
 #include "offers/combined_market_manager.h"
 #include "offers/shop/combined_market_manager.h"
@@ -54,7 +55,12 @@ SceneController& LoadAndInitMeta(Managers& m, const GameLocationDataPtr& locatio
     const MetaController::Services services{
         .scene = GetSceneServices(m),
         .world = world,
-        .tutorials = {GetTutorialServices(m), *m.elementCollection, *m.permanentEvent, *m.experiments},
+        .tutorials = {.shared = GetTutorialServices(m),
+                      .elementCollection = *m.elementCollection,
+                      .hasAnyAvailablePermanentEvent =
+                          m.Bind([&m] { return m.permanentEvent->HasAnyAvailableEvent(); }),
+                      .hasActivePermanentEvent = m.Bind([&m] { return m.permanentEvent->HasActiveEvent(); }),
+                      .experiments = *m.experiments},
         .gameFlowEnd = *m.gameFlowEnd,
         .damagedDataRecover = *m.damagedDataRecover,
         .charactersBehaviour = *m.charactersBehaviour,

@@ -7,11 +7,8 @@
 
 namespace Tidewater {
 
-class FTUEDropDataManager;
-class ICombinedMarketManager;
 class IExperimentsManager;
 class IFramesManager;
-class IPermanentEventManager;
 class IRemoteConfigData;
 class IUnitsQueueManager;
 class KeystoneDropTutorialExecutor;
@@ -29,12 +26,15 @@ public:
 
     struct Services {
         TutorialServices shared;
-        ICombinedMarketManager& combinedMarket;
-        IPermanentEventManager& permanentEvent;
+        // Whether the shop is open to the player.
+        const IUpdatingValue<bool>& isMarketActive;
+        // The permanent event's popup, which presents the event.
+        Fn<CommandPtr()> getPermanentEventPopup;
         const IRemoteConfigData& remoteConfig;
         const IExperimentsManager& experiments;
         IUnitsQueueManager& unitsQueue;
-        const FTUEDropDataManager& ftueDropData;
+        // How many of the scripted first drops have fallen in the current step.
+        Fn<int()> droppedInCurrentStep;
         IFramesManager& frames;
         const MergeEventTracker& tracker;
         KeystoneHud& boardHud;

@@ -1,5 +1,4 @@
 // The guided merges and drops of the opening and of an event's board.
-#include "board/gameplay/drops/ftue_drop_data_manager.h"
 #include "core/commands/flow.h"
 #include "hud/screen/hud_manager.h"
 #include "tutorials/board/executors.h"
@@ -139,7 +138,7 @@ CommandPtr KeystoneDropTutorialExecutor::Begin(const Plan& plan) {
 }
 
 int KeystoneDropTutorialExecutor::GetDropCountInCurrentStep() const {
-    return kDropsPerStep - _controller.Board().ftueDropData.Data().DroppedElementsCountInCurrentStep;
+    return kDropsPerStep - _controller.Board().droppedInCurrentStep();
 }
 
 void KeystoneDropTutorialExecutor::TryChangeHIntInFirstDrop() {

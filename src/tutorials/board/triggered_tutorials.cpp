@@ -1,8 +1,6 @@
 // An event board's tutorials, and those that something on the board sets off.
 #include "core/commands/flow.h"
-#include "events/permanent_event_manager.h"
 #include "hud/screen/hud_manager.h"
-#include "offers/combined_market_manager.h"
 #include "tutorials/board/executors.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 
@@ -13,7 +11,7 @@ using Controller = KeystoneGameplayTutorialStepController;
 
 void Controller::StartEventTutorials() {
     const auto presentEvent = [this] {
-        return Tutorial().IsStepComplete(EventPrey) ? _services.permanentEvent.GetFlowPopupCommand() : nullptr;
+        return Tutorial().IsStepComplete(EventPrey) ? _services.getPermanentEventPopup() : nullptr;
     };
     StartFlow(Consecutive({
         Hud().Blocker().GetDelayBlocker("StartGameplayTutorials", 2, true),
@@ -48,8 +46,7 @@ CommandPtr Controller::GetEventPreyTutorial() {
 // The next tap on a unit, or on the queue, completes it.
 CommandPtr Controller::TryGetSellTutorial() {
     return Action(Bind([this] {
-        if (!_services.combinedMarket.IsFeatureActive().Value() || !Tutorial().IsFtueTutorialsPassed() ||
-            !Tutorial().CanStartStep(Sell))
+        if (!_services.isMarketActive.Value() || !Tutorial().IsFtueTutorialsPassed() || !Tutorial().CanStartStep(Sell))
             return;
         ShowBoardBanner("Sell", "01");
         StartStep(Sell);

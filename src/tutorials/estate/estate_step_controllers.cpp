@@ -3,7 +3,6 @@
 #include "config/remote/experiments_manager.h"
 #include "core/commands/flow.h"
 #include "economy/collection/element_collection_manager.h"
-#include "events/permanent_event_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "meta/decor/to_do_star_button.h"
 #include "meta/meta_location_data.h"
@@ -138,8 +137,7 @@ CommandPtr KeystoneMetaTutorialStepController::TryStartCollectionBook() {
 // The events' popup completes the first step.
 CommandPtr KeystoneMetaTutorialStepController::TryStartPermanentEvent() {
     return Lazy(Bind([this]() -> CommandPtr {
-        if (!_services.permanentEvent.HasAnyAvailableEvent() || !Tutorial().CanStartStep(PermanentEventStart))
-            return nullptr;
+        if (!_services.hasAnyAvailablePermanentEvent() || !Tutorial().CanStartStep(PermanentEventStart)) return nullptr;
         StartStep(PermanentEventStart);
         return Consecutive({
             Parallel({
@@ -157,7 +155,7 @@ CommandPtr KeystoneMetaTutorialStepController::TryStartPermanentEvent() {
 }
 
 CommandPtr KeystoneMetaTutorialStepController::TryEnterPermanentEvent() {
-    if (!_services.permanentEvent.HasActiveEvent() || !Tutorial().CanStartStep(PermanentEventEnter) ||
+    if (!_services.hasActivePermanentEvent() || !Tutorial().CanStartStep(PermanentEventEnter) ||
         !Tutorial().IsStepComplete(PermanentEventStart)) {
         return nullptr;
     }

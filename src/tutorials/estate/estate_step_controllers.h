@@ -7,12 +7,13 @@ namespace Tidewater {
 
 class ElementCollectionManager;
 class IExperimentsManager;
-class IPermanentEventManager;
 
 struct MetaTutorialServices {
     TutorialServices shared;
     const ElementCollectionManager& elementCollection;
-    IPermanentEventManager& permanentEvent;
+    // Whether the permanent event has an event to offer, and whether one runs.
+    Fn<bool()> hasAnyAvailablePermanentEvent;
+    Fn<bool()> hasActivePermanentEvent;
     const IExperimentsManager& experiments;
 };
 

@@ -47,6 +47,7 @@
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
 #include "hud/screen/hud_manager.h"
+#include "offers/combined_market_manager.h"
 #include "platform/render/camera.h"
 #include "services/retention/retention_data_manager.h"
 #include "tasks/board_element_units_manager.h"
@@ -300,12 +301,12 @@ void BoardSession::BuildInventoryAndHud() {
 void BoardSession::BuildTutorials() {
     const KeystoneGameplayTutorialStepController::Services services{
         .shared = {game.tutorial, game.todoList, game.popups, game.hud, game.charactersState, game.locations},
-        .combinedMarket = game.combinedMarket,
-        .permanentEvent = game.permanentEvent,
+        .isMarketActive = game.combinedMarket.IsFeatureActive(),
+        .getPermanentEventPopup = Bind([this] { return game.permanentEvent.GetFlowPopupCommand(); }),
         .remoteConfig = game.remoteConfig,
         .experiments = game.experiments,
         .unitsQueue = game.unitsQueue,
-        .ftueDropData = *ftueDropData,
+        .droppedInCurrentStep = Bind([this] { return ftueDropData->Data().DroppedElementsCountInCurrentStep; }),
         .frames = *frames,
         .tracker = *events,
         .boardHud = screenHud,
