@@ -4,6 +4,7 @@
 #include "board/engine/units/keystone_unit.h"
 #include "board/engine/units/unit_submodules_container.h"
 #include "board/engine/views/keystone_unit_visual_container.h"
+#include "board/gameplay/actions/unit_info_dev_popup_data.h"
 #include "board/gameplay/bubbles/bubbling_manager.h"
 #include "board/gameplay/session/board_services.h"
 #include "core/localization/localization.h"
@@ -13,6 +14,7 @@
 #include "hud/info_banner/element_info_banner.h"
 #include "hud/screen/hud_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/popups/popups.h"
 
 namespace Tidewater {
 
@@ -58,6 +60,7 @@ ElementAffectManager::ElementAffectManager(Services services)
         .speedUpLockAction = Bind(&ElementAffectManager::TrySpeedUpLock),
         .playSpeedUpAnimation = Bind(&ElementAffectManager::PlaySpeedUpAnimation),
         .isDevButtonsVisible = _services.isDevButtonsVisible,
+        .openDevInfoAction = Bind(&ElementAffectManager::OpenUnitInfoDevPopup),
         .tryStartAutoPlay = _services.tryStartAutoPlay,
     });
     _services.selectedUnit.Subscribe(Bind(&ElementAffectManager::OnSelectedKeystoneUnitChanged));
@@ -69,6 +72,10 @@ void ElementAffectManager::Dispose() {
     _unitSellManager.ClearRemovedUnitData();
     _selection.Retire();
     Retire();
+}
+
+void ElementAffectManager::OpenUnitInfoDevPopup(KeystoneUnit& unit) {
+    _services.game.popups.ShowPopup("UnitInfoDevPopup", UnitInfoDevPopupData(unit, _generatorUnitSpeedUpManager));
 }
 
 void ElementAffectManager::UpdateElementInfoBanner() {

@@ -41,6 +41,8 @@ public:
     void UpdateElementInfoBanner();
     // Withdraws the offer to undo the last sale.
     void ClearRemovedItemData();
+    // The testers' view of the unit, over the board.
+    void OpenUnitInfoDevPopup(KeystoneUnit& unit);
 
 private:
     void OnSelectedKeystoneUnitChanged();
