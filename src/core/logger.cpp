@@ -9,8 +9,8 @@ namespace Tidewater {
 void ConsoleOutDebugLogUtil::Log(std::string_view text, LogType logType) const {
     std::string message = (_tag + " -> ").append(text);
     switch (logType) {
-        case LogType::Error:
-        case LogType::Exception: return Platform::Log::Error(std::move(message));
+        case LogType::Error: return Platform::Log::Error(std::move(message));
+        case LogType::Exception: return Platform::Log::Exception(std::move(message));
         case LogType::Warning: return Platform::Log::Warning(std::move(message));
         case LogType::Assert:
         case LogType::Log: return Platform::Log::Info(std::move(message));

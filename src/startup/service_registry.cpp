@@ -54,8 +54,13 @@ TimeSpan GameSceneReferenceHolder::PassedTimeAfterStart() const {
 // Some are made anew at every run of the creation step, some only when missing.
 void GameSceneReferenceHolder::CreateServices() {
     SettingsData = CommonGameSettingsData::Load();
-    EmailSupportManager = std::make_unique<Tidewater::EmailSupportManager>(SupportSettingsData::Load().SupportEmail);
-    CrashReporterCoreManager = std::make_unique<PendingManager>("CrashReporterCoreManager");
+    // The crash reporter watches the whole run, so it comes first, with the mail it drafts.
+    if (!EmailSupportManager) {
+        EmailSupportManager =
+            std::make_unique<Tidewater::EmailSupportManager>(SupportSettingsData::Load().SupportEmail);
+    }
+    if (!CrashReporterCoreManager)
+        CrashReporterCoreManager = std::make_unique<Tidewater::CrashReporterCoreManager>(*EmailSupportManager);
     // The back end and its wrappers live for the whole run.
     if (!FireBaseManager) FireBaseManager = std::make_unique<Tidewater::FireBaseManager>(Runtime::Get<LocalCloudApp>());
     if (!FireBaseDataBaseManager) {
@@ -68,6 +73,8 @@ void GameSceneReferenceHolder::CreateServices() {
     }
     if (!FireBaseAuthDataManager) FireBaseAuthDataManager = std::make_unique<Tidewater::FireBaseAuthDataManager>();
     RemoteConfigManager = std::make_unique<CustomRemoteConfigManager>(Runtime::Get<LocalRemoteConfig>());
+    LoadingUserBioDataManager = std::make_unique<UserBioDataCustomDataManager>();
+    SetupRemoteConfigAttributes(*LoadingUserBioDataManager);
     if (!UserDataSynchronizationManager) {
         UserDataSynchronizationManager = std::make_unique<Tidewater::UserDataSynchronizationManager>(
             *FireBaseDataBaseManager, *FireBaseAuthDataManager, Bind([this] {
@@ -130,6 +137,7 @@ CommandPtr GameSceneReferenceHolder::GetFinishingCommand() {
             _isOnInitializeProcess = false;
             _isInitialize = true;
             InitAnalyticsManager();
+            CrashReporterCoreManager->Init(*AnalyticsManager, IsQaModeActive());
             if (PurchaseManager) PurchaseManager->Dispose();
             PurchaseDataManager = std::make_unique<Tidewater::PurchaseDataManager>();
             PurchaseProductsData = LoadPurchaseProductsData();
@@ -154,6 +162,15 @@ CommandPtr GameSceneReferenceHolder::GetServiceStartCommand(CommonManager& servi
     return Lazy(Bind([this, &service, timeoutFactor] {
         return Await(service.Initialize(), timeoutFactor * _options.oneOperationMaxDuration);
     }));
+}
+
+void GameSceneReferenceHolder::SetupRemoteConfigAttributes(const UserBioDataCustomDataManager& userBioData) {
+    RemoteConfigManager->Setup({
+        .hasAnyPayment =
+            userBioData.Bind([&userBioData] { return !userBioData.PaymentData().UserPaymentItemsCloudData.empty(); }),
+    });
+    // Two records of one key must not both write it.
+    if (&userBioData != LoadingUserBioDataManager.get()) LoadingUserBioDataManager.reset();
 }
 
 void GameSceneReferenceHolder::InitAnalyticsManager() {

@@ -22,6 +22,8 @@
 #include "services/consent/app_tracking_transparency_manager.h"
 #include "services/exchange_rates/currency_converter_manager.h"
 #include "startup/pending/pending_manager.h"
+#include "tools/crash/crash_reporter_core_manager.h"
+#include "tools/profile/user_bio_data_manager.h"
 #include "tools/support/email_support.h"
 
 namespace Tidewater {
@@ -53,7 +55,7 @@ public:
     // Only the registry sets these. Analytics and the purchases come at the end of the initialisation. The rows of
     // online services that are still to come hold their places.
     CommonGameSettingsData SettingsData;
-    std::unique_ptr<PendingManager> CrashReporterCoreManager;
+    std::unique_ptr<Tidewater::CrashReporterCoreManager> CrashReporterCoreManager;
     std::unique_ptr<IEmailSupportManager> EmailSupportManager;
     std::unique_ptr<Tidewater::FireBaseManager> FireBaseManager;
     std::unique_ptr<Tidewater::FireBaseDataBaseManager> FireBaseDataBaseManager;
@@ -61,6 +63,7 @@ public:
     std::unique_ptr<Tidewater::FireBaseAuthDataManager> FireBaseAuthDataManager;
     std::unique_ptr<Tidewater::UserDataSynchronizationManager> UserDataSynchronizationManager;
     std::unique_ptr<PendingManager> UserPropertiesDataManager;
+    std::unique_ptr<UserBioDataCustomDataManager> LoadingUserBioDataManager;
     std::unique_ptr<RemoteConfigBaseManager> RemoteConfigManager;
     std::unique_ptr<DeltaDNAManager> DeltaDnaManager;
     std::unique_ptr<Tidewater::AmplitudeManager> AmplitudeManager;
@@ -76,6 +79,10 @@ public:
     // The catalogue that the purchase manager was made with, and whose typed assets the features receive.
     Tidewater::PurchaseProductsData PurchaseProductsData;
     std::unique_ptr<PlatformPurchaseManager> PurchaseManager;
+
+    // What a remote-configuration fetch tells of the player: payments from this profile record, the user properties
+    // from the registry's record. The loading scene's profile record serves until the game gives its own.
+    void SetupRemoteConfigAttributes(const UserBioDataCustomDataManager& userBioData);
 
     // Counted across resets: a game that cannot be put together twice running never will be.
     int CompositionFailuresInARow = 0;

@@ -163,7 +163,8 @@ TEST_F(ValuesTest, TheLoggerTagsEveryLineAndChoosesItsChannel) {
         log.Log("started", type);
     }
     EXPECT_THROW(log.Log("started", static_cast<LogType>(5)), std::out_of_range);
-    EXPECT_EQ(levels, (std::vector{LogLevel::Log, LogLevel::Log, LogLevel::Warning, LogLevel::Error, LogLevel::Error}));
+    EXPECT_EQ(levels,
+              (std::vector{LogLevel::Log, LogLevel::Log, LogLevel::Warning, LogLevel::Exception, LogLevel::Error}));
     ExpectError("SoundManager -> started");
 }
 

@@ -97,7 +97,7 @@ Json Events(Driver& driver) {
 Json LogLines(Driver& driver) {
     Json lines = Json::Array();
     for (const LogLine& line : driver.TakeWarningsAndErrors()) {
-        lines.Append(Fields({{"level", line.level == LogLevel::Error ? "error" : "warning"}, {"text", line.text}}));
+        lines.Append(Fields({{"level", line.level == LogLevel::Warning ? "warning" : "error"}, {"text", line.text}}));
     }
     return Fields({{"lines", lines}});
 }

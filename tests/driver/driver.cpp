@@ -74,7 +74,7 @@ void Driver::Launch() {
     _lastTouchTime = -1;
     Log::OnLine().Subscribe(Bind([this](const LogLine& line) {
         if (line.level != LogLevel::Log) _problems.push_back(line);
-        if (line.level == LogLevel::Error) ++_errorCount;
+        if (IsErrorLevel(line.level)) ++_errorCount;
         _onLog.Invoke(line);
     }));
 }

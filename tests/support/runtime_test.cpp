@@ -40,7 +40,7 @@ void RuntimeTest::Launch() {
 void LoggingTest::WatchLog(const ISignal<const LogLine&>& log) {
     log.Subscribe(_logListener.Bind([this](const LogLine& line) {
         _lines.push_back(line);
-        if (line.level == LogLevel::Error) _unexpectedErrors.push_back(line.text);
+        if (IsErrorLevel(line.level)) _unexpectedErrors.push_back(line.text);
     }));
 }
 

@@ -58,7 +58,13 @@ struct Logger {
 };
 
 const char* LevelName(LogLevel level) {
-    return level == LogLevel::Error ? "error" : level == LogLevel::Warning ? "warning" : "log";
+    switch (level) {
+        case LogLevel::Error: return "error";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Log: return "log";
+        case LogLevel::Exception: return "exception";
+    }
+    return "log";
 }
 
 }  // namespace
@@ -81,6 +87,9 @@ void Log::Warning(std::string text) {
 }
 void Log::Error(std::string text) {
     Write(LogLevel::Error, std::move(text));
+}
+void Log::Exception(std::string text) {
+    Write(LogLevel::Exception, std::move(text));
 }
 
 const ISignal<const LogLine&>& Log::OnLine() {

@@ -8,7 +8,13 @@
 
 namespace Platform {
 
-enum class LogLevel { Error = 0, Warning = 2, Log = 3 };
+// Exception is what a callback threw and nobody caught: an error of its own kind, which the crash reporter watches for.
+enum class LogLevel { Error = 0, Warning = 2, Log = 3, Exception = 4 };
+
+// Errors and exceptions: what a test does not expect unless it says so.
+inline bool IsErrorLevel(LogLevel level) {
+    return level == LogLevel::Error || level == LogLevel::Exception;
+}
 
 struct LogLine {
     LogLevel level;
@@ -21,6 +27,8 @@ void Write(LogLevel level, std::string text);
 void Info(std::string text);
 void Warning(std::string text);
 void Error(std::string text);
+// An exception that was caught by the frame loop rather than by the code that threw it.
+void Exception(std::string text);
 const ISignal<const LogLine&>& OnLine();
 
 }  // namespace Log
@@ -33,7 +41,7 @@ bool Guard(const Work& work) {
         work();
         return true;
     } catch (const std::exception& error) {
-        Log::Error(std::string("Exception: ") + error.what());
+        Log::Exception(std::string("Exception: ") + error.what());
         return false;
     }
 }

@@ -42,8 +42,10 @@
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/statistics/offers_statistic_data_manager.h"
 #include "platform/device/device.h"
+#include "platform/hosted/crash_reports.h"
 #include "platform/runtime/format.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/consent/privacy_policy.h"
 #include "services/player_name/user_local_bio.h"
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
@@ -58,12 +60,14 @@
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/capture/gif_capture_manager.h"
+#include "tools/crash/crash_reporter_manager.h"
 #include "tools/developer/day_skip_manager.h"
 #include "tools/developer/developer_mode_manager.h"
 #include "tools/developer/skip_tutorials_manager.h"
 #include "tools/notifications/board_data_notifications_manager.h"
 #include "tools/notifications/notification_request.h"
 #include "tools/notifications/notifications_manager.h"
+#include "tools/profile/user_bio_data_manager.h"
 #include "tools/review/native_review_manager.h"
 #include "tools/review/rate_us_manager.h"
 #include "tools/support/custom_support_manager.h"
@@ -263,9 +267,21 @@ void CreateExtras(Managers& m) {
         .settings = SupportSettingsData::Load(),
     });
 
-    m.userBioData = m.Make<PendingManager>("UserBioDataCustomDataManager");
+    m.userBioData = m.Make<UserBioDataCustomDataManager>();
+    m.registry.SetupRemoteConfigAttributes(*m.userBioData);
 
-    m.userBio = m.Make<PendingManager>("UserBioDataCustomManager");
+    m.userBio = m.Make<UserBioDataCustomManager>(
+        UserBioDataManager::Services{
+            .dataManager = *m.userBioData,
+            .record = *m.userBioData,
+            .database = *m.registry.FireBaseDataBaseManager,
+            .privacyPolicy = *m.privacyPolicyData,
+            .retention = *m.retentionData,
+            .purchases = *m.purchases,
+            .currencies = *m.currencies,
+            .remote = m.registry.RemoteConfigManager->DataManager(),
+        },
+        *m.userBioData, *m.todoListData, m.progressData->GetDataManager());
 
     m.gifCapture = m.gifCaptureManager = m.Make<GifCaptureManager>(GifCaptureManager::Services{
         .storage = *m.registry.FirebaseStorageManager,
@@ -276,7 +292,20 @@ void CreateExtras(Managers& m) {
             m.Bind([&m] { return ToString(m.registry.SpreadsheetDataManager->GetSheetVersionLocalData(m.Remote())); }),
     });
 
-    m.crashReporter = m.Make<PendingManager>("CustomCrashReporterManager");
+    m.crashReporter = m.Make<CustomCrashReporterManager>(CustomCrashReporterManager::Services{
+        .core = *m.registry.CrashReporterCoreManager,
+        .gifCapture = *m.gifCapture,
+        .fireBaseManager = *m.registry.FireBaseManager,
+        .engineCrashReports = Runtime::Get<LocalEngineCrashReports>(),
+        .cloudCrashReports = Runtime::Get<LocalCloudCrashReports>(),
+        .popups = *m.popups,
+        .tutorialData = *m.tutorialData,
+        .location = m.locations->LocationData(),
+        .currencies = *m.currencies,
+        .progress = m.progressData->GetDataManager(),
+        .retention = *m.retentionData,
+        .sheets = *m.registry.SpreadsheetDataManager,
+    });
 
     m.skipTutorials =
         m.Make<SkipTutorialsManager>(*m.sound, *m.popups, *m.storyline, m.tutorialStepController, m.Remote());

@@ -21,8 +21,10 @@
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
 #include "tools/capture/gif_capture_manager.h"
+#include "tools/crash/crash_reporter_manager.h"
 #include "tools/developer/skip_tutorials_manager.h"
 #include "tools/notifications/notification_request.h"
+#include "tools/profile/user_bio_data_manager.h"
 #include "tools/review/rate_us_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
@@ -73,6 +75,9 @@ void DisposeManagers(Managers& m) {
     // Its record is written at once.
     if (auto* plainEvent = dynamic_cast<PlainEventManager*>(m.plainEvent)) plainEvent->Dispose();
     m.diamondVaultManager->Dispose();
+    m.userBio->Dispose();
+    m.userBioData->Dispose();
+    m.crashReporter->Dispose();
 }
 
 }  // namespace Tidewater
