@@ -179,7 +179,8 @@ TEST_F(ShortEvent, ItsBoardGoesToTheCloudWithTheRestOfTheProgress) {
     Game().unitsQueue->GenerateUnitFromQueue(MergeGameNameUtil::ShortEvent);
     driver.Wait(2);
 
-    // The attribution service's keys tell of this install, and the exchange rates are a cache of this device.
+    // The attribution service's keys tell of this install, and the exchange rates are a cache of this device;
+    // the profile record goes to the cloud under the device's id.
     const std::set<std::string> deviceOnly{"FireBaseAuthDataManager",
                                            "LastAppVersion",
                                            "RemoteConfigDataManager_RemoteConfigData",
@@ -187,7 +188,8 @@ TEST_F(ShortEvent, ItsBoardGoesToTheCloudWithTheRestOfTheProgress) {
                                            "AppsFlyerManagerConversionData",
                                            "AppsFlyerUIDKey",
                                            "IsAppsflyerFirstSessionTracked",
-                                           "CurrencyConverterServerData_Generic"};
+                                           "CurrencyConverterServerData_Generic",
+                                           "UserBioDataCustomDataManager"};
     const std::vector<std::string>& mirrored = Game().registry.UserDataSynchronizationManager->Keys();
     const std::vector<std::string> keys = Preferences::Keys();
     EXPECT_THAT(keys, testing::Contains("BoardDataManager_ShortEvent"));

@@ -100,6 +100,19 @@ protected:
         }
         return save;
     }
+    // What the cloud holds of players, leaving out the profile records, which go under the device's id whoever is
+    // signed in.
+    std::vector<std::string> PlayerPaths() const {
+        std::vector<std::string> paths;
+        const Json users = Cloud("UsersData");
+        if (!users.IsObject()) return paths;
+        for (const auto& [id, branch] : users.Members()) {
+            for (const auto& [key, value] : branch.Members()) {
+                if (key != "BioData") paths.push_back(id + "/" + key);
+            }
+        }
+        return paths;
+    }
 
     TemporaryFolder cloud;
     TemporaryFolder secondProfile;
@@ -187,7 +200,7 @@ TEST_F(TwoDevices, ACheckThatCannotReadTheCloudUploadsNothingAndUndoesTheSignIn)
     EXPECT_FALSE(Game().registry.FireBaseAuthDataManager->Data().HasUserId());
     EXPECT_FALSE(Game().registry.UserDataSynchronizationManager->IsSyncInProcess().Value());
     Runtime::Get<LocalCloudDatabase>().SetMode(StandIn::Mode::Working);
-    EXPECT_TRUE(Cloud("UsersData").IsNull()) << "something was uploaded";
+    EXPECT_THAT(PlayerPaths(), ElementsAre()) << "something was uploaded";
 
     // The player can connect again, and the Facebook button is there to do it with.
     Game().userDataSynchronizationCheck->ShowSignInPopup({});
@@ -267,7 +280,7 @@ TEST_F(TwoDevices, AProviderWhoseCloudStepFailedKeepsItsButton) {
 TEST_F(TwoDevices, ADeviceClaimsTheAccountOnceSomebodyIsSignedIn) {
     Play(profile.Path());
     device->Wait(7);
-    EXPECT_TRUE(Cloud("UsersData").IsNull());
+    EXPECT_THAT(PlayerPaths(), ElementsAre());
     Game().registry.FireBaseAuthDataManager->SetFirebaseUserId("u1", "");
     device->Wait(3.5);
     EXPECT_EQ(Cloud("UsersData/u1/ActiveDeviceData/Identifier").AsString(), Device::UniqueIdentifier());
