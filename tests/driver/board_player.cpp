@@ -165,9 +165,11 @@ bool BoardPlayer::ClaimTask() {
         if (!item->IsInitialized() || !item->IsCompleteStateActive().Value()) continue;
         if (PressNode(&item->InteractionButton().GetNode()) || PressNode(item->GetNode().Find("DoItButton")))
             return true;
-        const Vec2 middle(Screen::Width() / 2, ScreenRect(item->GetNode()).Center().y);
+        // The strip shares its row with buttons: it is dragged by its own middle.
+        const Rect strip = ScreenRect(panel.GetNode());
+        const Vec2 middle(strip.Center().x, ScreenRect(item->GetNode()).Center().y);
         const float way = ScreenRect(item->GetNode()).Center().x > middle.x ? -1 : 1;
-        _driver.Drag(middle, middle + Vec2(way * Screen::Width() / 4, 0));
+        _driver.Drag(middle, middle + Vec2(way * strip.Width() / 3, 0));
         break;
     }
     // The strip is still sorting itself, or scrolling.

@@ -13,7 +13,11 @@ namespace Tidewater {
 
 class GameTest : public LoggingTest {
 protected:
-    explicit GameTest(RuntimeOptions options = {}) : driver(InProfile(std::move(options))) { WatchLog(driver.OnLog()); }
+    // Only a test that says so meets the calendar of live features, as a player does.
+    explicit GameTest(RuntimeOptions options = {}, bool meetsLiveFeatures = false)
+        : driver(InProfile(std::move(options), meetsLiveFeatures)) {
+        WatchLog(driver.OnLog());
+    }
     // The test's own callbacks point into a stack frame that is gone.
     ~GameTest() override { Retire(); }
 
@@ -47,8 +51,9 @@ protected:
     bool playsStory = false;
 
 private:
-    RuntimeOptions InProfile(RuntimeOptions options) const {
+    RuntimeOptions InProfile(RuntimeOptions options, bool meetsLiveFeatures) const {
         options.profile = profile.Path();
+        options.liveCalendar = meetsLiveFeatures;
         return options;
     }
 };

@@ -4,6 +4,8 @@
 #include "driver/player.h"
 #include "economy/days/day_progress_data.h"
 #include "economy/levels/progress_data_manager.h"
+#include "offers/special/special_offers_data_manager.h"
+#include "platform/storage/preferences.h"
 #include "tasks/todo/todo_list_manager.h"
 
 namespace Tidewater {
@@ -47,6 +49,48 @@ TEST_F(WholeStory, CanBePlayedToItsEndAtAFairPace) {
     RestartGame();
     driver.Settle();
     EXPECT_EQ(player.CompletedTasks().size(), taskCount);
+}
+
+// A new player on the calendar of live features: each comes in turn, and the story still ends.
+class LiveFeatures : public GameTest {
+protected:
+    LiveFeatures() : GameTest({.screenSize = {540, 960}}, /*meetsLiveFeatures=*/true) {
+        playsStory = true;
+        StartGame();
+    }
+
+    // The saved record of a feature, from the one preference that holds them all.
+    Json Record(const std::string& key) const {
+        const Json all = Json::Parse(Preferences::GetString("UserData", "{}"));
+        const Json* record = all.Find(key);
+        return record ? Json::Parse(record->AsString()) : Json();
+    }
+
+    Player player{driver};
+};
+
+TEST_F(LiveFeatures, APlayerOfTheWholeStoryMeetsEachOnTheCalendar) {
+    player.Play();
+    EXPECT_EQ(player.CompletedTasks().size(), Game().todoList->ServerData().TodoListData().size());
+    EXPECT_EQ(Logged("Missing text"), 0);
+    // Quitting saves every record.
+    RestartGame();
+
+    const Json plain = Record("PlainEventDataManager");
+    ASSERT_EQ(plain.At("PlainEvents").Items().size(), 1u);
+    EXPECT_EQ(plain.At("PlainEvents").Items()[0].At("ID").AsString(), "DirovuzeVoriri");
+    EXPECT_FALSE(plain.At("PlainEvents").Items()[0].At("IsActive").AsBool()) << "and it is over";
+
+    const Json events = Record("ShortEventDataManager");
+    ASSERT_EQ(events.At("ShortEvents").Items().size(), 1u);
+    EXPECT_EQ(events.At("ShortEvents").Items()[0].At("ID").AsString(), "SablewickParadise");
+    EXPECT_TRUE(events.At("ShortEvents").Items()[0].At("IsCompleteFlowShown").AsBool());
+
+    const Json pass = Record("BattlePassDataManager");
+    ASSERT_EQ(pass.At("BattlePasses").Items().size(), 1u);
+    EXPECT_EQ(pass.At("BattlePasses").Items()[0].At("ID").AsString(), "CulinaryFestival");
+
+    EXPECT_EQ(Game().specialOffersData->GetOfferDataByType(SpecialOfferType::Remote).OfferCurrentIndex, 2);
 }
 
 }  // namespace

@@ -45,9 +45,11 @@ std::string LocalRemoteConfig::GetString(const std::string& key, const std::stri
 LocalRemoteConfig::Values LocalRemoteConfig::ReadLayers() const {
     Values values;
     LayOver(values, Json::Parse(Resources::Read("settings/RemoteConfig.json")));
-    for (auto& [key, value] : LiveCalendarValues(Json::Parse(Resources::Read("settings/LiveCalendar.json")),
-                                                 CalendarStart(), Clock::Now())) {
-        values[key] = std::move(value);
+    if (Runtime::Options().liveCalendar) {
+        for (auto& [key, value] : LiveCalendarValues(Json::Parse(Resources::Read("settings/LiveCalendar.json")),
+                                                     CalendarStart(), Clock::Now())) {
+            values[key] = std::move(value);
+        }
     }
     if (const auto text = ProfileFiles::Read(kProfileFile)) LayOver(values, Json::Parse(*text));
     if (const auto& path = Runtime::Options().remoteOverlay; !path.empty()) {

@@ -29,6 +29,8 @@ struct RuntimeOptions {
     int64_t startTicks = 639159048000000000;
     // A file of remote-configuration values laid over the shipped ones.
     std::filesystem::path remoteOverlay;
+    // The local remote configuration serves the calendar of live features; tests of one feature go without it.
+    bool liveCalendar = true;
     // The local cloud database's file, when not the profile's own. Games whose profiles name one file are two devices
     // of one account.
     std::filesystem::path cloudDatabase;
