@@ -5,11 +5,17 @@
 #include <sstream>
 
 #include "driver/driver.h"
+#include "platform/hosted/amplitude.h"
+#include "platform/hosted/apps_flyer.h"
+#include "platform/hosted/cloud_analytics.h"
 #include "platform/hosted/cloud_app.h"
 #include "platform/hosted/cloud_auth.h"
 #include "platform/hosted/cloud_storage.h"
+#include "platform/hosted/delta_dna.h"
+#include "platform/hosted/exchange_rates.h"
 #include "platform/hosted/tracking_consent.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/profile.h"
 #include "services/accounts/user_data_synchronization_check_manager.h"
 #include "startup/composition/managers.h"
 
@@ -79,6 +85,92 @@ Json Cloud(std::string_view rest) {
     return answer;
 }
 
+using AnalyticsServices = std::vector<std::pair<std::string, std::function<LocalAnalyticsService&()>>>;
+
+const AnalyticsServices& AnalyticsStandIns() {
+    static const AnalyticsServices kServices{
+        {"cloud", []() -> LocalAnalyticsService& { return Runtime::Get<LocalCloudAnalytics>(); }},
+        {"engine", []() -> LocalAnalyticsService& { return Runtime::Get<LocalEngineAnalytics>(); }},
+        {"deltadna", []() -> LocalAnalyticsService& { return Runtime::Get<LocalDeltaDNA>(); }},
+        {"amplitude", []() -> LocalAnalyticsService& { return Runtime::Get<LocalAmplitude>(); }},
+        {"appsflyer", []() -> LocalAnalyticsService& { return Runtime::Get<LocalAppsFlyer>(); }},
+    };
+    return kServices;
+}
+
+// The journal's name of each back end.
+const std::map<std::string, std::string>& AnalyticsJournals() {
+    static const std::map<std::string, std::string> kJournals{{"cloud", "CloudAnalytics"},
+                                                              {"engine", "EngineAnalytics"},
+                                                              {"deltadna", "DeltaDNA"},
+                                                              {"amplitude", "Amplitude"},
+                                                              {"appsflyer", "AppsFlyer"}};
+    return kJournals;
+}
+
+Json Analytics(std::string_view rest) {
+    const std::vector<std::string> words = Words(rest, 2);
+    const auto usage =
+        std::runtime_error("analytics: expected cloud|engine|deltadna|amplitude|appsflyer [MODE], or all MODE");
+    if (words.empty()) throw usage;
+    if (words[0] == "all" && words.size() == 2) {
+        const StandIn::Mode mode = ParseMode(words[1]);
+        for (const auto& [name, service] : AnalyticsStandIns()) service().SetMode(mode);
+        return Json::Object();
+    }
+    const auto found = std::ranges::find(AnalyticsStandIns(), words[0], &AnalyticsServices::value_type::first);
+    if (found == AnalyticsStandIns().end()) throw usage;
+    LocalAnalyticsService& service = found->second();
+    if (words.size() == 2) {
+        service.SetMode(ParseMode(words[1]));
+        return Json::Object();
+    }
+    Json answer = Json::Object();
+    Json events = Json::Array();
+    const std::string journal = ProfileFiles::Read(StandIn::JournalFile(AnalyticsJournals().at(words[0]))).value_or("");
+    for (const std::string& line : Split(journal, '\n')) {
+        if (line.empty()) continue;
+        const Json entry = Json::Parse(line);
+        if (entry.At("what").AsString() == "event") events.Append(entry.At("given").At("name"));
+    }
+    answer.Set("events", std::move(events));
+    answer.Set("queued", service.QueuedCount());
+    return answer;
+}
+
+Json Attribution(std::string_view rest) {
+    const std::vector<std::string> words = Words(rest, 2);
+    LocalAppsFlyer& service = Runtime::Get<LocalAppsFlyer>();
+    if (words.size() == 2 && words[0] == "install") {
+        service.ScriptInstallThrough(words[1]);
+    } else if (words.size() == 2 && words[0] == "conversion") {
+        service.ScriptConversionData(Json::Parse(words[1]));
+    } else if (words.size() == 2 && words[0] == "open") {
+        service.OpenThrough(words[1]);
+    } else if (!words.empty()) {
+        throw std::runtime_error("attribution: expected install LINK, conversion JSON or open LINK");
+    }
+    Json answer = Json::Object();
+    answer.Set("id", service.GetAppsFlyerId());
+    answer.Set("stopped", service.IsStopped());
+    return answer;
+}
+
+Json ExchangeRates(std::string_view rest) {
+    const std::vector<std::string> words = Words(rest, 2);
+    LocalExchangeRateService& service = Runtime::Get<LocalExchangeRateService>();
+    if (words.size() == 2 && words[0] == "body") {
+        service.ScriptBody(words[1]);
+    } else if (words.size() == 1) {
+        service.SetMode(ParseMode(words[0]));
+    } else if (!words.empty()) {
+        throw std::runtime_error("rates: expected MODE or body TEXT");
+    }
+    Json answer = Json::Object();
+    answer.Set("requests", service.RequestCount());
+    return answer;
+}
+
 LocalSignInProvider& Provider(const std::string& name) {
     if (name == "facebook") return Runtime::Get<LocalFacebook>().provider;
     if (name == "google") return Runtime::Get<LocalGoogle>().provider;
@@ -100,11 +192,15 @@ Json SignIn(std::string_view rest) {
 }  // namespace
 
 bool IsHostedServiceWord(std::string_view name) {
-    return name == "cloud" || name == "consent" || name == "signin";
+    return name == "cloud" || name == "consent" || name == "signin" || name == "analytics" || name == "attribution" ||
+           name == "rates";
 }
 
 Json ScriptHostedService(Driver& driver, std::string_view name, std::string_view rest) {
     if (name == "cloud") return Cloud(rest);
+    if (name == "analytics") return Analytics(rest);
+    if (name == "attribution") return Attribution(rest);
+    if (name == "rates") return ExchangeRates(rest);
     if (name == "signin" && Trim(rest) == "open") {
         driver.Game().userDataSynchronizationCheck->ShowSignInPopup({});
         return Json::Object();

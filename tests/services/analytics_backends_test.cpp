@@ -284,7 +284,7 @@ protected:
     CurrencyConverterManager converter{Rates({{"Half", "HLF", 0.5, "1"}, {"Broken", "ZER", 0, "2"}}, Clock::Now()),
                                        rates};
     AmplitudeManager manager{
-        {.ReleaseApiKey = "release-secret", .DevApiKey = "dev", .ServerUrl = ""}, false, "someone", service};
+        {._releaseApiKey = "release-secret", ._devApiKey = "dev", ._serverUrl = ""}, false, "someone", service};
     AmplitudeAnalyticsManager source{manager, converter, {}, false};
 };
 
@@ -296,6 +296,24 @@ TEST_F(AmplitudeBackEnd, SendsEventsAsTheyAreAndAtOnce) {
     EXPECT_EQ(journal.find("release-secret"), std::string::npos);
     EXPECT_EQ(Logged("release-secret"), 0);
     EXPECT_EQ(service.UserProperties().At("SystemInfo.MemorySize").AsInt(), Device::MemoryMegabytes());
+}
+
+TEST_F(AnalyticsBackEnds, WhatCannotBeSentWaitsInTheProfileAndGoesOutInOrder) {
+    auto& service = Runtime::Get<LocalAmplitude>();
+    service.SetMode(StandIn::Mode::Offline);
+    service.LogEvent("first", {});
+    service.LogEvent("second", {});
+    service.UploadEvents();
+    EXPECT_EQ(service.QueuedCount(), 2u);
+    EXPECT_THAT(EventNames("Amplitude"), IsEmpty());
+    // A restart finds them still waiting.
+    Restart();
+    auto& again = Runtime::Get<LocalAmplitude>();
+    EXPECT_EQ(again.QueuedCount(), 2u);
+    again.LogEvent("third", {});
+    again.UploadEvents();
+    EXPECT_THAT(EventNames("Amplitude"), ElementsAre("first", "second", "third"));
+    EXPECT_EQ(again.QueuedCount(), 0u);
 }
 
 TEST_F(AmplitudeBackEnd, LogsRevenueInTheBaseCurrency) {
@@ -347,7 +365,7 @@ class AttributionBackEnd : public RuntimeTest {
 protected:
     std::unique_ptr<AppsFlyerManager> Start(std::string userId = "player-1") {
         auto made = std::make_unique<AppsFlyerManager>(
-            AppsflyerSettingsData{.DevKey = "dev-secret", .AppID = "tidewater", .AppInviteOneLinkIDs = {"Ab1"}},
+            AppsflyerSettingsData{._devKey = "dev-secret", ._appID = "tidewater", ._appInviteOneLinkIDs = {"Ab1"}},
             std::move(userId), service);
         made->Initialize();
         RunFrames(2);

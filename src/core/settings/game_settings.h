@@ -7,18 +7,20 @@
 namespace Tidewater {
 
 struct AppsflyerSettingsData {
-    std::string DevKey;
-    std::string AppID;
-    std::vector<std::string> AppInviteOneLinkIDs;
+    std::string _devKey;
+    std::string _appID;
+    // The invite link templates.
+    std::vector<std::string> _appInviteOneLinkIDs;
 };
-BOOST_DESCRIBE_STRUCT(AppsflyerSettingsData, (), (DevKey, AppID, AppInviteOneLinkIDs))
+BOOST_DESCRIBE_STRUCT(AppsflyerSettingsData, (), (_devKey, _appID, _appInviteOneLinkIDs))
 
 struct AmplitudeSettingsData {
-    std::string ReleaseApiKey;
-    std::string DevApiKey;
-    std::string ServerUrl;
+    std::string _releaseApiKey;
+    std::string _devApiKey;
+    // Where the service takes uploads.
+    std::string _serverUrl;
 };
-BOOST_DESCRIBE_STRUCT(AmplitudeSettingsData, (), (ReleaseApiKey, DevApiKey, ServerUrl))
+BOOST_DESCRIBE_STRUCT(AmplitudeSettingsData, (), (_releaseApiKey, _devApiKey, _serverUrl))
 
 struct AuthSettingsData {
     std::string GoogleWebClientId;

@@ -106,7 +106,12 @@ void LocalAppsFlyer::StartSDK() {
     Journal("start", Json(state.At("installId").AsString()));
     Respond(200);
     if (!_isConversionDataWanted) return;
-    Json data = std::exchange(_scriptedConversionData, Json());
+    Json data;
+    if (Json* scripted = state.Find("scriptedConversionData")) {
+        data = std::exchange(*scripted, Json());
+        state.Remove("scriptedConversionData");
+        SaveState(state);
+    }
     if (data.IsNull()) {
         data = Json::Object();
         data.Set("af_status", "Organic");
@@ -131,7 +136,13 @@ void LocalAppsFlyer::ScriptInstallThrough(const std::string& inviteLink) {
     data.Set("media_source", "af_app_invites");
     data.Set("is_first_launch", true);
     for (const auto& [key, value] : InviteLinkParameters(inviteLink)) data.Set(key, value);
-    _scriptedConversionData = std::move(data);
+    ScriptConversionData(data);
+}
+
+void LocalAppsFlyer::ScriptConversionData(const Json& data) {
+    Json state = State();
+    state.Set("scriptedConversionData", data);
+    SaveState(state);
 }
 
 void LocalAppsFlyer::OpenThrough(const std::string& link) {

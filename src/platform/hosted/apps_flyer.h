@@ -89,8 +89,9 @@ public:
     void SetAdRevenueDebug(bool isDebug) override;
     void LogAdRevenue(const AppsFlyerAdRevenue& revenue) override;
 
-    // The conversion data of the next start, as the service would send it; null goes back to the organic answer.
-    void ScriptConversionData(Json data) { _scriptedConversionData = std::move(data); }
+    // The conversion data of the next start, even after a restart, as the service would send it; null goes back to
+    // the organic answer.
+    void ScriptConversionData(const Json& data);
     // The next start is an install through this invite link: its parameters become the conversion data.
     void ScriptInstallThrough(const std::string& inviteLink);
     // Delivers conversion data again, as the service does when the app comes back from the background.
@@ -110,7 +111,6 @@ private:
     bool _isConversionDataWanted = false;
     Fn<void(int)> _onRequestResponse;
     Fn<void(int)> _onInAppResponse;
-    Json _scriptedConversionData;
     Json _conversionData;
     bool _isStopped = false;
 };

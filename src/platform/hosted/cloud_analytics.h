@@ -17,7 +17,7 @@ struct CloudAnalyticsParameter {
 class ICloudAnalytics {
 public:
     // The back end's own event for an app that opens.
-    static constexpr std::string_view kEventAppOpen = "app_open";
+    static constexpr std::string_view EventAppOpen = "app_open";
 
     virtual ~ICloudAnalytics() = default;
 

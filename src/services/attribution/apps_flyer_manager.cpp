@@ -43,11 +43,11 @@ AppsFlyerManager::AppsFlyerManager(AppsflyerSettingsData settings, std::string u
 AsyncResult<bool> AppsFlyerManager::Initialize() {
     if (IsInitialize() || IsOnInitializeProcess()) return FinishedWith(true);
     BeginInitialize();
-    _appsFlyerObject->StartSdk(_settingsData.DevKey, _settingsData.AppID, false, true);
+    _appsFlyerObject->StartSdk(_settingsData._devKey, _settingsData._appID, false, true);
     _service.SetCustomerUserId(_userID);
     SetFirstSessionTracked(true);
     Preferences::SetString(AppsFlyerUIDKey, _service.GetAppsFlyerId());
-    for (const std::string& id : _settingsData.AppInviteOneLinkIDs) _service.SetAppInviteOneLinkID(id);
+    for (const std::string& id : _settingsData._appInviteOneLinkIDs) _service.SetAppInviteOneLinkID(id);
     _service.SetMinTimeBetweenSessions(kMinTimeBetweenSessions);
     _appsFlyerObject->OnConversionDataSuccess().Subscribe(Bind(&AppsFlyerManager::SetConversionData));
     CompleteInitialize();

@@ -125,7 +125,7 @@ CommandPtr LoaderController::GetVersionGateCommand() {
     const std::string& minimalVersion = _registry->RemoteData().GetData(RemoteConfigDataKey::MinimalGameVersion).Value;
     if (CheckGameVersion(Device::AppVersion(), minimalVersion)) return nullptr;
     return AsCommand(MakePopup<GameUpdatePopup>(
-        Require("Popups"), GameUpdatePopupData{.AppleId = _registry->SettingsData.AppsflyerSettingsData.AppID}));
+        Require("Popups"), GameUpdatePopupData{.AppleId = _registry->SettingsData.AppsflyerSettingsData._appID}));
 }
 
 CommandPtr LoaderController::GetServerDataCommand() {

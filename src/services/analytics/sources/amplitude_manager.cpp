@@ -9,15 +9,15 @@ namespace Tidewater {
 AmplitudeManager::AmplitudeManager(const AmplitudeSettingsData& settings, bool isQaModeActive,
                                    const std::string& userId, IAmplitude& service)
     : _instance(service) {
-    _instance.SetServerUrl(settings.ServerUrl);
+    _instance.SetServerUrl(settings._serverUrl);
     _instance.SetLogging(false);
     _instance.TrackSessionEvents(true);
-    _instance.Init(isQaModeActive ? settings.DevApiKey : settings.ReleaseApiKey);
+    _instance.Init(isQaModeActive ? settings._devApiKey : settings._releaseApiKey);
     if (isQaModeActive) _instance.SetUserId(userId);
     // The key stays out of the log.
     std::string summary = Format("\nIsQaModeActive: {0}", isQaModeActive);
     if (isQaModeActive) summary += "\nUserID: " + userId;
-    summary += "\nServerUrl: " + settings.ServerUrl;
+    summary += "\nServerUrl: " + settings._serverUrl;
     summary += Format("\n{0}: {1}", "systemMemorySize", Device::MemoryMegabytes());
     summary += "\nprocessorType: " + Device::ProcessorType();
     _debugLogUtil.Log(summary);

@@ -27,7 +27,7 @@ FireBaseAnalyticsManager::FireBaseAnalyticsManager(IFireBaseManager& fireBaseMan
     : AnalyticSourceBaseManager(std::move(filter)), _service(service) {
     fireBaseManager.CallOnInit(Bind([this] {
         SetInitialized(true);
-        _service.LogEvent(std::string(ICloudAnalytics::kEventAppOpen));
+        _service.LogEvent(std::string(ICloudAnalytics::EventAppOpen));
     }));
 }
 
