@@ -25,6 +25,8 @@ namespace {
 
 constexpr const char* kRewardTemplate = "Popups/BattlePass/ActivationRewardsItem";
 constexpr Vec2 kFixedRewardSize{200, 140};
+// Pictures are drawn to their card, which is what native size means for vector art.
+constexpr Vec2 kNativeRewardSize{140, 140};
 
 using enum BattlePassActivationState;
 
@@ -43,7 +45,7 @@ public:
         if (isFixedSize) {
             ChangeSize();
         } else {
-            image.GetNode().SetSize({160, 160});
+            image.GetNode().SetSize(kNativeRewardSize);
         }
         SetText("Count/Label", Format("x{0}", count));
         Require("Count").SetActive(count > 1);

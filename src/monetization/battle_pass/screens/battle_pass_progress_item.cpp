@@ -60,9 +60,10 @@ void BattlePassRewardItem::Init(Setup setup) {
     const Object& showing = _showing.emplace();
     Require<Button>("ClaimButton").SetOnClick(showing.Bind([this] {
         _setup.sound->PlaySfx(SfxText::ButtonClick);
-        // Flies before the claim: a decor claim closes the screen.
-        StartFlow(GetClaimRewardAnimation(_setup.reward));
+        const bool wasClaimed = _setup.data->IsClaimed.Value();
         _setup.onPressed();
+        // Only what was paid flies: a second tap while the button shrinks pays nothing, and shows nothing.
+        if (!wasClaimed && _setup.data->IsClaimed.Value()) StartFlow(GetClaimRewardAnimation(_setup.reward));
     }));
     _setup.data->IsClaimed.Subscribe(showing.Bind([this] { CheckState(); }));
     _setup.isPurchased->Subscribe(showing.Bind([this] { CheckStateOnPurchase(); }));
