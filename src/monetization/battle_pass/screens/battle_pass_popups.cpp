@@ -4,6 +4,7 @@
 
 #include "board/engine/art/element_view_assets_manager.h"
 #include "core/commands/flow.h"
+#include "core/logger.h"
 #include "core/time/countdown.h"
 #include "core/time/timer_text.h"
 #include "economy/element_info/element_info_manager.h"
@@ -87,8 +88,12 @@ REGISTER_POPUP(BattlePassShowcasePopup, [](PopupSample& game) {
 void BattlePassActivationPopup::StartUp() {
     const auto& data = Data();
     SetPopupView();
-    if (auto* figure = Require("Character").GetComponent<Figure>())
-        figure->Play(Format("Battle_Pass_{0}", data.SettingsData.Index()), true);
+    auto& character = Require<Figure>("Character");
+    if (const std::string clip = Format("Battle_Pass_{0}", data.SettingsData.Index()); character.HasClip(clip)) {
+        character.Play(clip, true);
+    } else {
+        ConsoleOutDebugLogUtil("BattlePassActivationPopup").LogError("The character has no animation " + clip);
+    }
     BindButton("GreatButton", Bind([this] { Close(); }));
     Require("PackButton").SetActive(data.State != Great);
     const auto [soft, hard] = CheckRewardsPanel();

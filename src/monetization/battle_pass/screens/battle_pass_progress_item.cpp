@@ -10,6 +10,7 @@
 #include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "monetization/battle_pass/data/remote_reward_data.h"
+#include "platform/animation/figure.h"
 #include "platform/render/image.h"
 #include "platform/scene/properties.h"
 #include "platform/text/label.h"
@@ -28,6 +29,7 @@ constexpr int kCurrencyIconLevel = 4;
 constexpr float kKeyAppearSeconds = 2.14f;
 constexpr float kKeyMoveSeconds = 0.28f;
 constexpr float kKeyHideSeconds = 0.475f;
+constexpr const char* kKeyClip = "animation";
 
 ConsoleOutDebugLogUtil& Logger() {
     static ConsoleOutDebugLogUtil logger("BattlePassRewardItem");
@@ -334,6 +336,8 @@ void BattlePassPurchaseAnimationItem::PlayPurchaseAnimation() {
     key.SetActive(false);
     key.SetLocalPosition(_keyStart);
     key.SetActive(true);
+    // The key's own animation, from its start: it pops in, turns in the light and sparkles.
+    if (auto* figure = key.GetComponent<Figure>(); figure && figure->HasClip(kKeyClip)) figure->Play(kKeyClip);
     const Vec2 end = Vec2(Require("KeyEnd").LocalPosition());
     StartFlow(Consecutive({
         Delay(kKeyAppearSeconds),

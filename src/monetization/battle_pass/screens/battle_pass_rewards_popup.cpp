@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kRowTemplate = "Popups/BattlePass/ProgressItem";
 constexpr float kScrollSeconds = 0.3f;
+constexpr const char* kBackgroundClip = "animation";
 
 }  // namespace
 
@@ -85,8 +86,9 @@ void BattlePassRewardsPopup::StartUp() {
     BindButton("UnlockButton", data.OnUnlockPressed);
     CheckUnlockButtonState();
     data.IsPurchased.Subscribe(showing.Bind([this] { CheckUnlockButtonState(); }));
-    if (auto* figure = GetNode().Find("Character") ? Require("Character").GetComponent<Figure>() : nullptr)
-        figure->Play("Static", false);
+    auto& character = Require<Figure>("Character");
+    character.Stop();
+    character.Play("Static", false);
     SetCurrentRewardView();
     BindButton("PlayButton", showing.Bind([this] {
         *Data().IsPlayButtonPressed = true;
@@ -105,10 +107,9 @@ void BattlePassRewardsPopup::StartUp() {
 
 void BattlePassRewardsPopup::OnOpeningComplete() {
     Popup::OnOpeningComplete();
-    if (auto* figure = GetNode().Find("Character") ? Require("Character").GetComponent<Figure>() : nullptr) {
-        figure->Play("Start", false);
-        figure->Queue("Idle", true);
-    }
+    auto& character = Require<Figure>("Character");
+    character.Play("Start", false);
+    character.Queue("Idle", true);
 }
 
 void BattlePassRewardsPopup::CheckTimer(TimeSpan remaining) {
@@ -158,9 +159,15 @@ void BattlePassRewardsPopup::SetBackgroundView() {
     if (!assets->ProgressBackgroundImage.empty())
         Require<Image>("Background").SetSprite(assets->ProgressBackgroundImage);
     if (!assets->ProgressIconImage.empty()) Require<Image>("ProgressIcon").SetSprite(assets->ProgressIconImage);
-    Node& animation = Require("BackgroundAnimation");
-    animation.DestroyChildren();
-    if (!assets->ProgressBackgroundAnimation.empty()) Instantiate(assets->ProgressBackgroundAnimation, &animation);
+    // The season's own skeleton, from its set-up pose.
+    auto& animation = Require<Figure>("BackgroundAnimation");
+    if (assets->ProgressBackgroundAnimation.empty() || !Figure::Exists(assets->ProgressBackgroundAnimation)) {
+        animation.SetActive(false);
+        return;
+    }
+    animation.SetActive(true);
+    animation.SetFigure(assets->ProgressBackgroundAnimation);
+    if (animation.HasClip(kBackgroundClip)) animation.Play(kBackgroundClip, true);
 }
 
 void BattlePassRewardsPopup::PlayPurchaseAnimation() {
