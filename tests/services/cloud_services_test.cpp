@@ -154,6 +154,27 @@ TEST_F(CloudServices, StorageSaysTheDigestOfWhatItStored) {
     EXPECT_EQ(Logged("GetBytesAsync encountered an error: the file has 3 bytes, more than the 2 allowed"), 1);
 }
 
+TEST_F(CloudServices, StorageSaysWhichCallWasCancelledOrFailedAndAnswersNothing) {
+    StartBackEnd();
+    LocalCloudStorage& service = Runtime::Get<LocalCloudStorage>();
+    std::vector<std::string> answers;
+    const auto answer = [&answers](bool ok) { answers.push_back(ok ? "yes" : "no"); };
+    for (const auto [mode, ending] : {std::pair{StandIn::Mode::Cancelling, "was canceled."},
+                                      std::pair{StandIn::Mode::Failing, "encountered an error: "}}) {
+        service.SetMode(mode);
+        storage.UploadFile("a.txt", Bytes{'a'}, Bind(answer));
+        storage.DownloadFile("a.txt", Bind([&answer](const std::optional<Bytes>& bytes) { answer(bytes.has_value()); }),
+                             8);
+        storage.GetDownloadURL("a.txt",
+                               Bind([&answer](const std::optional<std::string>& url) { answer(url.has_value()); }));
+        storage.DeleteFile("a.txt", Bind(answer));
+        RunFrames(2);
+        for (const char* operation : {"PutBytesAsync ", "GetBytesAsync ", "GetDownloadURL ", "DeleteAsync "})
+            EXPECT_EQ(Logged(std::string(operation) + ending), 1) << operation << ending;
+    }
+    EXPECT_THAT(answers, ElementsAre("no", "no", "no", "no", "no", "no", "no", "no"));
+}
+
 TEST_F(CloudServices, ABundleWhoseManifestCannotBeFoundEndsOnceWithNone) {
     StartBackEnd();
     Node& node = Node::Create("Bundles");

@@ -56,18 +56,28 @@ public:
     virtual const ISignal<>& OnProcessData() const = 0;
 };
 
+// The same store as the sources of remote values feed it: what a fetch brought waits until it is applied.
+class IRemoteConfigDataManager {
+public:
+    virtual ~IRemoteConfigDataManager() = default;
+    virtual void UpdateData(const FetchedConfig& fetched) = 0;
+    virtual void CheckUpdate() = 0;
+    virtual void AddUpdateIgnoreItem(const std::string& key) = 0;
+};
+
 class RemoteConfigDataManager final : public MainDataManager<RemoteConfigData, RemoteConfigDataSaveFormat>,
-                                      public IRemoteConfigDataBaseManager {
+                                      public IRemoteConfigDataBaseManager,
+                                      public IRemoteConfigDataManager {
 public:
     explicit RemoteConfigDataManager(const RemoteConfigDataItems& defaults = RemoteConfigCustomDataItems());
 
     const RemoteConfigData& Data() const override { return LocalData(); }
     const ISignal<>& OnProcessData() const override { return _onProcessData; }
 
-    void UpdateData(const FetchedConfig& fetched) { LocalData().UpdateData(fetched); }
-    void CheckUpdate();
+    void UpdateData(const FetchedConfig& fetched) override { LocalData().UpdateData(fetched); }
+    void CheckUpdate() override;
     // From now on no fetch changes the parameter of this name, in this run or a later one.
-    void AddUpdateIgnoreItem(const std::string& key);
+    void AddUpdateIgnoreItem(const std::string& key) override;
 
 private:
     Signal<> _onProcessData;

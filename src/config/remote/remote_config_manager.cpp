@@ -66,21 +66,21 @@ AsyncTask RemoteConfigBaseManager::TryFetchDataAsync(bool isForce) {
 }
 
 void RemoteConfigBaseManager::UpdateData(const FetchedConfig& fetched) {
-    _dataManager->UpdateData(fetched);
+    ValueStore().UpdateData(fetched);
     _onDataUpdate.Invoke();
 }
 
 void RemoteConfigBaseManager::AddUpdateIgnoreItem(RemoteConfigDataKey key) {
-    _dataManager->AddUpdateIgnoreItem(EnumText(key));
+    ValueStore().AddUpdateIgnoreItem(EnumText(key));
 }
 
 void RemoteConfigBaseManager::AddUpdateIgnoreItem(RemoteConfigDataCustomKey key) {
-    _dataManager->AddUpdateIgnoreItem(EnumText(key));
+    ValueStore().AddUpdateIgnoreItem(EnumText(key));
 }
 
 CommandPtr RemoteConfigBaseManager::CheckUpdate() {
     return Action(Bind([this] {
-        _dataManager->CheckUpdate();
+        ValueStore().CheckUpdate();
         _onDataCheck.Invoke();
     }));
 }

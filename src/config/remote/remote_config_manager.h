@@ -59,6 +59,9 @@ protected:
     const RemoteConfigAttributeSources& Sources() const { return _sources; }
 
 private:
+    // What the fetches feed.
+    IRemoteConfigDataManager& ValueStore() const { return *_dataManager; }
+
     std::unique_ptr<RemoteConfigDataManager> _dataManager;
     RemoteConfigAttributeSources _sources;
     Signal<> _onDataUpdate;

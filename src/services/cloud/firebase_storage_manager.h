@@ -27,7 +27,8 @@ public:
 private:
     void Init();
     // Logs a cancelled or failed call as "<operation> was canceled." or "<operation> encountered an error: ...".
-    bool LogFailure(std::string_view operation, const CloudOutcome& outcome) const;
+    // Says how a call that did not succeed ended; true when it did not.
+    bool LogFailure(std::string_view canceled, std::string_view failed, const CloudOutcome& outcome) const;
 
     ICloudStorage& _storage;
     ICloudStorage* _root = nullptr;
