@@ -10,7 +10,6 @@
 #include "core/localization/localization.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
-#include "events/short_event_manager.h"
 #include "hud/info_banner/element_info_banner.h"
 #include "hud/screen/hud_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
@@ -80,7 +79,7 @@ void ElementAffectManager::OpenUnitInfoDevPopup(KeystoneUnit& unit) {
 
 void ElementAffectManager::UpdateElementInfoBanner() {
     const BoardServices& game = _services.game;
-    if (game.shortEvent.ShortEventGameplayManager().IsGameplayOpen().Value()) return;
+    if (_services.isShortEventGameplayOpen.Value()) return;
     _services.banner.UpdateData(_services.selectedUnit.Value().Get(), _unitSellManager.RemovedUnitData().get(),
                                 game.tutorial.IsFtueTutorialsPassed());
 }

@@ -18,6 +18,8 @@ public:
         const MergeCoreGameSettingsData& settings;
         const BoardElementsData& elements;
         IBubblingManager& bubbling;
+        // While the short event's board is open, the info banner is left as it is.
+        const IUpdatingValue<bool>& isShortEventGameplayOpen;
         ElementInfoBanner& banner;
         const SelectedUnitValue& selectedUnit;
         // Selling and paid recharges open with the shop.

@@ -397,6 +397,7 @@ void BoardSession::BuildUnitActions() {
         .settings = visit.settings,
         .elements = visit.elements,
         .bubbling = *bubbling,
+        .isShortEventGameplayOpen = IsShortEventOpen(game),
         .banner = worldHud.ElementInfoBanner(),
         .selectedUnit = target->SelectedUnit(),
         .isMarketUnlocked = Bind([this] {
