@@ -1,7 +1,6 @@
 // What the driver reads of the game. It changes nothing.
 #include "board/engine/cells/frames_manager.h"
 #include "board/engine/units/keystone_unit.h"
-#include "board/gameplay/session/board_session.h"
 #include "driver/driver.h"
 #include "driver/player.h"
 #include "locations/location_change_manager.h"
@@ -12,6 +11,7 @@
 #include "platform/render/renderer.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/scene.h"
+#include "scenes/board/board_session.h"
 #include "startup/composition/managers.h"
 #include "startup/game_controller.h"
 #include "startup/service_registry.h"

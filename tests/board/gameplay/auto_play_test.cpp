@@ -1,9 +1,9 @@
 // The testers' auto play: one step every 0.7 s while the auto-merge button is held.
 #include "board/gameplay/actions/auto_play_manager.h"
 #include "board/gameplay/board_game_test.h"
-#include "board/gameplay/session/board_session.h"
 #include "hud/screen/hud_manager.h"
 #include "platform/device/device.h"
+#include "scenes/board/board_session.h"
 #include "startup/composition/managers.h"
 #include "tools/developer/developer_mode_manager.h"
 #include "ui/blockers/blocker.h"

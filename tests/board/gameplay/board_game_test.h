@@ -8,7 +8,6 @@
 #include "board/engine/saves/board_data_manager.h"
 #include "board/engine/units/keystone_unit.h"
 #include "board/gameplay/merge_core_location_data.h"
-#include "board/gameplay/session/board_session.h"
 #include "driver/game_test.h"
 #include "driver/player.h"
 #include "economy/currencies/currencies_manager.h"
@@ -16,6 +15,7 @@
 #include "locations/location_change_manager.h"
 #include "meta/meta_location_data.h"
 #include "platform/runtime/format.h"
+#include "scenes/board/board_session.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 

@@ -5,11 +5,11 @@
 #include "board/gameplay/bubbles/bubbling_manager.h"
 #include "board/gameplay/hints/unit_hint_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
-#include "board/gameplay/session/board_units_flow.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
 #include "platform/render/canvas.h"
+#include "scenes/board/board_units_flow.h"
 #include "support/remote_values.h"
 #include "tasks/todo/todo_list_manager.h"
 

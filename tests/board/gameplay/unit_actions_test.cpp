@@ -6,7 +6,6 @@
 #include "board/gameplay/boosters/boosters_manager.h"
 #include "board/gameplay/collectables/unit_collecting_base_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
-#include "board/gameplay/session/board_units_flow.h"
 #include "core/commands/flow.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/levels/progress_data_manager.h"
@@ -17,6 +16,7 @@
 #include "platform/render/canvas.h"
 #include "platform/storage/key_value_file.h"
 #include "platform/storage/preferences.h"
+#include "scenes/board/board_units_flow.h"
 
 namespace Tidewater {
 namespace {

@@ -1,4 +1,4 @@
-#include "board/gameplay/session/merge_core_mechanics_controller.h"
+#include "scenes/board/merge_core_mechanics_controller.h"
 
 #include "board/gameplay/queue/units_queue_manager.h"
 
@@ -16,12 +16,12 @@
 #include "board/gameplay/drops/ftue_drop_manager.h"
 #include "board/gameplay/drops/ftue_drop_stack_data_manager.h"
 #include "board/gameplay/rules/keystone_board_manager.h"
-#include "board/gameplay/session/board_session.h"
-#include "board/gameplay/session/board_units_flow.h"
-#include "board/gameplay/session/generator_flow.h"
 #include "core/commands/flow.h"
 #include "economy/inventory/inventory_manager.h"
 #include "platform/runtime/format.h"
+#include "scenes/board/board_session.h"
+#include "scenes/board/board_units_flow.h"
+#include "scenes/board/generator_flow.h"
 #include "services/retention/retention_data_manager.h"
 #include "tutorials/board/board_step_controller.h"
 #include "tutorials/keystone_tutorial_base_manager.h"

@@ -1,4 +1,4 @@
-#include "board/gameplay/session/board_units_flow.h"
+#include "scenes/board/board_units_flow.h"
 
 #include "board/engine/cells/frames_manager.h"
 #include "board/engine/elements/merge_core_game_settings.h"
@@ -11,12 +11,12 @@
 #include "board/engine/views/keystone_unit_visual_container.h"
 #include "board/gameplay/hints/unit_hint_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
-#include "board/gameplay/session/board_session.h"
-#include "board/gameplay/session/generator_flow.h"
 #include "board/gameplay/session/target_unit_manager.h"
 #include "core/commands/flow.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
+#include "scenes/board/board_session.h"
+#include "scenes/board/generator_flow.h"
 
 namespace Tidewater {
 

@@ -1,4 +1,4 @@
-#include "board/gameplay/collectables/unit_collecting_manager.h"
+#include "scenes/board/unit_collecting_manager.h"
 
 #include "core/commands/flow.h"
 #include "economy/levels/custom_progress_manager.h"

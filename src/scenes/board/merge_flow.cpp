@@ -1,4 +1,4 @@
-#include "board/gameplay/session/merge_flow.h"
+#include "scenes/board/merge_flow.h"
 
 #include "board/engine/cells/board_matrix_manager.h"
 #include "board/engine/elements/merge_core_game_settings.h"
@@ -11,14 +11,14 @@
 #include "board/gameplay/hints/unit_hint_manager.h"
 #include "board/gameplay/rules/box_layers_manager.h"
 #include "board/gameplay/rules/keystone_board_manager.h"
-#include "board/gameplay/session/board_session.h"
-#include "board/gameplay/session/board_units_flow.h"
-#include "board/gameplay/session/generator_flow.h"
 #include "core/commands/flow.h"
 #include "economy/levels/gameplay_progress_report.h"
 #include "hud/screen/hud_manager.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/runtime/random.h"
+#include "scenes/board/board_session.h"
+#include "scenes/board/board_units_flow.h"
+#include "scenes/board/generator_flow.h"
 #include "tutorials/board/board_step_controller.h"
 #include "ui/sound/sound.h"
 
