@@ -383,6 +383,10 @@ TEST_F(AttributionBackEnd, StartsWithThePlayersIdAndKeepsTheFirstConversionData)
     EXPECT_EQ(JournalOf("AppsFlyer", "customer user id").at(0).At("given").AsString(), "player-1");
     EXPECT_EQ(manager->ConversionData().Value().At("af_status").AsString(), "Organic");
     EXPECT_TRUE(manager->ConversionData().Value().At("is_first_launch").AsBool());
+    // What the game heard goes to the service's own log first.
+    const std::vector<Json> heard = JournalOf("AppsFlyer", "log");
+    EXPECT_TRUE(std::ranges::any_of(
+        heard, [](const Json& line) { return line.At("given").At("method").AsString() == "onConversionDataSuccess"; }));
     // The service reports again, differently: the value follows, the stored first report stays.
     Json later = Json::Object();
     later.Set("af_status", "Non-organic");

@@ -209,6 +209,13 @@ void LocalAppsFlyer::UpdateServerUninstallToken(const std::vector<uint8_t>& toke
     Journal("uninstall token", Json(token.size()));
 }
 
+void LocalAppsFlyer::AFLog(const std::string& methodName, const std::string& text) {
+    Json given = Json::Object();
+    given.Set("method", methodName);
+    given.Set("text", text);
+    Journal("log", std::move(given));
+}
+
 void LocalAppsFlyer::StartAdRevenue() {
     Journal("ad revenue start");
 }

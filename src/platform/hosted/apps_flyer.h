@@ -57,6 +57,9 @@ public:
     // Throws when the service refuses the token.
     virtual void UpdateServerUninstallToken(const std::vector<uint8_t>& token) = 0;
 
+    // The service's own log of what the game heard from it.
+    virtual void AFLog(const std::string& methodName, const std::string& text) = 0;
+
     virtual void StartAdRevenue() = 0;
     virtual void SetAdRevenueDebug(bool isDebug) = 0;
     virtual void LogAdRevenue(const AppsFlyerAdRevenue& revenue) = 0;
@@ -85,6 +88,7 @@ public:
     void StopSDK(bool isStopped) override;
     void GenerateUserInviteLink(const AppsFlyerTexts& parameters, const AppsFlyerReceiver& receiver) override;
     void UpdateServerUninstallToken(const std::vector<uint8_t>& token) override;
+    void AFLog(const std::string& methodName, const std::string& text) override;
     void StartAdRevenue() override;
     void SetAdRevenueDebug(bool isDebug) override;
     void LogAdRevenue(const AppsFlyerAdRevenue& revenue) override;

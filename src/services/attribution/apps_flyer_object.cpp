@@ -13,10 +13,13 @@ void AppsFlyerObject::StartSdk(const std::string& devKey, const std::string& app
                                bool getConversionData) {
     _service.SetIsDebug(isDebug);
     _service.OnRequestResponse(Bind([this](int statusCode) {
+        _service.AFLog("AppsFlyerOnRequestResponse", Format(" status code {0}", statusCode));
         _debugLogUtil.Log(Format("AppsFlyerOnRequestResponse status code: {0}", statusCode));
     }));
-    _service.OnInAppResponse(
-        Bind([this](int statusCode) { _debugLogUtil.Log(Format("OnRequestResponse status code: {0}", statusCode)); }));
+    _service.OnInAppResponse(Bind([this](int statusCode) {
+        _service.AFLog("OnRequestResponse", Format(" status code {0}", statusCode));
+        _debugLogUtil.Log(Format("OnRequestResponse status code: {0}", statusCode));
+    }));
     _service.InitSDK(devKey, appId, Receiver(), getConversionData);
     _service.WaitForATTUserAuthorization(kTrackingAuthorizationSeconds);
     _service.StartSDK();
@@ -63,34 +66,41 @@ void AppsFlyerObject::LogEntries(std::string_view title, const Json& data) const
 }
 
 void AppsFlyerObject::onConversionDataSuccess(const std::string& conversionData) {
+    _service.AFLog("onConversionDataSuccess", conversionData);
     const Json data = Parse(conversionData);
     LogEntries("onConversionDataSuccess: ", data);
     _onConversionDataSuccess.Invoke(data);
 }
 
 void AppsFlyerObject::onConversionDataFail(const std::string& error) {
+    _service.AFLog("onConversionDataFail", error);
     _debugLogUtil.LogError("onConversionDataFail -> " + error);
 }
 
 void AppsFlyerObject::onAppOpenAttribution(const std::string& attributionData) {
+    _service.AFLog("onAppOpenAttribution", attributionData);
     LogEntries("onAppOpenAttribution: ", Parse(attributionData));
 }
 
 void AppsFlyerObject::onAppOpenAttributionFailure(const std::string& error) {
+    _service.AFLog("onAppOpenAttributionFailure", error);
     _debugLogUtil.LogError("onAppOpenAttributionFailure -> " + error);
 }
 
 void AppsFlyerObject::onInviteLinkGenerated(const std::string& link) {
+    _service.AFLog("onInviteLinkGenerated", link);
     _debugLogUtil.Log("onInviteLinkGenerated -> " + link);
     std::exchange(OnInviteLinkGenerated, {})(link);
 }
 
 void AppsFlyerObject::onInviteLinkGeneratedFailure(const std::string& error) {
+    _service.AFLog("onInviteLinkGeneratedFailure", error);
     _debugLogUtil.LogError("onInviteLinkGeneratedFailure -> " + error);
     std::exchange(OnInviteLinkGenerated, {})("");
 }
 
 void AppsFlyerObject::onOpenStoreLinkGenerated(const std::string& link) {
+    _service.AFLog("onOpenStoreLinkGenerated", link);
     _debugLogUtil.Log("onOpenStoreLinkGenerated -> " + link);
 }
 
