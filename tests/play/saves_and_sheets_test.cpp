@@ -255,6 +255,112 @@ TEST_F(SavesAndSheets, ADownloadedTableThatParsesButIsWrongIsRefusedWithItsSet) 
     }
 }
 
+// Tables that parse each on its own but do not fit together, or no longer hold what the save holds, are refused with
+// their whole set, naming why; the game starts on the tables it had.
+TEST_F(SavesAndSheets, ADownloadedSetWhoseTablesDoNotFitTogetherIsRefusedWhole) {
+    StartGame();
+    const float version = Runtime::Get<DataLoadController>().CurrentSheetVersion();
+    // The export's form: a cell with braces is quoted, and every line ends with a comma.
+    const auto csv = [](const SheetTable& table) {
+        size_t rows = 0;
+        for (const SheetColumn& column : table.Columns) rows = std::max(rows, column.Cells.size());
+        std::string text;
+        for (const SheetColumn& column : table.Columns) text += column.Name + ",";
+        for (size_t row = 0; row < rows; ++row) {
+            text += "\n";
+            for (const SheetColumn& column : table.Columns) {
+                std::string cell = row < column.Cells.size() ? column.Cells[row] : "";
+                if (cell.find('{') == std::string::npos) {
+                    text += cell + ",";
+                    continue;
+                }
+                text += '"';
+                for (const char letter : cell) text += letter == '"' ? std::string("\"\"") : std::string(1, letter);
+                text += "\",";
+            }
+        }
+        return text + "\n";
+    };
+    const auto without = [&](const std::string& unit) {
+        return [&csv, unit](const std::string& text) {
+            SheetTable table = SheetTable::Parse(text);
+            std::erase_if(table.Columns, [&unit](const SheetColumn& column) { return column.Name == unit; });
+            return csv(table);
+        };
+    };
+    const auto days = [&csv](std::function<void(SheetTable&)> change) {
+        return [&csv, change](const std::string& text) {
+            SheetTable table = SheetTable::Parse(text);
+            change(table);
+            return csv(table);
+        };
+    };
+    const auto cell = [](SheetTable& table, std::string_view column, size_t row) -> std::string& {
+        return std::ranges::find(table.Columns, column, &SheetColumn::Name)->Cells.at(row);
+    };
+    struct Damage {
+        std::string sheet;
+        std::function<std::string(const std::string&)> damage;
+        std::string why;
+        // For what the save holds.
+        std::function<void(KeyValueFile::Values&)> alter;
+    };
+    // A chest on the board, of a kind that nothing else names.
+    const auto plantChest = [](KeyValueFile::Values& values) {
+        Json board = Json::Parse(values.at("BoardDataManager_DefaultGame"));
+        ASSERT_TRUE(board.Find("StorableAssetData"));
+        board.Find("StorableAssetData")
+            ->Append(Json::Parse(R"({"UnitType":"EnergyChest","Level":0,"FrameId":0,"UniqueId":"planted-chest"})"));
+        values["BoardDataManager_DefaultGame"] = board.Dump();
+    };
+    const std::vector<Damage> damages{
+        {"BoardElements_DefaultGame", without("EnergyChest"), "The saved board holds EnergyChest 1", plantChest},
+        {"BoardElements_DefaultGame", without("GardeningToolbox"),
+         "BrownChest 1 of BoardElements names GardeningToolbox"},
+        {"ToDoList", days([&](SheetTable& t) {
+             std::string& needs = cell(t, "Task Data", 0);
+             const size_t level = needs.find("\"UnitLevel\":") + std::string_view("\"UnitLevel\":").size();
+             needs.replace(level, needs.find_first_not_of("0123456789", level) - level, "40");
+         }),
+         "Task 1 names GardeningGloves 40"},
+        {"DayProgress", days([&](SheetTable& t) { cell(t, "Duration", 1) = "0"; }), "Day 2 has no tasks"},
+        {"DayProgress", days([&](SheetTable& t) { std::swap(cell(t, "Day", 0), cell(t, "Day", 1)); }),
+         "Day 2 stands in row 1"},
+        {"DayProgress", days([&](SheetTable& t) { cell(t, "Duration", 0) = "500"; }), "The days count"},
+        {"UserProgress_DefaultGame", days([](SheetTable& t) {
+             for (SheetColumn& column : t.Columns) column.Cells.resize(2);
+         }),
+         "and the levels end at 2"},
+    };
+    for (const Damage& test : damages) {
+        SCOPED_TRACE(test.why);
+        LoopbackServer server;
+        server.Serve("/Version", Format("App version,Sheet version,\n{0},2,\n", Device::AppVersion()));
+        for (const SheetDefinition& sheet : RegisteredSheets()) {
+            const std::string text = Resources::Read("sheets/" + sheet.loaderName + ".csv");
+            server.Serve("/" + sheet.loaderName, sheet.loaderName == test.sheet ? test.damage(text) : text);
+        }
+        test.alter ? driver.RestartAfterKill(1, test.alter) : driver.Restart();
+        PointLoadersAt(server);
+        AwaitGame();
+        EXPECT_EQ(Runtime::Get<DataLoadController>().CurrentSheetVersion(), version);
+        ExpectError("the downloaded tables do not fit together, and the tables in use stay: ");
+        EXPECT_EQ(Logged(test.why), 1);
+        ExpectError("IsValidLoad: False");
+        driver.Settle();
+    }
+
+    // The tables as they ship fit together, and come into force.
+    LoopbackServer server;
+    server.Serve("/Version", Format("App version,Sheet version,\n{0},2,\n", Device::AppVersion()));
+    for (const SheetDefinition& sheet : RegisteredSheets())
+        server.Serve("/" + sheet.loaderName, Resources::Read("sheets/" + sheet.loaderName + ".csv"));
+    driver.Restart();
+    PointLoadersAt(server);
+    AwaitGame();
+    EXPECT_EQ(Runtime::Get<DataLoadController>().CurrentSheetVersion(), 2);
+}
+
 TEST_F(SavesAndSheets, ThePlayerKeepsTheirSheetScenarioAfterTheFirstDay) {
     SetRemote("GoogleSheet_AbScenario", "B");
     StartGame().dayProgressData->IncrementCompletedDaysCount();

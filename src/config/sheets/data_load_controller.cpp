@@ -1,5 +1,7 @@
 #include "config/sheets/data_load_controller.h"
 
+#include "config/sheets/server_data_container.h"
+#include "config/sheets/sheet_set_check.h"
 #include "config/sheets/spreadsheet_data_manager.h"
 #include "core/commands/flow.h"
 #include "platform/device/device.h"
@@ -92,6 +94,7 @@ Routine DataLoadController::Refresh(AsyncResult<bool> result) {
                 isValid = _loaders[i]->LoadTempFile();
                 co_await kDelayBetweenOperations;
             }
+            if (isWanted && isValid) isValid = CheckSet();
             if (isWanted && isValid) {
                 CommitTables();
                 isCommitted = true;
@@ -124,6 +127,30 @@ bool DataLoadController::ReadVersionSheet() {
     Log("After " + _versionLoader.Version().ToString());
     Log(Format("loadFromServer: {0}", _versionLoader.Version().IsLoadFromServerValid()));
     return isRead;
+}
+
+bool DataLoadController::CheckSet() {
+    std::vector<std::unique_ptr<SheetData>> trials;
+    ServerDataContainer::Replacements replacements;
+    for (const auto& loader : _loaders) {
+        if (auto trial = loader->TrialAsset()) {
+            replacements[&loader->ChosenAsset()] = trial.get();
+            trials.push_back(std::move(trial));
+        }
+    }
+    ServerDataContainer set(*this, std::move(replacements));
+    ServerDataContainer inUse(*this);
+    set.Init(_request.googleSheetType);
+    inUse.Init(_request.googleSheetType);
+    try {
+        CheckSheetSet(set, inUse);
+        return true;
+    } catch (const std::exception& error) {
+        Log(Format("LoadDataFromServer: the downloaded tables do not fit together, and the tables in use stay: {0}",
+                   error.what()),
+            LogType::Error);
+        return false;
+    }
 }
 
 // All in one frame, and so in one transaction: a kill never leaves a version without its tables.

@@ -64,6 +64,8 @@ private:
     Routine DeleteFiles(bool isTempFile, AsyncTask done);
     bool IsForced() const { return !_request.spreadsheetDataManager; }
     bool ReadVersionSheet();
+    // Whether the downloaded tables fit together, and with the saves.
+    bool CheckSet();
     void CommitTables();
     void CleanUp(const std::optional<SheetVersionPair>& versionToRestore);
     void SetProgressIndex(int index);

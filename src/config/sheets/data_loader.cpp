@@ -138,6 +138,13 @@ void SheetDataLoader::OnLoadComplete(SheetTable table) {
     _parsed = std::move(table);
 }
 
+std::unique_ptr<SheetData> SheetDataLoader::TrialAsset() const {
+    if (!_parsed) return nullptr;
+    auto asset = NewAsset(SheetType());
+    asset->SetTable(*_parsed);
+    return asset;
+}
+
 void SheetDataLoader::Commit() {
     DataAsset(false).SetTable(std::exchange(_parsed, std::nullopt).value());
     SaveCache();

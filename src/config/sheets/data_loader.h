@@ -80,6 +80,10 @@ public:
     // Gives one of them its built-in values, unless it has values already.
     SheetData& WithValues(SheetData& asset) const;
 
+    // The parsed table in a data object of its own, to try out with the rest of its set; null when none was parsed.
+    std::unique_ptr<SheetData> TrialAsset() const;
+    // The data object that the trial one would replace.
+    SheetData& ChosenAsset() { return DataAsset(false); }
     void Commit();
     void Discard() { _parsed.reset(); }
     void DeleteLocalData();

@@ -14,7 +14,7 @@ DataAssetBaseData& ServerDataContainer::Find(Filter filter, const std::string& i
             for (const auto& asset : loader->DataAssets()) {
                 const bool nameFits = itemName.empty() || asset->ItemName().empty() || asset->ItemName() == itemName;
                 if (nameFits && filter(*asset) && (anyVariant || asset->SheetType() == sheetType))
-                    return loader->WithValues(*asset);
+                    return Replaced(loader->WithValues(*asset));
             }
         }
     }
@@ -22,11 +22,16 @@ DataAssetBaseData& ServerDataContainer::Find(Filter filter, const std::string& i
         Format("GetData <{0}> from sheet type ({1}) for target name <{2}> is not declared!", "T", sheetType, itemName));
 }
 
+DataAssetBaseData& ServerDataContainer::Replaced(DataAssetBaseData& asset) const {
+    const auto found = _replacements.find(&asset);
+    return found == _replacements.end() ? asset : *found->second;
+}
+
 std::vector<DataAssetBaseData*> ServerDataContainer::FindAll(Filter filter) const {
     std::vector<DataAssetBaseData*> found;
     for (const auto& loader : _controller.Loaders()) {
         for (const auto& asset : loader->DataAssets()) {
-            if (filter(*asset)) found.push_back(&loader->WithValues(*asset));
+            if (filter(*asset)) found.push_back(&Replaced(loader->WithValues(*asset)));
         }
     }
     return found;

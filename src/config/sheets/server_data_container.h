@@ -1,6 +1,7 @@
 // Hands each manager the data object of its table, in the player's variant.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ public:
     // Over the runtime's own DataLoadController.
     ServerDataContainer();
     explicit ServerDataContainer(DataLoadController& controller) : _controller(controller) {}
+    // The tables as they would be with these in place of some of those in use: a downloaded set on trial.
+    using Replacements = std::map<const DataAssetBaseData*, DataAssetBaseData*>;
+    ServerDataContainer(DataLoadController& controller, Replacements replacements)
+        : _controller(controller), _replacements(std::move(replacements)) {}
 
     void Init(GoogleSheetType sheetType) { _sheetType = sheetType; }
 
@@ -43,7 +48,10 @@ private:
     DataAssetBaseData& Find(Filter filter, const std::string& itemName, GoogleSheetType sheetType) const;
     std::vector<DataAssetBaseData*> FindAll(Filter filter) const;
 
+    DataAssetBaseData& Replaced(DataAssetBaseData& asset) const;
+
     DataLoadController& _controller;
+    Replacements _replacements;
     GoogleSheetType _sheetType = GoogleSheetType::A;
 };
 

@@ -24,6 +24,8 @@ public:
     // Over that many rows from the top.
     int GetPassedDaysTaskCount(int passedDaysCount) const;
     int GetMaxDaysCount() const { return static_cast<int>(_dayProgressItemsData.size()); }
+    // In table order.
+    const std::vector<DayProgressItemData>& Rows() const { return _dayProgressItemsData; }
 
 private:
     void OnLoadComplete(const SheetTable& table) override;
