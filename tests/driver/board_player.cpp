@@ -163,12 +163,16 @@ bool BoardPlayer::ClaimTask() {
     const ToDoListHudPanel& panel = _board.worldHud.TodoListPanel();
     for (const ToDoListBaseItem* item : panel.ToDoListBaseItems()) {
         if (!item->IsInitialized() || !item->IsCompleteStateActive().Value()) continue;
-        if (PressNode(&item->InteractionButton().GetNode()) || PressNode(item->GetNode().Find("DoItButton")))
-            return true;
-        // The strip shares its row with buttons: it is dragged by its own middle.
+        const Node* doIt = item->GetNode().Find("DoItButton");
+        if (PressNode(&item->InteractionButton().GetNode()) || PressNode(doIt)) return true;
+        // The strip shares its row with buttons: it is dragged by its own middle, to bring the button into it.
         const Rect strip = ScreenRect(panel.GetNode());
+        const Node& interaction = item->InteractionButton().GetNode();
+        const Node& target = interaction.IsActiveInHierarchy()     ? interaction
+                             : doIt && doIt->IsActiveInHierarchy() ? *doIt
+                                                                   : item->GetNode();
         const Vec2 middle(strip.Center().x, ScreenRect(item->GetNode()).Center().y);
-        const float way = ScreenRect(item->GetNode()).Center().x > middle.x ? -1 : 1;
+        const float way = ScreenRect(target).Center().x > middle.x ? -1 : 1;
         _driver.Drag(middle, middle + Vec2(way * strip.Width() / 3, 0));
         break;
     }

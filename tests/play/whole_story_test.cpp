@@ -82,9 +82,13 @@ TEST_F(LiveFeatures, APlayerOfTheWholeStoryMeetsEachOnTheCalendar) {
     EXPECT_FALSE(plain.At("PlainEvents").Items()[0].At("IsActive").AsBool()) << "and it is over";
 
     const Json events = Record("ShortEventDataManager");
-    ASSERT_EQ(events.At("ShortEvents").Items().size(), 1u);
-    EXPECT_EQ(events.At("ShortEvents").Items()[0].At("ID").AsString(), "SablewickParadise");
-    EXPECT_TRUE(events.At("ShortEvents").Items()[0].At("IsCompleteFlowShown").AsBool());
+    ASSERT_EQ(events.At("ShortEvents").Items().size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Json& event = events.At("ShortEvents").Items()[i];
+        EXPECT_EQ(event.At("ID").AsString(), i == 0 ? "SablewickParadise" : "LanternTide");
+        EXPECT_TRUE(event.At("HasBeenActivated").AsBool()) << event.At("ID").AsString();
+    }
+    EXPECT_TRUE(events.At("ShortEvents").Items()[1].At("IsCompleteFlowShown").AsBool()) << "the last one's end was shown";
 
     const Json pass = Record("BattlePassDataManager");
     ASSERT_EQ(pass.At("BattlePasses").Items().size(), 1u);
