@@ -88,7 +88,8 @@ TEST_F(LiveFeatures, APlayerOfTheWholeStoryMeetsEachOnTheCalendar) {
         EXPECT_EQ(event.At("ID").AsString(), i == 0 ? "SablewickParadise" : "LanternTide");
         EXPECT_TRUE(event.At("HasBeenActivated").AsBool()) << event.At("ID").AsString();
     }
-    EXPECT_TRUE(events.At("ShortEvents").Items()[1].At("IsCompleteFlowShown").AsBool()) << "the last one's end was shown";
+    EXPECT_TRUE(events.At("ShortEvents").Items()[1].At("IsCompleteFlowShown").AsBool())
+        << "the last one's end was shown";
 
     const Json pass = Record("BattlePassDataManager");
     ASSERT_EQ(pass.At("BattlePasses").Items().size(), 1u);
