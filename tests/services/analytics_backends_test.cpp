@@ -6,6 +6,7 @@
 #include "platform/hosted/cloud_analytics.h"
 #include "platform/hosted/delta_dna.h"
 #include "platform/hosted/exchange_rates.h"
+#include "platform/hosted/store_service.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/resources.h"
 #include "platform/storage/preferences.h"
@@ -18,6 +19,7 @@
 #include "services/analytics/sources/fire_base_analytics_manager.h"
 #include "services/attribution/apps_flyer_analytics_manager.h"
 #include "services/consent/privacy_policy.h"
+#include "startup/service_registry.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -529,6 +531,29 @@ TEST_F(BackEndsInGame, AReturnOnTheNextDayReachesTheCloudBackEndAndAttribution) 
     EXPECT_EQ(std::ranges::count(EventNames("DeltaDNA"), "bf_RetentionDay_1"), 0);
     // A new day also refreshes the exchange rates, once.
     EXPECT_EQ(JournalOf("ExchangeRates", "get").size(), 2u);
+}
+
+TEST_F(BackEndsInGame, APurchaseReachesEveryBackEndThatTakesPurchases) {
+    StartGame();
+    ASSERT_TRUE(driver.WaitUntil([this] { return Game().registry.PurchaseManager->IsInitialized(); }));
+    std::vector<bool> answers;
+    Game().registry.PurchaseManager->BuyProductId(
+        "com.brightfold.tidewater_coins_4",
+        Bind([&answers](bool success, const ICommonProductData*) { answers.push_back(success); }));
+    driver.Wait(0.5);
+    ASSERT_TRUE(Runtime::Get<LocalStore>().AnswerDialog(true));
+    driver.Wait(1);
+    ASSERT_THAT(answers, ElementsAre(true));
+    // The shipped rates give the store's dollars a rate of 1.
+    const std::vector<Json> revenue = JournalOf("Amplitude", "revenue");
+    ASSERT_EQ(revenue.size(), 1u);
+    EXPECT_DOUBLE_EQ(revenue[0].At("given").At("price").AsDouble(), 4.99);
+    for (const char* service : {"DeltaDNA", "EngineAnalytics"}) {
+        const std::vector<Json> transactions = JournalOf(service, "transaction");
+        ASSERT_EQ(transactions.size(), 1u) << service;
+        EXPECT_EQ(transactions[0].At("given").At("productsSpent").At("realCurrencyAmount").AsInt(), 499) << service;
+    }
+    EXPECT_THAT(JournalOf("CloudAnalytics", "transaction"), IsEmpty());
 }
 
 }  // namespace
