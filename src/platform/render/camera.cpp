@@ -1,5 +1,6 @@
 #include "platform/render/camera.h"
 
+#include "platform/render/bitmap.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/screen.h"
@@ -60,7 +61,15 @@ Rect Camera::WorldRect() const {
 }
 
 Bitmap Camera::Capture(Vec2i pixels) const {
-    return Renderer::CaptureWorld(View(pixels), pixels, _background);
+    Bitmap picture = Renderer::CaptureWorld(View(pixels), pixels, _background);
+    for (Component* component : GetNode().Components()) {
+        auto* effect = dynamic_cast<CameraImageEffect*>(component);
+        if (!effect || !effect->IsEnabled()) continue;
+        Bitmap destination(picture.width, picture.height);
+        effect->OnRenderImage(picture, destination);
+        picture = std::move(destination);
+    }
+    return picture;
 }
 
 REGISTER_COMPONENT(Camera);

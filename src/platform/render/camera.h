@@ -8,6 +8,12 @@ namespace Platform {
 
 struct Bitmap;
 
+// Reworks each picture that the camera on its node takes, in the order of the node's components.
+class CameraImageEffect : public Component {
+public:
+    virtual void OnRenderImage(const Bitmap& source, Bitmap& destination) = 0;
+};
+
 class Camera final : public Component {
 public:
     // With no camera the world is seen from the origin at this size: one sprite
@@ -35,8 +41,8 @@ public:
     // From the world to a picture of that many pixels.
     Affine View(Vec2i pixels) const;
 
-    // Draws the world, without the screen canvases, into a picture. The camera
-    // need not be enabled.
+    // Draws the world, without the screen canvases, into a picture, through the
+    // image effects of its node. The camera need not be enabled.
     Bitmap Capture(Vec2i pixels) const;
 
 private:

@@ -38,7 +38,7 @@ public:
     int UniqueId() const { return _uniqueId; }
     // x is the row from the top, and y the column from the left.
     Vec2i Coordinates() const { return _coordinates; }
-    void SetCoordinates(Vec2i coordinates) { _coordinates = coordinates; }
+    virtual void SetCoordinates(Vec2i coordinates) { _coordinates = coordinates; }
 
     bool IsAvailable() const { return !Unit; }
     // Null when the cell is free or holds something else.
