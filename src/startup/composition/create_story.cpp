@@ -9,6 +9,7 @@
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decors_manager.h"
 #include "meta/scene/meta_scene_bridge.h"
+#include "monetization/ads/monetization_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "services/analytics/analytics_manager.h"
@@ -85,7 +86,7 @@ void CreateStory(Managers& m) {
         .sound = *m.sound,
         .popups = *m.popups,
         .analytics = *m.analytics,
-        .monetization = *m.monetization,
+        .getDayEndInterstitial = m.Bind([&m] { return m.monetization->GetInterstitialCommand({}, "DayEnd", true); }),
         .vibration = *m.vibration,
         .stars = m.todoList->ToDoStarItemsManager(),
         .camera = *m.camera,
@@ -102,7 +103,7 @@ void CreateStory(Managers& m) {
         .chat = *m.chat,
         .decors = *m.decors,
         .metaSceneData = *m.metaSceneData,
-        .battlePassActivation = m.battlePass->ActivationManager(),
+        .tryGetPassActivation = m.Bind([&m] { return m.battlePass->ActivationManager().TryGetActivationCommand(); }),
         .bridge = *m.metaSceneBridge,
         .screenFade = m.hud->ScreenFadeItem(),
         .hud = *m.storylineHud,

@@ -4,7 +4,6 @@
 #include "hud/screen/screen_fade_item.h"
 #include "meta/scene/light_controller.h"
 #include "meta/scene/one_day_later_item.h"
-#include "monetization/ads/monetization_manager.h"
 #include "story/dayend/diary_popup.h"
 #include "tasks/todo/to_do_star_items_manager.h"
 #include "ui/camera/camera.h"
@@ -30,7 +29,7 @@ CommandPtr DayEndManager::GetRemoteCommand(const std::string& json) {
         _services.stars.ChangeStarsView(false, kStarsFadeSeconds),
         Lazy(Bind(&DayEndManager::GetNightfallCommand)),
         _services.screenFade.GetShowCommand(Color{0, 0, 0, 1}, true),
-        _services.monetization.GetInterstitialCommand({}, "DayEnd", true),
+        _services.getDayEndInterstitial(),
         _services.popups.GetShowCommand<DiaryPopup>({
             .SoundManager = _services.sound,
             .AnalyticsManager = _services.analytics,

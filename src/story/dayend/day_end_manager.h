@@ -7,7 +7,6 @@ namespace Tidewater {
 
 class IAnalyticsManager;
 class ICameraController;
-class IMonetizationManager;
 class IPopupManager;
 class ISoundManager;
 class IToDoStarItemsManager;
@@ -22,7 +21,8 @@ public:
         ISoundManager& sound;
         IPopupManager& popups;
         IAnalyticsManager& analytics;
-        IMonetizationManager& monetization;
+        // The interstitial ad that may follow the diary; none shows nothing.
+        Fn<CommandPtr()> getDayEndInterstitial;
         IVibrationManager& vibration;
         IToDoStarItemsManager& stars;
         ICameraController& camera;

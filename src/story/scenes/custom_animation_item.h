@@ -15,7 +15,6 @@ class CharactersContainer;
 class CustomNavigationItemsContainer;
 class DecorsManager;
 class FixedDecorsController;
-class IBattlePassActivationManager;
 class ICameraController;
 class IChatManager;
 class ISoundManager;
@@ -36,7 +35,8 @@ struct AnimationSceneServices {
     IChatManager& chat;
     DecorsManager& decors;
     MetaSceneDataManager& metaSceneData;
-    IBattlePassActivationManager& battlePassActivation;
+    // The new season's start, when one is due, as the door's arrivals end.
+    Fn<CommandPtr()> tryGetPassActivation;
     MetaSceneBridge& bridge;
     ScreenFadeItem& screenFade;
     StorylineHud& hud;

@@ -2,7 +2,6 @@
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decors_manager.h"
 #include "meta/scene/meta_scene_bridge.h"
-#include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/animation/figure.h"
 #include "story/actions/storyline_hud.h"
 #include "story/scenes/custom_animation_item.h"
@@ -56,7 +55,7 @@ class GardenerArrivalAnimationItem final : public DoorArrivalAnimationItem {
             Delay(1),
             AnswerTheDoor(SfxText::GuestAppearsAtTheDoor, "BP_unlock",
                           Do([this] { Services().hud.SetSkipButtonState(false); })),
-            Lazy(Bind([this] { return Services().battlePassActivation.TryGetActivationCommand(); })),
+            Lazy(Bind([this] { return Services().tryGetPassActivation(); })),
         });
         return scene;
     }
