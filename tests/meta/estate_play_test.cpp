@@ -49,25 +49,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 // A season that runs, over the pass that the game has.
-struct RunningSeason final : IBattlePassManager {
-    explicit RunningSeason(IBattlePassManager& rest) : rest(rest) {}
-    const BattlePassItemData* CurrentBattlePassData() const override { return &season; }
-    IBattlePassActivationManager& ActivationManager() override { return rest.ActivationManager(); }
-    IBattlePassProgressManager& ProgressManager() override { return rest.ProgressManager(); }
-    IBattlePassAnnouncementManager& AnnouncementManager() override { return rest.AnnouncementManager(); }
-    const IBattlePassDataManager& DataManager() const override { return rest.DataManager(); }
-    const BattlePassAssetsData* GetTargetAssetsData(bool isRemote) const override {
-        return rest.GetTargetAssetsData(isRemote);
-    }
-    std::string GetThemeByVariationIndex(int) const override { return "Icons/Ticket"; }
-    CommandPtr GetShowcaseCommand(BattlePassAvailableState) override { return nullptr; }
-    CommandPtr GetTaskCompletePostProcess() override { return rest.GetTaskCompletePostProcess(); }
-    std::vector<NotificationData> GetNotificationsData() override { return rest.GetNotificationsData(); }
-
-    IBattlePassManager& rest;
-    BattlePassItemData season{"CulinaryFestival"};
-};
-
 struct ChatRecorder final : IChatManager {
     CommandPtr GetChatCommand(const IdRemoteCommandData& data) override {
         ids.push_back(data.Id);
@@ -405,11 +386,19 @@ TEST_F(Estate, AClaimedSeasonLookIsMarkedEvenAfterAMissedSeason) {
     Pack("BP5")->AsAlternative()->CollectedVariationIndexes = {1, 3};
     Game().metaSceneData->AddAlternativeDecorVariationIndex("BP5", 2);
     Managers& m = Game();
-    RunningSeason pass(*m.battlePass);
     ChatRecorder chat;
-    AlternativeDecorSceneManager scene({m.hud->HudVisibilityManager(), *m.todoList, *m.metaSceneData,
-                                        *m.metaSceneBridge, *m.decors, *m.alternativeDecorInfo, chat, pass,
-                                        *m.decorSceneState});
+    AlternativeDecorSceneManager scene({
+        .hudVisibility = m.hud->HudVisibilityManager(),
+        .todoList = *m.todoList,
+        .metaSceneData = *m.metaSceneData,
+        .bridge = *m.metaSceneBridge,
+        .decors = *m.decors,
+        .info = *m.alternativeDecorInfo,
+        .chat = chat,
+        .onPassDecorClaimed = m.battlePass->ProgressManager().OnBattlePassDecorClaim(),
+        .runningSeasonId = m.Bind([]() -> std::optional<std::string> { return "CulinaryFestival"; }),
+        .sceneState = *m.decorSceneState,
+    });
     EXPECT_TRUE(scene.IsDecorSceneAvailable().Value());
     StartFlow(scene.GetDecorSceneWithVariationCommand("BP5", 2));
     ASSERT_TRUE(driver.WaitUntil([&] { return !driver.Popups().empty(); }));

@@ -7,7 +7,6 @@
 #include "meta/decor/decors_manager.h"
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_bridge.h"
-#include "monetization/battle_pass/battle_pass_manager.h"
 #include "story/chat/chat_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/blockers/blocker.h"
@@ -24,8 +23,7 @@ Sprite AlternativeDecorInfoManager::GetViewByVariationIndex(const std::string& d
 }
 
 AlternativeDecorSceneManager::AlternativeDecorSceneManager(Services services) : _services(services) {
-    _services.battlePass.ProgressManager().OnBattlePassDecorClaim().Subscribe(
-        Bind(&AlternativeDecorSceneManager::RefreshAvailability));
+    _services.onPassDecorClaimed.Subscribe(Bind(&AlternativeDecorSceneManager::RefreshAvailability));
     RefreshAvailability();
 }
 
@@ -75,9 +73,9 @@ CommandPtr AlternativeDecorSceneManager::GetDecorSceneWithVariationCommand(const
 }
 
 CommandPtr AlternativeDecorSceneManager::GetThemeChatCommand(const std::string& decorId) {
-    const BattlePassItemData* season = _services.battlePass.CurrentBattlePassData();
-    if (!season || !season->IsActive.Value()) return nullptr;
-    return _services.chat.GetChatCommand({.Id = decorId + "_" + season->ID});
+    const std::optional<std::string> seasonId = _services.runningSeasonId();
+    if (!seasonId) return nullptr;
+    return _services.chat.GetChatCommand({.Id = decorId + "_" + *seasonId});
 }
 
 void AlternativeDecorSceneManager::AddAlternativeDecorButtons(

@@ -2,7 +2,11 @@
 // stars are away, and a button over each such decor opens its looks.
 #pragma once
 
+#include <optional>
+#include <string>
 #include "core/commands/command.h"
+
+#include "core/events/safe_action.h"
 #include "core/events/updating_value.h"
 #include "platform/render/sprite.h"
 
@@ -12,7 +16,6 @@ class AlternativeDecorSelectionButton;
 class DecorReferenceDataContainer;
 class DecorSceneStateManger;
 class DecorsManager;
-class IBattlePassManager;
 class IBlocker;
 class IChatManager;
 class MetaSceneBridge;
@@ -43,7 +46,10 @@ public:
         DecorsManager& decors;
         AlternativeDecorInfoManager& info;
         IChatManager& chat;
-        IBattlePassManager& battlePass;
+        // Raised as the pass hands out a look.
+        const ISafeAction<>& onPassDecorClaimed;
+        // The id of the pass's season while one runs.
+        Fn<std::optional<std::string>()> runningSeasonId;
         DecorSceneStateManger& sceneState;
     };
 

@@ -359,7 +359,12 @@ void CreateExtras(Managers& m) {
         .decors = *m.decors,
         .info = *m.alternativeDecorInfo,
         .chat = *m.chat,
-        .battlePass = *m.battlePass,
+        .onPassDecorClaimed = m.battlePass->ProgressManager().OnBattlePassDecorClaim(),
+        .runningSeasonId = m.Bind([&m]() -> std::optional<std::string> {
+            const BattlePassItemData* season = m.battlePass->CurrentBattlePassData();
+            if (!season || !season->IsActive.Value()) return std::nullopt;
+            return season->ID;
+        }),
         .sceneState = *m.decorSceneState,
     });
 
