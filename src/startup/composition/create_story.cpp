@@ -4,6 +4,7 @@
 #include "core/game_flow/game_flow_end_manager.h"
 #include "core/game_flow/game_flow_manager.h"
 #include "economy/days/day_progress_manager.h"
+#include "events/plain_event_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "meta/data/meta_scene_data_manager.h"
@@ -127,8 +128,14 @@ void CreateStory(Managers& m) {
 
     m.manualStorylines = m.Make<ManualStartStorylinesManager>(ManualStartStorylinesManager::Services{
         .storyline = *m.storyline,
-        .battlePass = *m.battlePass,
-        .plainEvent = *m.plainEvent,
+        .battlePass = {.getShowcase =
+                           m.Bind([&m] { return m.battlePass->GetShowcaseCommand(BattlePassAvailableState::Start); }),
+                       .getId = m.Bind([&m] { return std::string(m.battlePass->Data().SettingsData.ID()); }),
+                       .showProgress = m.Bind([&m] { m.battlePass->ProgressManager().ShowBattlePassRewardsPopup(); })},
+        .plainEvent = {.getShowcase =
+                           m.Bind([&m] { return m.plainEvent->GetShowcaseCommand(PlainEventAvailableState::Start); }),
+                       .getId = m.Bind([&m] { return m.plainEvent->EventId(); }),
+                       .showProgress = m.Bind([&m] { m.plainEvent->ShowProgressPopup(); })},
         .chat = *m.chat,
         .getVisibilityCommand = m.characterVisibility->Bind(&CharacterVisibilityManager::GetCharacterVisibilityCommand),
         .getWalkCommand = m.Bind([&m](const MovementPositionsDataArray& walks) {

@@ -1,8 +1,6 @@
 #include "story/actions/manual_start_storylines_manager.h"
 
 #include "core/commands/flow.h"
-#include "events/plain_event_manager.h"
-#include "monetization/battle_pass/battle_pass_manager.h"
 #include "story/actions/storyline_manager.h"
 #include "story/chat/chat_manager.h"
 
@@ -22,12 +20,12 @@ CommandPtr ManualStartStorylinesManager::GetBattlePassStory() {
     return Consecutive({
         OneFrame(),
         _services.storyline.GetStorylineStartCommand(),
-        _services.battlePass.GetShowcaseCommand(BattlePassAvailableState::Start),
+        _services.battlePass.getShowcase(),
         _services.getVisibilityCommand(
             {.Name = Gardener, .IsActive = true, .PointId = "8", .HasFocus = true, .Direction = Right}, 0.5f),
         Lazy(Bind([this, walks] { return _services.getWalkCommand(walks); })),
-        _services.chat.GetChatCommand({"BP_" + _services.battlePass.Data().SettingsData.ID()}),
-        Action(Bind([this] { _services.battlePass.ProgressManager().ShowBattlePassRewardsPopup(); })),
+        _services.chat.GetChatCommand({"BP_" + _services.battlePass.getId()}),
+        Action(Bind([this] { _services.battlePass.showProgress(); })),
         _services.storyline.GetStorylineEndCommand(),
     });
 }
@@ -42,10 +40,10 @@ CommandPtr ManualStartStorylinesManager::GetPlainEvenActivationCommand() {
 
 CommandPtr ManualStartStorylinesManager::GetPlainEventStory() {
     return Consecutive({
-        _services.plainEvent.GetShowcaseCommand(PlainEventAvailableState::Start),
-        _services.chat.GetChatCommand({"PE_" + _services.plainEvent.EventId()}),
+        _services.plainEvent.getShowcase(),
+        _services.chat.GetChatCommand({"PE_" + _services.plainEvent.getId()}),
         _services.storyline.GetStorylineEndCommand(),
-        Action(Bind([this] { _services.plainEvent.ShowProgressPopup(); })),
+        Action(Bind([this] { _services.plainEvent.showProgress(); })),
     });
 }
 

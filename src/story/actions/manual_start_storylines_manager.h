@@ -5,17 +5,23 @@
 
 namespace Tidewater {
 
-class IBattlePassManager;
 class IChatManager;
-class IPlainEventManager;
 class StorylineManager;
+
+// What a story needs of the season or the event that it presents: the showcase that opens it, the id that names its
+// chat, and the popup that follows the chat.
+struct PresentedFeature {
+    Fn<CommandPtr()> getShowcase;
+    Fn<std::string()> getId;
+    Callback showProgress;
+};
 
 class ManualStartStorylinesManager final : public Object {
 public:
     struct Services {
         StorylineManager& storyline;
-        IBattlePassManager& battlePass;
-        IPlainEventManager& plainEvent;
+        PresentedFeature battlePass;
+        PresentedFeature plainEvent;
         IChatManager& chat;
         Fn<CommandPtr(const CharacterVisibilityServerData&, float cameraMoveDuration)> getVisibilityCommand;
         Fn<CommandPtr(const MovementPositionsDataArray&)> getWalkCommand;
