@@ -10,6 +10,7 @@
 #include "platform/hosted/cloud_analytics.h"
 #include "platform/hosted/cloud_app.h"
 #include "platform/hosted/cloud_auth.h"
+#include "platform/hosted/cloud_installations.h"
 #include "platform/hosted/cloud_storage.h"
 #include "platform/hosted/delta_dna.h"
 #include "platform/hosted/exchange_rates.h"
@@ -41,13 +42,15 @@ const std::map<std::string, StandIns>& CloudStandIns() {
         {"services", {[]() -> StandIn& { return Runtime::Get<LocalGameServices>(); }}},
         {"config", {[]() -> StandIn& { return Runtime::Get<LocalCloudConfig>(); }}},
         {"auth", {[]() -> StandIn& { return Runtime::Get<LocalCloudAuth>(); }}},
+        {"installations", {[]() -> StandIn& { return Runtime::Get<LocalCloudInstallations>(); }}},
         {"all",
          {[]() -> StandIn& { return Runtime::Get<LocalCloudDatabase>(); },
           []() -> StandIn& { return Runtime::Get<LocalCloudStorage>(); },
           []() -> StandIn& { return Runtime::Get<LocalCloudApp>(); },
           []() -> StandIn& { return Runtime::Get<LocalGameServices>(); },
           []() -> StandIn& { return Runtime::Get<LocalCloudConfig>(); },
-          []() -> StandIn& { return Runtime::Get<LocalCloudAuth>(); }}},
+          []() -> StandIn& { return Runtime::Get<LocalCloudAuth>(); },
+          []() -> StandIn& { return Runtime::Get<LocalCloudInstallations>(); }}},
     };
     return kStandIns;
 }

@@ -1,7 +1,9 @@
 #include "core/localization/language_manager.h"
 #include "driver/game_test.h"
 #include "platform/device/device.h"
+#include "platform/hosted/cloud_installations.h"
 #include "platform/runtime/format.h"
+#include "platform/text/label.h"
 #include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
 #include "tools/notifications/notifications_data.h"
@@ -92,6 +94,27 @@ TEST_F(Settings, SwitchesFlipAndEveryChoiceOutlastsARestart) {
     OpenSettings();
     Tap("NotificationsButton");
     EXPECT_TRUE(again.notificationsData->Data().NotificationPermissionAllowed.Value());
+}
+
+TEST_F(Settings, TheIdentifiersNameTheInstallOnceItsIdArrives) {
+    StartGame();
+    OpenSettings();
+    const auto identifiers = [this] { return driver.FindVisible("IdentifiersText")->GetComponent<Label>()->Text(); };
+    const std::string analytics = "DDNA: " + Device::UniqueIdentifier();
+    ASSERT_THAT(identifiers(), testing::StartsWith(analytics + "\nFire: "));
+    const std::string id = identifiers().substr(analytics.size() + 7);
+    EXPECT_EQ(id.size(), 22u);
+    EXPECT_EQ(Logged("FirebaseInstallations ID -> " + id), 1);
+
+    // The same install keeps its id; without an answer the line names the analytics id alone.
+    Tap("CloseButton");
+    Runtime::Get<LocalCloudInstallations>().SetMode(StandIn::Mode::Failing);
+    OpenSettings();
+    EXPECT_EQ(identifiers(), analytics);
+    Runtime::Get<LocalCloudInstallations>().SetMode(StandIn::Mode::Working);
+    Tap("CloseButton");
+    OpenSettings();
+    EXPECT_EQ(identifiers(), analytics + "\nFire: " + id);
 }
 
 TEST_F(Settings, TheDeveloperPanelButtonDoesNothingOutsideQaMode) {

@@ -42,6 +42,7 @@
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/statistics/offers_statistic_data_manager.h"
 #include "platform/device/device.h"
+#include "platform/hosted/cloud_installations.h"
 #include "platform/hosted/crash_reports.h"
 #include "platform/runtime/format.h"
 #include "services/analytics/analytics_manager.h"
@@ -263,6 +264,7 @@ void CreateExtras(Managers& m) {
         .notificationRequest = *m.notificationRequest,
         .account = m.settingsAccount.get(),
         .analyticsUserId = m.Bind([] { return Device::UniqueIdentifier(); }),
+        .installations = &Runtime::Get<LocalCloudInstallations>(),
         .isQaModeActive = m.IsQaModeActive(),
         .settings = SupportSettingsData::Load(),
     });

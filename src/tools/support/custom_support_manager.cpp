@@ -56,6 +56,7 @@ void CustomSupportManager::OpenSettingsPopup(Callback onOpenDevPopup) {
             .OnSocialSourcePressed = Bind(&CustomSupportManager::OnSocialSourcePressed),
             .ShowContactUsPopup = Bind(&CustomSupportManager::ShowContactUsPopup),
             .AnalyticsUserId = _services.analyticsUserId,
+            .CloudInstallations = _services.installations,
             .IsInDebug = _isQaModeActive,
         },
         true);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/logger.h"
+#include "platform/hosted/cloud_installations.h"
 #include "tools/support/email_support_manager.h"
 #include "tools/support_manager.h"
 
@@ -63,6 +64,7 @@ public:
         ISettingsAccount* account = nullptr;
         // The analytics service's id of this player.
         Fn<std::string()> analyticsUserId;
+        ICloudInstallations* installations = nullptr;
         bool isQaModeActive = false;
         SupportSettingsData settings;
     };

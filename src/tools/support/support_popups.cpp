@@ -182,6 +182,12 @@ void SettingsPopup::SetIdentifiers() {
         Log::Warning(error.what());
     }
     SetText("IdentifiersText", text);
+    if (!Data().CloudInstallations) return;
+    Data().CloudInstallations->GetId(Bind([this, text](const std::string& id, const std::string& error) {
+        if (!error.empty()) return Log::Warning("The installation id did not come: " + error);
+        SetText("IdentifiersText", text + "\nFire: " + id);
+        _debugLogUtil.Log("FirebaseInstallations ID -> " + id);
+    }));
 }
 
 void SettingsPopup::RestorePurchases() {

@@ -1,6 +1,8 @@
 // The settings popup, and the contact and feedback popups that lead to support and the game's pages.
 #pragma once
 
+#include "core/logger.h"
+#include "platform/hosted/cloud_installations.h"
 #include "tools/support_manager.h"
 #include "ui/popups/popup.h"
 
@@ -28,6 +30,8 @@ struct SettingsPopupData : BasePopupData {
     Fn<void(SocialSource)> OnSocialSourcePressed;
     Callback ShowContactUsPopup;
     Fn<std::string()> AnalyticsUserId;
+    // The cloud back end's id of this install; none leaves it off the identifiers.
+    ICloudInstallations* CloudInstallations = nullptr;
     bool IsInDebug = false;
 };
 
@@ -77,6 +81,7 @@ private:
     TheButton* _notificationsButton = nullptr;
     CustomDropdownItem* _languageDropdown = nullptr;
     SettingsConnectButton* _connectButton = nullptr;
+    ConsoleOutDebugLogUtil _debugLogUtil{"SettingsPopup"};
 };
 
 struct ContactUsPopupData : BasePopupData {
