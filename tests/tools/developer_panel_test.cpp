@@ -2,6 +2,7 @@
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
 #include "platform/device/device.h"
+#include "platform/hosted/ad_mediation.h"
 #include "platform/storage/preferences.h"
 #include "platform/widgets/text_input.h"
 #include "startup/composition/managers.h"
@@ -51,6 +52,14 @@ TEST_F(DeveloperPanel, OpensOnlyInQaModeAndGivesItsAmounts) {
     EXPECT_FALSE(m.developerMode->IsDevButtonsVisible().Value());
     Tap("EnableDevButtons");
     EXPECT_TRUE(m.developerMode->IsDevButtonsVisible().Value());
+}
+
+TEST_F(DeveloperPanel, ItsAdsButtonOpensTheMediationsDebugger) {
+    StartInQaMode();
+    OpenPanel();
+    ASSERT_EQ(Runtime::Get<LocalAdMediation>().Debugger(), nullptr);
+    Tap("ApplovinButton");
+    EXPECT_NE(Runtime::Get<LocalAdMediation>().Debugger(), nullptr);
 }
 
 TEST_F(DeveloperPanel, TheUnitGeneratorQueuesWhatIsDefinedAndRefusesTheRest) {

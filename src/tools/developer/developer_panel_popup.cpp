@@ -146,6 +146,7 @@ void DeveloperPanelPopup::StartUp() {
             "InterstitialButton", Bind([this] {
                 StartFlow(Data().MonetizationManager->GetInterstitialCommand({}, "DeveloperPanelPopup", false, true));
             }));
+        BindButton("ApplovinButton", Bind([this] { Data().MonetizationManager->ShowMonetizationSystemState(); }));
     }
     // The crash reporter looks for this name in the log, and takes it for a crash in QA mode too.
     BindButton("CrashThrowerButton", Bind([] {
