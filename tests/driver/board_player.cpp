@@ -142,8 +142,8 @@ const std::vector<ElementSource>& BoardPlayer::GeneratorsOf(UnitType type) const
 }
 
 void BoardPlayer::Act() {
-    if (ClaimTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate() ||
-        TakeFromInventory() || TakeDailyDeal())
+    if (ClaimTask() || ClaimEventTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() ||
+        MakeRoom() || Generate() || TakeFromInventory() || TakeDailyDeal())
         return;
     ++_tally.absences;
     _driver.Away(kAbsenceSeconds);
@@ -179,6 +179,27 @@ bool BoardPlayer::ClaimTask() {
     // The strip is still sorting itself, or scrolling.
     _driver.Wait(1);
     return true;
+}
+
+// The plain event's tasks follow the story's in the strip: a ready one is handed in as soon as its button can be
+// reached.
+bool BoardPlayer::ClaimEventTask() {
+    const Node* panel = _board.worldHud.GetNode().Find("PlainEventTasksPanel");
+    if (!panel || !panel->IsActiveInHierarchy()) return false;
+    const Node* content = panel->Find("Content");
+    if (!content) return false;
+    for (const Node* item : content->Children()) {
+        const Node* claim = item->Find("ClaimButton");
+        if (!item->IsActiveInHierarchy() || !claim || !claim->IsActiveInHierarchy()) continue;
+        if (PressNode(claim)) return true;
+        const Rect strip = ScreenRect(_board.worldHud.TodoListPanel().GetNode());
+        const Vec2 middle(strip.Center().x, ScreenRect(*item).Center().y);
+        const float way = ScreenRect(*claim).Center().x > middle.x ? -1 : 1;
+        _driver.Drag(middle, middle + Vec2(way * strip.Width() / 3, 0));
+        _driver.Wait(1);
+        return true;
+    }
+    return false;
 }
 
 bool BoardPlayer::Feed() {

@@ -38,6 +38,7 @@ private:
 
     // Each of these says whether it did anything.
     bool ClaimTask();
+    bool ClaimEventTask();
     bool Feed();
     bool Merge();
     bool Collect();

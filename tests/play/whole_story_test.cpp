@@ -80,6 +80,7 @@ TEST_F(LiveFeatures, APlayerOfTheWholeStoryMeetsEachOnTheCalendar) {
     ASSERT_EQ(plain.At("PlainEvents").Items().size(), 1u);
     EXPECT_EQ(plain.At("PlainEvents").Items()[0].At("ID").AsString(), "DirovuzeVoriri");
     EXPECT_FALSE(plain.At("PlainEvents").Items()[0].At("IsActive").AsBool()) << "and it is over";
+    EXPECT_GE(plain.At("ProgressData").At("Level").AsInt(), 1) << "its tasks were handed in";
 
     const Json events = Record("ShortEventDataManager");
     ASSERT_EQ(events.At("ShortEvents").Items().size(), 2u);
