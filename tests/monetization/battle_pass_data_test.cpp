@@ -38,6 +38,7 @@ TEST_F(BattlePassSettings, RunsFromASecondBeforeItsStartForItsDuration) {
         EXPECT_EQ(Season("A", start).IsActive(), isActive) << start.ToString();
     }
     EXPECT_FALSE(BattlePassSettingsData().IsActive());
+    EXPECT_EQ(BattlePassSettingsData().StartDate(), now.AddDays(-1)) << "the settings of no season";
     EXPECT_EQ(Season("A", now).FinishDate(), now.AddDays(20));
 }
 

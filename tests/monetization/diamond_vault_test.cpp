@@ -10,6 +10,9 @@
 #include "platform/runtime/clock.h"
 #include "support/remote_values.h"
 #include "support/runtime_test.h"
+#include "tasks/todo/todo_list_data_manager.h"
+#include "tasks/todo/todo_list_manager.h"
+#include "tasks/todo/todo_list_server_data.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -148,6 +151,34 @@ TEST_F(DiamondVault, APurchasePaysWhatThePopupShowedAndEmptiesTheVault) {
     driver.Wait(3);
     EXPECT_EQ(Crystals(), before + 300);
     EXPECT_TRUE(Game().diamondVaultData->Data().IsEmpty());
+}
+
+TEST_F(DiamondVault, ItsPopupOpensAfterTheFirstAndThirdSideTaskOnAVaultOf300) {
+    Begin();
+    StarterPack().OnOfferStart();
+    StarterPack().OnStarterPackBought(1);
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown(); }, 10));
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(1);
+    std::vector<ToDoListTaskData> sides, mains;
+    for (const auto& row : Game().serverData->GetData<ToDoListServerData>().TodoListData())
+        (row.IsNotBelongDay ? sides : mains).push_back(row);
+    ASSERT_GE(sides.size(), 4u);
+    // The to-do list raises this as a task's completion begins, and records the task after.
+    auto& started = const_cast<SafeAction<const ToDoListTaskData&>&>(
+        static_cast<const SafeAction<const ToDoListTaskData&>&>(Game().todoList->OnTaskCompleteStartAction()));
+    const auto complete = [&](const ToDoListTaskData& task) {
+        started.Invoke(task);
+        Game().todoListData->AddCompletedId(task.ID);
+        driver.Wait(1);
+        const bool isShown = IsShown();
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(1);
+        return isShown;
+    };
+    EXPECT_FALSE(complete(mains.back())) << "a task of the day's story";
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(complete(sides[i]), i % 2 == 0) << "side task " << i + 1;
+    EXPECT_EQ(Game().diamondVaultData->Data().Amount(), 300 + 5 * 30);
 }
 
 }  // namespace

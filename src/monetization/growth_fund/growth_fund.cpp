@@ -19,9 +19,8 @@ constexpr const char* kClaimReason = "BattlePassClaimReward";
 
 GrowthFundManager::GrowthFundManager(Services services) : _services(std::move(services)) {
     _dataManager = std::make_unique<GrowthFundDataManager>(_services.store);
-    // Its end changes nothing: the button hides itself, and the fund never starts again.
-    _timer =
-        std::make_unique<TimerHandlerUtil>(Bind([this] { return _dataManager->Data().FinishDate(); }), Bind([] {}));
+    _timer = std::make_unique<TimerHandlerUtil>(Bind([this] { return _dataManager->Data().FinishDate(); }),
+                                                Bind(&GrowthFundManager::CompleteGrowthFund));
     _services.locationChange.OnLocationChangeCallback().SetOneTimeAction(Bind(&GrowthFundManager::CheckGrowthFund));
     _services.progress.Data().Level().Subscribe(Bind(&GrowthFundManager::CheckGrowthFund));
 }
@@ -43,6 +42,10 @@ int GrowthFundManager::UserProgressMinLevel() const {
 
 bool GrowthFundManager::IsGrowthFundStartLevelPassed() const {
     return _services.progress.Data().Level().Value() + 1 >= UserProgressMinLevel();
+}
+
+void GrowthFundManager::CompleteGrowthFund() {
+    // Its end changes nothing: the button hides itself, and the fund never starts again.
 }
 
 void GrowthFundManager::CheckGrowthFund() {

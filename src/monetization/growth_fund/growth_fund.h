@@ -53,6 +53,8 @@ public:
 
 private:
     void CheckGrowthFund();
+    // What the countdown does at the end.
+    void CompleteGrowthFund();
     bool IsGrowthFundStartLevelPassed() const;
 
     Services _services;

@@ -7,6 +7,10 @@
 
 namespace Tidewater {
 
+BattlePassSettingsData::BattlePassSettingsData() {
+    _saved.StartDate = Clock::Now().AddDays(-1);
+}
+
 BattlePassSettingsData::BattlePassSettingsData(const BattlePassSettingsDataSaveFormat& saved) : _saved(saved) {
     _saved.Index = std::max(1, saved.Index);
 }

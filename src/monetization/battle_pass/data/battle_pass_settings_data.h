@@ -38,8 +38,8 @@ public:
 
 class BattlePassSettingsData final : public IBattlePassSettingsData {
 public:
-    // Never active: it ended before it began.
-    BattlePassSettingsData() = default;
+    // Never active: it began a day ago and lasts no time.
+    BattlePassSettingsData();
     explicit BattlePassSettingsData(const BattlePassSettingsDataSaveFormat& saved);
     BattlePassSettingsDataSaveFormat ToSaveFormat() const;
 
