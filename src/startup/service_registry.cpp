@@ -95,7 +95,8 @@ void GameSceneReferenceHolder::CreateServices() {
         CommonPlatformServicesManager =
             std::make_unique<Tidewater::CommonPlatformServicesManager>(Runtime::Get<LocalGameServices>());
     }
-    UserPropertiesDataManager = std::make_unique<PendingManager>("UserPropertiesCustomDataManager");
+    // The game takes the same record, so that only one writes its key.
+    if (!UserPropertiesDataManager) UserPropertiesDataManager = std::make_unique<UserPropertiesCustomDataManager>();
     if (!SpreadsheetDataManager) SpreadsheetDataManager = std::make_unique<Tidewater::SpreadsheetDataManager>();
     if (!InternetConnectionManager)
         InternetConnectionManager = std::make_unique<Tidewater::InternetConnectionManager>();

@@ -24,6 +24,7 @@
 #include "startup/pending/pending_manager.h"
 #include "tools/crash/crash_reporter_core_manager.h"
 #include "tools/profile/user_bio_data_manager.h"
+#include "tools/profile/user_properties_manager.h"
 #include "tools/support/email_support.h"
 
 namespace Tidewater {
@@ -62,7 +63,7 @@ public:
     std::unique_ptr<Tidewater::FirebaseStorageManager> FirebaseStorageManager;
     std::unique_ptr<Tidewater::FireBaseAuthDataManager> FireBaseAuthDataManager;
     std::unique_ptr<Tidewater::UserDataSynchronizationManager> UserDataSynchronizationManager;
-    std::unique_ptr<PendingManager> UserPropertiesDataManager;
+    std::unique_ptr<UserPropertiesCustomDataManager> UserPropertiesDataManager;
     std::unique_ptr<UserBioDataCustomDataManager> LoadingUserBioDataManager;
     std::unique_ptr<RemoteConfigBaseManager> RemoteConfigManager;
     std::unique_ptr<DeltaDNAManager> DeltaDnaManager;

@@ -180,7 +180,7 @@ TEST_F(ShortEvent, ItsBoardGoesToTheCloudWithTheRestOfTheProgress) {
     driver.Wait(2);
 
     // The attribution service's keys tell of this install, and the exchange rates are a cache of this device;
-    // the profile record goes to the cloud under the device's id.
+    // the profile record goes to the cloud under the device's id, and the user properties to analytics.
     const std::set<std::string> deviceOnly{"FireBaseAuthDataManager",
                                            "LastAppVersion",
                                            "RemoteConfigDataManager_RemoteConfigData",
@@ -189,7 +189,8 @@ TEST_F(ShortEvent, ItsBoardGoesToTheCloudWithTheRestOfTheProgress) {
                                            "AppsFlyerUIDKey",
                                            "IsAppsflyerFirstSessionTracked",
                                            "CurrencyConverterServerData_Generic",
-                                           "UserBioDataCustomDataManager"};
+                                           "UserBioDataCustomDataManager",
+                                           "UserPropertiesCustomDataManager"};
     const std::vector<std::string>& mirrored = Game().registry.UserDataSynchronizationManager->Keys();
     const std::vector<std::string> keys = Preferences::Keys();
     EXPECT_THAT(keys, testing::Contains("BoardDataManager_ShortEvent"));

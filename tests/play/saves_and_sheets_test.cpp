@@ -209,13 +209,15 @@ TEST_F(SavesAndSheets, ATableCutShortInItsDownloadLeavesEveryTableAsItWas) {
             if (sheet.loaderName == damaged.loaderName) csv.resize(csv.find(',', csv.size() / 2));
             server.Serve("/" + sheet.loaderName, csv);
         }
-        const int said = Logged(damaged.loaderName + " -> ");
+        // The loader's own line, "Tag -> Name -> ...", and not a property whose name ends in the table's.
+        const std::string line = "> " + damaged.loaderName + " -> ";
+        const int said = Logged(line);
         driver.Restart();
         PointLoadersAt(server);
         AwaitGame();
         EXPECT_EQ(Game().dayProgressData->GetMaxDaysCount(), days) << damaged.loaderName;
         EXPECT_EQ(Runtime::Get<DataLoadController>().CurrentSheetVersion(), version) << damaged.loaderName;
-        EXPECT_EQ(Logged(damaged.loaderName + " -> "), said + 1) << damaged.loaderName;
+        EXPECT_EQ(Logged(line), said + 1) << damaged.loaderName;
         ExpectError("IsValidLoad: False");
     }
 }

@@ -1,5 +1,8 @@
 #include "platform/hosted/amplitude.h"
 
+#include "platform/runtime/log.h"
+#include "platform/runtime/scheduler.h"
+
 namespace Platform {
 namespace {
 
@@ -55,16 +58,32 @@ void LocalAmplitude::SetUserId(const std::string& userId) {
     Journal("user id", Json(userId));
 }
 
-Json LocalAmplitude::UserProperties() const {
-    const Json state = LoadState();
-    const Json* properties = state.Find("userProperties");
-    return properties && properties->IsObject() ? *properties : Json::Object();
+LocalAmplitude::~LocalAmplitude() {
+    if (_isWriteScheduled) Guard([this] { WriteProperties(); });
 }
 
-void LocalAmplitude::SaveProperties(const Json& properties) const {
+Json LocalAmplitude::UserProperties() const {
+    if (!_properties) {
+        const Json state = LoadState();
+        const Json* properties = state.Find("userProperties");
+        _properties = properties && properties->IsObject() ? *properties : Json::Object();
+    }
+    return *_properties;
+}
+
+void LocalAmplitude::SaveProperties(const Json& properties) {
+    _properties = properties;
+    if (std::exchange(_isWriteScheduled, true)) return;
+    Schedule::AtEndOfFrame(Bind([this] {
+        _isWriteScheduled = false;
+        WriteProperties();
+    }));
+}
+
+void LocalAmplitude::WriteProperties() const {
     Json state = LoadState();
     if (!state.IsObject()) state = Json::Object();
-    state.Set("userProperties", properties);
+    state.Set("userProperties", UserProperties());
     SaveState(state);
 }
 

@@ -51,6 +51,7 @@ public:
 class LocalAmplitude final : public LocalAnalyticsService, public IAmplitude {
 public:
     LocalAmplitude() : LocalAnalyticsService("Amplitude") {}
+    ~LocalAmplitude() override;
 
     void SetServerUrl(const std::string& url) override;
     void SetLogging(bool isOn) override;
@@ -74,10 +75,15 @@ public:
 
 private:
     void ChangeProperties(std::string_view what, const std::string& key, const Json& value);
-    void SaveProperties(const Json& properties) const;
+    // The game sets every property again at each change, so the file is written once a frame at most.
+    void SaveProperties(const Json& properties);
+    void WriteProperties() const;
     void Log(std::string_view what, Json given);
 
     std::vector<std::pair<std::string, Json>> _pending;
+    // Read from the file at first use.
+    mutable std::optional<Json> _properties;
+    bool _isWriteScheduled = false;
 };
 
 }  // namespace Platform

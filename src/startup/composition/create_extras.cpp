@@ -28,6 +28,7 @@
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/scene/meta_scene_zones_manager.h"
+#include "monetization/ads/monetization_data_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
 #include "monetization/diamond_vault/diamond_vault.h"
 #include "monetization/growth_fund/growth_fund.h"
@@ -47,6 +48,7 @@
 #include "platform/runtime/format.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/consent/privacy_policy.h"
+#include "services/exchange_rates/currency_converter_manager.h"
 #include "services/player_name/user_local_bio.h"
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
@@ -69,6 +71,7 @@
 #include "tools/notifications/notification_request.h"
 #include "tools/notifications/notifications_manager.h"
 #include "tools/profile/user_bio_data_manager.h"
+#include "tools/profile/user_properties_manager.h"
 #include "tools/review/native_review_manager.h"
 #include "tools/review/rate_us_manager.h"
 #include "tools/support/custom_support_manager.h"
@@ -351,7 +354,37 @@ void CreateExtras(Managers& m) {
                                                       m.diamondVaultManager});
     m.rewardFactory->SetDiamondVaultData(m.diamondVault->IsActive());
 
-    m.userProperties = m.Make<PendingManager>("UserPropertiesCustomManager");
+    const auto productIds = [](const std::vector<CommonProductData>& products) {
+        std::vector<std::string> ids;
+        for (const CommonProductData& product : products) ids.push_back(product.ProductId);
+        return ids;
+    };
+    UserPropertiesCustomDataManager& userPropertiesData = *m.registry.UserPropertiesDataManager;
+    m.userProperties = m.Make<UserPropertiesCustomManager>(
+        UserPropertiesCustomManager::Services{
+            .purchases = *m.purchases,
+            .currencyConverter = *m.registry.CurrencyConverterManager,
+            .notifications = *m.notificationsData,
+            .purchaseData = *m.registry.PurchaseDataManager,
+            .remote = m.Remote(),
+            .retention = *m.retentionData,
+            .currencies = *m.currencies,
+            .monetization = *m.monetizationData,
+            .record = userPropertiesData,
+            .saveAction = m.Bind([&m, &userPropertiesData] {
+                userPropertiesData.Save();
+                m.registry.AmplitudeManager->SetUserProperties(ToUserProperties(userPropertiesData.GetData()));
+            }),
+        },
+        UserPropertiesCustomManager::CustomServices{
+            .amplitude = *m.registry.AmplitudeManager,
+            .dayProgress = *m.dayProgressData,
+            .progress = m.progressData->GetDataManager(),
+            .todoList = *m.todoList,
+            .specialOfferProductIds = productIds(m.specialOffers->GetProducts()),
+            .limitedTimeOfferProductIds =
+                productIds(m.serverData->GetData<LimitedTimeOfferServerDataContainer>().GetProducts()),
+        });
 
     m.alternativeDecorScene = m.Make<AlternativeDecorSceneManager>(AlternativeDecorSceneManager::Services{
         .hudVisibility = m.hud->HudVisibilityManager(),

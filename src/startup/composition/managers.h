@@ -132,6 +132,7 @@ class PendingManager;
 class CustomCrashReporterManager;
 class UserBioDataCustomDataManager;
 class UserBioDataCustomManager;
+class UserPropertiesCustomManager;
 class FacebookManager;
 class FireBaseAuthManager;
 class CustomUserDataSynchronizationCheckManager;
@@ -367,7 +368,7 @@ struct Managers final : Object {
     DiamondVaultManager* diamondVaultManager = nullptr;
     IDiamondVaultManager* diamondVault = nullptr;
     OffersStatisticDataManager* offersStatisticData = nullptr;
-    PendingManager* userProperties = nullptr;
+    UserPropertiesCustomManager* userProperties = nullptr;
     AlternativeDecorSceneManager* alternativeDecorScene = nullptr;
     GrowthFundDataContainer* growthFundRewards = nullptr;
     GrowthFundManager* growthFundManager = nullptr;

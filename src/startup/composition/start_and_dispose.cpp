@@ -25,6 +25,7 @@
 #include "tools/developer/skip_tutorials_manager.h"
 #include "tools/notifications/notification_request.h"
 #include "tools/profile/user_bio_data_manager.h"
+#include "tools/profile/user_properties_manager.h"
 #include "tools/review/rate_us_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
@@ -76,6 +77,7 @@ void DisposeManagers(Managers& m) {
     if (auto* plainEvent = dynamic_cast<PlainEventManager*>(m.plainEvent)) plainEvent->Dispose();
     m.diamondVaultManager->Dispose();
     m.userBio->Dispose();
+    m.userProperties->Dispose();
     m.userBioData->Dispose();
     m.crashReporter->Dispose();
 }

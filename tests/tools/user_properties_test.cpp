@@ -1,0 +1,101 @@
+#include "core/saves/common_preferences.h"
+#include "driver/game_test.h"
+#include "economy/currencies/currencies_manager.h"
+#include "economy/levels/progress_data_manager.h"
+#include "monetization/purchases/purchase_manager.h"
+#include "platform/hosted/amplitude.h"
+#include "services/exchange_rates/currency_converter_manager.h"
+#include "startup/service_registry.h"
+#include "tools/notifications/notifications_data.h"
+#include "tools/profile/user_properties_manager.h"
+
+namespace Tidewater {
+namespace {
+
+TEST(UserProperties, PayersAreClassedByWhatTheyPaidInTheBaseCurrency) {
+    for (const auto& [sum, type] : std::vector<std::pair<float, std::string>>{{0, "Minnows"},
+                                                                              {4.99f, "Minnows"},
+                                                                              {5, "Dolphins"},
+                                                                              {9.99f, "Dolphins"},
+                                                                              {10, "Grand Dolphins"},
+                                                                              {19.99f, "Grand Dolphins"},
+                                                                              {20, "Whales"},
+                                                                              {250, "Whales"}}) {
+        EXPECT_EQ(UserPropertiesCustomManager::PaidUserType(sum), type) << sum;
+    }
+}
+
+class UserPropertiesInTheGame : public GameTest {
+protected:
+    Json Properties() const { return Runtime::Get<LocalAmplitude>().UserProperties(); }
+    Json Saved() const { return Json::Parse(CommonPreferences::GetString("UserPropertiesCustomDataManager")); }
+};
+
+TEST_F(UserPropertiesInTheGame, AllThirtySixReachAmplitudeAndTheRecordAtTheStart) {
+    Managers& game = StartGame();
+    driver.Wait(1);
+    const Json properties = Properties();
+    const Json saved = Saved();
+    ASSERT_EQ(saved.Members().size(), 36u);
+    for (const auto& [name, value] : saved.Members()) {
+        const Json* sent = properties.Find(name);
+        ASSERT_NE(sent, nullptr) << name;
+        EXPECT_EQ(sent->Dump(), value.Dump()) << name;
+    }
+    EXPECT_EQ(properties.At("UserType").AsString(), "NonPayer");
+    EXPECT_EQ(properties.At("PaidUserType").AsString(), "");
+    EXPECT_EQ(properties.At("PastDayAfterPayment").Dump(), "0.0");
+    EXPECT_EQ(properties.At("PushNotificationStatus").AsString(),
+              game.notificationsData->Data().NotificationPermissionAllowed.Value() ? "Allowed" : "NotAllowed");
+    EXPECT_EQ(properties.At("HoroscopeEventActivated").AsString(), "NotActivated");
+    EXPECT_EQ(properties.At("CurrentUserLevel").AsInt(),
+              game.progressData->GetDataManager().Data().Level().Value() + 1);
+    EXPECT_EQ(properties.At("SoftCurrencyBalance").AsInt(),
+              std::stoi(game.currencies->Balance(CurrencyType::SoftCurrency).Value().ToString()));
+    // The attribution service's answer for an organic install, and nothing for what it did not name.
+    EXPECT_EQ(properties.At("AFStatus").AsString(), "Organic");
+    EXPECT_EQ(properties.At("AFMediaSource").AsString(), "");
+    // A first launch has no finished session to take an average of.
+    EXPECT_EQ(properties.At("SessionLength").Dump(), "0.0");
+    // Each remote value goes as a property of its own.
+    const auto& items = game.Remote().RemoteConfigDataItems();
+    ASSERT_FALSE(items.empty());
+    EXPECT_EQ(properties.At("RemoteConfigData." + items.front().Key).AsString(), items.front().Value);
+    EXPECT_FALSE(saved.Find("RemoteConfigData." + items.front().Key));
+
+    // The remote-configuration fetch is told the record.
+    EXPECT_EQ(game.registry.UserPropertiesDataManager->GetStructData().Dump(), saved.Dump());
+
+    game.currencies->UpdateCurrency(CurrencyType::HardCurrency, 5);
+    EXPECT_EQ(Properties().At("HardCurrencyBalance").AsInt(),
+              std::stoi(game.currencies->Balance(CurrencyType::HardCurrency).Value().ToString()));
+    // A balance past what the property's 32 bits hold is sent as their largest.
+    game.currencies->UpdateCurrency(CurrencyType::SoftCurrency, Currency(std::string_view("90000000000")));
+    EXPECT_EQ(Properties().At("SoftCurrencyBalance").AsInt(), 2147483647);
+}
+
+TEST_F(UserPropertiesInTheGame, EachPurchaseCountsInItsCurrencysRate) {
+    Managers& game = StartGame();
+    const std::string id = "com.brightfold.tidewater_coins_1";
+    for (int purchase = 0; purchase < 2; ++purchase) {
+        game.purchases->BuyProductId(id, Bind([](bool, const ICommonProductData*) {}));
+        driver.Wait(0.5);
+        ExecuteCommand(driver, "store buy");
+        driver.Wait(2);
+    }
+    const Json properties = Properties();
+    EXPECT_EQ(properties.At("UserType").AsString(), "Payer");
+    EXPECT_EQ(properties.At("PaymentCount").AsInt(), 2);
+    EXPECT_EQ(properties.At("IAPsBought").AsString(), id + "," + id);
+    const auto rate = game.registry.CurrencyConverterManager->GetCurrencyConvertDataItem(
+        game.purchases->GetProductISOCurrencyCodeById(id));
+    ASSERT_TRUE(rate);
+    const double sum = 2 * game.purchases->GetProductPriceById(id).ToDouble() / rate->Rate;
+    EXPECT_NEAR(properties.At("SumOfIAPs").AsDouble(), sum, 1e-4);
+    EXPECT_NEAR(properties.At("AverageBill").AsDouble(), sum / 2, 1e-4);
+    EXPECT_EQ(properties.At("PaidUserType").AsString(), UserPropertiesCustomManager::PaidUserType(sum));
+    EXPECT_NEAR(properties.At("PastDayAfterPayment").AsDouble(), 0, 0.01);
+}
+
+}  // namespace
+}  // namespace Tidewater
