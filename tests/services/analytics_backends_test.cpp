@@ -316,6 +316,15 @@ TEST_F(AnalyticsBackEnds, WhatCannotBeSentWaitsInTheProfileAndGoesOutInOrder) {
     again.UploadEvents();
     EXPECT_THAT(EventNames("Amplitude"), ElementsAre("first", "second", "third"));
     EXPECT_EQ(again.QueuedCount(), 0u);
+    // A long wait keeps only the newest.
+    again.SetMode(StandIn::Mode::Offline);
+    for (int i = 0; i < 700; ++i) again.LogEvent("later " + std::to_string(i), {});
+    again.UploadEvents();
+    EXPECT_EQ(again.QueuedCount(), 600u);
+    again.SetMode(StandIn::Mode::Working);
+    again.Flush();
+    EXPECT_EQ(EventNames("Amplitude").at(3), "later 100");
+    EXPECT_EQ(EventNames("Amplitude").back(), "later 699");
 }
 
 TEST_F(AmplitudeBackEnd, LogsRevenueInTheBaseCurrency) {

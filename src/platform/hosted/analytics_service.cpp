@@ -1,8 +1,16 @@
 #include "platform/hosted/analytics_service.h"
 
 #include "platform/runtime/format.h"
+#include "platform/storage/profile.h"
 
 namespace Platform {
+namespace {
+
+// As a device's service would, it keeps the newest records when it has waited long.
+constexpr size_t kMostQueued = 600;
+constexpr size_t kDroppedWhenFull = 100;
+
+}  // namespace
 
 Json TypedJson(const ServiceValue& value) {
     Json typed = Json::Object();
@@ -58,31 +66,32 @@ bool LocalAnalyticsService::CanDeliver() const {
     return GetMode() != Mode::Stalled && GetMode() != Mode::Failing && !IsOffline();
 }
 
-Json& LocalAnalyticsService::Queue() const {
+std::string LocalAnalyticsService::QueueFile() const {
+    return Format("hosted/{0}-queued.jsonl", Name());
+}
+
+std::vector<Json>& LocalAnalyticsService::Queue() const {
     if (!_queue) {
-        const Json state = LoadState();
-        const Json* queue = state.Find("queued");
-        _queue = queue && queue->IsArray() ? *queue : Json::Array();
+        _queue.emplace();
+        for (const std::string& line : Split(ProfileFiles::Read(QueueFile()).value_or(""), '\n')) {
+            try {
+                if (!line.empty()) _queue->push_back(Json::Parse(line));
+            } catch (const JsonError&) {
+                // A line cut short when the game died is lost; the rest stay.
+            }
+        }
     }
     return *_queue;
 }
 
-void LocalAnalyticsService::SaveQueue() const {
-    Json state = LoadState();
-    if (!state.IsObject()) state = Json::Object();
-    state.Set("queued", Queue());
-    SaveState(state);
-}
-
 size_t LocalAnalyticsService::QueuedCount() const {
-    return Queue().Items().size();
+    return Queue().size();
 }
 
 void LocalAnalyticsService::Flush() {
-    if (!CanDeliver() || Queue().Items().empty()) return;
-    const Json queued = std::exchange(Queue(), Json::Array());
-    for (const Json& record : queued.Items()) Journal(record.At("what").AsString(), record.At("given"));
-    SaveQueue();
+    if (!CanDeliver() || Queue().empty()) return;
+    for (const Json& record : std::exchange(Queue(), {})) Journal(record.At("what").AsString(), record.At("given"));
+    ProfileFiles::Delete(QueueFile());
 }
 
 void LocalAnalyticsService::Send(std::string_view what, Json given) {
@@ -94,8 +103,15 @@ void LocalAnalyticsService::Send(std::string_view what, Json given) {
     Json record = Json::Object();
     record.Set("what", what);
     record.Set("given", std::move(given));
-    Queue().Append(std::move(record));
-    SaveQueue();
+    std::vector<Json>& queue = Queue();
+    if (queue.size() >= kMostQueued) {
+        queue.erase(queue.begin(), queue.begin() + kDroppedWhenFull);
+        std::string kept;
+        for (const Json& old : queue) kept += old.Dump() + "\n";
+        ProfileFiles::Write(QueueFile(), kept);
+    }
+    ProfileFiles::Append(QueueFile(), record.Dump() + "\n");
+    queue.push_back(std::move(record));
 }
 
 }  // namespace Platform

@@ -35,16 +35,17 @@ public:
 protected:
     explicit LocalAnalyticsService(std::string name) : StandIn(std::move(name)) {}
 
-    // Journals the record now when the service can be reached and works, else keeps it for a later Flush or Send.
+    // Journals the record now when the service can be reached and works, else keeps it in hosted/<name>-queued.jsonl
+    // for a later Flush or Send: at most 600, the oldest 100 going when it is full.
     void Send(std::string_view what, Json given);
     bool CanDeliver() const;
 
 private:
-    Json& Queue() const;
-    void SaveQueue() const;
+    std::string QueueFile() const;
+    std::vector<Json>& Queue() const;
 
     // Read from the profile when first needed.
-    mutable std::optional<Json> _queue;
+    mutable std::optional<std::vector<Json>> _queue;
 };
 
 }  // namespace Platform

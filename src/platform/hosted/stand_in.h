@@ -46,6 +46,7 @@ protected:
 
     // Appends {"frame":..., "what":..., "given":...} to the journal.
     void Journal(std::string_view what, Json given = {}) const;
+    const std::string& Name() const { return _name; }
 
 private:
     struct Request {
