@@ -11,7 +11,6 @@
 #include "hud/effects/effect_factory.h"
 #include "hud/effects/house_cleaning.h"
 #include "hud/effects/ornaments.h"
-#include "hud/popups/account_popups.h"
 #include "hud/popups/notice_popups.h"
 #include "hud/screen/hud_button_animation_data.h"
 #include "hud/screen/hud_manager.h"
@@ -28,6 +27,7 @@
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
+#include "services/social/account_popups.h"
 #include "services/social/social_controller.h"
 #include "ui/ui_test.h"
 

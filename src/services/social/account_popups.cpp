@@ -1,4 +1,4 @@
-#include "hud/popups/account_popups.h"
+#include "services/social/account_popups.h"
 
 #include "economy/currencies/currencies_manager.h"
 #include "platform/render/image.h"
