@@ -2,18 +2,10 @@
 #pragma once
 
 #include "core/events/updating_value.h"
+#include "economy/market/market_popup.h"
 #include "platform/runtime/enum.h"
 
 namespace Tidewater {
-
-NAMED_ENUM(CombinedPopupType, FlashSale, LimitedTimeOffer, DailyDeal, Energy, BoxesMarket, HardCurrencyMarket,
-           CoinsMarket)
-
-// Marks the shop's popup, and any made from it.
-class IMarketPopup {
-public:
-    virtual ~IMarketPopup() = default;
-};
 
 class ICombinedMarketManager {
 public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/engine/elements/currency.h"
-#include "offers/combined_market_manager.h"
+#include "economy/market/market_popup.h"
 
 namespace Tidewater {
 
