@@ -75,7 +75,11 @@ TEST_F(DailyTasks, AClaimTakesTheUnitQueuesTheBoxAndSinks) {
     SetBoard({{Vase, 4, 1}});
     Store(GardeningGloves, 3);
     EXPECT_TRUE(Game().dailyTasks->HasAnyValidForClaim());
-    OpenTab();
+    Game().tasks->ShowTasksPopup(TaskTabType::DailyTask);
+    // The rows pop in one by one, each in its place: the list never sorts itself before the player's eyes.
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindVisible("DailyTab") && Order().size() == 6; }, 5));
+    EXPECT_EQ(Order(), "412356");
+    driver.Wait(5);
     EXPECT_FALSE(Game().dailyTasks->HasAnyValidForClaim());
     EXPECT_EQ(Order(), "412356");
 

@@ -135,9 +135,11 @@ void DailyTaskTab::CheckState() {
 CommandPtr DailyTaskTab::GetCheckListCommand() {
     const DailyTaskDataContainer& record = _data->Services.data.Data();
     const ConsecutivePtr show = Consecutive();
+    std::vector<const ElementDailyTaskItem*> fresh;
     for (const DailyTaskData& task : record.Tasks) {
         const auto [item, isNew] = ResolveItem(task);
         show->AddCommand(item->ChangeVisibility(true, isNew ? kItemPopSeconds : 0));
+        if (isNew) fresh.push_back(item);
     }
 
     const ConsecutivePtr removal = Consecutive();
@@ -153,6 +155,17 @@ CommandPtr DailyTaskTab::GetCheckListCommand() {
             claimable.push_back(item);
         }
     }
+    // A row that is only now shown takes its place at once, so that a list opens in its order; the rows already on
+    // show glide to theirs.
+    const auto placeFresh = [&fresh](Items& items, bool isUp) {
+        std::erase_if(items, [&fresh, isUp](ElementDailyTaskItem* item) {
+            if (std::ranges::find(fresh, item) == fresh.end()) return false;
+            isUp ? item->GetNode().SetAsFirstSibling() : item->GetNode().SetAsLastSibling();
+            return true;
+        });
+    };
+    placeFresh(claimable, true);
+    placeFresh(claimed, false);
     return Consecutive({
         Action(Bind([this] { _host->setUIBlockerVisibility(true); })),
         removal,
