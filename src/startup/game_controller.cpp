@@ -7,6 +7,7 @@
 #include "core/saves/pending_saves.h"
 #include "economy/days/day_progress_manager.h"
 #include "economy/energy/energy_data_manager.h"
+#include "economy/levels/custom_progress_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
 #include "locations/scene_loader.h"
@@ -27,6 +28,7 @@
 #include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "tools/developer/debug_canvas.h"
 #include "tools/notifications/notifications_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/popups/popup_manager.h"
@@ -78,6 +80,7 @@ CommandPtr GameController::GetInitCommand() {
     _isComposed = true;
 
     Managers& m = *_managers;
+    m.debugCanvas->Init(m.progress->GetDataManager(), m.IsQaModeActive());
     InitCameraAndSound(m);
     LoaderControllerAnalyticsUtil::SendCompleted(*_registry);
     m.locations->OnLocationChangeStarted().Subscribe(Bind(&GameController::OnLocationChanged));

@@ -4,8 +4,10 @@
 #include "platform/device/device.h"
 #include "platform/hosted/ad_mediation.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/label.h"
 #include "platform/widgets/text_input.h"
 #include "startup/composition/managers.h"
+#include "tools/developer/debug_canvas.h"
 #include "tools/developer/developer_mode_manager.h"
 #include "tools/developer/developer_panel_popup.h"
 #include "tools/support/custom_support_manager.h"
@@ -52,6 +54,17 @@ TEST_F(DeveloperPanel, OpensOnlyInQaModeAndGivesItsAmounts) {
     EXPECT_FALSE(m.developerMode->IsDevButtonsVisible().Value());
     Tap("EnableDevButtons");
     EXPECT_TRUE(m.developerMode->IsDevButtonsVisible().Value());
+}
+
+TEST_F(DeveloperPanel, TheOverlayListsTheProgressLinesInQaModeOnly) {
+    Managers& m = StartInQaMode();
+    EXPECT_TRUE(m.debugCanvas->IsActiveSelf());
+    EXPECT_THAT(m.debugCanvas->ProgressText(), testing::MatchesRegex("Star C:[0-9]+/M:[0-9]+ \\|A:[0-9]+ \\|S:[0-9]+"));
+    EXPECT_EQ(m.debugCanvas->Require<Label>("ReportText").Text(), "Progress: " + m.debugCanvas->ProgressText());
+
+    driver.Restart();
+    SetRemote("AppDevVersion", "0.0.1");
+    EXPECT_FALSE(AwaitGame().debugCanvas->IsActiveSelf());
 }
 
 TEST_F(DeveloperPanel, ItsAdsButtonOpensTheMediationsDebugger) {

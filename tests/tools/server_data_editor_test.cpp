@@ -1,5 +1,7 @@
 #include "tools/developer/server_data_editor.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/profile.h"
+#include "platform/widgets/editor_form.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -23,6 +25,16 @@ TEST_F(ServerDataEditor, TheFileReplacesTheOneBefore) {
     ServerDataEditorBase::CreateCsvFile("a,b\n1,2\n", "Lamps");
     EXPECT_EQ(ProfileFiles::Read("Temp/Lamps.csv"), "a,b\n1,2\n");
     EXPECT_EQ(Logged("Save CSV -> Temp/Lamps.csv"), 2);
+}
+
+TEST_F(ServerDataEditor, ALabeledFieldGivesTheTextAsEdited) {
+    EXPECT_EQ(ServerDataEditorBase::LabeledTextField("Name", "Vase"), "Vase");
+    Runtime::Get<EditorForm>().QueueEdit("Name", "Lamp");
+    EXPECT_EQ(ServerDataEditorBase::LabeledTextField("Count", "3"), "3") << "the edit is another label's";
+    EXPECT_EQ(ServerDataEditorBase::LabeledTextField("Name", "Vase"), "Lamp");
+    EXPECT_EQ(ServerDataEditorBase::LabeledTextField("Name", "Vase"), "Vase") << "an edit is read once";
+    const std::vector<std::string> row{"Label Name 100", "TextField Lamp"};
+    EXPECT_EQ(Runtime::Get<EditorForm>().Rows().at(2), row);
 }
 
 }  // namespace

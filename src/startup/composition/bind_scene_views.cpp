@@ -12,6 +12,7 @@
 #include "story/dialog/standard_dialog_item.h"
 #include "tasks/task_reward_animation_item.h"
 #include "tools/capture/gif_recorder.h"
+#include "tools/developer/debug_canvas.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -47,6 +48,8 @@ void BindSceneViews(Managers& m) {
     m.storylineHud = &m.scene.Require<StorylineHud>("StorylineHud");
 
     m.gifCaptureView = &m.scene.Require<GifCapture>("Camera/Camera");
+
+    m.debugCanvas = &m.scene.Require<DebugCanvas>("DebugCanvas");
 }
 
 }  // namespace Tidewater

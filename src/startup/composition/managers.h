@@ -95,6 +95,7 @@ class IFlashSaleEventManager;
 class IGifCaptureManager;
 class GifCaptureManager;
 class GifCapture;
+class DebugCanvas;
 class GrowthFundDataContainer;
 class GrowthFundManager;
 class IGrowthFundManager;
@@ -227,6 +228,7 @@ struct Managers final : Object {
     TakePhotoVisualItem* takePhotoVisual = nullptr;
     StorylineHud* storylineHud = nullptr;
     GifCapture* gifCaptureView = nullptr;
+    DebugCanvas* debugCanvas = nullptr;
 
     // The store, and the records that everything else reads.
     ServerDataContainer* serverData = nullptr;

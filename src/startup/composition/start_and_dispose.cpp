@@ -22,6 +22,7 @@
 #include "story/actions/storyline_manager.h"
 #include "tools/capture/gif_capture_manager.h"
 #include "tools/crash/crash_reporter_manager.h"
+#include "tools/developer/debug_canvas.h"
 #include "tools/developer/skip_tutorials_manager.h"
 #include "tools/notifications/notification_request.h"
 #include "tools/profile/user_bio_data_manager.h"
@@ -72,6 +73,7 @@ void DisposeManagers(Managers& m) {
     m.growthFundManager->Dispose();
     m.skipTutorials->Dispose();
     m.gifCaptureManager->Dispose();
+    m.debugCanvas->Dispose();
     if (auto* shortEvent = dynamic_cast<ShortEventManager*>(m.shortEvent)) shortEvent->Dispose();
     // Its record is written at once.
     if (auto* plainEvent = dynamic_cast<PlainEventManager*>(m.plainEvent)) plainEvent->Dispose();

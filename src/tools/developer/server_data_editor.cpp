@@ -1,7 +1,9 @@
 #include "tools/developer/server_data_editor.h"
 
 #include "core/logger.h"
+#include "platform/runtime/runtime.h"
 #include "platform/storage/profile.h"
+#include "platform/widgets/editor_form.h"
 
 namespace Tidewater {
 
@@ -15,6 +17,15 @@ void ServerDataEditorBase::CreateCsvFile(const std::string& tempData, const std:
     const std::string path = "Temp/" + csvName + ".csv";
     ProfileFiles::Write(path, tempData);
     ConsoleOutDebugLogUtil("ServerDataEditorBase").Log("Save CSV -> " + path);
+}
+
+std::string ServerDataEditorBase::LabeledTextField(const std::string& aLabel, const std::string& aText) {
+    EditorForm& form = Runtime::Get<EditorForm>();
+    form.BeginHorizontal();
+    form.Label(aLabel, 100);
+    std::string text = form.TextField(aText);
+    form.EndHorizontal();
+    return text;
 }
 
 }  // namespace Tidewater

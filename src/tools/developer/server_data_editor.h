@@ -18,4 +18,7 @@ std::string GetCurrentData(const T& elementData) {
 // Writes Temp/<csvName>.csv in the profile, replacing it, and logs where.
 void CreateCsvFile(const std::string& tempData, const std::string& csvName);
 
+// One row of the tool's form: the label, 100 units wide, then a field holding the text. Returns the text as edited.
+std::string LabeledTextField(const std::string& aLabel, const std::string& aText);
+
 }  // namespace Tidewater::ServerDataEditorBase
