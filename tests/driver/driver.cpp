@@ -1,6 +1,8 @@
 // Time, the device and touches. What the driver knows of the game is in game_probe.cpp.
 #include "driver/driver.h"
 
+#include "config/sheets/data_load_controller.h"
+
 #include <time.h>
 
 #include <chrono>
@@ -98,6 +100,7 @@ void Driver::SaveClock() const {
 void Driver::Start() {
     if (std::exchange(_isStarted, true)) throw std::runtime_error("the game has already been started");
     LaunchGame();
+    if (!_sheetServer.empty()) Runtime::Get<DataLoadController>().PointAt(_sheetServer);
     RunFrames();
 }
 

@@ -42,6 +42,8 @@ public:
     // Time and the device.
 
     void Start();
+    // The configuration tables are downloaded from there at every launch from now on: see DataLoadController::PointAt.
+    void SetSheetServer(std::string address) { _sheetServer = std::move(address); }
     bool IsStarted() const { return _isStarted; }
     // Quits, and starts again on the same profile that many seconds later.
     void Restart(double secondsLater = 1);
@@ -106,6 +108,7 @@ private:
     Vec2 LocateCell(int id) const;
 
     RuntimeOptions _options;
+    std::string _sheetServer;
     std::optional<Runtime> _runtime;
     bool _isStarted = false;
     double _lastTouchTime = -1;

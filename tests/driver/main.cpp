@@ -10,8 +10,9 @@ using namespace Tidewater;
 
 namespace {
 
-void Serve(const RuntimeOptions& options) {
+void Serve(const RuntimeOptions& options, const std::string& sheetServer) {
     Driver driver(options);
+    driver.SetSheetServer(sheetServer);
     for (std::string line; std::getline(std::cin, line);) {
         if (IsBlank(line)) continue;
         const Json answer = ExecuteCommand(driver, line);
@@ -29,6 +30,7 @@ int main(int argc, char** argv) try {
     std::string date;
     std::string size = "1080x1920";
     std::string platform = "android";
+    std::string sheetServer;
 
     CLI::App app("Plays Tidewater headless, one command a line. docs/driver.md lists them.", "tidewater-drive");
     app.add_option("--profile", options.profile, "The folder that holds the saved game")->required();
@@ -40,6 +42,9 @@ int main(int argc, char** argv) try {
     app.add_option("--remote", options.remoteOverlay, "Remote-configuration values, as JSON")->check(CLI::ExistingFile);
     app.add_option("--cloud", options.cloudDatabase,
                    "The local cloud database's file; two profiles that name one file are two devices of one account");
+    app.add_option(
+        "--sheets", sheetServer,
+        "The address that the configuration tables are downloaded from: ADDRESS/Version and ADDRESS/<table>");
     app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
     app.add_flag("--durable", options.durableSaves, "Flush the disk at every save, as a game in a window does");
     try {
@@ -57,7 +62,7 @@ int main(int argc, char** argv) try {
 
     CheckAssets();
     const ProfileLock lock(options.profile);
-    Serve(options);
+    Serve(options, sheetServer);
 } catch (const std::exception& error) {
     std::cerr << "tidewater-drive: " << error.what() << '\n';
     return 1;

@@ -319,6 +319,11 @@ TEST_F(SavesAndSheets, ADownloadedSetWhoseTablesDoNotFitTogetherIsRefusedWhole) 
         {"BoardElements_DefaultGame", without("EnergyChest"), "The saved board holds EnergyChest 1", plantChest},
         {"BoardElements_DefaultGame", without("GardeningToolbox"),
          "BrownChest 1 of BoardElements names GardeningToolbox"},
+        // Its first row once more, as a level above the last of every chain.
+        {"BoardElements_DefaultGame", days([](SheetTable& t) {
+             for (SheetColumn& column : t.Columns) column.Cells.push_back(column.Cells.front());
+         }),
+         "levels, and it has pictures for"},
         {"ToDoList", days([&](SheetTable& t) {
              std::string& needs = cell(t, "Task Data", 0);
              const size_t level = needs.find("\"UnitLevel\":") + std::string_view("\"UnitLevel\":").size();

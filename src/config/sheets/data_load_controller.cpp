@@ -40,6 +40,18 @@ void DataLoadController::SetLoaderSettings(const std::map<std::string, DataLoade
     for (const auto& loader : _loaders) apply(*loader);
 }
 
+void DataLoadController::PointAt(const std::string& server) {
+    const auto link = [&server](DataLoaderBase& loader) {
+        std::vector<GoogleSheetUrlData> urls;
+        for (const GoogleSheetType type : EnumValues<GoogleSheetType>())
+            urls.push_back({type, server + "/" + loader.LoaderName()});
+        loader.Settings().ReleaseUrls = urls;
+        loader.Settings().DevelopmentUrls = urls;
+    };
+    link(_versionLoader);
+    for (const auto& loader : _loaders) link(*loader);
+}
+
 AsyncResult<bool> DataLoadController::CheckServerData(ServerDataRequest request) {
     const AsyncResult<bool> result;
     if (_isInProcess) {

@@ -44,6 +44,9 @@ public:
     DataLoadController(const DataLoadSettings& settings, std::vector<SheetDefinition> sheets);
 
     void SetLoaderSettings(const std::map<std::string, DataLoaderSettings>& settings);
+    // Every table from <server>/<loader name>, the version sheet from <server>/Version, in place of the settings'
+    // addresses.
+    void PointAt(const std::string& server);
 
     // Ends with false when a download or a parse failed, or another refresh is running.
     AsyncResult<bool> CheckServerData(ServerDataRequest request);

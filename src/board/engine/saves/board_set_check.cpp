@@ -1,5 +1,7 @@
-// A downloaded set must still define every unit that the saved main board holds and the tables in use define: without
-// its row such a unit is off the board until a later table brings it back, and a generator of the story with it.
+// What a downloaded set's units must hold to: a unit that the saved main board holds and the tables in use define is
+// still defined (without its row it is off the board until a later table brings it back, a generator of the story
+// with it); what a table's units drop and turn into is defined; and every level has its picture.
+#include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/elements/board_elements_data.h"
 #include "config/sheets/sheet_set_check.h"
 #include "core/saves/common_preferences.h"
@@ -67,7 +69,22 @@ void CheckNamedUnits(const ServerDataContainer& set, const ServerDataContainer&)
     }
 }
 
+// Every level that a table defines has its picture: the art ships with the game, and a level beyond it cannot be drawn.
+void CheckPictures(const ServerDataContainer& set, const ServerDataContainer&) {
+    const ElementViewDataContainer views = ElementViewDataContainer::Load();
+    for (const BoardElementsData* table : set.GetDataArray<BoardElementsData>()) {
+        for (const BoardElementsDataArray& chain : table->Data()) {
+            const ElementViewItemData& view = views.GetItem(chain.CurrentType);
+            if (view._elementViewPuppetAsset.empty() && chain.MaxLevel() >= std::ssize(view._elementViewItemsLevelData))
+                throw std::invalid_argument(Format("BoardElements gives {0} {1} levels, and it has pictures for {2}",
+                                                   chain.CurrentType, chain.MaxLevel() + 1,
+                                                   view._elementViewItemsLevelData.size()));
+        }
+    }
+}
+
 const RegisterSheetSetCheck kSavedBoardCheck(&CheckSavedBoard);
+const RegisterSheetSetCheck kPicturesCheck(&CheckPictures);
 const RegisterSheetSetCheck kNamedUnitsCheck(&CheckNamedUnits);
 
 }  // namespace
