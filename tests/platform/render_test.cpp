@@ -332,24 +332,35 @@ TEST_F(Rendering, AWindowsFirstAtlasPageGrowsOnceFullAndKeepsItsPictures) {
     EXPECT_THAT(Seen(0, 0), LooksLike(kGreen));
 }
 
-// Pictures stay on the device until it runs short, unless the game asks it to let go of those it no longer shows.
-TEST_F(Rendering, PicturesNoLongerShownLeaveTheDeviceWhenAsked) {
-    SpriteRenderer& square = AddSquare("#ffffff");
-    square.SetSprite(Sprite::FromBitmap(Bitmap(400, 400, kRed)));
+// Pictures stay on the device until it runs short. Asked to let go of those no longer shown, it does so only when they
+// are the more: the device drops all at once, and those still shown must then be drawn again.
+TEST_F(Rendering, PicturesNoLongerShownLeaveTheDeviceWhenTheyAreTheMore) {
+    std::vector<SpriteRenderer*> squares;
+    for (int i = 0; i < 4; ++i) {
+        SpriteRenderer& square = AddSquare("#ffffff", i);
+        square.SetSprite(Sprite::FromBitmap(Bitmap(100 + i, 100, kRed)));
+        squares.push_back(&square);
+    }
     EXPECT_THAT(Seen(0, 0), LooksLike(kRed));
-    const double shown = Renderer::TextureMegabytes();
-    ASSERT_GT(shown, 0);
-    square.GetNode().SetActive(false);
+    PictureCache& pictures = Runtime::Get<Display>().Pictures();
+    ASSERT_EQ(pictures.Count(), 4u);
+    squares[3]->GetNode().SetActive(false);
     Seen(0, 0);
-    EXPECT_EQ(Renderer::TextureMegabytes(), shown) << "kept while there is room";
     Renderer::UnloadUnusedPictures();
     Seen(0, 0);
+    EXPECT_EQ(pictures.Count(), 4u) << "one unused of four is kept";
+    for (int i = 1; i < 4; ++i) squares[i]->GetNode().SetActive(false);
+    Seen(0, 0);
+    EXPECT_EQ(pictures.Count(), 4u) << "kept while there is room";
+    Renderer::UnloadUnusedPictures();
+    EXPECT_THAT(Seen(0, 0), LooksLike(kRed)) << "what is shown is drawn again at once";
+    EXPECT_EQ(pictures.Count(), 1u);
+    squares[0]->GetNode().SetActive(false);
+    Seen(0, 0);
+    Renderer::UnloadUnusedPictures();
+    Seen(0, 0);
+    EXPECT_EQ(pictures.Count(), 0u);
     EXPECT_EQ(Renderer::TextureMegabytes(), 0);
-    square.GetNode().SetActive(true);
-    EXPECT_THAT(Seen(0, 0), LooksLike(kRed)) << "drawn again once shown";
-    Renderer::UnloadUnusedPictures();
-    EXPECT_THAT(Seen(0, 0), LooksLike(kRed));
-    EXPECT_EQ(Renderer::TextureMegabytes(), shown);
 }
 
 TEST_F(Rendering, SpritesKnowTheirShape) {

@@ -54,7 +54,8 @@ void PictureCache::Attach(Gpu& gpu) {
         const WantedGlyph& wanted = glyphs->wanted[i];
         if (!glyphs->pictures[i]) continue;
         const TextureRegion region = Upload(Gpu::Prepare(glyphs->pictures[i]->bitmap));
-        _glyphs.emplace(wanted.key, Glyph{region, GlyphRect(*glyphs->pictures[i], static_cast<float>(wanted.size))});
+        _glyphs.emplace(wanted.key,
+                        Glyph{region, GlyphRect(*glyphs->pictures[i], static_cast<float>(wanted.size)), _draws});
     }
 }
 
@@ -65,8 +66,10 @@ TextureRegion PictureCache::Get(const Sprite& sprite, float scale, bool grey) {
     const float side = std::max(sprite.Size().x, sprite.Size().y);
     const float largest = std::min<float>(kLargestSide, MaxPictureSide()) / side;
     scale = sprite.IsScalable() ? std::clamp(scale, kSmallestSide / side, largest) : 1;
-    for (const Raster& raster : entry.rasters) {
-        if (Serves(raster, scale, grey)) return raster.region;
+    for (Raster& raster : entry.rasters) {
+        if (!Serves(raster, scale, grey)) continue;
+        raster.lastDrawn = _draws;
+        return raster.region;
     }
     const bool isDrawn = sprite.IsScalable() || side <= MaxPictureSide();
     if (_isGathering) {
@@ -80,7 +83,7 @@ TextureRegion PictureCache::Get(const Sprite& sprite, float scale, bool grey) {
     TextureRegion region;
     if (sprite.IsScalable()) scale = std::min(StepUp(scale), largest);
     if (isDrawn) region = Upload(Gpu::Prepare(sprite.Rasterise(scale), grey));
-    entry.rasters.push_back({scale, grey, region});
+    entry.rasters.push_back({scale, grey, region, _draws});
     return region;
 }
 
@@ -120,7 +123,7 @@ void PictureCache::Make() {
     for (size_t i = 0; i < wanted.size(); ++i) {
         const auto& [sprite, scale, grey] = wanted[i];
         const TextureRegion region = Upload(pictures[i]);
-        _sprites[sprite._data.get()].rasters.push_back({scale, grey, region});
+        _sprites[sprite._data.get()].rasters.push_back({scale, grey, region, _draws});
     }
 }
 
@@ -214,16 +217,37 @@ const PictureCache::Glyph& PictureCache::Get(FontWeight weight, char32_t charact
         const GlyphPicture picture =
             Runtime::Get<FontLibrary>().Get(weight).Rasterise(character, static_cast<int>(size), rim);
         const TextureRegion region = Upload(Gpu::Prepare(picture.bitmap));
-        found = _glyphs.emplace(key, Glyph{region, GlyphRect(picture, size)}).first;
+        found = _glyphs.emplace(key, Glyph{region, GlyphRect(picture, size), _draws}).first;
     }
+    found->second.lastDrawn = _draws;
     return found->second;
 }
 
 void PictureCache::Trim() {
-    if (!_gpu || (!std::exchange(_isForgetAsked, false) && !_gpu->IsOverBudget())) return;
+    const bool isForgetAsked = _gpu && std::exchange(_isForgetAsked, false);
+    const bool isStartingAfresh = _gpu && (_gpu->IsOverBudget() || (isForgetAsked && IsMostlyUnused()));
+    ++_draws;
+    if (!isStartingAfresh) return;
     _sprites.clear();
     _glyphs.clear();
     _gpu->ForgetPictures();
+}
+
+bool PictureCache::IsMostlyUnused() const {
+    // Those of the draw before were marked with the number it had.
+    const uint64_t before = _draws;
+    size_t used = 0, unused = 0;
+    for (const auto& [_, entry] : _sprites) {
+        for (const Raster& raster : entry.rasters) ++(raster.lastDrawn == before ? used : unused);
+    }
+    for (const auto& [_, glyph] : _glyphs) ++(glyph.lastDrawn == before ? used : unused);
+    return unused > used;
+}
+
+size_t PictureCache::Count() const {
+    size_t count = _glyphs.size();
+    for (const auto& [_, entry] : _sprites) count += entry.rasters.size();
+    return count;
 }
 
 }  // namespace Platform

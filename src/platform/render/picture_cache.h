@@ -17,6 +17,8 @@ public:
     struct Glyph {
         TextureRegion region;
         Rect rect;  // From the pen, in ems.
+        // The draw that last asked for it.
+        uint64_t lastDrawn = 0;
     };
 
     // Until it has a device, the cache can only gather and draw ahead.
@@ -30,11 +32,14 @@ public:
     // ahead.
     const Glyph& Get(FontWeight weight, char32_t character, float pixelSize, float outline);
 
-    // Between frames: starts afresh when too much has piled up, or when asked to. What is still shown comes back as
-    // it is drawn.
+    // Between draws: starts afresh when too much has piled up, or when asked to and most of what it holds went
+    // unused in the draw before. What is still shown comes back as it is drawn.
     void Trim();
-    // Lets go of every picture at the next Trim, so that those no longer shown leave the device.
+    // Asks the next Trim to let go of the pictures no longer shown. The device can only drop them all at once, and
+    // drawing again those still shown takes a while, so it does so only when they are the fewer.
     void ForgetAtNextTrim() { _isForgetAsked = true; }
+    // The pictures and glyphs it holds.
+    size_t Count() const;
 
     // From Gather on, a picture that is not on the device yet is only noted, and Get hands back nothing for it; Make
     // then draws all those noted at once, and hands them to the device in the order in which they were asked for.
@@ -50,6 +55,7 @@ private:
         float scale;
         bool grey;
         TextureRegion region;
+        uint64_t lastDrawn = 0;
     };
     struct Entry {
         Sprite sprite;  // Keeps the key from being reused.
@@ -83,8 +89,13 @@ private:
     // Follows the pictures wherever the device moves them.
     TextureRegion Upload(const DevicePicture& picture);
 
+    // Whether more went unused in the draw before than was used.
+    bool IsMostlyUnused() const;
+
     Gpu* _gpu;
     bool _isForgetAsked = false;
+    // Draws begun, each with a Trim.
+    uint64_t _draws = 0;
     bool _isGathering = false;
     std::vector<Wanted> _wanted;
     std::shared_ptr<Ahead> _ahead;
