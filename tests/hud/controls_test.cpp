@@ -14,7 +14,6 @@
 #include "hud/popups/notice_popups.h"
 #include "hud/screen/hud_button_animation_data.h"
 #include "hud/screen/hud_manager.h"
-#include "hud/screen/screen_fade_item.h"
 #include "hud/widgets/custom_dropdown_item.h"
 #include "hud/widgets/default_currency_button.h"
 #include "hud/widgets/progress_bar.h"
@@ -30,6 +29,7 @@
 #include "services/social/account_popups.h"
 #include "services/social/social_controller.h"
 #include "ui/ui_test.h"
+#include "ui/widgets/screen_fade_item.h"
 
 namespace Tidewater {
 

@@ -10,7 +10,6 @@
 #include "economy/levels/progress_bar_item.h"
 #include "economy/levels/progress_data_manager.h"
 #include "hud/screen/energy_hud_item.h"
-#include "hud/screen/screen_fade_item.h"
 #include "hud/widgets/default_currency_button.h"
 #include "meta/building/room_panel.h"
 #include "meta/scene/meta_scene_zones_manager.h"
@@ -24,6 +23,7 @@
 #include "ui/buttons/button_with_properties.h"
 #include "ui/buttons/click.h"
 #include "ui/widgets/flow_animation_receiver.h"
+#include "ui/widgets/screen_fade_item.h"
 
 namespace Tidewater {
 

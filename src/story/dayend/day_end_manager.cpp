@@ -1,7 +1,6 @@
 #include "story/dayend/day_end_manager.h"
 
 #include "core/commands/flow.h"
-#include "hud/screen/screen_fade_item.h"
 #include "meta/scene/light_controller.h"
 #include "meta/scene/one_day_later_item.h"
 #include "story/dayend/diary_popup.h"
@@ -9,6 +8,7 @@
 #include "ui/camera/camera.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"
+#include "ui/widgets/screen_fade_item.h"
 
 namespace Tidewater {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "hud/screen/screen_fade_item.h"
 #include "platform/scene/properties.h"
 #include "story/characters/character_visibility_manager.h"
 #include "story/characters/characters_container.h"
 #include "story/characters/navigation_items.h"
 #include "story/chat/chat_manager.h"
 #include "ui/camera/camera.h"
+#include "ui/widgets/screen_fade_item.h"
 
 namespace Tidewater {
 

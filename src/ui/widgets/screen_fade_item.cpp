@@ -1,4 +1,4 @@
-#include "hud/screen/screen_fade_item.h"
+#include "ui/widgets/screen_fade_item.h"
 
 #include "core/commands/flow.h"
 #include "platform/render/image.h"
