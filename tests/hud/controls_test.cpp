@@ -16,7 +16,6 @@
 #include "hud/screen/hud_manager.h"
 #include "hud/widgets/custom_dropdown_item.h"
 #include "hud/widgets/default_currency_button.h"
-#include "hud/widgets/progress_bar.h"
 #include "offers/combined_market_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
@@ -29,6 +28,7 @@
 #include "services/social/account_popups.h"
 #include "services/social/social_controller.h"
 #include "ui/ui_test.h"
+#include "ui/widgets/progress_bar.h"
 #include "ui/widgets/screen_fade_item.h"
 
 namespace Tidewater {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/events/updating_value.h"
-#include "hud/widgets/progress_bar.h"
 #include "platform/runtime/date_time.h"
 #include "platform/tween/tween.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Tidewater {
 

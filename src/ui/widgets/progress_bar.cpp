@@ -1,4 +1,4 @@
-#include "hud/widgets/progress_bar.h"
+#include "ui/widgets/progress_bar.h"
 
 #include "core/commands/flow.h"
 #include "platform/render/image.h"
