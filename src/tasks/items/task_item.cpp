@@ -1,7 +1,7 @@
 #include "tasks/items/task_item.h"
 
+#include "board/engine/views/unit_counting_item.h"
 #include "board/gameplay/collectables/unit_collecting_base_manager.h"
-#include "hud/widgets/unit_counting_item.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite_json.h"
 #include "platform/runtime/format.h"

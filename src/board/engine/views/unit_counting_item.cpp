@@ -1,4 +1,4 @@
-#include "hud/widgets/unit_counting_item.h"
+#include "board/engine/views/unit_counting_item.h"
 
 #include "platform/render/image.h"
 #include "platform/runtime/format.h"
