@@ -1,10 +1,10 @@
 #include "economy/element_info/element_info_popups.h"
 
 #include "board/engine/art/element_view_assets_manager.h"
+#include "board/engine/booster_data_util.h"
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/saves/board_data_manager.h"
 #include "board/engine/saves/last_unlocked_elements.h"
-#include "board/gameplay/boosters/booster_data_util.h"
 #include "hud/info_banner/unit_info_description_util.h"
 #include "platform/render/image.h"
 #include "platform/text/label.h"

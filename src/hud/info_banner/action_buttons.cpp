@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "board/engine/booster_data_util.h"
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/units/keystone_unit.h"
 #include "board/engine/units/unit_submodules_container.h"
 #include "board/gameplay/actions/generator_unit_speed_up_manager.h"
 #include "board/gameplay/actions/unit_sell_manager.h"
-#include "board/gameplay/boosters/booster_data_util.h"
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
 #include "monetization/ads/monetization_manager.h"

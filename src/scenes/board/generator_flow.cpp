@@ -1,5 +1,6 @@
 #include "scenes/board/generator_flow.h"
 
+#include "board/engine/booster_data_util.h"
 #include "board/engine/cells/board_matrix_manager.h"
 #include "board/engine/cells/frames_manager.h"
 #include "board/engine/elements/merge_core_game_settings.h"
@@ -7,7 +8,6 @@
 #include "board/engine/units/keystone_unit.h"
 #include "board/engine/views/haptic_feedback.h"
 #include "board/engine/views/keystone_unit_visual_container.h"
-#include "board/gameplay/boosters/booster_data_util.h"
 #include "board/gameplay/boosters/boosters_manager.h"
 #include "board/gameplay/drops/drop_generator_manager.h"
 #include "board/gameplay/hints/unit_hint_manager.h"

@@ -1,9 +1,9 @@
 #include "board/gameplay/boosters/boosters_manager.h"
 
+#include "board/engine/booster_data_util.h"
 #include "board/engine/elements/board_elements_data.h"
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/units/keystone_unit.h"
-#include "board/gameplay/boosters/booster_data_util.h"
 
 namespace Tidewater {
 namespace {
