@@ -10,7 +10,6 @@
 
 #include "config/sheets/sheet_table.h"
 #include "core/util/geometry.h"
-#include "meta/data/decors_visibility.h"
 #include "meta/data/estate_layout.h"
 #include "meta/decor/decor_builder.h"
 #include "meta/decor/decor_item_base.h"
@@ -27,6 +26,7 @@
 #include "story/actions/storyline_data.h"
 #include "support/content_sheets.h"
 #include "support/runtime_test.h"
+#include "tasks/todo/decors_visibility.h"
 
 namespace Tidewater {
 namespace {

@@ -5,11 +5,11 @@
 // A payload that the tool reads must read back as it writes it.
 #include "config/sheets/sheet_table.h"
 #include "fuzz/support/fuzz_input.h"
-#include "meta/data/decors_visibility.h"
 #include "meta/decor/decors_manager.h"
 #include "story/actions/editable_remote_command.h"
 #include "story/actions/payloads.h"
 #include "story/chat/chat_data.h"
+#include "tasks/todo/decors_visibility.h"
 
 namespace Tidewater {
 namespace {

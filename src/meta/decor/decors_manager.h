@@ -4,8 +4,8 @@
 
 #include "core/commands/command.h"
 #include "meta/data/decor_state.h"
-#include "meta/data/decors_visibility.h"
 #include "story/characters/character_emoji_type.h"
+#include "tasks/todo/decors_visibility.h"
 
 namespace Tidewater {
 

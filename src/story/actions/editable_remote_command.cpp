@@ -1,8 +1,8 @@
 #include "story/actions/editable_remote_command.h"
 
-#include "meta/data/decors_visibility.h"
 #include "story/actions/payloads.h"
 #include "story/actions/simple_actions.h"
+#include "tasks/todo/decors_visibility.h"
 
 namespace Tidewater {
 namespace {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "config/sheets/sheet_data.h"
-#include "meta/data/decors_visibility.h"
 #include "tasks/tasks_base_data.h"
+#include "tasks/todo/decors_visibility.h"
 
 namespace Tidewater {
 
