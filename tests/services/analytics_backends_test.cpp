@@ -321,8 +321,10 @@ TEST_F(AnalyticsBackEnds, WhatCannotBeSentWaitsInTheProfileAndGoesOutInOrder) {
     for (int i = 0; i < 700; ++i) again.LogEvent("later " + std::to_string(i), {});
     again.UploadEvents();
     EXPECT_EQ(again.QueuedCount(), 600u);
+    // Once it can be reached again, the next try sends them.
     again.SetMode(StandIn::Mode::Working);
-    again.Flush();
+    RunSeconds(11);
+    EXPECT_EQ(again.QueuedCount(), 0u);
     EXPECT_EQ(EventNames("Amplitude").at(3), "later 100");
     EXPECT_EQ(EventNames("Amplitude").back(), "later 699");
 }

@@ -9,6 +9,7 @@ namespace {
 // As a device's service would, it keeps the newest records when it has waited long.
 constexpr size_t kMostQueued = 600;
 constexpr size_t kDroppedWhenFull = 100;
+constexpr double kRetrySeconds = 10;
 
 }  // namespace
 
@@ -112,6 +113,12 @@ void LocalAnalyticsService::Send(std::string_view what, Json given) {
     }
     ProfileFiles::Append(QueueFile(), record.Dump() + "\n");
     queue.push_back(std::move(record));
+    if (!_retry.IsPending()) _retry = Schedule::AfterRealtime(kRetrySeconds, Bind(&LocalAnalyticsService::Retry));
+}
+
+void LocalAnalyticsService::Retry() {
+    Flush();
+    if (!Queue().empty()) _retry = Schedule::AfterRealtime(kRetrySeconds, Bind(&LocalAnalyticsService::Retry));
 }
 
 }  // namespace Platform

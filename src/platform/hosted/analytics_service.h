@@ -10,6 +10,7 @@
 
 #include "platform/hosted/money.h"
 #include "platform/hosted/stand_in.h"
+#include "platform/runtime/scheduler.h"
 
 namespace Platform {
 
@@ -36,16 +37,18 @@ protected:
     explicit LocalAnalyticsService(std::string name) : StandIn(std::move(name)) {}
 
     // Journals the record now when the service can be reached and works, else keeps it in hosted/<name>-queued.jsonl
-    // for a later Flush or Send: at most 600, the oldest 100 going when it is full.
+    // for a later Flush or Send, or the next try, every 10 seconds: at most 600, the oldest 100 going when it is full.
     void Send(std::string_view what, Json given);
     bool CanDeliver() const;
 
 private:
     std::string QueueFile() const;
+    void Retry();
     std::vector<Json>& Queue() const;
 
     // Read from the profile when first needed.
     mutable std::optional<std::vector<Json>> _queue;
+    WaitHandle _retry;
 };
 
 }  // namespace Platform
