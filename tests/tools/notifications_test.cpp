@@ -148,6 +148,32 @@ TEST_F(Notifications, TextsFollowTheScenarioAndTakeTheAdditionalData) {
     EXPECT_EQ(posted.Message, "New rewards for every task. Be the first to claim them.");
 }
 
+TEST_F(Notifications, EveryScenarioHasItsOwnTextsForEveryKey) {
+    using enum NotificationsKey;
+    const std::vector<NotificationsKey> keys{EnergyRefilled,  GeneratorRecharge, AreaUnlocked, PushAfter4,
+                                             PushAfter8,      RandomAfterWork,   StarterPack,  BPStart,
+                                             PlainEventStart, ShortEventStart};
+    std::set<std::string> titles;
+    for (const char* scenario : {"None", "A", "B", "C", "D", "E", "F", "G"}) {
+        SetRemoteValues(remote, {{"NotificationText_AbScenario", scenario}});
+        supplier.notifications.clear();
+        for (const NotificationsKey key : keys) {
+            supplier.notifications.push_back({key, Time::CallToAction, At(1, 20), true, "Harvest"});
+        }
+        service.ClearNotifications();
+        PostedAtPause();
+        ASSERT_EQ(service.Pending().size(), keys.size()) << scenario;
+        for (const LocalNotification& posted : service.Pending()) {
+            for (const std::string& text : {posted.Title, posted.Message}) {
+                EXPECT_FALSE(text.starts_with("PushNotifications/") || text.empty()) << scenario << ": " << text;
+                EXPECT_EQ(text.find("{0}"), std::string::npos) << scenario << ": " << text;
+            }
+            titles.insert(posted.Title);
+        }
+    }
+    EXPECT_EQ(titles.size(), 8 * keys.size()) << "no two scenarios share a title";
+}
+
 TEST_F(Notifications, NothingIsPostedOrRecordedWhileNotAllowed) {
     data.SetNotificationAllowState(false);
     supplier.notifications = {{NotificationsKey::EnergyRefilled, Time::CallToAction, At(1, 20)}};
