@@ -73,6 +73,18 @@ TEST_F(PlainEvent, StartsOnceForANewIdAndSaysSoToBothBackEnds) {
     EXPECT_TRUE(Event().GetNotificationsData().empty());
 }
 
+TEST_F(PlainEvent, AnEventThatStartsLaterIsAnnouncedByItsTitle) {
+    StartWithRecord(Record("DirovuzeVoriri", 2, 50));
+    ASSERT_FALSE(Event().ActivationManager().IsActive());
+    const std::vector<NotificationData> announced = Event().GetNotificationsData();
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].Key, NotificationsKey::PlainEventStart);
+    EXPECT_EQ(announced[0].TimeType, NotificationsTimeType::CallToAction);
+    EXPECT_TRUE(announced[0].IsDayCountLimitIgnored);
+    EXPECT_EQ(announced[0].FireDateTime, DateTime(kGameStart).AddHours(50));
+    EXPECT_EQ(announced[0].AdditionalData, "Village Orders") << "the translation of the event's showcase title";
+}
+
 TEST_F(PlainEvent, LevelsRiseByTheTableAndEachRewardIsClaimedOnce) {
     StartWithRecord(Record("DirovuzeVoriri"));
     Levels().SetData({{1, 100, R"({"RewardType":1,"CurrencyType":1,"Currency":"250"})"},
