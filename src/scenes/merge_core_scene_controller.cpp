@@ -132,7 +132,7 @@ CommandPtr MergeCoreSceneController::GetTaskCompletePostProcess() {
 
 void MergeCoreSceneController::CheckSceneDuration(TimeSpan duration) {
     CustomSceneController::CheckSceneDuration(duration);
-    if (!_isMainBoard) _services->board.permanentEvent.AddSessionDuration(duration);
+    if (!_isMainBoard) _services->board.permanentEventExtra.AddSessionDuration(duration);
 }
 
 Node& MergeCoreSceneController::GetRewardFlyingDefaultTransform() const {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "economy/market/currency_offers.h"
+#include "events/permanent/permanent_event_shop.h"
 #include "monetization/battle_pass/data/battle_pass_assets_data.h"
 #include "monetization/diamond_vault/diamond_vault_data.h"
 #include "monetization/growth_fund/growth_fund_data.h"
@@ -39,6 +40,7 @@ const std::map<std::string, Loader, std::less<>>& Loaders() {
         {"GrowthFundProductData", LoaderOf<GrowthFundProductData>()},
         {"SmartOffersDataContainer", LoaderOf<SmartOffersDataContainer>()},
         {"DiamondVaultOfferDataContainer", LoaderOf<DiamondVaultOfferDataContainer>()},
+        {"LimitedTimeOfferEventDataContainer", LoaderOf<LimitedTimeOfferEventDataContainer>()},
     };
     return loaders;
 }

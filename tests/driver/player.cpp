@@ -3,10 +3,13 @@
 
 #include <cstdlib>
 
+#include "board/engine/elements/merge_core_game_settings.h"
 #include "driver/board_player.h"
 #include "economy/currencies/currencies_manager.h"
+#include "events/permanent_event_manager.h"
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_manager.h"
+#include "hud/board/keystone_world_hud.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_loader.h"
@@ -18,6 +21,7 @@
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
+#include "scenes/board/board_session.h"
 #include "scenes/merge_core_scene_controller.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
@@ -33,6 +37,7 @@ namespace {
 
 // A little more than the buttons' guard against double clicks.
 constexpr double kPauseSeconds = 0.35;
+constexpr double kEventHandSeconds = 4;
 // Of play, and of absences, with no task completed.
 constexpr double kLongestTaskSeconds = 2 * 3600;
 constexpr int kMostAbsencesForATask = 200;
@@ -131,7 +136,23 @@ void Player::Act() {
         Picture("meanwhile", false);
         return _driver.Wait(0.2);
     }
-    if (BoardSession* board = OpenBoard(_driver)) return BoardPlayer(_driver, *board, _tally, _unsaleable).Act();
+    if (BoardSession* board = OpenBoard(_driver)) {
+        // An event's board has no to-do tasks: once its tutorial has been followed, the player goes home.
+        if (!board->visit.settings.IsDefaultGame()) {
+            Picture("event-board");
+            if (!Press(board->worldHud.BackButton())) _driver.Wait(0.2);
+            return;
+        }
+        return BoardPlayer(_driver, *board, _tally, _unsaleable).Act();
+    }
+    // A new event's button catches the eye: its hand comes once the garden has welcomed the player.
+    if (game->permanentEvent->HasAnyAvailableEvent() &&
+        !game->tutorial->IsStepComplete(KeystoneTutorialStepName::PermanentEventStart) &&
+        _secondsWaitedForEventHand < kEventHandSeconds) {
+        _secondsWaitedForEventHand += 0.2;
+        return _driver.Wait(0.2);
+    }
+    _secondsWaitedForEventHand = 0;
     // From a room the same button leads to the board.
     if (!Press(game->hud->MetaPanel().GameplayButton())) _driver.Wait(0.2);
 }

@@ -75,6 +75,7 @@ private:
     // What it has tried to sell, and was offered no price for.
     std::set<UnitType> _unsaleable;
     RandomSource _chance{7};
+    double _secondsWaitedForEventHand = 0;
     int _pictures = 0;
     std::string _lastPicture;
     double _lastPictureTime = 0;

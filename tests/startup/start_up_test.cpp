@@ -250,6 +250,7 @@ TEST_F(StartUp, BuildsEveryManagerInItsRow) {
         "CustomCrashReporterManager",
         "SkipTutorialsManager",
         "LimitedTimeOfferEventManager",
+        "FlashSaleEventDataManager",
         "FlashSaleEventManager",
         "PermanentEventDataManager",
         "PermanentEventManager",

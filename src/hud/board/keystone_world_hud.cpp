@@ -124,6 +124,7 @@ void KeystoneWorldHud::Init(Services services) {
     _services->plainEvent.InitBoardViews(Require("PlainEventButton"),
                                          IsMainBoard() ? &Require("PlainEventTasksPanel") : nullptr,
                                          {.itemViews = _services->itemViews});
+    if (_services->initEventButton) _services->initEventButton(PermanentEventGameplayButton());
     _services->flashSaleData.IsPopupOpenedAfterReset().Subscribe(Bind(&KeystoneWorldHud::SetMarketNotificationState));
     SetMarketNotificationState();
     _services->experiments.IsFTUEExperimentActive().Subscribe(Bind(&KeystoneWorldHud::SetBackButtonVisibility));
@@ -136,6 +137,7 @@ void KeystoneWorldHud::Dispose() {
     _services->plainEvent.DisposeBoardViews(Require("PlainEventButton"),
                                             IsMainBoard() ? &Require("PlainEventTasksPanel") : nullptr);
     UnitQueueButton().Dispose();
+    if (_services->disposeEventButton) _services->disposeEventButton(PermanentEventGameplayButton());
     if (IsMainBoard()) {
         _services->shortEvent.DisposeBoardPanel(ShortEventPanelButton());
         TodoListPanel().Dispose();

@@ -63,6 +63,9 @@ public:
         Fn<bool()> isInventoryFeatureActive;
         // An event's board has a shop of its own.
         Callback showEventMarket;
+        // Set up and let go of the permanent event's button, which stays hidden on the main board.
+        Fn<void(Node&)> initEventButton;
+        Fn<void(Node&)> disposeEventButton;
     };
 
     // Leaves the info banner and the queue button hidden, for their owners to initialise.

@@ -65,6 +65,7 @@ void MetaPanel::Init(const Services& services, IHudVisibilityManager& hudVisibil
     CheckBattlePassDecorButton();
     InitOfferViews();
     services.shortEvent.InitHudButtons(Require("ShortEventButton"), Require("ShortEventAnnounceButton"));
+    services.permanentEvent.InitHudButton(PermanentEventHudButton());
 
     services.decorSceneState.PreviewStateChangeAction().Subscribe(Bind(&MetaPanel::OnDecorPreviewStateChanged));
     services.tutorial.OnTutorialProgressStateChanged().Subscribe(Bind(&MetaPanel::SetSceneChangeButtonsVisibility));
@@ -110,6 +111,7 @@ void MetaPanel::Release() {
     if (!std::exchange(_isInitialized, false)) return;
     _dayProgressContainer->Dispose();
     _services->shortEvent.DisposeHudButtons(Require("ShortEventButton"), Require("ShortEventAnnounceButton"));
+    _services->permanentEvent.DisposeButton(PermanentEventHudButton());
     _services->tutorial.OnTutorialProgressStateChanged().UnsubscribeAll(*this);
     _services->todoList.DataManager().OnAnyTaskStarted().UnsubscribeAll(*this);
     _services->decorSceneState.PreviewStateChangeAction().UnsubscribeAll(*this);

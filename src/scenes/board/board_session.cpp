@@ -36,6 +36,8 @@
 #include "economy/days/day_progress_manager.h"
 #include "economy/inventory/inventory_button.h"
 #include "economy/inventory/inventory_manager.h"
+#include "economy/levels/custom_progress_manager.h"
+#include "economy/levels/progress_data_manager.h"
 #include "events/permanent_event_manager.h"
 #include "events/plain_event_manager.h"
 #include "events/short_event_manager.h"
@@ -270,6 +272,7 @@ void BoardSession::BuildInventoryAndHud() {
         .generateUnit = units->Bind(&BoardUnitsFlow::PlaceFromInventory),
     });
     game.flashSaleEvent.SetDat(visit.settings);
+    if (!visit.settings.IsDefaultGame()) eventMarket = game.permanentEvent.MakeCombinedMarketEventManager();
     worldHud.Init({
         .settings = visit.settings,
         .sound = game.sound,
@@ -292,6 +295,14 @@ void BoardSession::BuildInventoryAndHud() {
         .onInventoryPressed = inventory->Bind(&InventoryManager::ShowInventoryPopup),
         .onBackPressed = visit.onBackPressed,
         .isInventoryFeatureActive = inventory->Bind(&InventoryManager::IsFeatureActive),
+        .showEventMarket = Bind([this] {
+            if (eventMarket) eventMarket->ShowCombinedMarket();
+        }),
+        .initEventButton = Bind([this](Node& button) {
+            game.permanentEvent.InitGameplayButton(button, game.progress.GetDataManager(visit.settings.GameName()),
+                                                   !visit.settings.IsDefaultGame());
+        }),
+        .disposeEventButton = Bind([this](Node& button) { game.permanentEvent.DisposeButton(button); }),
     });
     screenHud.Init(game.charactersState, worldHud.Bind(&KeystoneWorldHud::SetInfoBannerVisibility));
     AttachUnitsQueue();

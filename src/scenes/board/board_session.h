@@ -17,6 +17,7 @@ class Node;
 namespace Tidewater {
 
 class BoardDataManager;
+class ICombinedMarketEventManager;
 class BoardMatrixManager;
 class BoardUnitsFlow;
 class AutoPlayManager;
@@ -127,6 +128,8 @@ public:
     std::unique_ptr<ElementAffectManager> elementAffect;
     std::unique_ptr<BoosterAffectManager> boosterAffect;
     std::unique_ptr<AutoPlayManager> autoPlay;
+    // An event's board has a shop of its own; the main board has none.
+    std::unique_ptr<ICombinedMarketEventManager> eventMarket;
 
 private:
     void BuildCells();

@@ -24,10 +24,14 @@ constexpr float kSinglePulse = 1.5f;
 
 CommandPtr UnitCollectingManager::OnBonusClaim(UnitType unitType, int level, float delayBeforeCollect) {
     switch (unitType) {
-        case UnitType::EventStar_106:
+        case UnitType::EventStar_106: {
+            // With no event running, the empty name would be the main board's: such a star, collected on a board
+            // whose event has just closed, adds nothing.
+            const std::string eventName = _receivers.permanentEvent.CurrentEventName();
+            if (eventName.empty()) return Action();
             return _services.progress.IncrementProgressWithAutoLevelUp(ProgressType::Star, GetExpByLevel(level),
-                                                                       delayBeforeCollect, false,
-                                                                       _receivers.permanentEvent.CurrentEventName());
+                                                                       delayBeforeCollect, false, eventName);
+        }
         case UnitType::BattlePassXP:
         case UnitType::BattlePass2XP:
             return _receivers.battlePass.ProgressManager().IncrementProgress(GetExpByLevel(level));

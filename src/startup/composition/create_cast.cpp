@@ -32,7 +32,6 @@
 #include "services/analytics/analytics_manager.h"
 #include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"
-#include "startup/pending/pending_events.h"
 #include "startup/pending/pending_manager.h"
 #include "startup/service_registry.h"
 #include "story/actions/manual_start_storylines_manager.h"

@@ -18,8 +18,11 @@
 #include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/gameplay_progress_report.h"
 #include "economy/levels/progress_data_manager.h"
+#include "economy/levels/user_progress_server_data.h"
 #include "economy/market/currency_market_manager.h"
 #include "economy/rewards/collectable_item_animation_ui_factory.h"
+#include "events/permanent/permanent_event_manager.h"
+#include "events/permanent/permanent_event_shop.h"
 #include "events/plain_event_manager.h"
 #include "events/short/short_event_manager.h"
 #include "events/short_event_manager.h"
@@ -53,7 +56,6 @@
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/composition/settings_account.h"
-#include "startup/pending/pending_events.h"
 #include "startup/pending/pending_manager.h"
 #include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"
@@ -315,16 +317,61 @@ void CreateExtras(Managers& m) {
     m.skipTutorials =
         m.Make<SkipTutorialsManager>(*m.sound, *m.popups, *m.storyline, m.tutorialStepController, m.Remote());
 
-    m.limitedTimeOfferEvent = m.Make<PendingManager>("LimitedTimeOfferEventManager");
+    m.limitedTimeOfferEventProduct = m.registry.PurchaseProductsData.GetData<LimitedTimeOfferEventDataContainer>();
+    m.limitedTimeOfferEvent = m.Make<LimitedTimeOfferEventManager>(LimitedTimeOfferEventManager::Services{
+        .store = *m.dataManager,
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .currencies = *m.currencies,
+        .purchases = *m.purchases,
+        .itemViews = *m.elementViews,
+        .elementInfo = *m.elementInfo,
+        .unitsQueue = *m.unitsQueue,
+        .energy = *m.energy,
+        .container = *m.limitedTimeOfferEventProduct,
+    });
 
     m.ReportStep("IPurchaseManager", true);
     m.ReportStep("IPurchaseManager", false);
 
-    m.flashSaleEvent = m.Make<PendingFlashSaleEventManager>();
+    m.flashSaleEventData = m.Make<FlashSaleEventDataManager>(*m.dataManager);
+    m.flashSaleEvent = m.flashSaleEventManager = m.Make<FlashSaleEventManager>(FlashSaleEventManager::Services{
+        .sound = *m.sound,
+        .currencies = *m.currencies,
+        .monetization = *m.monetization,
+        .data = *m.flashSaleEventData,
+        .itemViews = *m.elementViews,
+        .notEnoughFunds = *m.notEnoughFunds,
+        .unitsQueue = *m.unitsQueue,
+        .elementInfo = *m.elementInfo,
+    });
 
-    m.permanentEventsData = m.Make<PendingManager>("PermanentEventDataManager");
+    m.permanentEventsData = m.Make<PermanentEventDataManager>(*m.dataManager);
 
-    m.permanentEvent = m.Make<PendingPermanentEventManager>();
+    m.permanentEventsContainer =
+        std::make_unique<PermanentEventsDataContainer>(PermanentEventsDataContainer::Load(*m.gameSettings));
+    m.permanentEvent = m.permanentEventManager = m.Make<PermanentEventManager>(PermanentEventManager::Services{
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .analytics = *m.analytics,
+        .elementInfo = *m.elementInfo,
+        .boards = *m.boards,
+        .progress = *m.progressData,
+        .levels = m.serverData->GetData<UserProgressServerData>(MergeGameNameUtil::Event1),
+        .locations = *m.locations,
+        .unitsQueue = *m.unitsQueue,
+        .tutorial = *m.tutorial,
+        .todoListData = *m.todoListData,
+        .decors = *m.decors,
+        .metaSceneData = *m.metaSceneData,
+        .data = *m.permanentEventsData,
+        .itemViews = *m.elementViews,
+        .events = *m.permanentEventsContainer,
+        .limitedTimeOffer = *m.limitedTimeOfferEvent,
+        .flashSale = *m.flashSaleEventManager,
+        .tutorialStepController = m.tutorialStepController,
+        .elements = *m.boardElements,
+    });
 
     m.diamondVaultData = m.Make<DiamondVaultDataManager>(*m.dataManager, m.Remote());
 

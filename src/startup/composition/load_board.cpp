@@ -6,6 +6,7 @@
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/energy/energy_manager.h"
+#include "events/permanent/permanent_event_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/template_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
@@ -67,6 +68,7 @@ BoardServices GetBoardServices(Managers& m) {
         .flashSaleEvent = *m.flashSaleEvent,
         .battlePass = *m.battlePass,
         .permanentEvent = *m.permanentEvent,
+        .permanentEventExtra = *m.permanentEventManager,
         .plainEvent = *m.plainEvent,
         .shortEvent = *m.shortEvent,
         .notificationRequest = *m.notificationRequest,

@@ -1,6 +1,7 @@
 #include "startup/composition/managers.h"
 
 #include "core/saves/pending_saves.h"
+#include "events/permanent/permanent_event_data.h"
 #include "startup/composition/settings_account.h"
 #include "startup/loading/loading_analytics.h"
 #include "startup/pending/pending_manager.h"

@@ -4,6 +4,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/custom_progress_manager.h"
+#include "events/permanent/permanent_event_manager.h"
 #include "events/plain/plain_event_manager.h"
 #include "events/short/short_event_manager.h"
 #include "hud/screen/hud_manager.h"
@@ -77,6 +78,7 @@ void DisposeManagers(Managers& m) {
     if (auto* shortEvent = dynamic_cast<ShortEventManager*>(m.shortEvent)) shortEvent->Dispose();
     // Its record is written at once.
     if (auto* plainEvent = dynamic_cast<PlainEventManager*>(m.plainEvent)) plainEvent->Dispose();
+    m.permanentEventManager->Dispose();
     m.diamondVaultManager->Dispose();
     m.userBio->Dispose();
     m.userProperties->Dispose();

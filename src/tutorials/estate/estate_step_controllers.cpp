@@ -141,11 +141,13 @@ CommandPtr KeystoneMetaTutorialStepController::TryStartPermanentEvent() {
         StartStep(PermanentEventStart);
         return Consecutive({
             Parallel({
+                // No dark cover: the garden's welcome may start it just as a claimed task's story begins, and the
+                // story must still take its taps.
                 StartButtonTapTutorialStep({.Button = Hud().MetaPanel().PermanentEventsButton(),
                                             .IsUnderPopups = true,
                                             .YShiftRatio = 0,
                                             .Angle = 60,
-                                            .IsBlocker = true,
+                                            .IsBlocker = false,
                                             .StartFromCenter = true}),
                 std::make_shared<LastPopupCloseAwaiterCommand>(Shared().popups, "PermanentEventsPopup"),
             }),

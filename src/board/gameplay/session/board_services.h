@@ -38,6 +38,7 @@ class IKeystoneLastUnlockedElementsDataManager;
 class IMonetizationManager;
 class INotEnoughFundsManager;
 class INotificationRequestManager;
+class IPermanentEventExtraManager;
 class IPermanentEventManager;
 class IPlainEventManager;
 class IPopupManager;
@@ -102,6 +103,7 @@ struct BoardServices {
     IFlashSaleEventManager& flashSaleEvent;
     IBattlePassManager& battlePass;
     IPermanentEventManager& permanentEvent;
+    IPermanentEventExtraManager& permanentEventExtra;
     IPlainEventManager& plainEvent;
     IShortEventManager& shortEvent;
     INotificationRequestManager& notificationRequest;

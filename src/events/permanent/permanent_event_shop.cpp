@@ -1,0 +1,226 @@
+#include "events/permanent/permanent_event_shop.h"
+
+#include "board/engine/elements/merge_core_game_settings.h"
+#include "board/gameplay/queue/units_queue_manager.h"
+#include "core/commands/flow.h"
+#include "core/time/timer_text.h"
+#include "economy/currencies/currencies_manager.h"
+#include "economy/currencies/not_enough_funds_manager.h"
+#include "economy/element_info/element_info_manager.h"
+#include "economy/energy/energy_manager.h"
+#include "hud/popups/notice_popups.h"
+#include "monetization/ads/monetization_manager.h"
+#include "offers/limited_time/limited_time_offer_panel.h"
+#include "offers/shop/flash_sale_panel.h"
+#include "platform/runtime/clock.h"
+#include "platform/storage/settings.h"
+#include "ui/popups/popup_registry.h"
+#include "ui/popups/popups.h"
+#include "ui/sound/sound.h"
+
+namespace Tidewater {
+namespace {
+
+constexpr const char* kOfferDataSuffix = "Event";
+constexpr const char* kInterstitialPoint = "FlashSalePanel";
+constexpr int kFirstOfferIndex = 0;
+
+std::shared_ptr<OfferPackItem> EventPack(OfferPackType type, const char* productId, int bigBoat, int smallBoat,
+                                         int crystals) {
+    return std::make_shared<OfferPackItem>(
+        type, productId, "",
+        std::vector<ElementItemCountingServerData>{{UnitType::TheNewBeginning_108, bigBoat, 1},
+                                                   {UnitType::TheNewBeginning_108, smallBoat, 1}},
+        std::vector<CurrencyProductData>{{CurrencyType::HardCurrency, crystals}}, 0);
+}
+
+}  // namespace
+
+REGISTER_POPUP(CombinedMarketEventPopup, [](PopupSample& game) {
+    auto& manager = game.Get<FlashSaleEventManager>();
+    return CombinedMarketEventPopupData{
+        .SoundManager = &game.Get<ISoundManager>(),
+        .LimitedTimeOfferPanelData = game.Get<LimitedTimeOfferEventManager>().GetLimitedTimeOfferPanelData(),
+        .FlashSalePanelData = manager.GetFlashSalesPanelData(),
+    };
+});
+
+LimitedTimeOfferSheetBundle LimitedTimeOfferEventDataContainer::BuiltInOffers() {
+    LimitedTimeOfferSheetBundle bundle;
+    bundle.ID = 0;
+    bundle.OfferPackItems = {
+        EventPack(OfferPackType::Small, "com.brightfold.tidewater_event1_small_pack", 8, 5, 260),
+        EventPack(OfferPackType::Medium, "com.brightfold.tidewater_event1_medium_pack", 9, 6, 570),
+        EventPack(OfferPackType::Large, "com.brightfold.tidewater_event1_large_pack", 10, 7, 1250),
+    };
+    return bundle;
+}
+
+LimitedTimeOfferEventDataContainer LimitedTimeOfferEventDataContainer::Load() {
+    auto container = LoadSettings<LimitedTimeOfferEventDataContainer>("LimitedTimeOfferEventDataContainer");
+    if (container.Offers.OfferPackItems.empty()) container.Offers.OfferPackItems = BuiltInOffers().OfferPackItems;
+    for (const auto& pack : container.Offers.OfferPackItems) {
+        if (!pack) throw std::runtime_error("LimitedTimeOfferEventDataContainer lists an empty pack");
+        pack->ValidateState();
+    }
+    return container;
+}
+
+std::vector<CommonProductData> LimitedTimeOfferEventDataContainer::GetProducts() const {
+    std::vector<CommonProductData> products;
+    for (const auto& pack : Offers.OfferPackItems)
+        products.push_back({.ProductId = pack->ProductId, .ProductType = CustomProductType::Consumable});
+    return products;
+}
+
+LimitedTimeOfferEventManager::LimitedTimeOfferEventManager(Services services)
+    : _services(services),
+      _data(services.store, kOfferDataSuffix),
+      _currentOffer(std::make_shared<const LimitedTimeOfferSheetBundle>(services.container.Offers)) {
+    // The content never changes, and the offer is never closed by its time: the countdown only counts.
+    _timer.emplace(Bind(&LimitedTimeOfferEventManager::GetOfferEndTime), Bind([] {}),
+                   Bind([this](TimeSpan remaining) { _refreshingTimeText = TimerUtil::GetTimerText(remaining); }));
+}
+
+DateTime LimitedTimeOfferEventManager::GetOfferEndTime() const {
+    return _data.Data().StartDateTime().AddDays(_durationInDays);
+}
+
+void LimitedTimeOfferEventManager::Restart(int durationInDays) {
+    _durationInDays = durationInDays;
+    _data.UpdateLimitedTimeOffer(kFirstOfferIndex);
+    _timer->CheckTimer();
+}
+
+std::shared_ptr<CombinedMarketPanelBaseData> LimitedTimeOfferEventManager::GetLimitedTimeOfferPanelData() {
+    return std::make_shared<LimitedTimeOfferPanelData>(LimitedTimeOfferPanelFields{
+        .PurchaseManager = _services.purchases,
+        .ItemViewAssetsManager = _services.itemViews,
+        .BoughtOffers = _data.Data().BoughtOffers(),
+        .CurrentOfferBundle = _currentOffer,
+        .RefreshingTimeText = _refreshingTimeText,
+        .OpenInfoPopup =
+            Bind([this](UnitType type, int level) { _services.elementInfo.ShowCorrectInfoPopup(type, level); }),
+        .OnPaymentSuccess = Bind([this](const OfferPackItem& pack, const CommonProductData* productData) {
+            OnBuyComplete(pack, productData);
+        }),
+        .IsMixActive = false,
+    });
+}
+
+void LimitedTimeOfferEventManager::OnBuyComplete(const OfferPackItem& pack, const CommonProductData* productData) {
+    // The packs' units go to the main board, whichever board the shop was opened on.
+    for (const auto& item : pack.RewardItems) {
+        for (int i = 0; i < item.UnitCount; ++i) _services.unitsQueue.AddUnit(item.UnitType, item.UnitLevel());
+    }
+    const std::string title = productData && productData->CustomTransactionData
+                                  ? productData->CustomTransactionData->LocalizedTitle
+                                  : std::string();
+    for (CurrencyType type : {CurrencyType::SoftCurrency, CurrencyType::HardCurrency}) {
+        if (const CurrencyProductData* currency = pack.GetCurrencyProductData(type))
+            _services.currencies.UpdateCurrency(type, currency->Count, title, CurrencyChangeReasonType::IAP);
+    }
+    if (pack.EnergyCount > 0) _services.energy.IncreaseEnergy(pack.EnergyCount);
+    _data.OnProductBought(pack.OfferPackType);
+    _services.popups.Show<PaymentSuccessPopup>({}, true);
+}
+
+FlashSaleEventDataManager::FlashSaleEventDataManager(IDataManager& store)
+    : BaseDataManager(store, {"FlashSaleEventDataManager"}) {
+    LoadData();
+    const auto& sales = Data().FlashSales;
+    if (std::ranges::any_of(sales,
+                            [](const FlashSaleItemPtr& item) { return !item || item->UnitType == UnitType::None; }))
+        UpdateFlashSaleItems();
+}
+
+const std::vector<FlashSaleEventShopItemServerData>& FlashSaleEventDataManager::SaleElements() {
+    using enum UnitType;
+    using Cost = FlashSaleEventShopItemCostServerData;
+    static const std::vector<FlashSaleEventShopItemServerData> elements{
+        {{Numbers_103, 1, 1}, Cost(CurrencyType::SoftCurrency, 100, 350, 50)},
+        {{TimeChargeBoosterShard, 1, 1}, Cost(CurrencyType::SoftCurrency, 25, 100, 15)},
+        {{Numbers_103, 6, 1}, Cost(CurrencyType::SoftCurrency, 40, 780, 20)},
+        {{TimeChargeBooster, 1, 1}, Cost(CurrencyType::HardCurrency, 30, 30, 0)},
+        {{SplitBooster, 2, 1}, Cost(CurrencyType::HardCurrency, 40, 40, 0)},
+        {{TimeSkipBooster, 1, 1}, Cost(CurrencyType::HardCurrency, 50, 50, 0)},
+    };
+    return elements;
+}
+
+void FlashSaleEventDataManager::UpdateFlashSaleItems() {
+    auto& data = LocalData();
+    data.FlashSales.clear();
+    for (const auto& slot : SaleElements()) {
+        const auto& cost = slot.CostData();
+        data.FlashSales.push_back(std::make_shared<FlashSaleDataItem>(
+            slot.ElementData().UnitType, slot.ElementData().UnitLevel(), cost.CurrencyType(), cost.MinCost(),
+            FlashSaleDataItem::kUnlimited, false));
+    }
+    data.FlashSalesLastGeneratedTime = Clock::Now();
+    SaveData();
+}
+
+void FlashSaleEventDataManager::ClaimFlashSale(FlashSaleDataItem& item) {
+    item.ClaimedCount = item.ClaimedCount.Value() + 1;
+    const auto& slots = SaleElements();
+    const auto slot = std::ranges::find_if(
+        slots, [&item](const auto& one) { return one.ElementData().Matches(item.UnitType, item.Level); });
+    if (slot != slots.end()) item.Cost = slot->CostData().GetCost(item.ClaimedCount.Value());
+    SaveData();
+}
+
+std::shared_ptr<FlashSalePanelData> FlashSaleEventManager::GetFlashSalesPanelData() {
+    auto data = std::make_shared<FlashSalePanelData>(FlashSalePanelFields{
+        .SoundManager = _services.sound,
+        .CurrenciesManager = _services.currencies,
+        .ItemViewAssetsManager = _services.itemViews,
+        .MonetizationManager = _services.monetization,
+        .FlashSaleTimerText = _timerText,
+    });
+    data->FlashSalesData = _services.data.Data().FlashSales;
+    data->OnBuyAction = Bind([this](FlashSaleDataItem& item, bool) { OnBuyAction(item); });
+    data->OpenInfoPopup =
+        Bind([this](UnitType type, int level) { _services.elementInfo.ShowCorrectInfoPopup(type, level); });
+    return data;
+}
+
+void FlashSaleEventManager::OnBuyAction(FlashSaleDataItem& item) {
+    // Short of money, the player is told what is missing, rather than sent to a shop that this board lacks.
+    if (!_services.notEnoughFunds.TryBuyCurrency(item.PriceCurrencyType, item.Cost.Value(), kAnalyticsText, false))
+        return;
+    StartFlow(_services.monetization.GetInterstitialCommand({}, kInterstitialPoint, true));
+    _services.unitsQueue.AddUnit(item.UnitType, item.Level, _settings ? _settings->GameName() : std::string());
+    _services.data.ClaimFlashSale(item);
+}
+
+CombinedMarketEventManager::CombinedMarketEventManager(ISoundManager& soundManager, IPopupManager& popupManager,
+                                                       ILimitedTimeOfferManager& limitedTimeOfferManager,
+                                                       FlashSaleEventManager& flashSaleEventManager)
+    : _sound(soundManager),
+      _popups(popupManager),
+      _limitedTimeOffer(limitedTimeOfferManager),
+      _flashSale(flashSaleEventManager) {}
+
+void CombinedMarketEventManager::ShowCombinedMarket() {
+    _popups.Show<CombinedMarketEventPopup>({
+        .SoundManager = &_sound,
+        .LimitedTimeOfferPanelData = _limitedTimeOffer.GetLimitedTimeOfferPanelData(),
+        .FlashSalePanelData = _flashSale.GetFlashSalesPanelData(),
+    });
+}
+
+void CombinedMarketEventPopup::StartUp() {
+    const CombinedMarketEventPopupData& data = Data();
+    if (auto* offer = dynamic_cast<LoaderSwitchingPanelData*>(data.LimitedTimeOfferPanelData.get()))
+        offer->SetLoaderVisibility = Bind([this](bool isVisible) { SetLoaderVisibility(isVisible); });
+    Require<CombinedMarketPanel>("LimitedTimeOfferPanel").TryInit(data.LimitedTimeOfferPanelData);
+    Require<CombinedMarketPanel>("FlashSalePanel").TryInit(data.FlashSalePanelData);
+}
+
+void CombinedMarketEventPopup::Dispose() {
+    Require<CombinedMarketPanel>("LimitedTimeOfferPanel").TryDispose();
+    Require<CombinedMarketPanel>("FlashSalePanel").TryDispose();
+}
+
+}  // namespace Tidewater

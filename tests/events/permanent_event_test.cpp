@@ -1,0 +1,314 @@
+// The permanent event in the whole game: when it opens and closes, its board and level, its rewards, its shop and its
+// screens.
+#include <limits>
+
+#include "board/engine/elements/board_elements_container.h"
+#include "board/engine/elements/merge_core_game_settings.h"
+#include "board/engine/saves/board_data_manager.h"
+#include "board/gameplay/queue/units_queue_manager.h"
+#include "driver/game_test.h"
+#include "economy/currencies/currencies_manager.h"
+#include "economy/levels/progress_data_manager.h"
+#include "economy/levels/user_progress_server_data.h"
+#include "events/permanent/permanent_event_manager.h"
+#include "events/permanent/permanent_event_screens.h"
+#include "events/permanent/permanent_event_shop.h"
+#include "offers/shop/flash_sale_panel.h"
+#include "platform/runtime/clock.h"
+#include "tasks/todo/todo_list_data_manager.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "ui/popups/popup_manager.h"
+
+namespace Tidewater {
+namespace {
+
+using enum PermanentEventCondition;
+
+constexpr const char* kEvent = "Event1";
+// The to-do task of the event's decor, the hammock.
+constexpr const char* kTargetTask = "60";
+
+class PermanentEvent : public GameTest {
+protected:
+    PermanentEventManager& Event() { return *Game().permanentEventManager; }
+    const PermanentEventDataManager& Data() { return *Game().permanentEventsData; }
+    IProgressDataManager& Progress() { return Game().progressData->GetDataManager(kEvent); }
+
+    void StartQuietly() {
+        StartGame();
+        for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->CompleteStep(step);
+    }
+    void OpenTargetTask() { Game().todoListData->AddStartedId(kTargetTask); }
+    void RaiseLevel(int levels) {
+        for (int i = 0; i < levels; ++i) dynamic_cast<ProgressDataManager&>(Progress()).LevelUp();
+    }
+    bool Is(PermanentEventCondition condition) { return Event().GetEventCondition(kEvent, condition); }
+    int UnitsQueued(const std::string& gameName = {}) { return Game().unitsQueue->GetUnitsCount(gameName); }
+    std::vector<std::string> RetentionActions() {
+        std::vector<std::string> actions;
+        for (const AnalyticsEvent& event : driver.TakeEvents()) {
+            if (event.name != "EventMergeCoreRetention") continue;
+            const AnalyticsValue* action = event.parameters.Find("EventMergeCoreAction");
+            actions.push_back(action ? action->ToString() : "");
+        }
+        return actions;
+    }
+};
+
+TEST_F(PermanentEvent, OpensWithItsTaskRunsThreeDaysAndCanBeStartedAgain) {
+    StartQuietly();
+    EXPECT_FALSE(Event().HasAnyAvailableEvent());
+    EXPECT_FALSE(Is(CanStart));
+    EXPECT_FALSE(Data().HasActiveEvent());
+
+    OpenTargetTask();
+    EXPECT_TRUE(Event().HasAnyAvailableEvent());
+    EXPECT_TRUE(Is(CanStart));
+
+    // A board and a level left over from an earlier run are cleared.
+    RaiseLevel(2);
+    Game().boards->GetDataManagerLocal(kEvent).UpdateBoardState(
+        {std::make_shared<MergeableStorableData>(UnitType::Numbers_103, 0, 3)}, true);
+    driver.TakeEvents();
+    Event().StartEvent(kEvent);
+    EXPECT_EQ(Data().CurrentEventName(), kEvent);
+    EXPECT_TRUE(Is(InProgress));
+    EXPECT_FALSE(Is(CanStart));
+    EXPECT_FALSE(Is(CanComplete));
+    EXPECT_EQ(Progress().Data().Level().Value(), 0);
+    EXPECT_TRUE(Game().boards->GetDataManager(kEvent).Data().StorableAssetData.empty());
+    EXPECT_EQ(RetentionActions(), std::vector<std::string>{"StartEvent"});
+    EXPECT_NEAR((Event().EventTimerHandler().GetTimeSpan() - TimeSpan::FromDays(3)).TotalSeconds(), 0, 2);
+
+    RaiseLevel(1);
+    EXPECT_EQ(RetentionActions(), std::vector<std::string>{"ProgressLevelChanged"});
+
+    Clock::ShiftLocalTime(TimeSpan::FromDays(3).TotalSeconds() - 10);
+    EXPECT_TRUE(Is(InProgress));
+    Clock::ShiftLocalTime(20);
+    EXPECT_FALSE(Is(InProgress));
+    EXPECT_TRUE(Is(CanComplete));
+
+    Event().AddRewardsToQueue();
+    Event().CompleteEvent();
+    EXPECT_FALSE(Data().HasActiveEvent());
+    EXPECT_TRUE(Is(CanStart));
+    EXPECT_TRUE(RetentionActions().empty());
+
+    // Again, from scratch: a second record, and the completion finishes the later one.
+    Event().StartEvent(kEvent);
+    Event().CompleteEvent();
+    const auto& records = Data().Data().RetentionDataLocal;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(records[0].IsFinished());
+    EXPECT_GE(records[1].FinishDateTime(), records[1].StartDateTime());
+    EXPECT_GT(records[0].Duration(), TimeSpan::FromDays(3));
+}
+
+TEST_F(PermanentEvent, CompletingItsTaskClosesItForGoodWithoutRewards) {
+    StartQuietly();
+    OpenTargetTask();
+    Event().StartEvent(kEvent);
+    RaiseLevel(3);
+    const int queued = UnitsQueued();
+
+    Game().todoListData->AddCompletedId(kTargetTask);
+    EXPECT_FALSE(Data().HasActiveEvent());
+    EXPECT_EQ(UnitsQueued(), queued);
+    EXPECT_EQ(Progress().Data().Level().Value(), 0);
+    EXPECT_TRUE(Data().Data().RetentionDataLocal.back().FinishDateTime() >= Data().Data().StartDateTime());
+    // It still counts as available, but can never start again.
+    EXPECT_TRUE(Event().HasAnyAvailableEvent());
+    EXPECT_TRUE(Is(Completed));
+    EXPECT_FALSE(Is(CanStart));
+}
+
+TEST_F(PermanentEvent, RewardsSumEveryLevelLeftAndArriveALevelHigherOnTheMainBoard) {
+    StartQuietly();
+    OpenTargetTask();
+    EXPECT_TRUE(Event().GetCollectedRewards().empty());
+    Event().StartEvent(kEvent);
+    EXPECT_TRUE(Event().GetCollectedRewards().empty());
+
+    auto& levels = Game().serverData->GetData<UserProgressServerData>(kEvent);
+    levels.SetTable(SheetTable::Parse(
+        "XP for level,Star percentage,Rewards,\n"
+        "5,100,\"{\"\"ElementItems\"\":[{\"\"UnitType\"\":\"\"Energy\"\",\"\"UnitLevel\"\":2,\"\"UnitCount\"\":1}]}\","
+        "\n"
+        "5,100,\"{\"\"ElementItems\"\":[{\"\"UnitType\"\":\"\"Energy\"\",\"\"UnitLevel\"\":2,\"\"UnitCount\"\":2},"
+        "{\"\"UnitType\"\":\"\"GardenStatue_107\"\",\"\"UnitLevel\"\":5,\"\"UnitCount\"\":1}]}\",\n"
+        "5,100,\"{\"\"ElementItems\"\":[{\"\"UnitType\"\":\"\"Diamonds\"\",\"\"UnitLevel\"\":1,\"\"UnitCount\"\":9}]}"
+        "\",\n"));
+    RaiseLevel(2);
+    const auto rewards = Event().GetCollectedRewards();
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0], (ElementItemCountingServerData{UnitType::Energy, 2, 3}));
+    EXPECT_EQ(rewards[1], (ElementItemCountingServerData{UnitType::GardenStatue_107, 5, 1}));
+
+    // The sheet's level is taken as a zero-based one; a statue at the top of its chain stays at the top.
+    const int statueTop = Game().boardElements->GetMaxLevel(UnitType::GardenStatue_107);
+    EXPECT_EQ(Event().GetRewardLevel(rewards[0]), 2);
+    EXPECT_EQ(Event().GetRewardLevel(rewards[1]), statueTop);
+    const int queued = UnitsQueued();
+    const int eventQueued = UnitsQueued(kEvent);
+    Event().AddRewardsToQueue();
+    EXPECT_EQ(UnitsQueued(), queued + 4);
+    EXPECT_EQ(UnitsQueued(kEvent), eventQueued);
+}
+
+TEST_F(PermanentEvent, ShippedRewardsNameUnitsThatExistOneLevelUp) {
+    StartQuietly();
+    const auto& levels = Game().serverData->GetData<UserProgressServerData>(kEvent);
+    for (int row = 0; row < levels.MaxLevel(); ++row) {
+        for (const auto& reward : levels.GetRewardForLevel(row).ElementItems) {
+            EXPECT_LE(reward.OneBasedUnitLevel, Game().boardElements->GetMaxLevel(reward.UnitType))
+                << EnumName(reward.UnitType) << " in row " << row;
+        }
+    }
+    // The first event is the one that the tutorial points at, and its decor is a task's with looks to preview.
+    const auto& events = Event().EventsData().PermanentEventsData();
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(Event().GetEventTargetDecorTaskId(events.front().EventName()), kTargetTask);
+}
+
+TEST_F(PermanentEvent, AnEventWhoseDecorNoTaskHoldsNeverOpens) {
+    StartQuietly();
+    auto& events = Game().permanentEventsContainer->_permanentEventsData;
+    PermanentEventData lost = events.front();
+    lost._targetDecorID = "NoSuchDecor";
+    lost._mergeSettings = "Lost";
+    events.push_back(lost);
+    Game().todoListData->AddCompletedId(kTargetTask);
+    for (PermanentEventCondition condition : {Available, Completed, CanStart})
+        EXPECT_FALSE(Event().GetEventCondition("Lost", condition)) << EnumName(condition);
+    EXPECT_THROW(Event().GetEventCondition(kEvent, static_cast<PermanentEventCondition>(7)), std::out_of_range);
+}
+
+TEST_F(PermanentEvent, TheFlashSaleClimbsPerPurchaseAndStartsAfreshWithEachEvent) {
+    StartQuietly();
+    FlashSaleEventManager& sale = *Game().flashSaleEventManager;
+    EXPECT_TRUE(sale.GetFlashSalesPanelData()->FlashSalesData.empty());
+
+    OpenTargetTask();
+    Event().StartEvent(kEvent);
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 100000);
+    Game().currencies->UpdateCurrency(CurrencyType::HardCurrency, 10000);
+    const auto items = sale.GetFlashSalesPanelData()->FlashSalesData;
+    ASSERT_EQ(items.size(), 6u);
+    // The first slot: 100 + 50 a purchase, up to 350; the third: 40 + 20, up to 780; crystals keep their price.
+    const std::vector<std::pair<int, std::vector<int>>> climbs{
+        {0, {150, 200, 250, 300, 350, 350, 350}},
+        {3, {30, 30, 30}},
+    };
+    for (const auto& [slot, costs] : climbs) {
+        for (size_t i = 0; i < costs.size(); ++i) {
+            sale.OnBuyAction(*items[slot]);
+            EXPECT_EQ(items[slot]->Cost.Value(), costs[i]) << "slot " << slot << ", purchase " << i + 1;
+        }
+    }
+    for (int i = 0; i < 37; ++i) sale.OnBuyAction(*items[2]);
+    EXPECT_EQ(items[2]->Cost.Value(), 780);
+    EXPECT_EQ(items[2]->RemainCount(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(items[2]->IsFreeAvailable);
+
+    // Bought on the event's board, the unit waits on that board.
+    sale.SetDat(Game().gameSettings->GetSettings(kEvent));
+    const int queued = UnitsQueued(kEvent);
+    sale.OnBuyAction(*items[1]);
+    EXPECT_EQ(UnitsQueued(kEvent), queued + 1);
+
+    // Short of coins, nothing is bought and the price stays.
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency,
+                                      -Game().currencies->Balance(CurrencyType::SoftCurrency).Value());
+    sale.OnBuyAction(*items[0]);
+    EXPECT_EQ(items[0]->Cost.Value(), 350);
+    EXPECT_EQ(UnitsQueued(kEvent), queued + 1);
+    Game().popups->CloseAllActivePopups();
+
+    Event().CompleteEvent();
+    Event().StartEvent(kEvent);
+    const auto fresh = sale.GetFlashSalesPanelData();
+    for (const auto& item : fresh->FlashSalesData) EXPECT_EQ(item->ClaimedCount.Value(), 0);
+    EXPECT_EQ(fresh->FlashSalesData[0]->Cost.Value(), 100);
+}
+
+TEST_F(PermanentEvent, TheOfferSellsEachPackOnceToTheMainBoardAndRestartsWithTheEvent) {
+    StartQuietly();
+    OpenTargetTask();
+    Event().StartEvent(kEvent);
+    LimitedTimeOfferEventManager& offer = *Game().limitedTimeOfferEvent;
+    const auto& packs = Game().limitedTimeOfferEventProduct->Offers.OfferPackItems;
+    ASSERT_EQ(packs.size(), 3u);
+    const std::vector<int> crystals{260, 570, 1250};
+    for (size_t i = 0; i < packs.size(); ++i)
+        EXPECT_EQ(packs[i]->GetCurrencyCount(CurrencyType::HardCurrency), crystals[i]);
+
+    const auto hard = Game().currencies->Balance(CurrencyType::HardCurrency).Value();
+    const int queued = UnitsQueued();
+    offer.OnBuyComplete(*packs[1], nullptr);
+    EXPECT_EQ(Game().currencies->Balance(CurrencyType::HardCurrency).Value(), hard + Currency(570));
+    EXPECT_EQ(UnitsQueued(), queued + 2);
+    EXPECT_EQ(offer.DataManager().Data().BoughtOffers(), std::vector<OfferPackType>{OfferPackType::Medium});
+    Game().popups->CloseAllActivePopups();
+
+    Clock::ShiftLocalTime(3600);
+    Event().CompleteEvent();
+    Event().StartEvent(kEvent);
+    EXPECT_TRUE(offer.DataManager().Data().BoughtOffers().empty());
+    EXPECT_NEAR((offer.DataManager().Data().StartDateTime() - Clock::Now()).TotalSeconds(), 0, 2);
+}
+
+TEST_F(PermanentEvent, ThePopupShowsEachEventByItsStateAndReusesItsItems) {
+    StartQuietly();
+    const auto panel = [this]() -> PermanentEventPanelItem& {
+        Event().ShowEventsPopup();
+        driver.Wait(1);
+        auto* popup = dynamic_cast<PermanentEventsPopup*>(driver.TopPopup());
+        if (!popup || popup->PanelItems().size() != 1) throw std::runtime_error("no events popup with one event");
+        return *popup->PanelItems().front();
+    };
+    const auto shown = [](PermanentEventPanelItem& item) {
+        std::vector<std::string> names;
+        for (const char* name :
+             {"Lock", "Complete", "PlayButton", "StartButton", "EventInfoButton", "Prize/UnitInfoButton"})
+            if (item.Require(name).IsActiveSelf()) names.emplace_back(name);
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(shown(panel()), Names{"Lock"});
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(1);
+
+    OpenTargetTask();
+    EXPECT_EQ(shown(panel()), (Names{"StartButton", "Prize/UnitInfoButton"}));
+    driver.Tap("StartButton");
+    driver.Wait(1);
+    EXPECT_TRUE(Data().HasActiveEvent());
+
+    EXPECT_EQ(shown(panel()), (Names{"PlayButton", "EventInfoButton", "Prize/UnitInfoButton"}));
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(1);
+
+    Game().todoListData->AddCompletedId(kTargetTask);
+    EXPECT_EQ(shown(panel()), (Names{"Complete", "Prize/UnitInfoButton"}));
+}
+
+TEST_F(PermanentEvent, ItsTutorialEndsWithTheTapOnTheFirstStartButton) {
+    constexpr auto kStep = KeystoneTutorialStepName::PermanentEventStart;
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>())
+        if (step != kStep) Game().tutorial->CompleteStep(step);
+    OpenTargetTask();
+    Game().tutorial->StartStep(kStep);
+    Event().ShowEventsPopup();
+    driver.Wait(2);
+    EXPECT_FALSE(Game().tutorial->IsStepComplete(kStep));
+    driver.Tap("StartButton");
+    driver.Wait(1);
+    EXPECT_TRUE(Data().HasActiveEvent());
+    EXPECT_TRUE(Game().tutorial->IsStepComplete(kStep));
+    EXPECT_FALSE(Game().tutorial->IsStepInProgress(kStep));
+}
+
+}  // namespace
+}  // namespace Tidewater
