@@ -158,6 +158,46 @@ TEST_F(Accounts, FacebookWithoutAStoredTokenSaysSo) {
     ExpectError("Facebook login");
 }
 
+// Reached by no flow of the game: Facebook's profile calls and the sign-ins without a screen.
+TEST_F(Accounts, FacebooksProfileCallsAndTheQuietSignInsAnswerForTheAccountSignedIn) {
+    FacebookUserManager facebookUser(facebook, data);
+    GoogleUserManager googleUser(googleSdk, data, "test");
+    std::optional<std::optional<std::string>> name;
+    std::optional<std::optional<std::vector<FacebookFriend>>> friends;
+    std::optional<std::optional<std::string>> quietGoogle;
+    const auto ask = [&] {
+        name.reset();
+        friends.reset();
+        quietGoogle.reset();
+        facebookUser.GetCurrentUserName(Bind([&](const std::optional<std::string>& answer) { name = answer; }));
+        facebookUser.GetFriendsPlayingThisGame(
+            Bind([&](const std::optional<std::vector<FacebookFriend>>& answer) { friends = answer; }));
+        googleUser.SignInSilently(Bind([&](const std::optional<std::string>& userId,
+                                           const std::optional<std::string>&) { quietGoogle = userId; }));
+        RunFrames(4);
+    };
+    ask();
+    EXPECT_EQ(name.value(), std::nullopt) << "no token yet";
+    EXPECT_EQ(friends.value(), std::nullopt);
+    EXPECT_EQ(quietGoogle.value(), std::nullopt) << "nobody signed in to Google on this device";
+    EXPECT_EQ(Logged("GoogleUserManager -> Calling SignIn Silently"), 1);
+
+    facebookSdk.SetAccountName("Maya");
+    googleSdk.SetAccountName("Maya");
+    SignIn(SignInMethod::Facebook);
+    SignIn(SignInMethod::Google);
+    ask();
+    EXPECT_EQ(name.value(), "Maya");
+    ASSERT_TRUE(friends.value());
+    EXPECT_TRUE(friends.value()->empty());
+    EXPECT_EQ(quietGoogle.value(), LocalSignInProvider::UserIdOf("google.com", "Maya"));
+    EXPECT_EQ(facebookUser.GetProfilePictureUrl(),
+              "https://graph.facebook.com/" + LocalSignInProvider::UserIdOf("facebook.com", "Maya") + "/picture");
+    EXPECT_THAT(FacebookUserManager::ParseFriends(Json::Parse(R"({"data":[{"name":"Ashley","id":"7"}]})")),
+                testing::ElementsAre(testing::AllOf(testing::Field(&FacebookFriend::Name, "Ashley"),
+                                                    testing::Field(&FacebookFriend::Id, "7"))));
+}
+
 TEST_F(Accounts, OnlyFacebookGoogleAndGuestsCanSignInHere) {
     for (auto [method, isValid] : {std::pair{SignInMethod::Anonymously, true},
                                    {SignInMethod::AppleSignIn, false},
