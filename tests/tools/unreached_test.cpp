@@ -1,4 +1,5 @@
 // Pieces of features that the game does not run, exercised as a template would place them.
+#include "core/commands/flow.h"
 #include "platform/render/bitmap.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/template.h"
@@ -115,6 +116,44 @@ TEST_F(Unreached, ViewsShowWhatTheyAreGiven) {
     EXPECT_EQ(&popup.GetWithAd()->GetNode(), &booster.Require("A/AdButton"));
     EXPECT_THROW(popup.SetupButtons(AbTestScenario::B), std::out_of_range);
     for (Node* node : {&icon, &item, &shop, &booster}) node->Destroy();
+    RunFrames();
+}
+
+TEST_F(Unreached, AFollowerRidesItsPathAtItsSpeedAndRejoinsItWhereItIsRedrawn) {
+    Node& root = InstantiateText(R"({"children": [
+        {"name": "Path", "components": {"PathCreator": {"points": [[0, 0], [100, 0]]}}},
+        {"name": "Balloon", "components": {"CustomPathFollower": {"path": "Path", "speed": 10, "endOfPath": "Stop"}}}]})");
+    Node& balloon = root.Require("Balloon");
+    RunSeconds(2);
+    EXPECT_NEAR(balloon.Position().x, 20, 0.5);
+    // Drawn anew further along, the path is joined at the point nearest the balloon.
+    root.Require<PathCreator>("Path").SetPoints({{10, 0}, {110, 0}});
+    EXPECT_NEAR(balloon.Require<CustomPathFollower>().DistanceTravelled(), 10, 0.5);
+    root.Destroy();
+    RunFrames();
+}
+
+TEST_F(Unreached, AMapItemUnlocksWithItsGreenIconAndThenItsConfetti) {
+    Node& node = InstantiateText(R"({"components": {"MapItem": {}}, "children": [
+        {"name": "LevelText", "components": {"Label": {}}}, {"name": "GreenIcon"}, {"name": "Confetti"},
+        {"name": "Button", "components": {"Button": {}}}]})");
+    auto& item = node.Require<MapItem>();
+    int pressed = 0;
+    item.Init(nullptr, "7", false, Bind([&] { ++pressed; }));
+    EXPECT_FALSE(node.Require("GreenIcon").IsActiveSelf());
+    EXPECT_FALSE(node.Require("Confetti").IsActiveSelf());
+    node.Require<Button>("Button").Click();
+    EXPECT_EQ(pressed, 1);
+    const CommandPtr unlock = item.IconUnlockCommand();
+    RunSeconds(1);
+    EXPECT_FALSE(node.Require("Confetti").IsActiveSelf()) << "built, not started";
+    StartFlow(unlock);
+    RunSeconds(1);
+    EXPECT_TRUE(unlock->IsComplete());
+    EXPECT_TRUE(node.Require("GreenIcon").IsActiveSelf());
+    EXPECT_TRUE(node.Require("Confetti").IsActiveSelf());
+    EXPECT_NEAR(node.LocalScale().x, 0.01f, 1e-4);
+    node.Destroy();
     RunFrames();
 }
 

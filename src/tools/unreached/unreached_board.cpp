@@ -113,8 +113,13 @@ void CustomPathFollower::Load(const Json& properties) {
     ReadProperty(properties, "rotate", IsRotating);
 }
 
+// The nearest node of that path, looking from the follower up through its parents.
 void CustomPathFollower::Awake() {
-    if (!_pathName.empty()) _pathCreator = &Require<PathCreator>(_pathName);
+    if (_pathName.empty()) return;
+    for (const Node* from = &GetNode(); from && !_pathCreator; from = from->Parent()) {
+        if (Node* found = from->Find(_pathName)) _pathCreator = found->GetComponent<PathCreator>();
+    }
+    if (!_pathCreator) throw std::runtime_error(GetNode().Path() + " finds no path " + _pathName);
 }
 
 void CustomPathFollower::Start() {

@@ -78,7 +78,7 @@ private:
     SafeAction<> _onPathChanged;
 };
 
-// Moves its node along the path of the PathCreator its template names ("path").
+// Moves its node along the path of the PathCreator its template names ("path", looked for from its node upwards).
 class CustomPathFollower final : public Component {
 public:
     float Speed = 5;
