@@ -12,8 +12,10 @@
 #include "platform/hosted/cloud_auth.h"
 #include "platform/hosted/cloud_installations.h"
 #include "platform/hosted/cloud_storage.h"
+#include "platform/hosted/crash_reports.h"
 #include "platform/hosted/delta_dna.h"
 #include "platform/hosted/exchange_rates.h"
+#include "platform/hosted/share_sheet.h"
 #include "platform/hosted/tracking_consent.h"
 #include "platform/runtime/runtime.h"
 #include "platform/storage/profile.h"
@@ -192,11 +194,43 @@ Json SignIn(std::string_view rest) {
     return Json::Object();
 }
 
+Json Share(std::string_view rest) {
+    const std::vector<std::string> words = Words(rest, 1);
+    LocalShareSheet& sheet = Runtime::Get<LocalShareSheet>();
+    if (words.size() == 1) sheet.SetMode(ParseMode(words[0]));
+    Json shared = Json::Array();
+    for (const ShareRequest& request : sheet.Shared()) {
+        Json entry = Json::Object();
+        entry.Set("text", request.text);
+        entry.Set("file", request.filePath);
+        entry.Set("contentType", request.contentType);
+        shared.Append(std::move(entry));
+    }
+    Json answer = Json::Object();
+    answer.Set("shared", std::move(shared));
+    return answer;
+}
+
+Json CrashReports() {
+    Json answer = Json::Object();
+    const auto describe = [](const LocalCrashReportService& service) {
+        Json keys = Json::Object();
+        for (const auto& [key, value] : service.MetaData()) keys.Set(key, value);
+        Json entry = Json::Object();
+        entry.Set("keys", std::move(keys));
+        entry.Set("reports", service.ReportCount());
+        return entry;
+    };
+    answer.Set("engine", describe(Runtime::Get<LocalEngineCrashReports>()));
+    answer.Set("cloud", describe(Runtime::Get<LocalCloudCrashReports>()));
+    return answer;
+}
+
 }  // namespace
 
 bool IsHostedServiceWord(std::string_view name) {
     return name == "cloud" || name == "consent" || name == "signin" || name == "analytics" || name == "attribution" ||
-           name == "rates";
+           name == "rates" || name == "share" || name == "crashes";
 }
 
 Json ScriptHostedService(Driver& driver, std::string_view name, std::string_view rest) {
@@ -204,6 +238,8 @@ Json ScriptHostedService(Driver& driver, std::string_view name, std::string_view
     if (name == "analytics") return Analytics(rest);
     if (name == "attribution") return Attribution(rest);
     if (name == "rates") return ExchangeRates(rest);
+    if (name == "share") return Share(rest);
+    if (name == "crashes") return CrashReports();
     if (name == "signin" && Trim(rest) == "open") {
         driver.Game().userDataSynchronizationCheck->ShowSignInPopup({});
         return Json::Object();

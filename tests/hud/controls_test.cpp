@@ -303,6 +303,7 @@ TEST_F(NoticePopups, OnlyAShareThatSucceedsRewardsAndCloses) {
     struct ShareSheet final : Object, ISocialController {
         void ShareImage(const std::string&, Fn<void(bool)> result, const std::string&) override { answer = result; }
         void ShareInviteFriends(Fn<void(bool)> result) override { answer = result; }
+        void Share(const std::string&, Fn<void(bool)> result, const std::string&) override { answer = result; }
         Fn<void(bool)> answer;
     } sheet;
     int rewards = 0;

@@ -48,12 +48,15 @@
 #include "platform/device/device.h"
 #include "platform/hosted/cloud_installations.h"
 #include "platform/hosted/crash_reports.h"
+#include "platform/hosted/share_sheet.h"
 #include "platform/runtime/format.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/consent/privacy_policy.h"
 #include "services/exchange_rates/currency_converter_manager.h"
 #include "services/player_name/user_local_bio.h"
 #include "services/retention/retention_manager.h"
+#include "services/social/referrals_manager.h"
+#include "services/social/social_controller.h"
 #include "startup/composition/managers.h"
 #include "startup/composition/settings_account.h"
 #include "startup/pending/pending_manager.h"
@@ -209,9 +212,21 @@ void CreateExtras(Managers& m) {
         .remoteConfig = m.Remote(),
     });
 
-    m.referralsData = m.Make<PendingManager>("ReferralsDataManager");
+    m.socialController =
+        std::make_unique<SocialController>(Runtime::Get<LocalShareSheet>(), SocialSettingsData::Load());
+    m.socialController->Init(*m.analytics, m.Remote());
 
-    m.referrals = m.Make<PendingManager>("ReferralsManager");
+    m.referralsData = m.Make<ReferralsDataManager>(*m.dataManager);
+
+    m.referrals = m.Make<ReferralsManager>(
+        ReferralsManager::Services{
+            .sound = *m.sound,
+            .popups = *m.popups,
+            .data = *m.referralsData,
+            .database = *m.registry.FireBaseDataBaseManager,
+            .authData = *m.registry.FireBaseAuthDataManager,
+        },
+        *m.registry.FireBaseManager, m.registry.AppsFlyerManager.get(), *m.socialController);
 
     m.daySkip =
         m.Make<DaySkipManager>(*m.dayProgress, *m.metaSceneData, *m.todoList,
@@ -225,7 +240,8 @@ void CreateExtras(Managers& m) {
         .flowAnimation = *m.flowAnimation,
         .progress = *m.progress,
         .hud = *m.hud,
-        .shareUserInviteLink = {},
+        .shareUserInviteLink =
+            m.Bind([&m](Fn<void(bool)> shareCallback) { m.referrals->ShareUserInviteLink(std::move(shareCallback)); }),
         .unitsQueue = *m.unitsQueue,
         .generateDailyTasks = m.Bind([&m] { m.dailyTasks->GenerateTasks(); }),
         .monetization = *m.monetization,

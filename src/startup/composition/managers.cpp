@@ -2,6 +2,7 @@
 
 #include "core/saves/pending_saves.h"
 #include "events/permanent/permanent_event_data.h"
+#include "services/social/social_controller.h"
 #include "startup/composition/settings_account.h"
 #include "startup/loading/loading_analytics.h"
 #include "startup/pending/pending_manager.h"

@@ -141,6 +141,9 @@ class CustomCrashReporterManager;
 class UserBioDataCustomDataManager;
 class UserBioDataCustomManager;
 class UserPropertiesCustomManager;
+class ReferralsDataManager;
+class ReferralsManager;
+class SocialController;
 class FacebookManager;
 class FireBaseAuthManager;
 class CustomUserDataSynchronizationCheckManager;
@@ -213,6 +216,8 @@ struct Managers final : Object {
     UpdatingValue<bool> isGameStarted;
     // The cloud account as the settings popup shows it.
     std::unique_ptr<SettingsAccount> settingsAccount;
+    // The share sheet's side of the game scene.
+    std::unique_ptr<SocialController> socialController;
     // Of the location on show.
     UpdatingValue<Ref<TutorialStepController>> tutorialStepController;
     // The next location, built out of sight while the curtain is down, and the change that it is for.
@@ -356,8 +361,8 @@ struct Managers final : Object {
     BoardDataNotificationsManager* boardDataNotifications = nullptr;
     NotificationsDataManager* notificationsData = nullptr;
     NotificationsManager* notifications = nullptr;
-    PendingManager* referralsData = nullptr;
-    PendingManager* referrals = nullptr;
+    ReferralsDataManager* referralsData = nullptr;
+    ReferralsManager* referrals = nullptr;
     DaySkipManager* daySkip = nullptr;
     DeveloperModeManager* developerMode = nullptr;
     NotificationRequestManager* notificationRequest = nullptr;

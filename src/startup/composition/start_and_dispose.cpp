@@ -19,6 +19,7 @@
 #include "offers/special/special_offers_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/statistics/offers_statistic_data_manager.h"
+#include "services/social/referrals_manager.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
 #include "tools/capture/gif_capture_manager.h"
@@ -80,6 +81,7 @@ void DisposeManagers(Managers& m) {
     if (auto* plainEvent = dynamic_cast<PlainEventManager*>(m.plainEvent)) plainEvent->Dispose();
     m.permanentEventManager->Dispose();
     m.diamondVaultManager->Dispose();
+    m.referrals->Dispose();
     m.userBio->Dispose();
     m.userProperties->Dispose();
     m.userBioData->Dispose();
