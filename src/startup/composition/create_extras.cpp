@@ -21,6 +21,7 @@
 #include "economy/levels/user_progress_server_data.h"
 #include "economy/market/currency_market_manager.h"
 #include "economy/rewards/collectable_item_animation_ui_factory.h"
+#include "events/permanent/permanent_event_data.h"
 #include "events/permanent/permanent_event_manager.h"
 #include "events/permanent/permanent_event_shop.h"
 #include "events/plain_event_manager.h"
@@ -444,6 +445,9 @@ void CreateExtras(Managers& m) {
             .dayProgress = *m.dayProgressData,
             .progress = m.progressData->GetDataManager(),
             .todoList = *m.todoList,
+            .permanentEventName = &m.permanentEventsData->Data().EventName(),
+            .hasPermanentEventRetention =
+                m.Bind([&m] { return !m.permanentEventsData->Data().PermanentEventsRetentionData().empty(); }),
             .specialOfferProductIds = productIds(m.specialOffers->GetProducts()),
             .limitedTimeOfferProductIds =
                 productIds(m.serverData->GetData<LimitedTimeOfferServerDataContainer>().GetProducts()),

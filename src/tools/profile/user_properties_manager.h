@@ -109,8 +109,8 @@ public:
         const DayProgressDataManager& dayProgress;
         const IProgressDataManager& progress;
         const ITodoListManager& todoList;
-        // The permanent event's name, empty while none runs, and whether any event has run; the first is null while
-        // the game has no permanent events.
+        // The permanent event's name, empty while none runs, and whether any event has run; without the first the
+        // event is never heard of.
         const IUpdatingValue<std::string>* permanentEventName = nullptr;
         Fn<bool()> hasPermanentEventRetention;
         std::vector<std::string> specialOfferProductIds;
