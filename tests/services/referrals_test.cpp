@@ -6,6 +6,7 @@
 #include "services/attribution/apps_flyer_manager.h"
 #include "services/social/referrals_manager.h"
 #include "services/social/social_controller.h"
+#include "services/social/user_profile_data.h"
 #include "startup/service_registry.h"
 
 namespace Tidewater {
@@ -145,3 +146,22 @@ TEST_F(InviteFriends, OnlyAnInviteWithPlainIdsIsEntered) {
 
 }  // namespace
 }  // namespace Tidewater
+
+namespace Tidewater::Social {
+namespace {
+
+TEST(SocialProfile, TheCloudIdComesFirstThenTheAttributionId) {
+    for (const auto& [cloud, attribution, id] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"u1", "af1", "u1"}, {"", "af1", "af1"}, {"", "", ""}}) {
+        const UserProfileData profile({.FirebaseUserId = cloud, .AppsflyerUserId = attribution, .DisplayName = "Maya"});
+        EXPECT_EQ(profile.UserId().value_or(""), id);
+        EXPECT_EQ(profile.UserId().has_value(), !id.empty());
+        // Both ways through the save format.
+        const UserProfileData again(FromJson<UserProfileDataSaveFormat>(ToJson(profile.ToSaveFormat())));
+        EXPECT_EQ(again.DisplayName(), "Maya");
+        EXPECT_EQ(again.FirebaseUserId(), cloud);
+    }
+}
+
+}  // namespace
+}  // namespace Tidewater::Social

@@ -3,6 +3,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "platform/device/device.h"
 #include "platform/hosted/ad_mediation.h"
+#include "platform/hosted/share_sheet.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/label.h"
 #include "platform/widgets/text_input.h"
@@ -108,6 +109,25 @@ TEST_F(DeveloperPanel, AResetWipesEveryPreference) {
     AwaitGame();
     EXPECT_FALSE(Preferences::HasKey("UserDataClear"));
     EXPECT_EQ(Balance(CurrencyType::SoftCurrency), 100);
+}
+
+}  // namespace
+}  // namespace Tidewater
+
+namespace Tidewater {
+namespace {
+
+class DeveloperInviteLink : public DeveloperPanel {};
+
+TEST_F(DeveloperInviteLink, TheInviteButtonSharesThePlayersLink) {
+    StartInQaMode();
+    OpenPanel();
+    ASSERT_TRUE(driver.FindVisible("GenerateUserInviteLinkButton"));
+    Tap("GenerateUserInviteLinkButton");
+    driver.Wait(2);
+    const auto& shared = Runtime::Get<LocalShareSheet>().Shared();
+    ASSERT_EQ(shared.size(), 1u);
+    EXPECT_NE(shared[0].text.find(".invalid"), std::string::npos) << shared[0].text;
 }
 
 }  // namespace
