@@ -92,7 +92,10 @@ void FlashSalePanel::Dispose() {
 }
 
 void FlashSalePanel::SetTimerText() {
-    Require<Label>("Timer/Label").SetText(Data<FlashSalePanelData>().FlashSaleTimerText.Value());
+    // The permanent event's sale has no countdown, and never sets its text.
+    const std::string& text = Data<FlashSalePanelData>().FlashSaleTimerText.Value();
+    Require("Timer").SetActive(!text.empty());
+    Require<Label>("Timer/Label").SetText(text);
 }
 
 std::vector<FlashSaleItem*> FlashSalePanel::Items() const {
