@@ -1,10 +1,14 @@
+#include "core/saves/data_manager.h"
+#include "core/settings/device_settings.h"
 #include "monetization/purchases/pack_item.h"
 #include "monetization/purchases/platform_purchase_manager.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 #include "platform/text/label.h"
+#include "platform/widgets/button.h"
 #include "services/analytics/analytics_manager.h"
 #include "support/touch_test.h"
+#include "ui/sound/sound_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -276,11 +280,13 @@ TEST_F(Purchases, CallOnInitRunsAtOnceWhenTheStoreIsReady) {
 
 class PackButtons : public Purchases {
 protected:
+    PackButtons() { sound.Init(deviceSettings); }
+
     PackItem& Button(std::string_view productId, std::string name) {
         auto& item = Instantiate<PackItem>("Widgets/PackButton", &canvas);
         item.GetNode().SetName(name);
         item.GetNode().SetAnchoredPosition({0, 300.f * static_cast<float>(canvas.Children().size()) - 600});
-        item.Init(*manager, manager->GetCommonProductData(std::string(productId)),
+        item.Init(sound, *manager, manager->GetCommonProductData(std::string(productId)),
                   Bind([this, name](bool success, const ICommonProductData* product) {
                       calls.push_back(name + (success ? " bought " + product->ProductId : " failed"));
                   }),
@@ -296,6 +302,11 @@ protected:
         RunSeconds(0.4);
     }
 
+    bool Clicking() { return sound.IsSfxPlaying(SfxText::ButtonClick); }
+
+    DataManager saves;
+    DeviceSettingsDataManager deviceSettings{saves};
+    SoundManager& sound = Node::Create("Sound").AddComponent<SoundManager>();
     std::vector<std::string> calls;
 };
 
@@ -336,6 +347,23 @@ TEST_F(PackButtons, LetOnePurchaseRunAtATimeInTheWholeGame) {
     EXPECT_EQ(Recorded().size(), 1u);
 }
 
+// The click sounds before the screen hears of the purchase, and a press that buys nothing is silent.
+TEST_F(PackButtons, ClickOnlyOnAPressThatStartsAPurchase) {
+    PackItem& tea = Button(kTea, "Tea");
+    PackItem& cake = Button(kCake, "Cake");
+    tea.Init(sound, *manager, manager->GetCommonProductData(std::string(kTea)), {},
+             Bind([this](bool shown) { calls.push_back(shown && Clicking() ? "clicked, loader on" : "loader"); }));
+    Tap(tea.GetNode());
+    EXPECT_TRUE(Clicking());
+    EXPECT_THAT(calls, ElementsAre("clicked, loader on"));
+    RunSeconds(sound.GetClipDuration(SfxText::ButtonClick) + 0.2);
+    ASSERT_FALSE(Clicking());
+    // Pressed straight, under the store's dialog.
+    cake.GetNode().Require<Platform::Button>().Click();
+    EXPECT_FALSE(Clicking()) << "refused while the tea is being bought";
+    EXPECT_THAT(calls, ElementsAre("clicked, loader on"));
+}
+
 TEST_F(PackButtons, FreeTheGameForTheNextPurchaseEvenWhenTheirScreenClosedMeanwhile) {
     PackItem& tea = Button(kTea, "Tea");
     Press(tea);
@@ -361,7 +389,7 @@ TEST_F(PackButtons, OfAProductTheStoreDoesNotOfferReadTheDefaultAndFailAtOnce) {
 TEST_F(PackButtons, WithADiscountShowTheFormerPriceOnlyWhenActiveAndAboveZero) {
     for (auto [percent, isActive, shown] : {std::tuple{0.f, true, false}, {50.f, false, false}, {50.f, true, true}}) {
         auto& item = Instantiate<DiscountPackItem>("Widgets/DiscountPackButton", &canvas);
-        item.Init(*manager, manager->GetCommonProductData(std::string(kTea)), {}, {}, percent, isActive);
+        item.Init(sound, *manager, manager->GetCommonProductData(std::string(kTea)), {}, {}, percent, isActive);
         const Node& former = item.GetNode().Require("OriginalPrice");
         EXPECT_EQ(former.IsActiveSelf(), shown) << percent << " " << isActive;
         EXPECT_EQ(former.Require<Label>("Label").Text(), percent > 0 ? "$2.99" : "$1.99") << "set even when hidden";

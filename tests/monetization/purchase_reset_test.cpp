@@ -21,7 +21,7 @@ protected:
     // to `heard`.
     PackItem& Pack(const std::shared_ptr<std::vector<std::string>>& heard) {
         auto& pack = Instantiate<PackItem>("Widgets/PackButton", &Game().scene);
-        pack.Init(*Game().purchases, Game().purchases->GetCommonProductData(std::string(kCrystals)),
+        pack.Init(*Game().sound, *Game().purchases, Game().purchases->GetCommonProductData(std::string(kCrystals)),
                   pack.Bind([heard](bool success, const ICommonProductData*) {
                       heard->push_back(success ? "bought" : "failed");
                   }),

@@ -11,6 +11,7 @@
 #include "platform/text/translations.h"
 #include "support/purchases_not_ready.h"
 #include "support/touch_test.h"
+#include "ui/sound/sound_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -21,7 +22,8 @@ class OfferPanel : public TouchTest {
 protected:
     void Bind(std::shared_ptr<const OfferPackBaseItem> pack, bool isSoftTypeChanged = false) {
         panel.Init(
-            {.PurchaseManager = purchases,
+            {.SoundManager = sound,
+             .PurchaseManager = purchases,
              .ItemViewAssetsManager = views,
              .OpenInfoPopup = Object::Bind([this](UnitType type, int level) { opened.emplace_back(type, level); }),
              .BundleName = "Seaside",
@@ -40,6 +42,7 @@ protected:
     const Node& Slot(std::string_view name) const { return panel.Require(name); }
     std::string TextOf(std::string_view path) const { return panel.Require<Label>(path).Text(); }
 
+    SoundManager& sound = Node::Create("Sound").AddComponent<SoundManager>();
     PurchasesNotReady purchases;
     ElementViewAssetsManager views;
     UpdatingValue<std::string> time{std::string("17h 59m")};
@@ -126,7 +129,8 @@ TEST_F(OfferPanel, ASpecialPackWithoutADiscountStillShowsWhatIsLeft) {
                                                 std::vector<CurrencyProductData>{{CurrencyType::HardCurrency, 10}}, 0);
     pack->ProductsData = {{ProductType::Ordinary, pack->ProductId, 0}};
     special.SetActive(false);
-    special.Init({.PurchaseManager = purchases,
+    special.Init({.SoundManager = sound,
+                  .PurchaseManager = purchases,
                   .ItemViewAssetsManager = views,
                   .OpenInfoPopup = {},
                   .BundleName = "Plain",

@@ -13,6 +13,7 @@ class ICurrenciesManager;
 class IPopupManager;
 class IPurchaseManager;
 class IRemoteConfigData;
+class ISoundManager;
 struct CurrencyMarketPanelData;
 
 class CurrencyMarketManager final : public Object {
@@ -22,6 +23,7 @@ public:
         ICurrenciesManager& currencies;
         CurrencyMarketDataManager& data;
         IPurchaseManager& purchases;
+        ISoundManager& sound;
         FlowAnimationManager& flowAnimation;
         const IRemoteConfigData& remoteConfig;
     };

@@ -94,6 +94,7 @@ void LimitedTimeOfferEventManager::Restart(int durationInDays) {
 
 std::shared_ptr<CombinedMarketPanelBaseData> LimitedTimeOfferEventManager::GetLimitedTimeOfferPanelData() {
     return std::make_shared<LimitedTimeOfferPanelData>(LimitedTimeOfferPanelFields{
+        .SoundManager = _services.sound,
         .PurchaseManager = _services.purchases,
         .ItemViewAssetsManager = _services.itemViews,
         .BoughtOffers = _data.Data().BoughtOffers(),

@@ -5,6 +5,7 @@
 #include "platform/runtime/runtime.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
+#include "ui/sound/sound.h"
 
 namespace Tidewater {
 namespace {
@@ -34,10 +35,11 @@ void PackItem::Awake() {
     _loaderImage = &GetNode().Require("Loader");
 }
 
-void PackItem::Init(IPurchaseManager& purchaseManager, const ICommonProductData* productData,
-                    IPurchaseManager::BuyCallback callback, SetLoaderVisibility setLoaderVisibility,
-                    TransactionRewardData transactionRewardData) {
+void PackItem::Init(ISoundManager& soundManager, IPurchaseManager& purchaseManager,
+                    const ICommonProductData* productData, IPurchaseManager::BuyCallback callback,
+                    SetLoaderVisibility setLoaderVisibility, TransactionRewardData transactionRewardData) {
     Dispose();
+    _soundManager = &soundManager;
     _purchaseManager = &purchaseManager;
     _productData = productData;
     _productId = productData ? productData->ProductId : std::string();
@@ -67,6 +69,7 @@ void PackItem::Dispose() {
 void PackItem::OnPressed() {
     PurchaseInProgress& shared = Shared();
     if (shared._isBuyOnProcess || !_purchaseManager->CheckInitialized()) return;
+    _soundManager->PlaySfx(SfxText::ButtonClick);
     shared._isBuyOnProcess = true;
     _setLoaderVisibility(true);
     const auto complete = shared.Bind([state = &shared, setLoaderVisibility = _setLoaderVisibility,
@@ -84,12 +87,13 @@ void DiscountPackItem::Awake() {
     _originalPriceText = &_originalPriceObject->Require<Label>("Label");
 }
 
-void DiscountPackItem::Init(IPurchaseManager& purchaseManager, const ICommonProductData* productData,
-                            IPurchaseManager::BuyCallback callback, SetLoaderVisibility setLoaderVisibility,
-                            float discountPercent, bool isActive, TransactionRewardData transactionRewardData) {
+void DiscountPackItem::Init(ISoundManager& soundManager, IPurchaseManager& purchaseManager,
+                            const ICommonProductData* productData, IPurchaseManager::BuyCallback callback,
+                            SetLoaderVisibility setLoaderVisibility, float discountPercent, bool isActive,
+                            TransactionRewardData transactionRewardData) {
     _discountPercent = discountPercent;
     _isActive = isActive;
-    PackItem::Init(purchaseManager, productData, std::move(callback), std::move(setLoaderVisibility),
+    PackItem::Init(soundManager, purchaseManager, productData, std::move(callback), std::move(setLoaderVisibility),
                    std::move(transactionRewardData));
 }
 

@@ -1,7 +1,7 @@
 // The store's buy button that every selling screen puts on its pack: the price, or a loader while the store is not
 // ready, and a press that buys the product. Only one purchase runs at a time in the whole game, from whichever
-// button: while one does, every button ignores presses. Template "Widgets/PackButton"; DiscountPackItem, with a
-// struck-through former price, "Widgets/DiscountPackButton".
+// button: while one does, every button ignores presses. An accepted press plays the button click before it buys.
+// Template "Widgets/PackButton"; DiscountPackItem, with a struck-through former price, "Widgets/DiscountPackButton".
 //
 // The screen takes the entry from IPurchaseManager::GetCommonProductData, calls Init, and Dispose when it closes.
 // For one accepted press it hears setLoaderVisibility(true) at once, and later setLoaderVisibility(false) and then
@@ -18,11 +18,13 @@ class Label;
 
 namespace Tidewater {
 
+class ISoundManager;
+
 class PackItem : public Component {
 public:
     using SetLoaderVisibility = Fn<void(bool)>;
 
-    void Init(IPurchaseManager& purchaseManager, const ICommonProductData* productData,
+    void Init(ISoundManager& soundManager, IPurchaseManager& purchaseManager, const ICommonProductData* productData,
               IPurchaseManager::BuyCallback callback, SetLoaderVisibility setLoaderVisibility,
               TransactionRewardData transactionRewardData = {});
     // Shows the price, or the loader; it also asks the store to start when it is not ready.
@@ -46,6 +48,7 @@ private:
     Button* _packButton = nullptr;
     Label* _priceText = nullptr;
     Node* _loaderImage = nullptr;
+    ISoundManager* _soundManager = nullptr;
     IPurchaseManager* _purchaseManager = nullptr;
     const ICommonProductData* _productData = nullptr;
     std::string _productId;
@@ -56,7 +59,7 @@ private:
 
 class DiscountPackItem final : public PackItem {
 public:
-    void Init(IPurchaseManager& purchaseManager, const ICommonProductData* productData,
+    void Init(ISoundManager& soundManager, IPurchaseManager& purchaseManager, const ICommonProductData* productData,
               IPurchaseManager::BuyCallback callback, SetLoaderVisibility setLoaderVisibility, float discountPercent,
               bool isActive, TransactionRewardData transactionRewardData = {});
     void SetPacksData() override;

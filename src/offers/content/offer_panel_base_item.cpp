@@ -51,7 +51,7 @@ void OfferPanelBaseItem::Init(OfferPanelInitData data) {
     CheckTimer();
     SetOfferView();
     BuildTransactionRewardData();
-    _packItemButton->Init(*_purchaseManager, _purchaseManager->GetCommonProductData(_offerId),
+    _packItemButton->Init(data.SoundManager, *_purchaseManager, _purchaseManager->GetCommonProductData(_offerId),
                           Bind([this](bool success, const ICommonProductData* product) {
                               if (_callback) _callback(*_currentOfferPack, _index, success, product);
                           }),

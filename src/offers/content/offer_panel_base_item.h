@@ -26,12 +26,14 @@ class Label;
 namespace Tidewater {
 
 class CurrencyOfferItem;
+class ISoundManager;
 class PackItem;
 
 // The pack, the panel's index, whether it was bought, and the product that was.
 using OfferPanelPurchaseCallback = Fn<void(const OfferPackBaseItem&, int, bool, const CommonProductData*)>;
 
 struct OfferPanelInitData {
+    ISoundManager& SoundManager;
     IPurchaseManager& PurchaseManager;
     const IItemViewAssetsManager& ItemViewAssetsManager;
     OpenInfoPopupAction OpenInfoPopup;

@@ -185,6 +185,7 @@ std::shared_ptr<CombinedMarketPanelBaseData> LimitedTimeOfferManager::GetLimited
     // Hidden until the next refresh while the saved bundle cannot be shown.
     if (!_currentOffer.Value()) return nullptr;
     return std::make_shared<LimitedTimeOfferPanelData>(LimitedTimeOfferPanelFields{
+        .SoundManager = _services.sound,
         .PurchaseManager = _services.purchases,
         .ItemViewAssetsManager = _services.itemViews,
         .BoughtOffers = _data.Data().BoughtOffers(),

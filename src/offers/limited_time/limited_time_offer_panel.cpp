@@ -20,6 +20,7 @@ REGISTER_COMPONENT(LimitedTimeOfferPanel);
 void LimitedTimeOfferPanelItem::Init(Setup setup) {
     const std::string productId = setup.pack->ProductId;
     OfferPanelBaseItem::Init({
+        .SoundManager = setup.soundManager,
         .PurchaseManager = setup.purchaseManager,
         .ItemViewAssetsManager = setup.itemViewAssetsManager,
         .OpenInfoPopup = std::move(setup.openInfoPopup),
@@ -66,6 +67,7 @@ void LimitedTimeOfferPanel::SetOfferPanel() {
             const int index = static_cast<int>(i);
             button.Init(index, Bind([this](int target) { StartFlow(Carousel().MovePanels(target)); }));
             panel.Init({
+                .soundManager = data.SoundManager,
                 .purchaseManager = data.PurchaseManager,
                 .itemViewAssetsManager = data.ItemViewAssetsManager,
                 .pack = bundle->OfferPackItems[i],

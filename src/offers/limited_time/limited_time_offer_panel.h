@@ -16,6 +16,7 @@ class ScrollItem;
 class ScrollItemButton;
 
 struct LimitedTimeOfferPanelFields {
+    ISoundManager& SoundManager;
     IPurchaseManager& PurchaseManager;
     const IItemViewAssetsManager& ItemViewAssetsManager;
     // Of the bundle shown when the data was made; emptied when the bundle changes.
@@ -36,6 +37,7 @@ struct LimitedTimeOfferPanelData final : LoaderSwitchingPanelData, LimitedTimeOf
 class LimitedTimeOfferPanelItem final : public OfferPanelBaseItem {
 public:
     struct Setup {
+        ISoundManager& soundManager;
         IPurchaseManager& purchaseManager;
         const IItemViewAssetsManager& itemViewAssetsManager;
         std::shared_ptr<const OfferPackItem> pack;

@@ -80,7 +80,8 @@ void CurrencyMarketItem::Init(int index, const CurrencyMarketPanelData& data, co
     TransactionRewardData reward;
     reward.VirtualCurrenciesTransactionRewardData.push_back(
         {Format("{0}_{1}", "CurrencyMarketItem", index + 1), EnumName(data.CurrencyType), _amount});
-    _packItem->Init(data.Services.purchases, data.Services.purchases.GetCommonProductData(offer._productId),
+    _packItem->Init(data.Services.sound, data.Services.purchases,
+                    data.Services.purchases.GetCommonProductData(offer._productId),
                     Bind(&CurrencyMarketItem::PurchaseCallback), data.SetLoaderVisibility, offer._discountPercent,
                     strikethrough == AbTestScenario::B, std::move(reward));
 

@@ -64,6 +64,7 @@ void SpecialOfferBasePopup::InitPanel(SpecialOfferPanelItem& panel, const ShownP
     const SpecialOfferBasePopupData& data = BaseData();
     panel.Init(
         {
+            .SoundManager = *data.SoundManager,
             .PurchaseManager = *data.PurchaseManager,
             .ItemViewAssetsManager = *data.ElementViewAssetsManager,
             .OpenInfoPopup = data.OpenInfoPopup,

@@ -91,6 +91,7 @@ void StarterPackPopup::SetMainState() {
         SpecialOfferPanelItem& panel = *_mainPanels[i];
         panel.Init(
             {
+                .SoundManager = data.SoundManager,
                 .PurchaseManager = data.PurchaseManager,
                 .ItemViewAssetsManager = data.ElementViewAssetsManager,
                 .OpenInfoPopup = data.OpenInfoPopup,
@@ -134,6 +135,7 @@ void StarterPackPopup::SetDiscountState() {
     const StarterPackPopupData& data = Data();
     const auto& pack = data.OffersData->OfferPackItems.at(0);
     _discountPanel->Init({
+        .SoundManager = data.SoundManager,
         .PurchaseManager = data.PurchaseManager,
         .ItemViewAssetsManager = data.ElementViewAssetsManager,
         .OpenInfoPopup = data.OpenInfoPopup,

@@ -151,6 +151,7 @@ void CreateProgress(Managers& m) {
         .currencies = *m.currencies,
         .data = *m.currencyMarketData,
         .purchases = *m.purchases,
+        .sound = *m.sound,
         .flowAnimation = *m.flowAnimation,
         .remoteConfig = m.Remote(),
     });

@@ -194,7 +194,7 @@ std::pair<int, int> BattlePassActivationPopup::CheckRewardsPanel() {
 void BattlePassActivationPopup::SetUpPackButton(TransactionRewardData transactionRewardData) {
     auto& purchases = Data().PurchaseManager;
     Require<PackItem>("PackButton")
-        .Init(purchases, purchases.GetCommonProductData(Data().ProductID),
+        .Init(Data().SoundManager, purchases, purchases.GetCommonProductData(Data().ProductID),
               Bind([this](bool success, const ICommonProductData* product) {
                   if (product) PurchaseCallback(success, *product);
               }),
@@ -239,7 +239,7 @@ void BattlePassExtensionPopup::Decline() {
 void BattlePassExtensionPopup::SetUpPackButton(TransactionRewardData transactionRewardData) {
     auto& purchases = Data().PurchaseManager;
     Require<PackItem>("PackButton")
-        .Init(purchases, purchases.GetCommonProductData(Data().ProductId),
+        .Init(Data().SoundManager, purchases, purchases.GetCommonProductData(Data().ProductId),
               Bind([this](bool success, const ICommonProductData* product) {
                   if (product) PurchaseCallback(success, *product);
               }),

@@ -113,7 +113,7 @@ void DiamondVaultPopup::StartUp() {
     _shownAmount = vault.Amount();
     SetText("StateCountText", Format("{0}", _shownAmount));
     auto& pack = Require<PackItem>("PackButton");
-    pack.Init(data.PurchaseManager, data.PurchaseManager.GetCommonProductData(data.ProductID),
+    pack.Init(data.SoundManager, data.PurchaseManager, data.PurchaseManager.GetCommonProductData(data.ProductID),
               Bind(&DiamondVaultPopup::PurchaseCallback),
               Bind([this](bool isVisible) { SetLoaderVisibility(isVisible); }),
               TransactionRewardData{

@@ -115,7 +115,7 @@ void GrowthFundProgressPopup::StartUp() {
     container.SetAnchoredPosition({0, 1});
     const auto [hard, soft] = GetRewards();
     Require<PackItem>("PackButton")
-        .Init(data.PurchaseManager, data.PurchaseManager.GetCommonProductData(data.ProductID),
+        .Init(data.SoundManager, data.PurchaseManager, data.PurchaseManager.GetCommonProductData(data.ProductID),
               Bind(&GrowthFundProgressPopup::PurchaseCallback),
               Bind([this](bool isVisible) { SetLoaderVisibility(isVisible); }),
               TransactionRewardData{.VirtualCurrenciesTransactionRewardData = {
