@@ -6,6 +6,8 @@
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_manager.h"
 #include "hud/screen/hud_manager.h"
+#include "locations/location_change_manager.h"
+#include "meta/meta_location_data.h"
 #include "platform/hosted/cloud_database.h"
 #include "platform/render/camera.h"
 #include "platform/runtime/clock.h"
@@ -230,6 +232,75 @@ TEST_F(ShortEvent, EndsOnceWithItsShowcaseAndLeavesAnEmptyBoardAndQueue) {
     driver.Wait(6);
     EXPECT_TRUE(driver.Popups().empty());
 }
+
+struct NextEventCase {
+    std::string what;
+    double startHours;  // of the next event, counted from the hour the player comes back
+    bool restarts;      // the player comes back to the garden by starting the game again
+};
+
+class ShortEventNext : public ShortEvent, public testing::WithParamInterface<NextEventCase> {
+protected:
+    void ConfigureNext() { Configure({.id = "LanternTide", .startHours = 72 + GetParam().startHours, .days = 1}); }
+    bool IsBoardEmpty() {
+        return Game().boards->GetDataManagerLocal(MergeGameNameUtil::ShortEvent).Data().StorableAssetData.empty();
+    }
+};
+
+// The first event ends while the player is on the main board, and the next one's record comes in before the player
+// is back in the garden: the first one's end is still shown, and the next one starts on an empty board.
+TEST_P(ShortEventNext, TheFirstEventsEndIsShownBeforeTheNextOneTakesItsPlace) {
+    StartWithoutTutorials({});
+    AcceptShowcase();
+    StartFlow(Event().OnShortEventItemClaim(0));
+    Game().unitsQueue->GenerateUnitFromQueue(MergeGameNameUtil::ShortEvent);
+    driver.Wait(1);
+    CloseBoard();
+    driver.Settle();
+    driver.Tap("PlayButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return Game().hud->GameLocation() == GameLocation::MergeCoreGame; }));
+    driver.Wait(3);
+    Clock::ShiftLocalTime(3 * 86400);
+    driver.Wait(2);
+    EXPECT_TRUE(driver.Popups().empty()) << "nothing shows on the main board";
+
+    if (GetParam().restarts) {
+        driver.Restart();
+        ConfigureNext();
+        AwaitGame();
+    } else {
+        ConfigureNext();
+        Game().locations->LocationChangeAction(std::make_shared<MetaLocationData>(GameLocation::Meta, nullptr));
+        ASSERT_TRUE(driver.WaitUntil([this] { return Game().hud->GameLocation() == GameLocation::Meta; }));
+    }
+    ASSERT_TRUE(driver.WaitUntil([this] { return !driver.Popups().empty(); }, 10));
+    EXPECT_EQ(driver.Popups(), std::vector<std::string>{"ShortEventShowcasePopup"});
+    EXPECT_EQ(Event().DataManager().Data().SettingsData().ID(), "SablewickParadise") << "the end comes first";
+    driver.Wait(1);
+    driver.Tap("OkButton");
+    driver.Wait(1);
+    const auto& events = Event().DataManager().Data().ShortEvents();
+    ASSERT_GE(events.size(), 1u);
+    EXPECT_EQ(events[0]->ID, "SablewickParadise");
+    EXPECT_TRUE(events[0]->IsCompleteFlowShown) << "its end was shown";
+    EXPECT_TRUE(IsBoardEmpty());
+    if (GetParam().startHours > 0) return;
+
+    if (!GetParam().restarts) {
+        driver.Restart();
+        ConfigureNext();
+        AwaitGame();
+    }
+    AcceptShowcase();
+    EXPECT_EQ(Event().DataManager().Data().SettingsData().ID(), "LanternTide");
+    EXPECT_TRUE(IsBoardEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, ShortEventNext,
+                         testing::Values(NextEventCase{"Announced", 1, false},
+                                         NextEventCase{"AlreadyRunning", -0.5, false},
+                                         NextEventCase{"AlreadyRunningAtRestart", -0.5, true}),
+                         [](const auto& info) { return info.param.what; });
 
 TEST_F(ShortEvent, DrawsItemLevelsByTheWeightsOfTheRecordThatRuns) {
     Configure({.weights = "[0,0,100]"});

@@ -94,6 +94,11 @@ CommandPtr ShortEventActivationManager::TryGetActivationCommand() {
                           "\n_dataManager.Data.ShortEvents.All(item => item.ID != RemoteDataLocal.ID): " +
                           TrueOrFalse(isNewId) + "\nIsShortEventStartLevelPassed: " + TrueOrFalse(isLevelPassed));
         if (isStoredActive || !isRemoteActive || !isNewId || !isLevelPassed) return nullptr;
+        // The next event takes the last one's place only after the player has seen that one end, so that its board
+        // and queue are empty again.
+        if (CommandPtr end = _services.previousEventEnd ? _services.previousEventEnd() : nullptr) {
+            return Consecutive({std::move(end), TryGetActivationCommand()});
+        }
 
         _services.data.StartShortEvent(remote);
         _timer->CheckTimer(true);

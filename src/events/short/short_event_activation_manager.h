@@ -39,6 +39,8 @@ public:
         Fn<CommandPtr(ShortEventAvailableState)> activationCommand;
         // Whether the event's look is known: a record of another Index neither announces nor starts.
         Fn<bool(int index)> hasAssetsRecord;
+        // The end of the last event that the player has yet to see, or none: it runs before the next one starts.
+        Fn<CommandPtr()> previousEventEnd;
     };
 
     explicit ShortEventActivationManager(Services services);

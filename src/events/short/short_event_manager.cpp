@@ -26,6 +26,7 @@ ShortEventManager::ShortEventManager(Services services)
         .gameFlowCompleteAction = _services.gameFlowCompleteAction,
         .activationCommand = Bind(&ShortEventManager::GetActivationCommand),
         .hasAssetsRecord = Bind([this](int index) { return _assets.FindData(index) != nullptr; }),
+        .previousEventEnd = Bind(&ShortEventManager::GetPreviousEventEnd),
     });
     _announcementManager = std::make_unique<ShortEventAnnouncementManager>(*_activationManager);
     _progressManager = std::make_unique<ShortEventProgressManager>(
@@ -174,23 +175,33 @@ bool ShortEventManager::IsCompleteFlowDue() const {
     const ShortEventData& data = _dataManager->Data();
     const ShortEventSettingsPtr remote = _activationManager->RemoteData();
     const ShortEventItemData* entry = _dataManager->GetShortEventItemData();
-    return !data.SettingsData().IsActive() && remote && !remote->IsActive() && !data.ShortEvents().empty() && entry &&
+    // A running record of the next event does not hold back the end of the last one.
+    const bool isRemoteOver = remote && (!remote->IsActive() || remote->ID() != data.SettingsData().ID());
+    return !data.SettingsData().IsActive() && isRemoteOver && !data.ShortEvents().empty() && entry &&
            entry->HasBeenActivated && !entry->IsCompleteFlowShown &&
            !_services.locations.IsAt(GameLocation::MergeCoreGame) && !_isCompleteInProcess;
 }
 
+CommandPtr ShortEventManager::GetCompleteFlowCommand() {
+    return Consecutive({
+        Action(Bind([this] { _isCompleteInProcess = true; })),
+        GetShowCasePopupCommand(ShortEventAvailableState::End),
+        Action(Bind([this] {
+            _gameplayManager->CompleteEvent();
+            _dataManager->SetCompleteFlowToShown();
+            _isCompleteInProcess = false;
+        })),
+    });
+}
+
 void ShortEventManager::TryShowCompleteFlow() {
-    StartFlow(Consecutive({If(Bind(&ShortEventManager::IsCompleteFlowDue), Bind([this]() -> CommandPtr {
-                                  return Consecutive({
-                                      Action(Bind([this] { _isCompleteInProcess = true; })),
-                                      GetShowCasePopupCommand(ShortEventAvailableState::End),
-                                      Action(Bind([this] {
-                                          _gameplayManager->CompleteEvent();
-                                          _dataManager->SetCompleteFlowToShown();
-                                          _isCompleteInProcess = false;
-                                      })),
-                                  });
-                              }))}));
+    StartFlow(Consecutive({If(Bind(&ShortEventManager::IsCompleteFlowDue),
+                              Bind([this]() -> CommandPtr { return GetCompleteFlowCommand(); }))}));
+}
+
+CommandPtr ShortEventManager::GetPreviousEventEnd() {
+    if (_isCompleteInProcess) return WaitWhile(Bind([this] { return _isCompleteInProcess; }), 0.1f);
+    return IsCompleteFlowDue() ? GetCompleteFlowCommand() : nullptr;
 }
 
 void ShortEventManager::ShowNewItemFoundPopup(int level) {

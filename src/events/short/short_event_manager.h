@@ -66,6 +66,8 @@ private:
     void CheckCompleteOnLocationChange();
     void TryShowCompleteFlow();
     bool IsCompleteFlowDue() const;
+    CommandPtr GetCompleteFlowCommand();
+    CommandPtr GetPreviousEventEnd();
     void ShowNewItemFoundPopup(int level);
 
     Services _services;
