@@ -10,6 +10,7 @@
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "support/purchases_not_ready.h"
+#include "support/remote_values.h"
 #include "support/touch_test.h"
 #include "ui/sound/sound_manager.h"
 
@@ -146,6 +147,56 @@ TEST_F(OfferPanel, ASpecialPackWithoutADiscountStillShowsWhatIsLeft) {
     EXPECT_TRUE(special.Require("RefreshTimer").IsActiveSelf());
     EXPECT_FALSE(special.Require("DiscountBadge").IsActiveSelf());
     EXPECT_FALSE(special.Require("OriginalPrice").IsActiveSelf());
+}
+
+// How a discount of 50 % reads under each strikethrough scenario.
+TEST_F(OfferPanel, ASpecialPackShowsItsDiscountByTheStrikethroughScenario) {
+    struct Case {
+        const char* scenario;
+        bool isBadgeShown;
+        std::string badge;
+        std::string originalPrice;  // empty: hidden
+        std::string originalSoft;   // empty: hidden
+        std::string originalHard;
+    };
+    for (const Case& c : {Case{"None", true, "-50%", "", "", ""}, Case{"A", true, "-33%", "$7.59", "", ""},
+                          Case{"B", false, "", "", "+170", "+20"}}) {
+        SCOPED_TRACE(c.scenario);
+        RemoteConfigDataManager remote;
+        SetRemoteValues(remote, {{"SpecialOffersStrikethrough_AbScenario", c.scenario}});
+        purchases.Price = {499, 2};
+        auto& special = Instantiate<SpecialOfferPanelItem>("Offers/SpecialOfferPanel", &canvas);
+        auto pack = std::make_shared<OfferPackItem>(
+            OfferPackType::None, "com.brightfold.tidewater_lucky_pack", "", Units{},
+            std::vector<CurrencyProductData>{{CurrencyType::SoftCurrency, 250}, {CurrencyType::HardCurrency, 25}}, 5);
+        pack->ProductsData = {{ProductType::Ordinary, pack->ProductId, 50}};
+        special.Init({.SoundManager = sound,
+                      .PurchaseManager = purchases,
+                      .ItemViewAssetsManager = views,
+                      .OpenInfoPopup = {},
+                      .BundleName = "Plain",
+                      .Index = 0,
+                      .OfferPackItem = pack,
+                      .RefreshingTimeText = time,
+                      .OfferId = pack->ProductId,
+                      .Callback = {},
+                      .SetLoaderVisibility = Object::Bind([](bool) {})},
+                     {.RemoteConfigData = remote.Data(), .PacksLeftCount = 3, .HasAnyBoughtOffer = false});
+        EXPECT_EQ(special.Require("DiscountBadge").IsActiveSelf(), c.isBadgeShown);
+        if (c.isBadgeShown) EXPECT_EQ(special.Require<Label>("DiscountBadge/Label").Text(), c.badge);
+        const auto& price = special.Require<Label>("OriginalPrice");
+        EXPECT_EQ(price.GetNode().IsActiveSelf(), !c.originalPrice.empty());
+        if (!c.originalPrice.empty()) EXPECT_EQ(price.Text(), c.originalPrice);
+        const auto original = [&](std::string_view item) -> std::string {
+            const auto& label =
+                special.Require<Label>(std::string("Rewards/") + std::string(item) + "/Original/OriginalAmount");
+            return label.GetNode().IsActiveSelf() ? label.Text() : "";
+        };
+        EXPECT_EQ(original("SoftCurrencyItem"), c.originalSoft);
+        EXPECT_EQ(original("HardCurrencyItem"), c.originalHard);
+        EXPECT_EQ(original("EnergyItem"), "") << "energy never shows a former amount";
+        special.GetNode().Destroy();
+    }
 }
 
 }  // namespace

@@ -66,6 +66,60 @@ TEST_F(SpecialOffers, TheSequentialCellWaitsForTheStarterPackThenRunsAnOfferAfte
     EXPECT_EQ(Game().specialOffersData->GetOfferCellData(0).SkippedOffersCount, 1);
 }
 
+TEST_F(SpecialOffers, ASavedOfferWhoseBundleHasGoneCountsAsEnded) {
+    Begin();
+    ExpireStarterPack();
+    RestartGame(3 * kHour + 60);
+    driver.Wait(3);
+    ASSERT_THAT(Active(), ElementsAre(Type::ActiveTask));
+    CloseAll();
+
+    // The save names a bundle that the shipped content no longer holds.
+    Game().specialOffersData->SetNextActiveTaskOffer(999);
+    RestartGame(60);
+    driver.Wait(3);
+    EXPECT_FALSE(Manager(Type::ActiveTask).IsOfferActive());
+    EXPECT_THAT(Active(), testing::Not(testing::Contains(Type::ActiveTask)));
+    EXPECT_THAT(driver.Popups(), testing::Not(testing::Contains("ActiveTasksOfferPopup")));
+    EXPECT_FALSE(driver.FindVisible("ActiveTaskButton/Button"));
+}
+
+TEST_F(SpecialOffers, TheSingleViewSellsTheNextPackThreeTimesAndThenEndsTheOffer) {
+    SetRemote("SmartOfferType_AbScenario", "B");
+    Begin();
+    ExpireStarterPack();
+    RestartGame(3 * kHour + 60);
+    driver.Wait(3);
+    ASSERT_THAT(Active(), ElementsAre(Type::ActiveTask));
+    const int pricePoint = Manager(Type::ActiveTask).Data().OffersPricePoint;
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        if (!dynamic_cast<ActiveTasksOfferPopup*>(driver.TopPopup())) {
+            // The success popup, and whatever a purchase queues behind it.
+            for (int tries = 0; tries < 5 && !driver.Popups().empty(); ++tries) CloseAll();
+            Game().specialOffers->ShowPopupByType(Type::ActiveTask);
+            driver.Wait(2);
+        }
+        auto* popup = dynamic_cast<ActiveTasksOfferPopup*>(driver.TopPopup());
+        ASSERT_TRUE(popup);
+        EXPECT_FALSE(driver.FindVisible("Panels")) << "one pack only";
+        const auto& panel = popup->Require<SpecialOfferPanelItem>("SingleOffer/Panel");
+        ASSERT_TRUE(panel.IsActiveSelf());
+        EXPECT_EQ(panel.CurrentOfferPack().GetCurrencyCount(CurrencyType::HardCurrency),
+                  Game()
+                      .offerItems->GetActiveTaskOffer(Manager(Type::ActiveTask).Data().OfferCurrentIndex)
+                      ->OfferPackItems[pricePoint + 1]
+                      ->GetCurrencyCount(CurrencyType::HardCurrency));
+        driver.Tap(ScreenRect(panel.BuyButtonTransform()).Center());
+        driver.Wait(0.5);
+        ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+        driver.Wait(2);
+    }
+    EXPECT_EQ(Manager(Type::ActiveTask).Data().BoughtOffers[1], 3);
+    EXPECT_THAT(driver.Popups(), testing::Not(testing::Contains("ActiveTasksOfferPopup")));
+    EXPECT_THAT(Active(), IsEmpty());
+}
+
 TEST_F(SpecialOffers, AThirdRefillStartsTheEnergyOfferWhichEndsQuietlyWhileTheGameIsClosed) {
     Begin();
     Game().energyData->SetRefillCount(3);

@@ -28,7 +28,10 @@ public:
     const ICommonProductData* GetCommonProductData(const std::string&) const override { return nullptr; }
     bool IsProductBought(const std::string&) const override { return false; }
     DateTime GetLastPurchaseDate() const override { return {}; }
-    Decimal GetProductPriceById(const std::string&) const override { return {67, 2}; }
+    Decimal GetProductPriceById(const std::string&) const override { return Price; }
+
+    // What every product is priced at.
+    Decimal Price{67, 2};
 
 private:
     SafeAction<> _onInitializationFinished;
