@@ -89,8 +89,10 @@ TEST_F(LiveFeatures, APlayerOfTheWholeStoryMeetsEachOnTheCalendar) {
         EXPECT_EQ(event.At("ID").AsString(), i == 0 ? "SablewickParadise" : "LanternTide");
         EXPECT_TRUE(event.At("HasBeenActivated").AsBool()) << event.At("ID").AsString();
     }
-    EXPECT_TRUE(events.At("ShortEvents").Items()[1].At("IsCompleteFlowShown").AsBool())
-        << "the last one's end was shown";
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_TRUE(events.At("ShortEvents").Items()[i].At("IsCompleteFlowShown").AsBool())
+            << "the end of " << events.At("ShortEvents").Items()[i].At("ID").AsString() << " was shown";
+    }
 
     const Json pass = Record("BattlePassDataManager");
     ASSERT_EQ(pass.At("BattlePasses").Items().size(), 1u);
