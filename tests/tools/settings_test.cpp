@@ -2,6 +2,7 @@
 #include "driver/game_test.h"
 #include "platform/device/device.h"
 #include "platform/hosted/cloud_installations.h"
+#include "platform/hosted/delta_dna.h"
 #include "platform/runtime/format.h"
 #include "platform/text/label.h"
 #include "services/analytics/analytics_manager.h"
@@ -100,7 +101,11 @@ TEST_F(Settings, TheIdentifiersNameTheInstallOnceItsIdArrives) {
     StartGame();
     OpenSettings();
     const auto identifiers = [this] { return driver.FindVisible("IdentifiersText")->GetComponent<Label>()->Text(); };
-    const std::string analytics = "DDNA: " + Device::UniqueIdentifier();
+    // The analytics service's own id for the player, not the device's.
+    const std::string userId = Runtime::Get<LocalDeltaDNA>().UserID();
+    ASSERT_FALSE(userId.empty());
+    EXPECT_NE(userId, Device::UniqueIdentifier());
+    const std::string analytics = "DDNA: " + userId;
     ASSERT_THAT(identifiers(), testing::StartsWith(analytics + "\nFire: "));
     const std::string id = identifiers().substr(analytics.size() + 7);
     EXPECT_EQ(id.size(), 22u);

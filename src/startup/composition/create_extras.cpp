@@ -46,12 +46,12 @@
 #include "offers/starter_pack/starter_pack_data_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/statistics/offers_statistic_data_manager.h"
-#include "platform/device/device.h"
 #include "platform/hosted/cloud_installations.h"
 #include "platform/hosted/crash_reports.h"
 #include "platform/hosted/share_sheet.h"
 #include "platform/runtime/format.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/analytics/sources/delta_dna_manager.h"
 #include "services/consent/privacy_policy.h"
 #include "services/exchange_rates/currency_converter_manager.h"
 #include "services/player_name/user_local_bio.h"
@@ -285,7 +285,9 @@ void CreateExtras(Managers& m) {
         .rateUs = *m.rateUs,
         .notificationRequest = *m.notificationRequest,
         .account = m.settingsAccount.get(),
-        .analyticsUserId = m.Bind([] { return Device::UniqueIdentifier(); }),
+        // The id the analytics service knows the player by, as it has it when the popup opens.
+        .analyticsUserId =
+            m.Bind([&m] { return m.registry.DeltaDnaManager ? m.registry.DeltaDnaManager->UserID() : std::string(); }),
         .installations = &Runtime::Get<LocalCloudInstallations>(),
         .isQaModeActive = m.IsQaModeActive(),
         .settings = SupportSettingsData::Load(),
