@@ -4,6 +4,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "platform/hosted/store_service.h"
 #include "platform/runtime/clock.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -88,6 +89,23 @@ TEST_F(GrowthFund, RunsFiveDaysAndNeverAgain) {
     driver.Wait(2);
     EXPECT_FALSE(Record().IsActive());
     EXPECT_FALSE(IsShown());
+}
+
+TEST_F(GrowthFund, BoughtFromItsPopupItShowsItsRewardsAndIsNotSoldAgain) {
+    Begin();
+    RaiseTo(4);
+    ASSERT_TRUE(IsShown());
+    driver.Wait(1);
+    const Node& popup = driver.TopPopup()->GetNode();
+    EXPECT_TRUE(popup.Require("DefaultState").IsActiveSelf());
+    driver.Tap("GrowthFundProgressPopup/PackButton");
+    driver.Wait(0.2);
+    ASSERT_NE(Runtime::Get<LocalStore>().Dialog(), nullptr);
+    Runtime::Get<LocalStore>().AnswerDialog(true);
+    ASSERT_TRUE(driver.WaitUntil([&] { return Record().IsPurchased().Value(); }, 5));
+    EXPECT_TRUE(popup.Require("PurchasedState").IsActiveSelf());
+    EXPECT_FALSE(popup.Require("DefaultState").IsActiveSelf());
+    EXPECT_FALSE(popup.Require("PackButton").IsActiveSelf());
 }
 
 TEST_F(GrowthFund, ABoughtFundPaysEachReachedRowOnce) {

@@ -148,6 +148,8 @@ void GrowthFundProgressPopup::CheckView() {
     const bool isPurchased = Data().DataManager.Data().IsPurchased().Value();
     Require("DefaultState").SetActive(!isPurchased);
     Require("PurchasedState").SetActive(isPurchased);
+    // The buy button belongs to the half before the purchase: the fund is sold once.
+    Require("PackButton").SetActive(!isPurchased);
 }
 
 void GrowthFundProgressPopup::Dispose() {
