@@ -1,13 +1,17 @@
 // The diamond vault: its record and countdowns on their own, and the vault in the running game.
 #include "monetization/diamond_vault/diamond_vault.h"
+#include "board/engine/art/element_view_assets_manager.h"
 #include "config/remote/remote_config_data_manager.h"
 #include "core/saves/data_manager.h"
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
+#include "economy/rewards/collectable_items.h"
 #include "monetization/diamond_vault/screens/diamond_vault_screens.h"
 #include "offers/starter_pack/starter_pack_data_manager.h"
 #include "platform/hosted/store_service.h"
+#include "platform/render/image.h"
 #include "platform/runtime/clock.h"
+#include "platform/scene/scene.h"
 #include "support/remote_values.h"
 #include "support/runtime_test.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -148,6 +152,20 @@ TEST_F(DiamondVault, APurchasePaysWhatThePopupShowedAndEmptiesTheVault) {
     // The vault empties while the purchase is under way; the player gets the 300 they saw.
     Game().diamondVaultData->StartCooldown();
     Runtime::Get<LocalStore>().AnswerDialog(true);
+    // The diamond that flies to the counter pictures a pile of that size: the biggest, whose zero-based level is 3.
+    std::optional<Sprite> flying;
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+            for (Node* root : Scene::Roots()) {
+                for (const auto* item : root->GetComponentsInChildren<CollectableAnimationBaseItem>()) {
+                    const auto* image = item->GetNode().GetComponent<Image>();
+                    if (image && item->IsActiveAndEnabled()) flying = image->GetSprite();
+                }
+            }
+            return flying.has_value();
+        },
+        3));
+    EXPECT_EQ(flying->Name(), Game().elementViews->GetSprite(UnitType::Diamonds, 3).Name());
     driver.Wait(3);
     EXPECT_EQ(Crystals(), before + 300);
     EXPECT_TRUE(Game().diamondVaultData->Data().IsEmpty());

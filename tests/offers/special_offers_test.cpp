@@ -137,6 +137,35 @@ TEST_F(SpecialOffers, AThirdRefillStartsTheEnergyOfferWhichEndsQuietlyWhileTheGa
     EXPECT_THAT(driver.Popups(), IsEmpty());
 }
 
+TEST_F(SpecialOffers, AnEnergyOfferOfAnUnknownBundleShowsTheFirstAndReportsIt) {
+    Begin();
+    Game().energyData->SetRefillCount(3);
+    driver.Wait(1);
+    ASSERT_THAT(Active(), ElementsAre(Type::Energy));
+    driver.TakeEvents();
+    // As a save from content that had more energy bundles than this one ships would hold.
+    const_cast<SpecialOfferBaseData&>(Manager(Type::Energy).Data()).OfferCurrentIndex = 7;
+    EXPECT_TRUE(Manager(Type::Energy).IsOfferActive()) << "unlike the other kinds, it keeps running";
+    Game().specialOffers->TryShowLastOfferPopup();
+    driver.Wait(2);
+    auto* popup = dynamic_cast<EnergyOfferPopup*>(driver.TopPopup());
+    ASSERT_TRUE(popup);
+    const auto& first = *Game().offerItems->GetEnergyOffer(1);
+    ASSERT_FALSE(popup->SpecialOfferPanelItemList().empty());
+    for (size_t i = 0; i < first.OfferPackItems.size(); ++i) {
+        EXPECT_EQ(&popup->SpecialOfferPanelItemList().at(i)->CurrentOfferPack(), first.OfferPackItems[i].get());
+    }
+    std::vector<AnalyticsEvent> crashes;
+    for (AnalyticsEvent& event : driver.TakeEvents()) {
+        if (event.name == "CustomCrash") crashes.push_back(std::move(event));
+    }
+    ASSERT_EQ(crashes.size(), 1u);
+    EXPECT_EQ(crashes[0].source, AnalyticsSource::Firebase);
+    EXPECT_FALSE(crashes[0].addStandardParams);
+    EXPECT_EQ(crashes[0].parameters.Find("CustomCrashNamespace")->ToString(), "EnergyOfferManager");
+    EXPECT_THAT(crashes[0].parameters.Find("CustomCrashMessage")->ToString(), testing::StartsWith("Index: 7\n"));
+}
+
 TEST_F(SpecialOffers, APackSellsThreeTimesAndThenLeavesThePopup) {
     Begin();
     Game().energyData->SetRefillCount(3);

@@ -1,9 +1,14 @@
 // Offer purchases reported against the tasks that were open, once each, when one of those tasks is completed.
 #include "driver/game_test.h"
 #include "driver/player.h"
+#include "economy/energy/energy_data_manager.h"
+#include "offers/special/special_offer_popups.h"
+#include "offers/special/special_offers_manager.h"
 #include "offers/statistics/offers_statistic_data_manager.h"
+#include "platform/render/canvas.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
+#include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -76,6 +81,40 @@ TEST_F(OfferStatistics, APurchaseListsTheOffersRunningAndWhatEachOpenTaskNeeds) 
             EXPECT_EQ(item.AvailableItems[i].UnitCount, Game().todoList->GetEnoughUnitCount(item.RequiredItems[i]));
         }
     }
+}
+
+TEST_F(OfferStatistics, AnOfferBoughtInTheStoreIsReportedToTheBackEndsWhenATaskOpenThenIsDone) {
+    StartGame();
+    Game().energyData->SetRefillCount(3);
+    driver.Wait(1);
+    Game().specialOffers->ShowPopupByType(SpecialOfferType::Energy);
+    driver.Wait(2);
+    auto* popup = dynamic_cast<EnergyOfferPopup*>(driver.TopPopup());
+    ASSERT_TRUE(popup);
+    const SpecialOfferPanelItem& panel = *popup->SpecialOfferPanelItemList().at(0);
+    const std::string product = panel.OfferId();
+    driver.Tap(ScreenRect(panel.BuyButtonTransform()).Center());
+    driver.Wait(0.5);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.Wait(2);
+    ASSERT_EQ(History().PurchaseHistory.size(), 1u);
+    const OffersStatisticItemData& record = History().PurchaseHistory[0];
+    EXPECT_EQ(record.CurrentOffer, OffersStatisticType::SpecialOffer);
+    EXPECT_EQ(record.ProductID, product);
+    EXPECT_THAT(record.ActiveOffers, testing::Contains(OffersStatisticType::SpecialOffer));
+    ASSERT_FALSE(record.TaskStatisticDataItems.empty());
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(2);
+
+    RestartGame();
+    player.Play(1);
+    const auto reports = Reports();
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(Parameter(reports[0], "offers statistic purchase name"), "SO -> " + product);
+    const Json amplitude = ExecuteCommand(driver, "analytics amplitude");
+    int received = 0;
+    for (const Json& name : amplitude.At("events").Items()) received += name.AsString() == "offers statistic";
+    EXPECT_EQ(received, 1);
 }
 
 }  // namespace

@@ -79,8 +79,10 @@ CommandPtr DiamondVaultManager::GetPopupOpeningCommand() {
 void DiamondVaultManager::BuyProductCompleteSuccess(const Node& target, const ICommonProductData& product, int amount,
                                                     Callback paymentSuccessAction) {
     if (paymentSuccessAction) paymentSuccessAction();
+    // The level found is zero-based; the record counts from one.
     const ElementItemCountingServerData icon(
-        UnitType::Diamonds, UnitCollectingBaseManager::GetCurrencyLevelByCount(CurrencyType::HardCurrency, amount), 1);
+        UnitType::Diamonds, UnitCollectingBaseManager::GetCurrencyLevelByCount(CurrencyType::HardCurrency, amount) + 1,
+        1);
     // Paid when the flight lands; what was bought is what the popup showed.
     const Callback pay = Bind([this, amount] {
         _services.currencies.UpdateCurrency(CurrencyType::HardCurrency, amount, kSource, CurrencyChangeReasonType::IAP);
