@@ -240,6 +240,7 @@ TEST_F(StartUp, BuildsEveryManagerInItsRow) {
         "NotificationsManager",
         "ReferralsDataManager",
         "ReferralsManager",
+        "SocialManager",
         "DaySkipManager",
         "DeveloperModeManager",
         "NotificationRequestManager",

@@ -130,5 +130,13 @@ TEST_F(DeveloperInviteLink, TheInviteButtonSharesThePlayersLink) {
     EXPECT_NE(shared[0].text.find(".invalid"), std::string::npos) << shared[0].text;
 }
 
+TEST_F(DeveloperInviteLink, TheSocialButtonOpensTheFriendsPopupOnTop) {
+    StartInQaMode();
+    OpenPanel();
+    Tap("SocialPopupButton");
+    EXPECT_EQ(driver.Popups().back(), "CombinedSocialPopup");
+    EXPECT_TRUE(driver.FindVisible("ReferralsTab"));
+}
+
 }  // namespace
 }  // namespace Tidewater

@@ -58,6 +58,7 @@
 #include "services/retention/retention_manager.h"
 #include "services/social/referrals_manager.h"
 #include "services/social/social_controller.h"
+#include "services/social/social_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/composition/settings_account.h"
 #include "startup/pending/pending_manager.h"
@@ -229,6 +230,13 @@ void CreateExtras(Managers& m) {
         },
         *m.registry.FireBaseManager, m.registry.AppsFlyerManager.get(), *m.socialController);
 
+    m.social = m.Make<SocialManager>(SocialManager::Services{
+        .sound = *m.sound,
+        .popups = *m.popups,
+        .fireBaseAuthManager = *m.fireBaseAuth,
+        .referrals = *m.referrals,
+    });
+
     m.daySkip =
         m.Make<DaySkipManager>(*m.dayProgress, *m.metaSceneData, *m.todoList,
                                std::vector<CommandPtr>{m.battlePass->ActivationManager().TryGetActivationCommand()});
@@ -243,6 +251,7 @@ void CreateExtras(Managers& m) {
         .hud = *m.hud,
         .shareUserInviteLink =
             m.Bind([&m](Fn<void(bool)> shareCallback) { m.referrals->ShareUserInviteLink(std::move(shareCallback)); }),
+        .showSocialPopup = m.Bind([&m] { m.social->ShowCombinedSocialPopup(SocialTabType::Referrals); }),
         .unitsQueue = *m.unitsQueue,
         .generateDailyTasks = m.Bind([&m] { m.dailyTasks->GenerateTasks(); }),
         .monetization = *m.monetization,

@@ -143,6 +143,7 @@ class UserBioDataCustomManager;
 class UserPropertiesCustomManager;
 class ReferralsDataManager;
 class ReferralsManager;
+class SocialManager;
 class SocialController;
 class FacebookManager;
 class FireBaseAuthManager;
@@ -363,6 +364,7 @@ struct Managers final : Object {
     NotificationsManager* notifications = nullptr;
     ReferralsDataManager* referralsData = nullptr;
     ReferralsManager* referrals = nullptr;
+    SocialManager* social = nullptr;
     DaySkipManager* daySkip = nullptr;
     DeveloperModeManager* developerMode = nullptr;
     NotificationRequestManager* notificationRequest = nullptr;

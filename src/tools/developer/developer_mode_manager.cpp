@@ -38,6 +38,7 @@ void DeveloperModeManager::OpenDevPanelPopup() {
             .SaveCurrentDevData = Bind(&DeveloperModeManager::SaveDevUserData),
             .LoadSavedDevData = Bind(&DeveloperModeManager::LoadDevUserData),
             .GenerateUserInviteLink = _services.shareUserInviteLink,
+            .ShowSocialPopup = _services.showSocialPopup,
             .GenerateDailyTasks = _services.generateDailyTasks,
             .SheetVersionText = _services.sheetVersionText ? _services.sheetVersionText() : std::string(),
             .IsDevButtonsVisible = &_isDevButtonsVisible,

@@ -45,6 +45,8 @@ public:
         HudManager& hud;
         // The referrals' invite link, shared; calls back with whether it was.
         Fn<void(Fn<void(bool)>)> shareUserInviteLink;
+        // The social popup, on its referrals tab.
+        Callback showSocialPopup;
         IUnitsQueueBaseManager& unitsQueue;
         Callback generateDailyTasks;
         IMonetizationManager& monetization;

@@ -106,6 +106,8 @@ void DeveloperPanelPopup::StartUp() {
                    Data().GenerateUserInviteLink(Bind([this](bool) { HideLoader(); }));
                }));
     Require("GenerateUserInviteLinkButton").SetActive(Data().GenerateUserInviteLink.IsSet());
+    BindButton("SocialPopupButton", Bind([this] { Data().ShowSocialPopup(); }));
+    Require("SocialPopupButton").SetActive(Data().ShowSocialPopup.IsSet());
     BindButton("SaveDevUserDataButton", Bind([this] { Data().SaveCurrentDevData(); }));
     BindButton("LoadDevUserDataButton", Bind([this] {
                    SetCompleteCallback(Bind([load = Data().LoadSavedDevData](ICommand&) { load(); }));

@@ -44,6 +44,7 @@ struct DeveloperPanelPopupData : BasePopupData {
     Callback SaveCurrentDevData;
     Callback LoadSavedDevData;
     Fn<void(Fn<void(bool)>)> GenerateUserInviteLink;
+    Callback ShowSocialPopup;
     Callback GenerateDailyTasks;
     std::string SheetVersionText;
     UpdatingValue<bool>* IsDevButtonsVisible = nullptr;
