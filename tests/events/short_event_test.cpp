@@ -192,7 +192,8 @@ TEST_F(ShortEvent, ItsBoardGoesToTheCloudWithTheRestOfTheProgress) {
                                            "IsAppsflyerFirstSessionTracked",
                                            "CurrencyConverterServerData_Generic",
                                            "UserBioDataCustomDataManager",
-                                           "UserPropertiesCustomDataManager"};
+                                           "UserPropertiesCustomDataManager",
+                                           "UserDataSynchronizationManager_CloudDigests"};
     const std::vector<std::string>& mirrored = Game().registry.UserDataSynchronizationManager->Keys();
     const std::vector<std::string> keys = Preferences::Keys();
     EXPECT_THAT(keys, testing::Contains("BoardDataManager_ShortEvent"));

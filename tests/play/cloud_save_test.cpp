@@ -35,11 +35,13 @@ protected:
     ~TwoDevices() override { device.reset(); }
 
     // A device's identifier comes from the seed of its first run, so the second device has a seed of its own.
-    Driver& Play(const std::filesystem::path& profileFolder) {
+    // `cloudMode` holds from the launch on, so that the start-up load meets it.
+    Driver& Play(const std::filesystem::path& profileFolder, StandIn::Mode cloudMode = StandIn::Mode::Working) {
         device.reset();
         device.emplace(RuntimeOptions{.profile = profileFolder,
                                       .seed = profileFolder == profile.Path() ? 1u : 2u,
                                       .cloudDatabase = cloud.Path() / "cloud.sqlite"});
+        Runtime::Get<LocalCloudDatabase>().SetMode(cloudMode);
         WatchLog(device->OnLog());
         device->Start();
         AwaitGame();
@@ -226,6 +228,71 @@ TEST_F(TwoDevices, TheRestartOntoTheCloudSaveKeepsItEvenWhenItsReadsFail) {
     AwaitGame();
     EXPECT_EQ(Coins(), firstCoins) << "the local save came back";
     EXPECT_FALSE(Game().registry.UserDataSynchronizationManager->IsSyncInProcess().Value());
+}
+
+// A device that starts where it cannot reach the cloud plays on, and pushes its save once the cloud is back only if no
+// other device has saved there meanwhile.
+TEST_F(TwoDevices, ADeviceThatStartedOfflinePushesNothingOverANewerCloudSave) {
+    Play(profile.Path());
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({}));
+    const std::string path = "UsersData/" + UserId() + "/UserData/UserData";
+
+    Play(secondProfile.Path());
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup"}));
+    device->Tap("CloudItem/Button");
+    ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup", "ChoicePopup"}));
+    device->Tap("YesButton");
+    ASSERT_TRUE(device->WaitUntil([this] { return !device->TryGame(); }, 10));
+    AwaitGame();
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 4321);
+    const Currency newerCoins = Coins();
+    device->Wait(1);
+    const std::string newer = Cloud(path).AsString();
+    ASSERT_TRUE(newer == Preferences::GetString("UserData")) << "the second device's save is in the cloud";
+
+    Play(profile.Path(), StandIn::Mode::Offline);
+    const Currency offlineCoins = Coins();
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 5);
+    device->Wait(1);
+    Runtime::Get<LocalCloudDatabase>().SetMode(StandIn::Mode::Working);
+    for (int change = 0; change < 3; ++change) {
+        device->Wait(6);
+        Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 5);
+    }
+    device->Wait(2);
+    EXPECT_TRUE(Cloud(path).AsString() == newer) << "an older save went over the newer one";
+    EXPECT_EQ(Logged("Another device saved to the cloud"), 1);
+    EXPECT_EQ(Coins(), offlineCoins + 20) << "play goes on";
+
+    // The next start that reaches the cloud takes the newer save.
+    Play(profile.Path());
+    EXPECT_EQ(Coins(), newerCoins);
+}
+
+TEST_F(TwoDevices, ADeviceThatStartedOfflinePushesItsSaveOnceTheCloudIsBack) {
+    Play(profile.Path());
+    SignInWithFacebook("Maya");
+    ASSERT_TRUE(AwaitPopups({}));
+    const std::string path = "UsersData/" + UserId() + "/UserData/UserData";
+    device->Wait(1);
+
+    Play(profile.Path(), StandIn::Mode::Offline);
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 5);
+    device->Wait(1);
+    EXPECT_TRUE(Cloud(path).AsString() != Preferences::GetString("UserData")) << "offline, nothing goes up";
+    Runtime::Get<LocalCloudDatabase>().SetMode(StandIn::Mode::Working);
+    for (int change = 0; change < 3; ++change) {
+        device->Wait(6);
+        Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 5);
+    }
+    device->Wait(2);
+    EXPECT_TRUE(Cloud(path).AsString() == Preferences::GetString("UserData")) << "the save did not go up";
+    EXPECT_EQ(Logged("its changes go up again"), 1);
+    const Currency coins = Coins();
+    Play(profile.Path());
+    EXPECT_EQ(Coins(), coins) << "the next start, which takes the cloud's save, loses nothing";
 }
 
 TEST_F(TwoDevices, DecliningTheQuestionKeepsTheChoiceOpen) {

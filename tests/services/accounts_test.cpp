@@ -165,10 +165,19 @@ TEST_F(Accounts, FacebooksProfileCallsAndTheQuietSignInsAnswerForTheAccountSigne
     std::optional<std::optional<std::string>> name;
     std::optional<std::optional<std::vector<FacebookFriend>>> friends;
     std::optional<std::optional<std::string>> quietGoogle;
+    std::optional<ProviderSignIn> expressFacebook;
+    bool isCallbackHandedOn = false;
     const auto ask = [&] {
         name.reset();
         friends.reset();
         quietGoogle.reset();
+        expressFacebook.reset();
+        isCallbackHandedOn = false;
+        facebookUser.ExpressLogIn(Bind([&](const ProviderSignIn& answer, SignInCallback callback) {
+                                      expressFacebook = answer;
+                                      isCallbackHandedOn = static_cast<bool>(callback);
+                                  }),
+                                  Bind([](const std::optional<CloudUser>&, const std::string&) {}));
         facebookUser.GetCurrentUserName(Bind([&](const std::optional<std::string>& answer) { name = answer; }));
         facebookUser.GetFriendsPlayingThisGame(
             Bind([&](const std::optional<std::vector<FacebookFriend>>& answer) { friends = answer; }));
@@ -180,6 +189,9 @@ TEST_F(Accounts, FacebooksProfileCallsAndTheQuietSignInsAnswerForTheAccountSigne
     EXPECT_EQ(name.value(), std::nullopt) << "no token yet";
     EXPECT_EQ(friends.value(), std::nullopt);
     EXPECT_EQ(quietGoogle.value(), std::nullopt) << "nobody signed in to Google on this device";
+    ASSERT_TRUE(expressFacebook);
+    EXPECT_FALSE(expressFacebook->outcome.IsCompleted()) << "no stored login";
+    EXPECT_TRUE(isCallbackHandedOn);
     EXPECT_EQ(Logged("GoogleUserManager -> Calling SignIn Silently"), 1);
 
     facebookSdk.SetAccountName("Maya");
@@ -191,6 +203,10 @@ TEST_F(Accounts, FacebooksProfileCallsAndTheQuietSignInsAnswerForTheAccountSigne
     ASSERT_TRUE(friends.value());
     EXPECT_TRUE(friends.value()->empty());
     EXPECT_EQ(quietGoogle.value(), LocalSignInProvider::UserIdOf("google.com", "Maya"));
+    ASSERT_TRUE(expressFacebook);
+    EXPECT_TRUE(expressFacebook->outcome.IsCompleted());
+    EXPECT_EQ(expressFacebook->userId, LocalSignInProvider::UserIdOf("facebook.com", "Maya"));
+    EXPECT_TRUE(isCallbackHandedOn) << "the cloud step's callback goes on with the answer";
     EXPECT_EQ(facebookUser.GetProfilePictureUrl(),
               "https://graph.facebook.com/" + LocalSignInProvider::UserIdOf("facebook.com", "Maya") + "/picture");
     EXPECT_THAT(FacebookUserManager::ParseFriends(Json::Parse(R"({"data":[{"name":"Ashley","id":"7"}]})")),

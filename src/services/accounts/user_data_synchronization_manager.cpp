@@ -3,7 +3,11 @@
 #include "core/commands/flow.h"
 #include "core/saves/common_preferences.h"
 #include "core/saves/data_manager.h"
+#include "platform/device/crypto.h"
+#include "platform/json/json.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
+#include "platform/storage/preferences.h"
 
 namespace Tidewater {
 namespace {
@@ -11,6 +15,9 @@ namespace {
 const char* Bool(bool value) {
     return value ? "True" : "False";
 }
+
+// Kept on the device, never mirrored.
+constexpr std::string_view kCloudDigestsKey = "UserDataSynchronizationManager_CloudDigests";
 
 }  // namespace
 
@@ -20,6 +27,20 @@ UserDataSynchronizationManager::UserDataSynchronizationManager(IFireBaseDataBase
     : _database(database), _authData(authData), _isRemoteActive(std::move(isRemoteActive)), _keys(std::move(keys)) {
     CommonPreferences::OnDataChanged().Subscribe(
         _listener.Bind([this](const std::string& key) { OnDataChanged(key); }));
+    try {
+        const Json digests = Json::Parse(Preferences::GetString(kCloudDigestsKey, "{}"));
+        for (const auto& [key, digest] : digests.Members()) _cloudDigests[key] = digest.AsString();
+    } catch (const std::exception&) {
+        // With nothing remembered, a start that cannot read the cloud holds its pushes for the run.
+    }
+}
+
+void UserDataSynchronizationManager::RememberCloudText(const std::string& key, const std::string& text) {
+    std::string digest = Platform::Crypto::Sha256Hex(text);
+    if (std::exchange(_cloudDigests[key], digest) == digest) return;
+    Json digests = Json::Object();
+    for (const auto& [name, value] : _cloudDigests) digests.Set(name, Json(value));
+    Preferences::SetString(kCloudDigestsKey, digests.Dump());
 }
 
 UserDataSynchronizationManager::~UserDataSynchronizationManager() {
@@ -38,12 +59,59 @@ std::string UserDataSynchronizationManager::GetDataPath(const std::string& key) 
     return "UsersData/" + _authData.Data().UserId() + "/UserData/" + key;
 }
 
+bool UserDataSynchronizationManager::IsCloudUnread() const {
+    return !_unreadUserId.empty() && _unreadUserId == _authData.Data().UserId();
+}
+
 void UserDataSynchronizationManager::OnDataChanged(const std::string& key) {
     if (!IsFeatureActive() || std::ranges::find(_keys, key) == _keys.end() || !_authData.Data().HasUserId() ||
         _isSyncInProcess.Value())
         return;
-    _database.SetValueAsync(GetDataPath(key), CommonPreferences::GetString(key));
+    if (IsCloudUnread()) {
+        TryReadCloudAgain();
+        return;
+    }
+    std::string text = CommonPreferences::GetString(key);
+    _database.SetValueAsync(GetDataPath(key), text, Bind([this, key, text](bool isDone) {
+                                if (isDone) RememberCloudText(key, text);
+                            }));
     DebugLogUtil.Log("Save data to server, key: " + key);
+}
+
+void UserDataSynchronizationManager::TryReadCloudAgain() {
+    constexpr double kSecondsBetweenReads = 10;
+    if (_isCloudAhead || _isRereading || Clock::Now() < _lastReread.AddSeconds(kSecondsBetweenReads)) return;
+    _isRereading = true;
+    _lastReread = Clock::Now();
+    struct Read {
+        size_t answered = 0;
+        bool hasFailed = false;
+        bool hasMoved = false;
+    };
+    const auto read = std::make_shared<Read>();
+    const std::string userId = _unreadUserId;
+    for (const std::string& key : _keys) {
+        _database.GetValueAsync(
+            GetDataPath(key), Bind([this, read, key, userId](const Snapshot& snapshot) {
+                ++read->answered;
+                if (!snapshot) read->hasFailed = true;
+                const std::string value = snapshot ? snapshot->Text() : std::string();
+                if (!value.empty() && Platform::Crypto::Sha256Hex(value) != _cloudDigests[key]) read->hasMoved = true;
+                if (read->answered < _keys.size()) return;
+                _isRereading = false;
+                if (read->hasFailed || userId != _unreadUserId) return;
+                if (read->hasMoved) {
+                    _isCloudAhead = true;
+                    DebugLogUtil.Log(
+                        "Another device saved to the cloud while this one could not reach it: this device's "
+                        "changes stay on it, and the next start takes the cloud's save");
+                    return;
+                }
+                _unreadUserId.clear();
+                DebugLogUtil.Log("The cloud still holds the save this device last saw there: its changes go up again");
+                SaveData();
+            }));
+    }
 }
 
 void UserDataSynchronizationManager::SaveData() {
@@ -78,13 +146,15 @@ CommandPtr UserDataSynchronizationManager::LoadUserData(Fn<void(const UserDataLo
     const auto read = [this, load, isServerCheck, isRestartOntoCloudSave] {
         for (const std::string& key : _keys) {
             _database.GetValueAsync(
-                GetDataPath(key), Bind([load, key, isServerCheck, isRestartOntoCloudSave](const Snapshot& snapshot) {
+                GetDataPath(key),
+                Bind([this, load, key, isServerCheck, isRestartOntoCloudSave](const Snapshot& snapshot) {
                     ++load->answered;
                     if (!snapshot) load->result.hasFailedRead = true;
                     std::string value = snapshot ? snapshot->Text() : std::string();
                     if (!snapshot && isRestartOntoCloudSave)
                         value = CommonPreferences::GetString(key + DataManager::ServerKey);
                     if (value.empty()) return;
+                    if (snapshot) RememberCloudText(key, value);
                     load->result.hasAnyValid = true;
                     CommonPreferences::SetString(isServerCheck ? key + DataManager::ServerKey : key, value);
                     load->report += "\n" + key + " -> " + value;
@@ -96,6 +166,14 @@ CommandPtr UserDataSynchronizationManager::LoadUserData(Fn<void(const UserDataLo
         While(Bind([this, load] { return load->answered < _keys.size(); }), Bind([] { return Delay(1); })),
         Action(Bind([this, load, callback, isServerCheck] {
             DebugLogUtil.Log(load->report);
+            if (!isServerCheck && load->result.hasFailedRead) {
+                _unreadUserId = _authData.Data().UserId();
+                _isCloudAhead = false;
+                _lastReread = {};
+                DebugLogUtil.Log("The cloud could not be read at the start: nothing is pushed until it can be");
+            } else if (!isServerCheck) {
+                _unreadUserId.clear();
+            }
             // The cloud holds nothing of this user: a start that a kill kept the sign-in's upload from, which would
             // otherwise leave the cloud only the keys that are written later, a part of the save.
             if (!isServerCheck && !load->result.hasAnyValid && !load->result.hasFailedRead) {
