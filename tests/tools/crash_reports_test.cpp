@@ -1,4 +1,5 @@
 #include "platform/hosted/crash_reports.h"
+#include "core/commands/flow.h"
 #include "core/time/main_thread_dispatcher.h"
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
@@ -113,7 +114,10 @@ TEST_F(CrashReporting, TheFirstExceptionIsReportedRecordedMailedAndEndsTheRun) {
     EXPECT_EQ(events.back().source, AnalyticsSource::All);
     EXPECT_EQ(capture.paths, std::vector<std::string>{"CrashReporterManager/" + logText.substr(logText.size() - 30)});
     EXPECT_EQ(Time::Scale(), 0);
-    // The mail and the end wait for the recording.
+    // The mail and the end wait for the recording, and meanwhile the flows that go on cannot set time going again.
+    Delay(0.5f)->StartCommand();
+    RunFrames(3);
+    EXPECT_EQ(Time::Scale(), 0);
     EXPECT_TRUE(mail.sent.empty());
     EXPECT_FALSE(runtime->QuitStatus());
 
@@ -285,6 +289,30 @@ TEST_F(CrashReportingInTheGame, AnUncaughtExceptionMailsSupportAndQuits) {
     EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];
     EXPECT_EQ(Runtime::Current().QuitStatus(), 1);
     EXPECT_EQ(reported, 1);
+}
+
+TEST_F(CrashReportingInTheGame, TheGameStandsStillWhileTheRecordingOfPlayGoesOut) {
+    SetRemote("IsScreenCaptureActive", "true");
+    StartGame();
+    driver.Wait(2);
+    ExecuteCommand(driver, "cloud storage stall");
+    std::vector<std::string> opened;
+    Device::OnUrlOpened().Subscribe(Bind([&opened](const std::string& url) { opened.push_back(url); }));
+    Schedule::NextFrame(Bind([] { throw std::runtime_error("The tide came in"); }));
+    driver.Wait(0.1);
+    ExpectError("The tide came in");
+    // The upload waits on the storage; the countdowns and flows that tick meanwhile move nothing.
+    const double stoppedAt = Time::Now();
+    driver.Wait(3);
+    EXPECT_EQ(Time::Now(), stoppedAt);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(opened.empty());
+
+    ExecuteCommand(driver, "cloud storage work");
+    EXPECT_THROW(driver.Wait(1), std::runtime_error);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];
+    EXPECT_EQ(Runtime::Current().QuitStatus(), 1);
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ struct Clocks {
     float delta = 0;
     float unscaledDelta = 0;
     float scale = 1;
+    bool isHalted = false;
     int64_t frame = 0;
 };
 
@@ -54,7 +55,16 @@ float Time::Scale() {
     return State().scale;
 }
 void Time::SetScale(float scale) {
-    State().scale = std::max(scale, 0.f);
+    Clocks& clocks = State();
+    clocks.scale = clocks.isHalted ? 0 : std::max(scale, 0.f);
+}
+void Time::Halt() {
+    Clocks& clocks = State();
+    clocks.isHalted = true;
+    clocks.scale = 0;
+}
+bool Time::IsHalted() {
+    return State().isHalted;
 }
 
 void Time::BeginFrame(double seconds) {

@@ -18,6 +18,10 @@ float UnscaledDelta();
 int64_t Frame();
 float Scale();
 void SetScale(float scale);
+// Stops game time for the rest of the run: the scale stays 0 whatever sets it later, as the delays of flows do. For a
+// run that is ending, such as one that met an uncaught exception, and must not move on meanwhile.
+void Halt();
+bool IsHalted();
 
 // Called by the runtime.
 void BeginFrame(double seconds);

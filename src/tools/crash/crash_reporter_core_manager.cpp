@@ -45,8 +45,9 @@ void CrashReporterCoreManager::OnLogMessageReceived(const std::string& logText, 
     } else {
         crashProcess();
     }
-    // The game stands still while the report goes out.
-    if (!_isQaMode) Time::SetScale(0);
+    // The game stands still while the report goes out, until the run ends: the delays of flows that go on meanwhile
+    // would set an ordinary scale of 0 back to 1.
+    if (!_isQaMode) Time::Halt();
 }
 
 void CrashReporterCoreManager::CheckCrashProcess(const std::string& logText) {
