@@ -1,3 +1,4 @@
+#include "core/saves/common_preferences.h"
 #include "driver/game_test.h"
 #include "platform/device/device.h"
 #include "platform/hosted/apps_flyer.h"
@@ -8,6 +9,7 @@
 #include "services/social/social_controller.h"
 #include "services/social/user_profile_data.h"
 #include "startup/service_registry.h"
+#include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -104,6 +106,31 @@ TEST_F(InviteFriends, AnInstallThroughTheLinkRaisesTheInvitersCount) {
     Runtime::Get<LocalCloudDatabase>().Poke("ReferralSystemData/Referrals/" + inviterId, Json());
     device->Wait(1);
     EXPECT_EQ(back.referrals->ReferralsCount().Value(), 2);
+}
+
+TEST_F(InviteFriends, AGameWithoutAnAttributionIdOfItsOwnNeitherListensNorReads) {
+    Launch(profile.Path());
+    Managers& game = Play();
+    auto& cloudDatabase = Runtime::Get<LocalCloudDatabase>();
+    cloudDatabase.Poke("ReferralSystemData/Referrals/someone/friend",
+                       Json::Parse(R"({"AppsFlyerUID":"friend","FirebaseUserId":""})"));
+    CommonPreferences::DeleteKey(std::string(AppsFlyerManager::AppsFlyerUIDKey));
+    ReferralsManager lonely(ReferralsManager::Services{.sound = *game.sound,
+                                                       .popups = *game.popups,
+                                                       .data = *game.referralsData,
+                                                       .database = *game.registry.FireBaseDataBaseManager,
+                                                       .authData = *game.registry.FireBaseAuthDataManager},
+                            *game.registry.FireBaseManager, game.registry.AppsFlyerManager.get(),
+                            *game.socialController);
+    device->Wait(1);
+    // Its path would name everyone's lists.
+    EXPECT_EQ(lonely.ReferralsPath(), "ReferralSystemData/Referrals/");
+    cloudDatabase.Poke("ReferralSystemData/Referrals/another/friend",
+                       Json::Parse(R"({"AppsFlyerUID":"friend","FirebaseUserId":""})"));
+    device->Wait(1);
+    EXPECT_EQ(lonely.ReferralsCount().Value(), 0);
+    EXPECT_TRUE(game.referralsData->ReferralUsers().empty());
+    lonely.Dispose();
 }
 
 TEST_F(InviteFriends, OnlyAnInviteWithPlainIdsIsEntered) {

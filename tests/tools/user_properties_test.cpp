@@ -74,6 +74,38 @@ TEST_F(UserPropertiesInTheGame, AllThirtySixReachAmplitudeAndTheRecordAtTheStart
     EXPECT_EQ(Properties().At("SoftCurrencyBalance").AsInt(), 2147483647);
 }
 
+TEST_F(UserPropertiesInTheGame, SessionHabitsAreTheAveragesOfTheDaysOfPlay) {
+    const auto at = [](int day, int hour, int minute, double seconds = 0) {
+        return std::to_string(DateTime(2026, 5, day, hour, minute).AddSeconds(seconds).Ticks());
+    };
+    const auto session = [](const std::string& start, const std::string& finish) {
+        return R"({"StartDateTimeTicks":)" + start + R"(,"FinishDateTimeTicks":)" + finish + "}";
+    };
+    // Two earlier days: ten minutes and half a second, which is no session, on the first; twenty on the second.
+    const std::string retention =
+        R"({"SessionCount":2,"LifeTimeSeconds":1800,"LastCloseTimeTicks":)" + at(31, 12, 0) +
+        R"(,"FirstStartDateTics":)" + at(30, 9, 0) + R"(,"DaysInGame":2,"DaysRetentionData":[)" +
+        R"({"DayStartDayTimeTicks":)" + at(30, 0, 0) + R"(,"DaySessionsRetentionData":[)" +
+        session(at(30, 9, 0), at(30, 9, 10)) + "," + session(at(30, 18, 0), at(30, 18, 0, 0.5)) + "]}," +
+        R"({"DayStartDayTimeTicks":)" + at(31, 0, 0) + R"(,"DaySessionsRetentionData":[)" +
+        session(at(31, 11, 40), at(31, 12, 0)) + "]}]}";
+    Json store = Json::Object();
+    store.Set("RetentionDataManager", retention);
+    CommonPreferences::SetString("UserData", store.Dump());
+    StartGame();
+    driver.Wait(1);
+
+    // Today, 1 June at 10:00, opened a third day with a session that has only begun.
+    const Json properties = Properties();
+    EXPECT_EQ(properties.At("DaysInGame").AsDouble(), 3);
+    EXPECT_NEAR(properties.At("NumOfSessions").AsDouble(), 4.0 / 3, 1e-5);
+    EXPECT_NEAR(properties.At("TimeSpent").AsDouble(), 30.0 / 3, 1e-4);
+    EXPECT_NEAR(properties.At("SessionLength").AsDouble(), 30.0 / 2, 1e-4);
+    EXPECT_EQ(properties.At("AppInstallDate").AsString(), "05/30/2026 09:00:00");
+    EXPECT_NEAR(properties.At("DaysSinceFirstGamePlayed").AsDouble(), 49.0 / 24, 1e-4);
+    EXPECT_NEAR(properties.At("DaysSinceLastGamePlayed").AsDouble(), 22.0 / 24, 1e-4);
+}
+
 TEST_F(UserPropertiesInTheGame, EachPurchaseCountsInItsCurrencysRate) {
     Managers& game = StartGame();
     const std::string id = "com.brightfold.tidewater_coins_1";
