@@ -1,6 +1,6 @@
 #include "economy/days/day_reward_flight.h"
 
-#include "board/gameplay/collectables/unit_collecting_base_manager.h"
+#include "board/engine/units/collectable_rewards.h"
 #include "core/commands/flow.h"
 #include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "tasks/task_reward_animation_item.h"
@@ -11,7 +11,7 @@ CommandPtr GetMoneyFlightCommand(CollectableItemAnimationUiFactory& factory, con
                                  Node& from, float duration) {
     const auto fly = [&](CurrencyType currencyType, UnitType picture, const Currency& amount) -> CommandPtr {
         if (amount <= 0) return nullptr;
-        const int level = UnitCollectingBaseManager::GetCurrencyLevelByCount(currencyType, amount.ToInt());
+        const int level = CollectableRewards::GetCurrencyLevelByCount(currencyType, amount.ToInt());
         return factory.GetAnimationCommand({picture, level + 1, 1}, from, kRewardFlightInterval, duration);
     };
     return Parallel({fly(CurrencyType::SoftCurrency, UnitType::BronzeCoins, reward.Coins),

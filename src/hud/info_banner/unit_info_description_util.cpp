@@ -2,7 +2,7 @@
 
 #include "board/engine/elements/board_element_data.h"
 #include "board/engine/elements/board_elements_container.h"
-#include "board/gameplay/collectables/unit_collecting_base_manager.h"
+#include "board/engine/units/collectable_rewards.h"
 #include "platform/runtime/format.h"
 #include "platform/text/translations.h"
 
@@ -16,14 +16,14 @@ std::string UnitInfoDescriptionUtil::SetDescriptionText(UnitType currentType, in
         return Format(Translate("InfoPanel_Default" + kind + (isMaxLevel ? "MaxDescription" : "Description")), amount);
     };
     switch (currentType) {
-        case UnitType::Star: return collectable("Star", UnitCollectingBaseManager::GetExpByLevel(currentLevel));
-        case UnitType::Energy: return collectable("Energy", UnitCollectingBaseManager::GetEnergyByLevel(currentLevel));
+        case UnitType::Star: return collectable("Star", CollectableRewards::GetExpByLevel(currentLevel));
+        case UnitType::Energy: return collectable("Energy", CollectableRewards::GetEnergyByLevel(currentLevel));
         case UnitType::BronzeCoins:
             return collectable("BronzeCoins",
-                               UnitCollectingBaseManager::GetCurrencyByLevel(currentLevel, CurrencyType::SoftCurrency));
+                               CollectableRewards::GetCurrencyByLevel(currentLevel, CurrencyType::SoftCurrency));
         case UnitType::Diamonds:
             return collectable("Diamonds",
-                               UnitCollectingBaseManager::GetCurrencyByLevel(currentLevel, CurrencyType::HardCurrency));
+                               CollectableRewards::GetCurrencyByLevel(currentLevel, CurrencyType::HardCurrency));
         case UnitType::BlueChest:
         case UnitType::BrownChest: return Translate("InfoPanel_LockLockedDescription");
         default: break;

@@ -1,7 +1,7 @@
 #include "monetization/diamond_vault/diamond_vault.h"
 
 #include "board/engine/elements/element_item_counting.h"
-#include "board/gameplay/collectables/unit_collecting_base_manager.h"
+#include "board/engine/units/collectable_rewards.h"
 #include "core/commands/flow.h"
 #include "core/game_flow/game_flow_end_manager.h"
 #include "economy/currencies/currencies_manager.h"
@@ -81,8 +81,7 @@ void DiamondVaultManager::BuyProductCompleteSuccess(const Node& target, const IC
     if (paymentSuccessAction) paymentSuccessAction();
     // The level found is zero-based; the record counts from one.
     const ElementItemCountingServerData icon(
-        UnitType::Diamonds, UnitCollectingBaseManager::GetCurrencyLevelByCount(CurrencyType::HardCurrency, amount) + 1,
-        1);
+        UnitType::Diamonds, CollectableRewards::GetCurrencyLevelByCount(CurrencyType::HardCurrency, amount) + 1, 1);
     // Paid when the flight lands; what was bought is what the popup showed.
     const Callback pay = Bind([this, amount] {
         _services.currencies.UpdateCurrency(CurrencyType::HardCurrency, amount, kSource, CurrencyChangeReasonType::IAP);

@@ -1,6 +1,6 @@
 #include "offers/starter_pack/starter_pack_manager.h"
 
-#include "board/gameplay/collectables/unit_collecting_base_manager.h"
+#include "board/engine/units/collectable_rewards.h"
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
 #include "economy/currencies/currencies_manager.h"
@@ -78,7 +78,7 @@ void StarterPackManager::BuyProductCompleteSuccess(const OfferPackBaseItem& pack
     const int soft = pack.GetCurrencyCount(CurrencyType::SoftCurrency);
     const std::string productId = productData ? productData->ProductId : std::string();
     const auto flight = [&](UnitType type, CurrencyType currency, int amount) {
-        const int level = UnitCollectingBaseManager::GetCurrencyLevelByCount(currency, amount);
+        const int level = CollectableRewards::GetCurrencyLevelByCount(currency, amount);
         return _services.rewardFactory.GetAnimationCommand({type, level + 1, 1}, target, 0, kRewardFlightSeconds);
     };
     StartFlow(Parallel({

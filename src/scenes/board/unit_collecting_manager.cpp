@@ -1,5 +1,6 @@
 #include "scenes/board/unit_collecting_manager.h"
 
+#include "board/engine/units/collectable_rewards.h"
 #include "core/commands/flow.h"
 #include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/progress_bar_item.h"
@@ -29,12 +30,12 @@ CommandPtr UnitCollectingManager::OnBonusClaim(UnitType unitType, int level, flo
             // whose event has just closed, adds nothing.
             const std::string eventName = _receivers.permanentEvent.CurrentEventName();
             if (eventName.empty()) return Action();
-            return _services.progress.IncrementProgressWithAutoLevelUp(ProgressType::Star, GetExpByLevel(level),
-                                                                       delayBeforeCollect, false, eventName);
+            return _services.progress.IncrementProgressWithAutoLevelUp(
+                ProgressType::Star, CollectableRewards::GetExpByLevel(level), delayBeforeCollect, false, eventName);
         }
         case UnitType::BattlePassXP:
         case UnitType::BattlePass2XP:
-            return _receivers.battlePass.ProgressManager().IncrementProgress(GetExpByLevel(level));
+            return _receivers.battlePass.ProgressManager().IncrementProgress(CollectableRewards::GetExpByLevel(level));
         case UnitType::ShortEvent1: return _receivers.shortEvent.OnShortEventItemClaim(level);
         default: return UnitCollectingBaseManager::OnBonusClaim(unitType, level, delayBeforeCollect);
     }

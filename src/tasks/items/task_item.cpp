@@ -1,7 +1,7 @@
 #include "tasks/items/task_item.h"
 
+#include "board/engine/units/collectable_rewards.h"
 #include "board/engine/views/unit_counting_item.h"
-#include "board/gameplay/collectables/unit_collecting_base_manager.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite_json.h"
 #include "platform/runtime/format.h"
@@ -61,7 +61,7 @@ void XpRewardItem::Init(int xpCount) {
 
 int XpRewardItem::GetStarLevel(int xpCount) {
     int level = 0;
-    while (level < kTopStarLevel && xpCount >= UnitCollectingBaseManager::GetExpByLevel(level + 1)) ++level;
+    while (level < kTopStarLevel && xpCount >= CollectableRewards::GetExpByLevel(level + 1)) ++level;
     return level;
 }
 

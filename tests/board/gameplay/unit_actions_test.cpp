@@ -1,4 +1,5 @@
 // What the player can do with a unit besides merging it: sell it, pay for it, boost it or collect it.
+#include "board/engine/units/collectable_rewards.h"
 #include "board/engine/units/unit_submodules_container.h"
 #include "board/gameplay/actions/unit_sell_manager.h"
 #include "board/gameplay/actions/unit_unlocking_manager.h"
@@ -274,7 +275,7 @@ TEST_F(UnitActionsTest, ThreeCoinsArriveOneAfterAnother) {
 }
 
 TEST_F(UnitActionsTest, EachLevelPaysItsAmountAndLevelsPastTheTablesPayNothing) {
-    using Manager = UnitCollectingBaseManager;
+    namespace Manager = CollectableRewards;
     EXPECT_EQ(Manager::GetExpByLevel(5), 0);
     EXPECT_EQ(Manager::GetEnergyByLevel(5), 0);
     EXPECT_EQ(Manager::GetCurrencyLevelByCount(CurrencyType::SoftCurrency, 25), 4);

@@ -2,8 +2,6 @@
 // tap, so that quitting during its flight loses nothing. A subclass says where rewards land on its board.
 #pragma once
 
-#include <optional>
-
 #include "board/engine/elements/currency_type.h"
 #include "board/engine/unit_type.h"
 #include "core/commands/command.h"
@@ -47,13 +45,6 @@ public:
     };
 
     explicit UnitCollectingBaseManager(Services services);
-
-    // What a unit of that zero-based level pays. Past the end of its table it warns, and pays nothing.
-    static int GetExpByLevel(int level);
-    static int GetEnergyByLevel(int level);
-    static std::optional<int> GetCurrencyByLevel(int level, CurrencyType currencyType);
-    // The lowest level that is worth the count, or else the highest there is.
-    static int GetCurrencyLevelByCount(CurrencyType currencyType, int currencyCount);
 
     bool IsCollectable(UnitType unitType) const { return UnitTypeUtil::IsCollectable(unitType); }
     void OnCollectableUnitClick(KeystoneUnit& keystoneUnit);
