@@ -5,7 +5,7 @@
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/saves/board_data_manager.h"
 #include "board/engine/saves/last_unlocked_elements.h"
-#include "hud/info_banner/unit_info_description_util.h"
+#include "economy/element_info/unit_info_description_util.h"
 #include "platform/render/image.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"

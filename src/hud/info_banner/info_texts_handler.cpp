@@ -8,7 +8,7 @@
 #include "board/engine/units/keystone_unit.h"
 #include "core/commands/tween_command.h"
 #include "core/view/fades.h"
-#include "hud/info_banner/unit_info_description_util.h"
+#include "economy/element_info/unit_info_description_util.h"
 #include "platform/runtime/format.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"

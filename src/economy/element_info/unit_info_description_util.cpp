@@ -1,4 +1,4 @@
-#include "hud/info_banner/unit_info_description_util.h"
+#include "economy/element_info/unit_info_description_util.h"
 
 #include "board/engine/elements/board_element_data.h"
 #include "board/engine/elements/board_elements_container.h"
