@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/commands/command.h"
-#include "economy/days/coins_and_elements_reward_data.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
+#include "tasks/days/coins_and_elements_reward_data.h"
 #include "tasks/tasks_base_data.h"
 
 namespace Platform {

@@ -1,7 +1,7 @@
-#include "economy/days/day_progress_container.h"
-#include "economy/days/day_progress_data.h"
-#include "economy/days/day_progress_manager.h"
 #include "economy/economy_test.h"
+#include "tasks/days/day_progress_container.h"
+#include "tasks/days/day_progress_data.h"
+#include "tasks/days/day_progress_manager.h"
 #include "tasks/task_reward_animation_item.h"
 #include "tasks/todo/todo_list_server_data.h"
 

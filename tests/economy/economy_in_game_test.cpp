@@ -2,7 +2,6 @@
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "economy/collection/element_collection_data_manager.h"
-#include "economy/days/day_progress_data.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/user_progress_server_data.h"
@@ -10,6 +9,7 @@
 #include "platform/render/canvas.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
+#include "tasks/days/day_progress_data.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {

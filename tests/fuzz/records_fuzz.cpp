@@ -16,7 +16,6 @@
 #include "core/settings/device_settings.h"
 #include "economy/collection/element_collection_data_manager.h"
 #include "economy/currencies/currencies_manager.h"
-#include "economy/days/day_progress_data.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/gameplay_progress_report.h"
@@ -32,6 +31,7 @@
 #include "story/chat/chat_data.h"
 #include "story/dialog/dialog_data_manager.h"
 #include "tasks/daily/daily_task_data_manager.h"
+#include "tasks/days/day_progress_data.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 

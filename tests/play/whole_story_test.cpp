@@ -2,10 +2,10 @@
 // missing picture is one. scripts/soak does the same on other seeds, devices and experiments.
 #include "driver/game_test.h"
 #include "driver/player.h"
-#include "economy/days/day_progress_data.h"
 #include "economy/levels/progress_data_manager.h"
 #include "offers/special/special_offers_data_manager.h"
 #include "platform/storage/preferences.h"
+#include "tasks/days/day_progress_data.h"
 #include "tasks/todo/todo_list_manager.h"
 
 namespace Tidewater {

@@ -1,7 +1,6 @@
 #include "hud/screen/meta_panel.h"
 
 #include "core/commands/flow.h"
-#include "economy/days/day_progress_container.h"
 #include "events/permanent_event_manager.h"
 #include "events/short_event_manager.h"
 #include "hud/screen/play_button.h"
@@ -14,6 +13,7 @@
 #include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "monetization/growth_fund/growth_fund_manager.h"
 #include "offers/offer_managers.h"
+#include "tasks/days/day_progress_container.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/support_manager.h"

@@ -2,10 +2,10 @@
 // decors that its tasks are about, days that follow each other and fit the tasks, and levels that can be reached.
 #include "board/engine/elements/board_elements_data.h"
 #include "config/sheets/sheet_set_check.h"
-#include "economy/days/day_progress_data.h"
 #include "economy/levels/user_progress_server_data.h"
 #include "meta/data/decor_sheet.h"
 #include "platform/runtime/format.h"
+#include "tasks/days/day_progress_data.h"
 #include "tasks/todo/todo_list_server_data.h"
 
 namespace Tidewater {

@@ -1,10 +1,10 @@
 #include "services/analytics/standard_analytics_manager.h"
 
 #include "economy/currencies/currencies_manager.h"
-#include "economy/days/day_progress_data.h"
 #include "economy/levels/progress_data_manager.h"
 #include "platform/device/device.h"
 #include "services/retention/retention_data_manager.h"
+#include "tasks/days/day_progress_data.h"
 #include "tasks/todo/todo_list_data_manager.h"
 
 namespace Tidewater {

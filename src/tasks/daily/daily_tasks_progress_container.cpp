@@ -2,14 +2,14 @@
 
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
-#include "economy/days/coins_and_elements_reward_data.h"
-#include "economy/days/day_reward_flight.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/tween/tweens.h"
 #include "tasks/daily/daily_task_data_manager.h"
+#include "tasks/days/coins_and_elements_reward_data.h"
+#include "tasks/days/day_reward_flight.h"
 #include "ui/buttons/the_button.h"
 
 namespace Tidewater {

@@ -6,14 +6,14 @@
 #include "board/engine/views/keystone_unit_visual_container.h"
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
-#include "economy/days/day_progress_data.h"
-#include "economy/days/day_progress_manager.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "locations/game_location.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "platform/runtime/format.h"
+#include "tasks/days/day_progress_data.h"
+#include "tasks/days/day_progress_manager.h"
 
 namespace Tidewater {
 namespace {

@@ -1,8 +1,8 @@
 #include "tools/developer/day_skip_manager.h"
 
 #include "core/commands/flow.h"
-#include "economy/days/day_progress_manager.h"
 #include "meta/data/meta_scene_data_manager.h"
+#include "tasks/days/day_progress_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 
 namespace Tidewater {

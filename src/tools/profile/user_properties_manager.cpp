@@ -5,7 +5,6 @@
 #include "config/remote/remote_config_data.h"
 #include "core/network/ip_location.h"
 #include "economy/currencies/currencies_manager.h"
-#include "economy/days/day_progress_data.h"
 #include "economy/levels/progress_data_manager.h"
 #include "monetization/ads/monetization_data_manager.h"
 #include "monetization/purchases/purchase_data_manager.h"
@@ -14,6 +13,7 @@
 #include "services/attribution/apps_flyer_manager.h"
 #include "services/exchange_rates/currency_converter_manager.h"
 #include "services/retention/retention_data_manager.h"
+#include "tasks/days/day_progress_data.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/notifications/notifications_data.h"
 

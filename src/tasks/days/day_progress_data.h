@@ -3,8 +3,8 @@
 
 #include "config/sheets/sheet_data.h"
 #include "core/saves/record_manager.h"
-#include "economy/days/coins_and_elements_reward_data.h"
 #include "platform/runtime/clock.h"
+#include "tasks/days/coins_and_elements_reward_data.h"
 
 namespace Tidewater {
 

@@ -1,4 +1,4 @@
-#include "economy/days/day_progress_data.h"
+#include "tasks/days/day_progress_data.h"
 
 namespace Tidewater {
 namespace {

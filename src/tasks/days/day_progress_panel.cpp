@@ -1,11 +1,11 @@
-#include "economy/days/day_progress_panel.h"
+#include "tasks/days/day_progress_panel.h"
 
 #include "core/commands/flow.h"
-#include "economy/days/day_progress_data.h"
-#include "economy/days/day_reward_flight.h"
 #include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
+#include "tasks/days/day_progress_data.h"
+#include "tasks/days/day_reward_flight.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
 

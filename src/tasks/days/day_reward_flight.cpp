@@ -1,4 +1,4 @@
-#include "economy/days/day_reward_flight.h"
+#include "tasks/days/day_reward_flight.h"
 
 #include "board/engine/units/collectable_rewards.h"
 #include "core/commands/flow.h"
