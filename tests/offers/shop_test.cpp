@@ -1,5 +1,6 @@
 // The shop in the running game: its flash sale, daily deals and boxes, and how the popup lays out its panels.
 #include "board/engine/elements/board_elements_container.h"
+#include "board/engine/saves/last_unlocked_elements.h"
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/saves/data_manager.h"
@@ -181,6 +182,34 @@ TEST_F(Shop, TheSaleDrawsACurrencyThatCanBeDrawnAndARandomUnitThatCanBeSold) {
         ASSERT_TRUE(unit);
         EXPECT_TRUE(Game().boardElements->GetBoardElementData(unit->first, unit->second).IsValidForSale());
         EXPECT_EQ(std::ranges::count(available, unit->first), 0);
+    }
+}
+
+TEST_F(Shop, ANeedWhoseLevelIsNotSoldTakesTheNearestLevelOnSaleTheLowerOnATie) {
+    // The level of a need is drawn between the first and the last level on sale, and may fall on one between them.
+    const struct {
+        std::vector<int> notSold;
+        int expected;
+    } cases[] = {
+        {{0, 1}, 2},  // On sale 2 and 3: the draw gives 1 or 2.
+        {{1, 3}, 0},  // On sale 0 and 2: the draw gives 0 or 1, which is as near to 2.
+    };
+    Game().lastUnlockedElements->TryIncreaseLastUnlockedLevel(Lamp, 3);
+    ASSERT_GE(Game().boardElements->GetMaxLevel(Lamp), 3);
+    for (const auto& [notSold, expected] : cases) {
+        for (int level = 0; level <= 3; ++level) {
+            FlashSaleData& prices = Define(Lamp, level).FlashSaleData;
+            const bool isSold = std::ranges::find(notSold, level) == notSold.end();
+            prices.SoftCurrencyData.Significance = isSold ? 5 : 0;
+            prices.HardCurrencyData.Significance = 0;
+            prices.SoftCurrencyData.Cost = 10;
+        }
+        for (int draw = 0; draw < 12; ++draw) {
+            const auto needs = Sale().GetNeededItems();
+            const auto lamp = std::ranges::find(needs, Lamp, &FlashSaleNeed::Type);
+            ASSERT_NE(lamp, needs.end());
+            EXPECT_EQ(lamp->Level, expected) << "not sold: " << notSold.front() << ", " << notSold.back();
+        }
     }
 }
 

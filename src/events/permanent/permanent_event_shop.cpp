@@ -7,10 +7,9 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
-#include "economy/energy/energy_manager.h"
-#include "hud/popups/notice_popups.h"
 #include "monetization/ads/monetization_manager.h"
 #include "offers/limited_time/limited_time_offer_panel.h"
+#include "offers/limited_time/limited_time_offer_payout.h"
 #include "offers/shop/flash_sale_panel.h"
 #include "platform/runtime/clock.h"
 #include "platform/storage/settings.h"
@@ -110,20 +109,8 @@ std::shared_ptr<CombinedMarketPanelBaseData> LimitedTimeOfferEventManager::GetLi
 }
 
 void LimitedTimeOfferEventManager::OnBuyComplete(const OfferPackItem& pack, const CommonProductData* productData) {
-    // The packs' units go to the main board, whichever board the shop was opened on.
-    for (const auto& item : pack.RewardItems) {
-        for (int i = 0; i < item.UnitCount; ++i) _services.unitsQueue.AddUnit(item.UnitType, item.UnitLevel());
-    }
-    const std::string title = productData && productData->CustomTransactionData
-                                  ? productData->CustomTransactionData->LocalizedTitle
-                                  : std::string();
-    for (CurrencyType type : {CurrencyType::SoftCurrency, CurrencyType::HardCurrency}) {
-        if (const CurrencyProductData* currency = pack.GetCurrencyProductData(type))
-            _services.currencies.UpdateCurrency(type, currency->Count, title, CurrencyChangeReasonType::IAP);
-    }
-    if (pack.EnergyCount > 0) _services.energy.IncreaseEnergy(pack.EnergyCount);
-    _data.OnProductBought(pack.OfferPackType);
-    _services.popups.Show<PaymentSuccessPopup>({}, true);
+    PayLimitedTimeOfferPack({_services.unitsQueue, _services.currencies, _services.energy, _services.popups}, _data,
+                            pack, productData);
 }
 
 FlashSaleEventDataManager::FlashSaleEventDataManager(IDataManager& store)

@@ -3,22 +3,18 @@
 #include <algorithm>
 
 #include "board/engine/saves/board_data_manager.h"
-#include "board/gameplay/queue/units_queue_manager.h"
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
 #include "core/util/collections.h"
-#include "economy/currencies/currencies_manager.h"
 #include "economy/element_info/element_info_manager.h"
-#include "economy/energy/energy_manager.h"
 #include "economy/inventory/inventory_data_manager.h"
-#include "hud/popups/notice_popups.h"
 #include "offers/limited_time/limited_time_offer_panel.h"
+#include "offers/limited_time/limited_time_offer_payout.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
-#include "ui/popups/popups.h"
 
 namespace Tidewater {
 namespace {
@@ -201,20 +197,9 @@ std::shared_ptr<CombinedMarketPanelBaseData> LimitedTimeOfferManager::GetLimited
 }
 
 void LimitedTimeOfferManager::OnBuyComplete(const OfferPackItem& pack, const CommonProductData* productData) {
-    for (const auto& item : pack.RewardItems) {
-        for (int i = 0; i < item.UnitCount; ++i) _services.unitsQueue.AddUnit(item.UnitType, item.UnitLevel());
-    }
-    const std::string title = productData && productData->CustomTransactionData
-                                  ? productData->CustomTransactionData->LocalizedTitle
-                                  : std::string();
-    for (CurrencyType type : {CurrencyType::SoftCurrency, CurrencyType::HardCurrency}) {
-        if (const CurrencyProductData* currency = pack.GetCurrencyProductData(type))
-            _services.currencies.UpdateCurrency(type, currency->Count, title, CurrencyChangeReasonType::IAP);
-    }
-    if (pack.EnergyCount > 0) _services.energy.IncreaseEnergy(pack.EnergyCount);
-    _data.OnProductBought(pack.OfferPackType);
+    PayLimitedTimeOfferPack({_services.unitsQueue, _services.currencies, _services.energy, _services.popups}, _data,
+                            pack, productData);
     CheckIsActive();
-    _services.popups.Show<PaymentSuccessPopup>({}, true);
     if (_onOfferPurchased) _onOfferPurchased(OffersStatisticType::LimitedTimerOffer, pack.ProductId);
 }
 
