@@ -1,17 +1,28 @@
+#include "board/engine/elements/board_elements_container.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "driver/game_test.h"
+#include "driver/player.h"
 #include "economy/currencies/currencies_manager.h"
+#include "economy/days/day_progress_manager.h"
+#include "hud/widgets/custom_dropdown_item.h"
+#include "meta/data/meta_scene_data_manager.h"
 #include "platform/device/device.h"
 #include "platform/hosted/ad_mediation.h"
 #include "platform/hosted/share_sheet.h"
+#include "platform/runtime/format.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/label.h"
 #include "platform/widgets/text_input.h"
 #include "startup/composition/managers.h"
+#include "story/actions/storyline_data.h"
+#include "tasks/todo/todo_list_data_manager.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "tools/developer/debug_canvas.h"
 #include "tools/developer/developer_mode_manager.h"
 #include "tools/developer/developer_panel_popup.h"
 #include "tools/support/custom_support_manager.h"
+#include "tutorials/keystone_tutorial_base_manager.h"
+#include "tutorials/tutorial_step_controller.h"
 
 namespace Tidewater {
 namespace {
@@ -68,24 +79,89 @@ TEST_F(DeveloperPanel, TheOverlayListsTheProgressLinesInQaModeOnly) {
     EXPECT_FALSE(AwaitGame().debugCanvas->IsActiveSelf());
 }
 
-TEST_F(DeveloperPanel, ItsAdsButtonOpensTheMediationsDebugger) {
+TEST_F(DeveloperPanel, ItLoadsAVideoAndItsAdsButtonOpensTheMediationsDebugger) {
     StartInQaMode();
+    ASSERT_EQ(Logged("LoadAd -> RewardedVideo"), 0);
     OpenPanel();
+    EXPECT_EQ(Logged("LoadAd -> RewardedVideo"), 1) << "opening asks for a video, and that loads one";
     ASSERT_EQ(Runtime::Get<LocalAdMediation>().Debugger(), nullptr);
     Tap("ApplovinButton");
     EXPECT_NE(Runtime::Get<LocalAdMediation>().Debugger(), nullptr);
+}
+
+TEST_F(DeveloperPanel, ItsCrashButtonMailsTheLogToSupportAndQuitsInQaMode) {
+    StartInQaMode();
+    OpenPanel();
+    std::vector<std::string> opened;
+    Device::OnUrlOpened().Subscribe(Game().Bind([&opened](const std::string& url) { opened.push_back(url); }));
+    EXPECT_THROW(Tap("CrashThrowerButton"), std::runtime_error);
+    ExpectError("This is custom exception just ignore it CorvaneCustomExceptionThrower");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].starts_with("mailto:")) << opened[0];
+    EXPECT_NE(opened[0].find("%23Log"), std::string::npos) << opened[0];
+    EXPECT_EQ(Runtime::Current().QuitStatus(), 1);
 }
 
 TEST_F(DeveloperPanel, TheUnitGeneratorQueuesWhatIsDefinedAndRefusesTheRest) {
     Managers& m = StartInQaMode();
     OpenPanel();
     auto& level = driver.FindVisible("LevelField")->Require<TextInput>();
+    auto& types = driver.FindVisible("ElementTypeDropdown")->Require<CustomDropdownItem>();
     const int queued = m.unitsQueue->GetUnitsCount({});
     // With the type left at None there is no element to make.
     level.SetText("1");
     Tap("GenerateButton");
     ExpectError("None have not level 0");
     EXPECT_EQ(m.unitsQueue->GetUnitsCount({}), queued);
+
+    types.OnSelectorItemPressed("GardeningGloves");
+    const int top = m.boardElements->GetMaxLevel(UnitType::GardeningGloves);
+    // The field holds a one-based level; nothing at all, or none below the first, is level 0.
+    const std::pair<std::string, std::optional<int>> cases[] = {
+        {"3", 2}, {"0", 0}, {"-4", 0}, {"two", std::nullopt}, {std::to_string(top + 2), std::nullopt}};
+    for (const auto& [text, made] : cases) {
+        level.SetText(text);
+        const int before = m.unitsQueue->GetUnitsCount({});
+        Tap("GenerateButton");
+        EXPECT_EQ(m.unitsQueue->GetUnitsCount({}), before + (made ? 1 : 0)) << text;
+    }
+    ExpectError(Format("GardeningGloves have not level {0}", top + 1));
+    // With the game list untouched they went to the main board, as zero-based levels 2, 0 and 0.
+    const auto& units = m.unitsQueue->DataManagersContainer().GetDataManager("DefaultGame").Data().QueuedUnitsData;
+    ASSERT_GE(units.size(), 3u);
+    std::vector<std::pair<UnitType, int>> last;
+    for (auto unit = units.end() - 3; unit != units.end(); ++unit) last.emplace_back(unit->UnitType, unit->UnitLevel());
+    EXPECT_EQ(last,
+              (std::vector<std::pair<UnitType, int>>{
+                  {UnitType::GardeningGloves, 2}, {UnitType::GardeningGloves, 0}, {UnitType::GardeningGloves, 0}}));
+}
+
+TEST_F(DeveloperPanel, TheDaySkipCompletesTheRestOfTheDayInItsOrder) {
+    Managers& m = StartInQaMode();
+    const std::vector<const ToDoListTaskData*> day = m.dayProgress->GetCurrentDayTasksData();
+    ASSERT_GE(day.size(), 4u);
+    for (const ToDoListTaskData* task : {day[0], day[1]}) m.todoListData->AddCompletedId(task->ID);
+    m.tutorialStepController.Value()->CompleteAllTutorials();
+    std::vector<std::string> expected, completed;
+    for (size_t i = 2; i < day.size(); ++i) expected.push_back(day[i]->ID);
+    // The last task loses its decor: it completes all the same, with no look to choose.
+    for (const DecorPackPtr& pack : m.metaSceneData->GetDecorsInformationPackByQuestId(day.back()->ID)) {
+        const_cast<DecorInformationPack&>(*pack).QuestID.clear();
+    }
+    ASSERT_TRUE(m.metaSceneData->GetDecorsInformationPackByQuestId(day.back()->ID).empty());
+    m.todoList->OnTaskCompleteStartAction().Subscribe(
+        m.Bind([&completed](const ToDoListTaskData& task) { completed.push_back(task.ID); }));
+    OpenPanel();
+    Tap("DaySkipButton");
+    // Each completion runs as the player's does: a level reached waits for its popup to be answered.
+    for (int second = 0; second < 60 && completed.size() < expected.size(); ++second) {
+        driver.Wait(1);
+        for (const char* button : {"LevelUpButton", "CloseButton"}) {
+            if (!driver.Popups().empty() && driver.FindVisible(button)) Tap(button);
+        }
+    }
+    EXPECT_EQ(completed, expected);
+    for (const ToDoListTaskData* task : day) EXPECT_TRUE(m.todoList->IsTaskCompleted(task->ID)) << task->ID;
 }
 
 TEST_F(DeveloperPanel, SaveAndLoadBringBackTheGameAsItWas) {
@@ -100,6 +176,18 @@ TEST_F(DeveloperPanel, SaveAndLoadBringBackTheGameAsItWas) {
     AwaitGame();
     EXPECT_EQ(Balance(CurrencyType::SoftCurrency), saved);
     EXPECT_EQ(Preferences::GetString("BoardDataManager_DefaultGame"), board);
+}
+
+TEST_F(DeveloperPanel, ClosingItRunsNeitherResetNorLoad) {
+    Managers& m = StartInQaMode();
+    OpenPanel();
+    Tap("SaveDevUserDataButton");
+    Tap("DeveloperPanelPopup/CloseButton");
+    driver.Wait(2);
+    EXPECT_TRUE(driver.Popups().empty());
+    EXPECT_EQ(&Game(), &m) << "the game goes on";
+    EXPECT_FALSE(Preferences::HasKey("UserDataClear"));
+    EXPECT_FALSE(Preferences::HasKey("UserDataLoadFromDev"));
 }
 
 TEST_F(DeveloperPanel, AResetWipesEveryPreference) {
@@ -136,6 +224,44 @@ TEST_F(DeveloperInviteLink, TheSocialButtonOpensTheFriendsPopupOnTop) {
     Tap("SocialPopupButton");
     EXPECT_EQ(driver.Popups().back(), "CombinedSocialPopup");
     EXPECT_TRUE(driver.FindVisible("ReferralsTab"));
+}
+
+}  // namespace
+}  // namespace Tidewater
+
+namespace Tidewater {
+namespace {
+
+class SkipTutorials : public DeveloperPanel {
+protected:
+    SkipTutorials() { playsStory = true; }
+
+    bool IsOffered() const { return !driver.Popups().empty() && driver.Popups().back() == "SkipTutorialsPopup"; }
+};
+
+TEST_F(SkipTutorials, AfterTheOpeningStoryInQaModeEveryTutorialCanBeSkipped) {
+    Managers& m = StartInQaMode();
+    Player(driver).PlayUntil([this] { return IsOffered(); });
+    EXPECT_TRUE(m.storylineData->IsStorylineSeen("0"));
+    EXPECT_FALSE(m.tutorial->IsStepComplete(KeystoneTutorialStepName::FirstMerge));
+    driver.Wait(1);
+    Tap("AcceptButton");
+    EXPECT_TRUE(driver.Popups().empty());
+    for (const KeystoneTutorialStepName step : EnumValues<KeystoneTutorialStepName>()) {
+        EXPECT_TRUE(m.tutorial->IsStepComplete(step)) << EnumName(step);
+    }
+}
+
+TEST_F(SkipTutorials, OutsideQaModeTheOpeningStoryOffersNothing) {
+    Managers& m = StartGame();
+    bool wasOffered = false;
+    Player(driver).PlayUntil([&] {
+        wasOffered |= IsOffered();
+        return m.storylineData->IsStorylineSeen("0");
+    });
+    driver.Wait(3);
+    EXPECT_FALSE(wasOffered || IsOffered());
+    EXPECT_FALSE(m.tutorial->IsStepComplete(KeystoneTutorialStepName::FirstMerge));
 }
 
 }  // namespace

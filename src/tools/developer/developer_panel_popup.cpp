@@ -143,7 +143,10 @@ void DeveloperPanelPopup::StartUp() {
             StartFlow(Data().MonetizationManager->GetRewardedVideoCommand(Bind([this](bool) { HideLoader(); }),
                                                                           "DeveloperPanelPopup", true));
         }));
+        // Asking loads a video when one may be shown, so that the button soon has one to play.
+        monetization->CheckIsAdsAvailable(PlacementType::RewardedVideo);
         monetization->Subscribe(rewarded);
+        monetization->CheckIsAdsAvailable(PlacementType::Interstitial);
         BindButton(
             "InterstitialButton", Bind([this] {
                 StartFlow(Data().MonetizationManager->GetInterstitialCommand({}, "DeveloperPanelPopup", false, true));
