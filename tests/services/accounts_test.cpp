@@ -335,6 +335,17 @@ TEST_F(AppleAccounts, ACredentialNoLongerValidIsForgottenAndSignedInAgain) {
     EXPECT_TRUE(CredentialStore::Get("FireBaseAuth.AppleSignIn.Token").empty());
 }
 
+TEST_F(AppleAccounts, AQuickLoginThatHandsOverASavedPasswordSignsNobodyIn) {
+    apple.SetAccountName("Maya");
+    SignInWithApple();
+    apple.Transfer();
+    apple.SetSavedPassword("maya@example.invalid");
+    EXPECT_EQ(SignInWithApple(), std::pair(std::string("none"), std::string()));
+    EXPECT_THAT(Asked(), ElementsAre("LoginWithAppleId", "Transfer", "GetCredentialState", "QuickLogin"));
+    EXPECT_EQ(Logged("Sign in with Apple was successful."), 2);
+    EXPECT_FALSE(data.Data().AppleSignInData().IsSignIn()) << "no Apple record for a password";
+}
+
 TEST_F(AppleAccounts, FailuresOfTheScreensAndOfTheCheckAnswerWithNoUser) {
     const std::pair<std::string, std::string> canceled{"none", "The user canceled the authorization attempt."};
     // The player closes the first screen: its error's text.

@@ -44,6 +44,10 @@ void LocalAppleSignIn::QuickLogin(const AppleLoginArguments& arguments, Fn<void(
     Journal("QuickLogin", Json(arguments.nonce));
     Answer(Bind([this, arguments, success, error] {
                if (Cancels()) return Fail(error, kCanceledErrorCode, "The user canceled the authorization attempt.");
+               if (_savedPassword) {
+                   const AppleCredential password{.kind = AppleCredentialKind::Password, .userId = *_savedPassword};
+                   return Deliver(Bind([success, password] { success(password); }));
+               }
                const Json state = LoadState();
                const Json* last = state.IsObject() ? state.Find("lastAccount") : nullptr;
                const Json* states = state.IsObject() ? state.Find("states") : nullptr;

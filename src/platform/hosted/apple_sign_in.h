@@ -11,7 +11,11 @@ namespace Platform {
 
 NAMED_ENUM(AppleCredentialState, Revoked, Authorized, NotFound, Transferred)
 
+// A quick login may hand over a password that the device keeps for the game in place of an Apple ID.
+enum class AppleCredentialKind { AppleId, Password };
+
 struct AppleCredential {
+    AppleCredentialKind kind = AppleCredentialKind::AppleId;
     std::string userId;
     std::string identityToken;
     std::string authorizationCode;
@@ -69,6 +73,8 @@ public:
     void Revoke();
     // Or moves the account to another team's app.
     void Transfer();
+    // The device keeps a password for the game under that account name: quick logins hand it over. None to forget it.
+    void SetSavedPassword(std::optional<std::string> accountName) { _savedPassword = std::move(accountName); }
 
     void Update() override;
     void SetCredentialsRevokedCallback(Fn<void(const std::string&)> revoked) override { _revoked = std::move(revoked); }
@@ -88,6 +94,7 @@ private:
 
     Screen _screen;
     std::string _accountName = "Test Player";
+    std::optional<std::string> _savedPassword;
     Fn<void(const std::string&)> _revoked;
     std::vector<Callback> _delivered;
 };

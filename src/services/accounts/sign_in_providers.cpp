@@ -289,6 +289,8 @@ void FirebaseSignInWithAppleAuthUtil::SignInWithAppleNative(SignInCallback callb
     const std::string nonce = AppleSignInUtil::GenerateSHA256NonceFromRawNonce(rawNonce);
     const auto succeeded = Bind([this, rawNonce, callback](const AppleCredential& credential) {
         DebugLogUtil.Log("Sign in with Apple was successful.");
+        // A password the device kept for the game signs nobody in to the back end.
+        if (credential.kind != AppleCredentialKind::AppleId) return callback(std::nullopt, "");
         PerformAuthentication(credential, rawNonce, callback);
     });
     const auto logError = [this](const AppleSignInError& error) {
