@@ -1,4 +1,5 @@
 #include "driver/game_test.h"
+#include "platform/device/device.h"
 #include "platform/hosted/cloud_database.h"
 #include "platform/hosted/share_sheet.h"
 #include "platform/scene/node.h"
@@ -6,6 +7,7 @@
 #include "services/attribution/apps_flyer_manager.h"
 #include "services/social/combined_social_popup.h"
 #include "services/social/referrals_manager.h"
+#include "services/social/social_controller.h"
 #include "services/social/social_manager.h"
 #include "ui/popups/popup.h"
 
@@ -115,6 +117,27 @@ TEST_F(SocialPopup, TheFacebookButtonGoesOnlyOnceAnAccountIsConnected) {
     driver.Wait(1);
     Open();
     EXPECT_FALSE(driver.FindVisible("FacebookConnectButton")) << "connected already";
+}
+
+// No button of the game leads to the player group pages; they are there for a screen that may want them.
+TEST_F(SocialPopup, ThePlayerGroupPagesOpenInTheBrowserAndTheirEventsGoNowhere) {
+    Managers& game = StartGame();
+    std::vector<std::string> opened;
+    Device::OnUrlOpened().Subscribe(Bind([&opened](const std::string& url) { opened.push_back(url); }));
+    game.socialController->OpenFacebookGroup();
+    game.socialController->OpenDiscord();
+    const SocialSettingsData settings = SocialSettingsData::Load();
+    EXPECT_EQ(opened, (std::vector{settings.FacebookGroupUrl, settings.DiscordInviteUrl}));
+    EXPECT_TRUE(opened[0].starts_with("https://")) << opened[0];
+    driver.Wait(1);
+    // Neither event is among the valid ones.
+    for (const std::string service : {"cloud", "deltadna", "engine"}) {
+        const Json received = ExecuteCommand(driver, "analytics " + service);
+        for (const Json& name : received.At("events").Items()) {
+            for (const std::string_view page : {"OpenFacebookGroup", "OpenDiscord"})
+                EXPECT_EQ(name.AsString().find(page), std::string::npos) << service << ": " << name.AsString();
+        }
+    }
 }
 
 }  // namespace
