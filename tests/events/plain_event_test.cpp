@@ -5,6 +5,8 @@
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
 #include "events/plain/plain_event_manager.h"
+#include "locations/location_change_manager.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 
@@ -48,6 +50,23 @@ protected:
         AwaitGame();
         driver.Wait(3);
     }
+    // An event that runs for a day from an hour ago, started without its story; the remote record names it, but no
+    // player could start it again.
+    void StartQuietly() {
+        StartGame();
+        for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->CompleteStep(step);
+        // The shipped record, long over, is no event of this player's: it must not use up the end screen.
+        ASSERT_FALSE(Event().DataManager().Data().IsCompleteFlowShown);
+        const std::string record = Record("DirovuzeVoriri", 2, -1, 1, 99);
+        Event().DataManager().StartPlainEvent(
+            PlainEventSettingsData(FromJsonText<PlainEventSettingsDataSaveFormat>(record)));
+        driver.Restart();
+        SetRemote("PlainEventActivationRemoteData", record);
+        AwaitGame();
+        driver.Wait(3);
+        ASSERT_TRUE(Event().ActivationManager().IsActive());
+        ASSERT_TRUE(driver.Popups().empty());
+    }
     int SentWith(const std::string& name, const std::string& parameter, const std::string& value) {
         int count = 0;
         for (const AnalyticsEvent& event : driver.TakeEvents()) {
@@ -71,6 +90,57 @@ TEST_F(PlainEvent, StartsOnceForANewIdAndSaysSoToBothBackEnds) {
     driver.Wait(3);
     EXPECT_EQ(Event().EventId(), "DirovuzeVoriri");
     EXPECT_TRUE(Event().GetNotificationsData().empty());
+}
+
+TEST_F(PlainEvent, AnEndedEventIsCompletedAtEveryStartAndItsEndShownOnceAboveLevelZero) {
+    StartQuietly();
+    StartFlow(Event().ProgressManager().IncrementProgress(1000));
+    driver.Wait(1);
+    ASSERT_GT(Event().ProgressManager().Level().Value(), 0);
+    driver.TakeEvents();
+    Clock::ShiftLocalTime(86400);
+    ASSERT_TRUE(
+        driver.WaitUntil([this] { return driver.Popups() == std::vector<std::string>{"PlainEventShowcasePopup"}; }, 5));
+    EXPECT_EQ(SentWith("plain event state", "pe status", "completed"), 2);
+    EXPECT_FALSE(Event().DataManager().Data().PlainEvents.back()->IsActive.Value());
+    driver.Wait(1);
+    EXPECT_TRUE(driver.FindVisible("GreatButton"));
+    EXPECT_FALSE(driver.FindVisible("ShowButton"));
+    EXPECT_FALSE(Event().DataManager().Data().IsCompleteFlowShown);
+    driver.Tap("GreatButton");
+    driver.Wait(1);
+    EXPECT_TRUE(driver.Popups().empty());
+    EXPECT_TRUE(Event().DataManager().Data().IsCompleteFlowShown);
+
+    // Nothing marks the completion as done: each start sends it again, but the end is shown once.
+    driver.Restart();
+    AwaitGame();
+    driver.Wait(3);
+    EXPECT_EQ(SentWith("plain event state", "pe status", "completed"), 2);
+    EXPECT_TRUE(driver.Popups().empty());
+}
+
+TEST_F(PlainEvent, AnEventEndedAtLevelZeroShowsNoEndYetCountsItShown) {
+    StartQuietly();
+    Clock::ShiftLocalTime(86400);
+    driver.Wait(3);
+    EXPECT_TRUE(driver.Popups().empty());
+    EXPECT_TRUE(Event().DataManager().Data().IsCompleteFlowShown);
+}
+
+TEST_F(PlainEvent, ARemoteRecordThatIsNoJsonStartsNothingAndSaysWhy) {
+    StartWithRecord("{broken");
+    EXPECT_FALSE(Event().ActivationManager().IsActive());
+    EXPECT_TRUE(Event().GetNotificationsData().empty());
+    EXPECT_TRUE(Event().DataManager().Data().PlainEvents.empty());
+    // Every reading says so, until a readable record takes its place.
+    driver.Restart();
+    SetRemote("PlainEventActivationRemoteData", Record("DirovuzeVoriri", 2, 50));
+    AwaitGame();
+    EXPECT_EQ(Event().GetNotificationsData().size(), 1u);
+    ExpectError(
+        "PlainEventActivationManager -> Remote data from key PlainEventActivationRemoteData -> {broken failed "
+        "to parse!\n");
 }
 
 TEST_F(PlainEvent, AnEventThatStartsLaterIsAnnouncedByItsTitle) {

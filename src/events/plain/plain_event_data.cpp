@@ -42,6 +42,13 @@ PlainEventProgressDataSaveFormat PlainEventProgressData::ToSaveFormat() const {
     return saved;
 }
 
+std::string PlainEventProgressData::ToString() const {
+    std::string text = "LevelsDataLocal: ";
+    for (const auto& level : LevelsData)
+        text += Format("\nLevel: {0}\nIsClaimed: {1}\n--- --- ---", level->OneBasedLevel, level->IsClaimed.Value());
+    return text;
+}
+
 PlainEventData::PlainEventData() : ProgressData(std::make_unique<PlainEventProgressData>()) {}
 
 PlainEventData::PlainEventData(const PlainEventDataSaveFormat& saved)
@@ -51,7 +58,7 @@ PlainEventData::PlainEventData(const PlainEventDataSaveFormat& saved)
       IsCompleteFlowShown(saved.IsCompleteFlowShown) {
     PlainEventTasksData.MigrateLegacyIds();
     for (const auto& event : saved.PlainEvents) {
-        auto item = std::make_shared<PlainEventItem>();
+        auto item = std::make_shared<PlainEventItemData>();
         item->ID = event.ID;
         item->IsActive = event.IsActive;
         item->ProgressData = CommonProgressLevelItemData(event.ProgressData);
@@ -68,8 +75,8 @@ PlainEventDataSaveFormat PlainEventData::ToSaveFormat() const {
     return saved;
 }
 
-PlainEventItem* PlainEventData::FindEvent(const std::string& id) const {
-    const auto found = std::ranges::find(PlainEvents, id, &PlainEventItem::ID);
+PlainEventItemData* PlainEventData::FindEvent(const std::string& id) const {
+    const auto found = std::ranges::find(PlainEvents, id, &PlainEventItemData::ID);
     return found == PlainEvents.end() ? nullptr : found->get();
 }
 
@@ -98,7 +105,7 @@ void PlainEventDataManager::FillProgress(int index) {
 void PlainEventDataManager::StartPlainEvent(const PlainEventSettingsData& settings) {
     PlainEventData& data = LocalData();
     data.SettingsData = settings;
-    auto item = std::make_shared<PlainEventItem>();
+    auto item = std::make_shared<PlainEventItemData>();
     item->ID = settings.ID();
     data.PlainEvents.push_back(std::move(item));
     FillProgress(settings.Index());
@@ -111,7 +118,7 @@ void PlainEventDataManager::TryResetPlainEvent(const PlainEventSettingsData& set
     PlainEventData& data = LocalData();
     data.SettingsData = settings;
     std::erase_if(data.PlainEvents, [&settings](const auto& event) { return event->ID == settings.ID(); });
-    auto item = std::make_shared<PlainEventItem>();
+    auto item = std::make_shared<PlainEventItemData>();
     item->ID = settings.ID();
     data.PlainEvents.push_back(std::move(item));
     FillProgress(settings.Index());
@@ -120,7 +127,7 @@ void PlainEventDataManager::TryResetPlainEvent(const PlainEventSettingsData& set
 
 void PlainEventDataManager::CompletePlainEvent() {
     PlainEventData& data = LocalData();
-    if (PlainEventItem* event = data.FindEvent(data.SettingsData.ID())) event->IsActive = false;
+    if (PlainEventItemData* event = data.FindEvent(data.SettingsData.ID())) event->IsActive = false;
     DebugLogUtil.Log("CompletePlainEvent\n" + data.ToString());
     SaveData(true);
 }

@@ -85,6 +85,8 @@ class PlainEventProgressData final : public CommonProgressLevelItemData {
 public:
     explicit PlainEventProgressData(const PlainEventProgressDataSaveFormat& saved = {});
     PlainEventProgressDataSaveFormat ToSaveFormat() const;
+    // For the log.
+    std::string ToString() const;
 
     std::vector<PlainEventProgressItemPtr> LevelsData;
 };
@@ -94,7 +96,8 @@ struct PlainEventTasksDataSaveFormat : TasksBaseData {
 };
 BOOST_DESCRIBE_STRUCT(PlainEventTasksDataSaveFormat, (TasksBaseData), (RepeatableTasksResetCount))
 
-struct PlainEventItem {
+// One for each event that ever started for this player: an id runs once.
+struct PlainEventItemData {
     std::string ID;
     UpdatingValue<bool> IsActive{true};
     CommonProgressLevelItemData ProgressData;
@@ -116,10 +119,10 @@ public:
     explicit PlainEventData(const PlainEventDataSaveFormat& saved);
     PlainEventDataSaveFormat ToSaveFormat() const;
     // The first event item of that id, or null.
-    PlainEventItem* FindEvent(const std::string& id) const;
+    PlainEventItemData* FindEvent(const std::string& id) const;
     std::string ToString() const;
 
-    std::vector<std::shared_ptr<PlainEventItem>> PlainEvents;
+    std::vector<std::shared_ptr<PlainEventItemData>> PlainEvents;
     PlainEventSettingsData SettingsData;
     std::unique_ptr<PlainEventProgressData> ProgressData;
     PlainEventTasksDataSaveFormat PlainEventTasksData;

@@ -120,8 +120,10 @@ void PlainEventManager::HandCompleteFlow() {
 bool PlainEventManager::IsCompleteFlowDue() const {
     const PlainEventData& data = _dataManager->Data();
     const auto remote = _activationManager->RemoteData();
-    return !data.SettingsData.IsActive() && remote && !remote->IsActive() && !data.IsCompleteFlowShown &&
-           _services.locations.IsAt(GameLocation::Meta) && !_isCompleteFlowInProcess;
+    // Only the end of an event that ran for this player: the flag is never cleared, so an ended record that the player
+    // never met, as the shipped one is, would otherwise use up the end screen of every event to come.
+    return !data.SettingsData.IsActive() && data.FindEvent(data.SettingsData.ID()) && remote && !remote->IsActive() &&
+           !data.IsCompleteFlowShown && _services.locations.IsAt(GameLocation::Meta) && !_isCompleteFlowInProcess;
 }
 
 // Its caller does not wait for it. The flag is set even when no end screen was shown, and nothing clears it.

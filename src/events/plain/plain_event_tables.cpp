@@ -20,10 +20,11 @@ struct PlainEventAssetsSettings {
 };
 BOOST_DESCRIBE_STRUCT(PlainEventAssetsSettings, (), (_assetsData))
 
+// The table of that item in the player's variant, or null when the game has none of that item.
 template <class T>
 const T* FindTable(const ServerDataContainer& serverData, const std::string& itemName) {
     for (const T* table : serverData.GetDataArray<T>()) {
-        if (table->ItemName() == itemName) return table;
+        if (table->ItemName() == itemName) return &serverData.GetData<T>(itemName);
     }
     return nullptr;
 }
@@ -86,19 +87,22 @@ void PlainEventProgressServerDataContainer::OnLoadComplete(const SheetTable& tab
     _rewards = std::move(rows);
 }
 
-PlainEventAssetsDataContainer::PlainEventAssetsDataContainer(const ServerDataContainer& serverData)
-    : _serverData(serverData),
-      _entries(LoadSettings<PlainEventAssetsSettings>("PlainEventAssetsDataContainer")._assetsData) {}
+PlainEventAssetsDataContainer::PlainEventAssetsDataContainer(const ServerDataContainer& serverData) {
+    for (const auto& entry : LoadSettings<PlainEventAssetsSettings>("PlainEventAssetsDataContainer")._assetsData) {
+        const std::string itemName = std::to_string(entry.Index);
+        _entries.push_back({entry.Index, entry.ShowcaseBackgroundImage, entry.ProgressBackgroundImage,
+                            FindTable<PlainEventTasksServerDataContainer>(serverData, itemName),
+                            FindTable<PlainEventProgressServerDataContainer>(serverData, itemName)});
+    }
+}
 
 std::optional<PlainEventAssetsData> PlainEventAssetsDataContainer::GetData(int index) const {
-    const auto entry = std::ranges::find(_entries, index, &PlainEventAssetsDataSaveFormat::Index);
-    if (entry == _entries.end()) return std::nullopt;
-    const std::string itemName = std::to_string(index);
-    const auto* tasks = FindTable<PlainEventTasksServerDataContainer>(_serverData, itemName);
-    const auto* levels = FindTable<PlainEventProgressServerDataContainer>(_serverData, itemName);
-    if (!tasks || !levels || levels->Rewards().empty()) return std::nullopt;
-    return PlainEventAssetsData{entry->Index, entry->ShowcaseBackgroundImage, entry->ProgressBackgroundImage, tasks,
-                                levels};
+    const auto entry = std::ranges::find(_entries, index, &PlainEventAssetsData::Index);
+    // A table read anew keeps its place, so an entry found once stays good; an emptied one makes no event.
+    if (entry == _entries.end() || !entry->TasksServerData || !entry->ProgressServerData ||
+        entry->ProgressServerData->Rewards().empty())
+        return std::nullopt;
+    return *entry;
 }
 
 }  // namespace Tidewater

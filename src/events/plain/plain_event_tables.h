@@ -90,6 +90,7 @@ struct PlainEventAssetsData {
 
 class PlainEventAssetsDataContainer final {
 public:
+    // Takes the tables of the player's variant, which must be chosen by then.
     explicit PlainEventAssetsDataContainer(const ServerDataContainer& serverData);
 
     // The entry of that Index, or none when the game has no pictures or no tables for it: the event is then
@@ -97,8 +98,7 @@ public:
     std::optional<PlainEventAssetsData> GetData(int index) const;
 
 private:
-    const ServerDataContainer& _serverData;
-    std::vector<PlainEventAssetsDataSaveFormat> _entries;
+    std::vector<PlainEventAssetsData> _entries;
 };
 
 }  // namespace Tidewater
