@@ -147,13 +147,16 @@ TEST_F(ExchangeRates, LookUpTheExactCodeWithARateAboveZero) {
 }
 
 TEST_F(ExchangeRates, ADamagedCacheGivesWayToTheShippedTable) {
-    Preferences::SetString("CurrencyConverterServerData_Generic", "{\"_data\": [");
-    CurrencyConverterManager manager(Rates({{"Euro", "EUR", 0.9, "978"}}, Clock::Now()), service);
-    EXPECT_DOUBLE_EQ(manager.GetCurrencyConvertDataItem("EUR")->Rate, 0.9);
-    const Json cache = Json::Parse(Preferences::GetString("CurrencyConverterServerData_Generic"));
-    EXPECT_EQ(cache.At("_data").Items().at(0).At("CurrencyCode").AsString(), "EUR");
-    EXPECT_EQ(cache.At("_googleSheetType").AsInt(), static_cast<int>(GoogleSheetType::Generic));
-    ExpectError("The cached rates cannot be read");
+    // Broken JSON, and JSON that is no table of rates.
+    for (const char* damaged : {"{\"_data\": [", R"({"_data": "lots", "_lastUpdateDateTimeTicks": 1})"}) {
+        Preferences::SetString("CurrencyConverterServerData_Generic", damaged);
+        CurrencyConverterManager manager(Rates({{"Euro", "EUR", 0.9, "978"}}, Clock::Now()), service);
+        EXPECT_DOUBLE_EQ(manager.GetCurrencyConvertDataItem("EUR")->Rate, 0.9) << damaged;
+        const Json cache = Json::Parse(Preferences::GetString("CurrencyConverterServerData_Generic"));
+        EXPECT_EQ(cache.At("_data").Items().at(0).At("CurrencyCode").AsString(), "EUR") << damaged;
+        EXPECT_EQ(cache.At("_googleSheetType").AsInt(), static_cast<int>(GoogleSheetType::Generic));
+        ExpectError("The cached rates cannot be read");
+    }
 }
 
 // The shipped settings and the shipped answer know every currency that the store may sell in.

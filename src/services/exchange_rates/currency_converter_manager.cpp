@@ -74,10 +74,11 @@ void CurrencyConverterServerData::LoadDataCache(const Json& cache) {
 CurrencyConverterManager::CurrencyConverterManager(const CurrencyConverterSettings& settings,
                                                    IExchangeRateService& localService)
     : _serverData(settings), _localService(localService) {
-    // A cache that cannot be read must not stop the start: the shipped table stays in use and takes its place.
+    // A cache that cannot be read, as JSON or as a table, must not stop the start: the shipped table stays in use and
+    // takes its place.
     const std::string cached = Preferences::GetString(_serverData.PreferencesName());
     try {
-        if (!cached.empty()) Json::Parse(cached);
+        if (!cached.empty()) FromJson<CurrencyConverterCache>(Json::Parse(cached));
     } catch (const std::exception& error) {
         _debugLogUtil.LogError(Format("The cached rates cannot be read: {0}", error.what()));
         _serverData.SaveData();
