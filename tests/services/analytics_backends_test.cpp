@@ -213,6 +213,41 @@ TEST_F(AnalyticsBackEnds, DeltaDNASendsOneEventARoundAndPurchasesAtOnce) {
     EXPECT_FALSE(manager.UserID().empty());
 }
 
+TEST_F(AnalyticsBackEnds, DeltaDNANamesTheStoreAndItsProofOfEachPurchase) {
+    auto& service = Runtime::Get<LocalDeltaDNA>();
+    DeltaDNAManager manager(service);
+    DeltaDNAAnalyticsManager source(manager, service, {});
+    manager.Initialize();
+    RunFrames(2);
+    ASSERT_TRUE(source.IsInitialized());
+    // Neither a purchase without a price nor one without a currency is recorded.
+    source.TrackPurchase(Purchase("0", "USD"), &kReward);
+    source.TrackPurchase(Purchase("4.99", ""), &kReward);
+    EXPECT_THAT(JournalOf("DeltaDNA", "transaction"), IsEmpty());
+    struct Case {
+        std::string receipt;
+        const char* server;
+        int receiptLength;
+        int signatureLength;
+        const char* transactionId;
+    };
+    for (const Case& given : {
+             Case{R"({"Store":"AppleAppStore","TransactionID":"A-7","Payload":"MIIabc"})", "APPLE", 6, 0, "A-7"},
+             Case{R"({"Store":"GooglePlay","TransactionID":"G-1","Payload":"{\"json\":\"proof\",\"signature\":\"sig\"}"})",
+                  "GOOGLE", 5, 3, ""},
+             Case{R"({"Store":"AmazonAppStore","TransactionID":"Z-1","Payload":"xyz"})", "", 0, 0, ""},
+             Case{"", "", 0, 0, ""},
+         }) {
+        source.TrackPurchase(Purchase("4.99", "USD", given.receipt), &kReward);
+        const Json transaction = JournalOf("DeltaDNA", "transaction").back().At("given");
+        EXPECT_EQ(transaction.At("server").AsString(), given.server) << given.receipt;
+        EXPECT_EQ(transaction.At("receiptLength").AsInt(), given.receiptLength) << given.receipt;
+        EXPECT_EQ(transaction.At("receiptSignatureLength").AsInt(), given.signatureLength) << given.receipt;
+        EXPECT_EQ(transaction.At("transactionId").AsString(), given.transactionId) << given.receipt;
+        EXPECT_EQ(transaction.At("name").AsString(), "Coin purse 4");
+    }
+}
+
 TEST_F(AnalyticsBackEnds, DeltaDNAStartsWhenItsConsentQuestionFails) {
     auto& service = Runtime::Get<LocalDeltaDNA>();
     service.SetMode(StandIn::Mode::Failing);
