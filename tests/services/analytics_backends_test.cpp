@@ -231,13 +231,15 @@ TEST_F(AnalyticsBackEnds, DeltaDNANamesTheStoreAndItsProofOfEachPurchase) {
         int signatureLength;
         const char* transactionId;
     };
-    for (const Case& given : {
-             Case{R"({"Store":"AppleAppStore","TransactionID":"A-7","Payload":"MIIabc"})", "APPLE", 6, 0, "A-7"},
-             Case{R"({"Store":"GooglePlay","TransactionID":"G-1","Payload":"{\"json\":\"proof\",\"signature\":\"sig\"}"})",
-                  "GOOGLE", 5, 3, ""},
-             Case{R"({"Store":"AmazonAppStore","TransactionID":"Z-1","Payload":"xyz"})", "", 0, 0, ""},
-             Case{"", "", 0, 0, ""},
-         }) {
+    for (
+        const Case& given : {
+            Case{R"({"Store":"AppleAppStore","TransactionID":"A-7","Payload":"MIIabc"})", "APPLE", 6, 0, "A-7"},
+            Case{
+                R"({"Store":"GooglePlay","TransactionID":"G-1","Payload":"{\"json\":\"proof\",\"signature\":\"sig\"}"})",
+                "GOOGLE", 5, 3, ""},
+            Case{R"({"Store":"AmazonAppStore","TransactionID":"Z-1","Payload":"xyz"})", "", 0, 0, ""},
+            Case{"", "", 0, 0, ""},
+        }) {
         source.TrackPurchase(Purchase("4.99", "USD", given.receipt), &kReward);
         const Json transaction = JournalOf("DeltaDNA", "transaction").back().At("given");
         EXPECT_EQ(transaction.At("server").AsString(), given.server) << given.receipt;
@@ -294,6 +296,15 @@ TEST_F(AnalyticsBackEnds, TheCloudBackEndTypesEachValueByItsText) {
     const Json sent = JournalOf("CloudAnalytics", "event")[1].At("given").At("parameters");
     for (const Case& given : cases) EXPECT_EQ(sent.At(given.key), given.typed) << given.key;
     EXPECT_THAT(JournalOf("CloudAnalytics", "transaction"), IsEmpty());
+
+    // Values that are texts already are typed the same way, in their order.
+    const std::vector<std::pair<std::string, std::string>> texts{
+        {"bf_Count", "3"}, {"bf_ClientVersion", "1.30"}, {"bf_Name", "abc"}};
+    source.FireLogEventWithParameter("bf_Texts", texts);
+    const Json sentTexts = JournalOf("CloudAnalytics", "event").back().At("given");
+    EXPECT_EQ(sentTexts.At("name").AsString(), "bf_Texts");
+    EXPECT_EQ(sentTexts.At("parameters").Dump(),
+              R"({"bf_Count":{"int64":3},"bf_ClientVersion":{"text":"1.30"},"bf_Name":{"text":"abc"}})");
 }
 
 TEST_F(AnalyticsBackEnds, TheEngineServiceRecordsOnlyPricedPurchases) {
@@ -315,6 +326,20 @@ TEST_F(AnalyticsBackEnds, TheEngineServiceRecordsOnlyPricedPurchases) {
     // The receipt itself never reaches the journal.
     EXPECT_EQ(ProfileFiles::Read(StandIn::JournalFile("EngineAnalytics"))->find("proof"), std::string::npos);
     EXPECT_THAT(EventNames("EngineAnalytics"), ElementsAre("StartAnalytics"));
+}
+
+TEST_F(AnalyticsBackEnds, TheEngineServiceTakesTheReceiptsPayloadOnIos) {
+    options.platform = DevicePlatform::IOS;
+    Restart();
+    CommonPlatformServicesManager platformServices(Runtime::Get<LocalGameServices>());
+    CommonPlatformAnalyticsManager source(platformServices, Runtime::Get<LocalEngineAnalytics>(), {});
+    source.TrackPurchase(
+        Purchase("4.99", "EUR", R"({"Store":"AppleAppStore","TransactionID":"A-7","Payload":"MIIabc"})"), &kReward);
+    const Json transaction = JournalOf("EngineAnalytics", "transaction").at(0).At("given");
+    EXPECT_EQ(transaction.At("transactionServer").AsString(), "AppleAppStore");
+    EXPECT_EQ(transaction.At("receiptLength").AsInt(), 6);
+    EXPECT_EQ(transaction.At("receiptSignatureLength").AsInt(), 0);
+    EXPECT_EQ(transaction.At("transactionId").AsString(), "T-1");
 }
 
 class AmplitudeBackEnd : public RuntimeTest {

@@ -48,4 +48,12 @@ void FireBaseAnalyticsManager::FireLogEventWithParameter(const std::string& name
     _service.LogEvent(name, converted);
 }
 
+void FireBaseAnalyticsManager::FireLogEventWithParameter(
+    const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) {
+    std::vector<CloudAnalyticsParameter> converted;
+    converted.reserve(parameters.size());
+    for (const auto& [key, text] : parameters) converted.push_back(ToCloudParameter(key, text));
+    _service.LogEvent(name, converted);
+}
+
 }  // namespace Tidewater

@@ -20,6 +20,10 @@ public:
 
     // As the back end receives a parameter of that name and text.
     static CloudAnalyticsParameter ToCloudParameter(const std::string& key, const std::string& text);
+    // An event whose values are texts already, under its final name: each is typed as the back end receives it, in
+    // the order given.
+    void FireLogEventWithParameter(const std::string& name,
+                                   const std::vector<std::pair<std::string, std::string>>& parameters);
 
 protected:
     // Purchases do not go to the back end's analytics.
