@@ -406,6 +406,15 @@ TEST_F(AmplitudeBackEnd, LogsRevenueInTheBaseCurrency) {
     EXPECT_EQ(given.At("parameters").At("LocalizedPrice").At("decimal").AsString(), "4.99");
     EXPECT_EQ(given.At("parameters").At("Hard").At("int32").AsInt(), 20);
     EXPECT_EQ(given.At("parameters").At("BoardItems").At("text").AsString(), "Hammer3 -> 1");
+    // Without a receipt there is no signature and nothing to warn of; with Google Play's, its signature goes along.
+    EXPECT_EQ(given.At("receiptSignatureLength").AsInt(), 0);
+    EXPECT_EQ(Logged("no JSON"), 0);
+    source.TrackPurchase(
+        Purchase("4.99", "HLF", R"({"Store":"GooglePlay","Payload":"{\"json\":\"proof\",\"signature\":\"sig\"}"})"),
+        &kReward);
+    const Json signedRevenue = JournalOf("Amplitude", "revenue").back().At("given");
+    EXPECT_EQ(signedRevenue.At("receiptSignatureLength").AsInt(), 3);
+    EXPECT_GT(signedRevenue.At("receiptLength").AsInt(), 0);
 }
 
 TEST_F(AmplitudeBackEnd, APurchaseWithoutARateIsAnErrorEvent) {

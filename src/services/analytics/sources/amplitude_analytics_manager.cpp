@@ -53,7 +53,10 @@ void AmplitudeAnalyticsManager::FireTrackPurchase(const CustomTransactionData& t
         .quantity = 1,
         .price = transaction.LocalizedPrice.ToDouble() / rate->Rate,
         .receipt = transaction.Receipt,
-        .receiptSignature = Device::IsAndroid() ? transaction.GetGooglePlayReceipt().signature : std::string(),
+        // A purchase without a receipt has no signature to read, and no warning to give about it.
+        .receiptSignature = Device::IsAndroid() && !transaction.Receipt.empty()
+                                ? transaction.GetGooglePlayReceipt().signature
+                                : std::string(),
         .revenueType = "purchase",
         .eventProperties = ToServiceParameters(properties),
     });
