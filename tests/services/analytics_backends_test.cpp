@@ -534,6 +534,10 @@ TEST_F(AttributionBackEnd, FollowsConsentAndSendsEventsAndAdRevenueAsTexts) {
     EXPECT_EQ(revenue.At("parameters").At("ad_placementType").AsString(), "RewardedVideo");
     EXPECT_EQ(JournalOf("AppsFlyer", "ad revenue start").size(), 1u);
     EXPECT_GE(Logged("GDPR: AppsFlyer: IsGdprAccepted: False"), 1);
+    // Disposed, it no longer follows the record.
+    manager->Dispose();
+    consent.Set(false);
+    EXPECT_FALSE(service.IsStopped());
 }
 
 TEST_F(AttributionBackEnd, MakesInviteLinksUnderAReservedDomain) {

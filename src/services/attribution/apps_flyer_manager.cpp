@@ -55,12 +55,16 @@ AsyncResult<bool> AppsFlyerManager::Initialize() {
 }
 
 void AppsFlyerManager::Init(const IPrivacyPolicyDataManager& privacyPolicyDataManager) {
+    _privacyPolicyDataManager = &privacyPolicyDataManager;
+    _consentListener = std::make_unique<Object>();
     privacyPolicyDataManager.OnAdvertisingIdentifierChanged().Subscribe(
-        Bind([this, &privacyPolicyDataManager] { OnConsentChanged(privacyPolicyDataManager); }));
+        _consentListener->Bind([this] { OnConsentChanged(); }));
 }
 
 void AppsFlyerManager::Dispose() {
     _appsFlyerObject->OnConversionDataSuccess().UnsubscribeAll(*this);
+    _consentListener.reset();
+    _privacyPolicyDataManager = nullptr;
     CommonManager::Dispose();
 }
 
@@ -98,8 +102,9 @@ void AppsFlyerManager::SetConversionData(const Json& conversionData) {
     if (!Preferences::HasKey(ConversionDataKey)) Preferences::SetString(ConversionDataKey, conversionData.Dump());
 }
 
-void AppsFlyerManager::OnConsentChanged(const IPrivacyPolicyDataManager& privacyPolicyDataManager) {
-    const bool isAccepted = privacyPolicyDataManager.Data().IsGDPRAccepted();
+void AppsFlyerManager::OnConsentChanged() {
+    if (!_privacyPolicyDataManager) return;
+    const bool isAccepted = _privacyPolicyDataManager->Data().IsGDPRAccepted();
     DebugLogUtil.Log(std::string("GDPR: AppsFlyer: IsGdprAccepted: ") + (isAccepted ? "True" : "False"));
     _service.StopSDK(!isAccepted);
 }

@@ -40,8 +40,8 @@ public:
 
     // Ends at once with true.
     AsyncResult<bool> Initialize() override;
-    // Follows the consent from then on. Each game made anew gives its own record, whose changes are heard as long as
-    // it lives.
+    // Follows the consent from then on, until Dispose. Each game made anew gives its own record, whose changes are
+    // heard as long as it lives.
     void Init(const IPrivacyPolicyDataManager& privacyPolicyDataManager);
     void Dispose() override;
 
@@ -60,13 +60,17 @@ public:
     void SetConversionData(const Json& conversionData);
 
 private:
-    void OnConsentChanged(const IPrivacyPolicyDataManager& privacyPolicyDataManager);
+    void OnConsentChanged();
 
     AppsflyerSettingsData _settingsData;
     std::string _userID;
     IAppsFlyer& _service;
     std::unique_ptr<Tidewater::AppsFlyerObject> _appsFlyerObject;
     UpdatingValue<Json> _conversionDataLocal;
+    // None until Init, and again after Dispose.
+    const IPrivacyPolicyDataManager* _privacyPolicyDataManager = nullptr;
+    // Owns the consent handler: a new Init or Dispose ends the one before.
+    std::unique_ptr<Object> _consentListener;
 };
 
 }  // namespace Tidewater
