@@ -72,6 +72,8 @@ void GameSceneReferenceHolder::CreateServices() {
             std::make_unique<Tidewater::FirebaseStorageManager>(*FireBaseManager, Runtime::Get<LocalCloudStorage>());
     }
     if (!FireBaseAuthDataManager) FireBaseAuthDataManager = std::make_unique<Tidewater::FireBaseAuthDataManager>();
+    // The game takes the same record, so that only one writes its key; every remote fetch is told it.
+    if (!UserPropertiesDataManager) UserPropertiesDataManager = std::make_unique<UserPropertiesCustomDataManager>();
     RemoteConfigManager = std::make_unique<CustomRemoteConfigManager>(Runtime::Get<LocalRemoteConfig>());
     LoadingUserBioDataManager = std::make_unique<UserBioDataCustomDataManager>();
     SetupRemoteConfigAttributes(*LoadingUserBioDataManager);
@@ -95,8 +97,6 @@ void GameSceneReferenceHolder::CreateServices() {
         CommonPlatformServicesManager =
             std::make_unique<Tidewater::CommonPlatformServicesManager>(Runtime::Get<LocalGameServices>());
     }
-    // The game takes the same record, so that only one writes its key.
-    if (!UserPropertiesDataManager) UserPropertiesDataManager = std::make_unique<UserPropertiesCustomDataManager>();
     if (!SpreadsheetDataManager) SpreadsheetDataManager = std::make_unique<Tidewater::SpreadsheetDataManager>();
     if (!InternetConnectionManager)
         InternetConnectionManager = std::make_unique<Tidewater::InternetConnectionManager>();
@@ -169,6 +169,8 @@ void GameSceneReferenceHolder::SetupRemoteConfigAttributes(const UserBioDataCust
     RemoteConfigManager->Setup({
         .hasAnyPayment =
             userBioData.Bind([&userBioData] { return !userBioData.PaymentData().UserPaymentItemsCloudData.empty(); }),
+        .userProperties = UserPropertiesDataManager->Bind(
+            [&properties = *UserPropertiesDataManager] { return properties.GetStructData(); }),
     });
     // Two records of one key must not both write it.
     if (&userBioData != LoadingUserBioDataManager.get()) LoadingUserBioDataManager.reset();

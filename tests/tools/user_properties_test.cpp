@@ -74,6 +74,18 @@ TEST_F(UserPropertiesInTheGame, AllThirtySixReachAmplitudeAndTheRecordAtTheStart
     EXPECT_EQ(Properties().At("SoftCurrencyBalance").AsInt(), 2147483647);
 }
 
+TEST_F(UserPropertiesInTheGame, RemoteConfigurationIsToldThePropertiesOfTheLastRun) {
+    StartGame();
+    driver.Wait(1);
+    const std::string lastRun = Saved().Dump();
+    RestartGame();
+    // The loading fetches before the game has worked them out anew.
+    const Json& told = Runtime::Get<LocalRemoteConfig>().LastAttributes().user;
+    ASSERT_TRUE(told.IsObject()) << told.Dump();
+    EXPECT_EQ(told.Dump(), lastRun);
+    EXPECT_EQ(told.At("UserType").AsString(), "NonPayer");
+}
+
 TEST_F(UserPropertiesInTheGame, SessionHabitsAreTheAveragesOfTheDaysOfPlay) {
     const auto at = [](int day, int hour, int minute, double seconds = 0) {
         return std::to_string(DateTime(2026, 5, day, hour, minute).AddSeconds(seconds).Ticks());
