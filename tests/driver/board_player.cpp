@@ -189,7 +189,7 @@ bool BoardPlayer::ClaimEventTask() {
     const Node* content = panel->Find("Content");
     if (!content) return false;
     for (const Node* item : content->Children()) {
-        const Node* claim = item->Find("ClaimButton");
+        const Node* claim = item->Find("InteractionButton");
         if (!item->IsActiveInHierarchy() || !claim || !claim->IsActiveInHierarchy()) continue;
         if (PressNode(claim)) return true;
         const Rect strip = ScreenRect(_board.worldHud.TodoListPanel().GetNode());

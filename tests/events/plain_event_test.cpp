@@ -3,11 +3,16 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
 #include "driver/game_test.h"
+#include "driver/player.h"
 #include "economy/currencies/currencies_manager.h"
+#include "economy/levels/progress_data_manager.h"
 #include "events/plain/plain_event_manager.h"
+#include "events/plain/plain_event_progress_items.h"
+#include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
+#include "story/actions/storyline_manager.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
 
 namespace Tidewater {
@@ -229,6 +234,49 @@ TEST_F(PlainEvent, BlockersOpenInOrderAndRepeatableTasksLoop) {
     EXPECT_THAT(offered(), testing::ElementsAre("R1", "R2"));
     EXPECT_EQ(Event().DataManager().Data().PlainEventTasksData.RepeatableTasksResetCount, 1);
     EXPECT_EQ(SentWith("plain event task", "pe task loop", "1"), 2);
+}
+
+// A task completed as the player leaves for another location: the closing location would take the showcase with it and
+// leave the chat nowhere to show, so the event starts once the next location stands.
+TEST_F(PlainEvent, AStartThatComesDuringAChangeOfLocationWaitsForTheNextLocation) {
+    playsStory = true;
+    StartWithRecord(Record("DirovuzeVoriri", 2, -1, 10, 2));
+    ASSERT_FALSE(Event().ActivationManager().IsActive()) << "the player is below the event's level";
+    Player player{driver};
+    player.PlayUntil([this] { return !Game().storyline->HasAnyStartedStory().Value() && driver.Popups().empty(); });
+    dynamic_cast<ProgressDataManager&>(Game().progressData->GetDataManager()).LevelUp();
+    driver.TakeWarningsAndErrors();
+
+    const GameLocation next =
+        Game().hud->GameLocation() == GameLocation::Meta ? GameLocation::MergeCoreGame : GameLocation::Meta;
+    Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(next));
+    StartFlow(Event().ActivationManager().GetTaskCompletePostProcess());
+    ASSERT_TRUE(driver.WaitUntil(
+        [this] { return driver.Popups() == std::vector<std::string>{"PlainEventShowcasePopup"}; }, 10));
+    EXPECT_EQ(Game().hud->GameLocation(), next);
+    EXPECT_TRUE(Event().ActivationManager().IsActive());
+    driver.Wait(1);
+    driver.Tap("ShowButton");
+    // The chat runs in the new location, and then the progress shows.
+    player.PlayUntil([this] { return driver.Popups() == std::vector<std::string>{"PlainEventProgressPopup"}; });
+    for (const LogLine& line : driver.TakeWarningsAndErrors())
+        EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("No location")));
+}
+
+TEST(PlainEventTrack, EachSegmentFillsWhileItsUpperLevelIsTheCurrentOne) {
+    struct Case {
+        int level, current;
+        double ratio;
+        float previous, next;
+    };
+    // The segment from level 2 up to level 3 fills while the current level is 3: its lower half on 2, its upper on 3.
+    for (const Case c : {Case{2, 1, 0.9, 0, 0}, Case{2, 2, 0, 0, 0}, Case{2, 2, 0.5, 0, 0}, Case{2, 2, 0.75, 0.5, 0},
+                         Case{2, 3, 0.25, 1, 0.5}, Case{2, 3, 0.6, 1, 1}, Case{2, 4, 0, 1, 1}}) {
+        EXPECT_FLOAT_EQ(PlainEventProgressItem::GetTrackShare(c.level, c.current, c.ratio, false), c.previous)
+            << c.level << " at " << c.current << ", " << c.ratio;
+        EXPECT_FLOAT_EQ(PlainEventProgressItem::GetTrackShare(c.level, c.current, c.ratio, true), c.next)
+            << c.level << " at " << c.current << ", " << c.ratio;
+    }
 }
 
 }  // namespace

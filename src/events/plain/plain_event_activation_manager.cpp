@@ -32,6 +32,8 @@ PlainEventActivationManager::PlainEventActivationManager(Services services) : _s
                    Bind(&PlainEventActivationManager::TryCompletePlainEvent));
     _services.locations.OnLocationChangeCallback().SetOneTimeAction(Bind(&PlainEventActivationManager::Check));
     _services.locations.OnLocationChangeCallback().Subscribe(Bind(&PlainEventActivationManager::OnLocationChange));
+    _services.locations.OnLocationChangeStarted().Subscribe(Bind([this] { _isLocationChanging = true; }));
+    _services.locations.OnLocationChangeFinished().Subscribe(Bind(&PlainEventActivationManager::OnLocationOpened));
 }
 
 std::optional<PlainEventSettingsData> PlainEventActivationManager::RemoteData() const {
@@ -63,6 +65,11 @@ void PlainEventActivationManager::Check() {
         {OneFrame(), Action(Bind([this] { _services.gameFlowCompleteAction(GetTryActivationCommand()); }))}));
 }
 
+void PlainEventActivationManager::OnLocationOpened() {
+    _isLocationChanging = false;
+    if (std::exchange(_isCheckAfterArrival, false)) Check();
+}
+
 void PlainEventActivationManager::OnLocationChange() {
     const auto* meta = dynamic_cast<const MetaLocationData*>(_services.locations.LocationData().Value().get());
     if (meta && !meta->DecorData) Check();
@@ -70,6 +77,11 @@ void PlainEventActivationManager::OnLocationChange() {
 
 CommandPtr PlainEventActivationManager::GetTryActivationCommand() {
     return Lazy(Bind([this]() -> CommandPtr {
+        // The location that is closing would take the start's showcase with it, and its chat would find no location.
+        if (_isLocationChanging) {
+            _isCheckAfterArrival = true;
+            return nullptr;
+        }
         const auto remote = RemoteData();
         const bool isSavedActive = IsActive();
         const bool isRemoteActive = remote && remote->IsActive();
@@ -114,6 +126,8 @@ void PlainEventActivationManager::SendState(const std::string& id, bool isStart)
 
 void PlainEventActivationManager::Dispose() {
     _services.locations.OnLocationChangeCallback().UnsubscribeAll(*this);
+    _services.locations.OnLocationChangeStarted().UnsubscribeAll(*this);
+    _services.locations.OnLocationChangeFinished().UnsubscribeAll(*this);
     _timer->PauseTimer();
 }
 

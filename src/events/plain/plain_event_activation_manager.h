@@ -49,6 +49,7 @@ private:
     bool IsStartLevelPassed(const PlainEventSettingsData& remote) const;
     void Check();
     void OnLocationChange();
+    void OnLocationOpened();
     void TryCompletePlainEvent();
     void SendState(const std::string& id, bool isStart);
 
@@ -56,6 +57,10 @@ private:
     ConsoleOutDebugLogUtil _debugLogUtil{"PlainEventActivationManager"};
     std::optional<TimerHandlerUtil> _timer;
     SafeAction<> _onPlainEventComplete;
+    // From the start of a change of location until the next location stands.
+    bool _isLocationChanging = false;
+    // A start that came during a change, checked again once the next location stands.
+    bool _isCheckAfterArrival = false;
 };
 
 }  // namespace Tidewater

@@ -89,9 +89,15 @@ std::vector<NotificationData> PlainEventManager::GetNotificationsData() {
 
 void PlainEventManager::InitBoardViews(Node& button, Node* tasksPanel, const PlainEventBoardServices& services) {
     button.Require<PlainEventButton>().Init(_services.sound, *this, services.itemViews);
-    if (tasksPanel)
-        tasksPanel->Require<PlainEventTasksPanel>().Init(_services.sound, *this, services.itemViews,
-                                                         _services.elementInfo);
+    if (tasksPanel) {
+        tasksPanel->Require<PlainEventTasksPanel>().Init({
+            .sound = _services.sound,
+            .plainEventManager = *this,
+            .itemViews = services.itemViews,
+            .elementInfo = _services.elementInfo,
+            .tryShowDiamondVaultAnimation = _services.tryShowDiamondVaultAnimation,
+        });
+    }
 }
 
 void PlainEventManager::DisposeBoardViews(Node& button, Node* tasksPanel) {

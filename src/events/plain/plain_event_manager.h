@@ -9,6 +9,7 @@
 #include "events/plain/plain_event_tables.h"
 #include "events/plain/plain_events_tasks_manager.h"
 #include "events/plain_event_manager.h"
+#include "platform/runtime/math.h"
 
 namespace Tidewater {
 
@@ -34,6 +35,8 @@ public:
         const ServerDataContainer& serverData;
         Fn<CommandPtr()> activationStory;
         Fn<void(CommandPtr)> gameFlowCompleteAction;
+        // A delivery lets a crystal fly to the diamond vault from the claim button, at that screen point.
+        Fn<void(Vec2)> tryShowDiamondVaultAnimation;
     };
 
     explicit PlainEventManager(Services services);

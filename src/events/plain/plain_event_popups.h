@@ -13,8 +13,8 @@
 namespace Tidewater {
 
 class IElementInfoManager;
-class IItemViewAssetsManager;
 class ISoundManager;
+class PlainEventProgressItem;
 
 struct PlainEventShowcasePopupData : BasePopupData {
     ISoundManager* SoundManager = nullptr;
@@ -41,9 +41,7 @@ struct PlainEventProgressPopupData : BasePopupData {
     Fn<RemoteRewardPtr(int level)> GetRewardData;
     Fn<int()> GetMaxLevel;
     IElementInfoManager* ElementInfo = nullptr;
-    const IItemViewAssetsManager* ItemViews = nullptr;
     std::string EventId;
-    const ISafeAction<>* OnRewardsStateChanged = nullptr;
     // Set by the popup; its owner changes to the board once it has closed.
     std::shared_ptr<bool> IsPlayButtonPressed = std::make_shared<bool>(false);
 };
@@ -52,12 +50,14 @@ class PlainEventProgressPopup final : public PopupWith<PlainEventProgressPopupDa
     void StartUp() override;
     void Dispose() override;
     void OnTimerTick(TimeSpan timeLeft);
+    const PlainEventProgressData* Progress() const;
     void SetProgressView();
     void BuildTrack();
-    void UpdateTrack();
+    void ScrollToCurrentLevel();
     void Claim(int level);
 
-    std::vector<Node*> _items;
+    // In the order they were made; the hidden ones are free.
+    std::vector<PlainEventProgressItem*> _items;
 };
 
 }  // namespace Tidewater

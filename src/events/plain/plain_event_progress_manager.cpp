@@ -106,9 +106,7 @@ void PlainEventProgressManager::ShowProgressPopup() {
             .GetRewardData = Bind([this](int level) { return GetRewardData(level); }),
             .GetMaxLevel = Bind([this] { return GetMaxLevel(); }),
             .ElementInfo = &_services.elementInfo,
-            .ItemViews = &_services.itemViews,
             .EventId = _services.data.Data().SettingsData.ID(),
-            .OnRewardsStateChanged = &_onRewardsStateChanged,
             .IsPlayButtonPressed = isPlayButtonPressed,
         },
         true);

@@ -8,6 +8,7 @@
 #include "core/view/layout_box.h"
 #include "economy/element_info/element_info_manager.h"
 #include "events/plain/plain_event_manager.h"
+#include "events/plain/plain_event_task_item.h"
 #include "platform/animation/animator.h"
 #include "platform/render/image.h"
 #include "platform/runtime/format.h"
@@ -25,7 +26,7 @@ REGISTER_COMPONENT(PlainEventTasksPanel);
 
 namespace {
 
-constexpr float kItemSeconds = 0.35f;
+constexpr float kHideSeconds = 0.2f;
 
 }  // namespace
 
@@ -141,17 +142,14 @@ bool PlainEventTasksPanel::IsAvailable() const {
            _plainEventManager->ActivationManager().IsActive();
 }
 
-void PlainEventTasksPanel::Init(ISoundManager& soundManager, PlainEventManager& plainEventManager,
-                                const IItemViewAssetsManager& itemViews, IElementInfoManager& elementInfo) {
-    _sound = &soundManager;
-    _plainEventManager = &plainEventManager;
-    _itemViews = &itemViews;
-    _elementInfo = &elementInfo;
+void PlainEventTasksPanel::Init(Services services) {
+    _services.emplace(std::move(services));
+    _plainEventManager = &_services->plainEventManager;
     GetNode().SetActive(IsAvailable());
     if (!IsAvailable()) return;
-    PlainEventsTasksManager& tasks = plainEventManager.TasksManager();
+    PlainEventsTasksManager& tasks = _plainEventManager->TasksManager();
     if (!_isInitialized) {
-        const auto& saved = plainEventManager.DataManager().Data().PlainEventTasksData.ActiveIds;
+        const auto& saved = _plainEventManager->DataManager().Data().PlainEventTasksData.ActiveIds;
         StartFlow(Consecutive({
             Refresh(tasks.GetTaskData(saved), true),
             Refresh(tasks.AvailableTasks(), false),
@@ -172,40 +170,34 @@ void PlainEventTasksPanel::UpdateItemsView() {
     StartFlow(Refresh(_plainEventManager->TasksManager().AvailableTasks(), false));
 }
 
-// A refresh asked for while one runs is dropped.
-CommandPtr PlainEventTasksPanel::Refresh(std::vector<const PlainEventTasksServerData*> tasks, bool isImmediate) {
+// A refresh asked for while one runs is dropped. Rows are copied: the table may be replaced while items show them.
+CommandPtr PlainEventTasksPanel::Refresh(std::vector<const PlainEventTasksServerData*> rows, bool isImmediate) {
+    std::vector<std::shared_ptr<const PlainEventTasksServerData>> tasks;
+    for (const PlainEventTasksServerData* row : rows)
+        tasks.push_back(std::make_shared<PlainEventTasksServerData>(*row));
     return Lazy(Bind([this, tasks, isImmediate]() -> CommandPtr {
         if (_isItemsSetting) return nullptr;
         _isItemsSetting = true;
         std::vector<CommandPtr> steps;
-        for (auto& [item, shown] : _items) {
-            const auto isListed = [&shown](const auto* task) { return task->ID == shown; };
-            if (shown.empty() || std::ranges::any_of(tasks, isListed)) continue;
-            Node* hidden = item;
-            shown.clear();
-            steps.push_back(Tween(Tweens::Scale(*hidden, 0, kItemSeconds)));
-            steps.push_back(Delay(0.2f));
-            steps.push_back(Action(Bind([hidden] {
-                hidden->SetActive(false);
-                hidden->SetSiblingIndex(static_cast<int>(hidden->Parent()->Children().size()) - 1);
+        for (const Shown& shown : _items) {
+            const auto isListed = [&shown](const auto& task) { return task->ID == shown.task->ID; };
+            if (!shown.item->IsInitialized() || std::ranges::any_of(tasks, isListed)) continue;
+            const Ref<PlainEventTaskItem> item(*shown.item);
+            steps.push_back(shown.item->ChangeVisibility(false, false));
+            steps.push_back(Delay(kHideSeconds));
+            steps.push_back(Action(Bind([item] {
+                if (!item) return;
+                item->Dispose();
+                item->GetNode().SetAsLastSibling();
             })));
         }
-        for (const PlainEventTasksServerData* row : tasks) {
-            steps.push_back(Action(Bind([this, id = row->ID, isImmediate] {
-                const PlainEventTasksServerData* task = _plainEventManager->TasksManager().GetTaskData(id);
-                if (!task) return;
-                const bool wasShown =
-                    std::ranges::any_of(_items, [&id](const auto& pair) { return pair.second == id; });
-                Node& item = ItemFor(*task);
-                UpdateItem(item, *task);
+        for (const auto& task : tasks) {
+            steps.push_back(Lazy(Bind([this, task, isImmediate]() -> CommandPtr {
+                const auto [item, wasShown] = ItemFor(task);
+                item->CheckState();
                 Sort();
-                item.SetActive(true);
-                if (wasShown || isImmediate) {
-                    item.SetLocalScale(1);
-                } else {
-                    item.SetLocalScale(0);
-                    StartFlow(Tween(Tweens::Scale(item, 1, kItemSeconds)));
-                }
+                StartFlow(item->ChangeVisibility(true, wasShown || isImmediate));
+                return nullptr;
             })));
         }
         steps.push_back(Action(Bind([this] { _isItemsSetting = false; })));
@@ -213,69 +205,59 @@ CommandPtr PlainEventTasksPanel::Refresh(std::vector<const PlainEventTasksServer
     }));
 }
 
-Node& PlainEventTasksPanel::ItemFor(const PlainEventTasksServerData& task) {
-    for (auto& [item, shown] : _items) {
-        if (shown == task.ID) return *item;
+std::pair<PlainEventTaskItem*, bool> PlainEventTasksPanel::ItemFor(
+    const std::shared_ptr<const PlainEventTasksServerData>& task) {
+    for (const Shown& shown : _items) {
+        if (shown.item->IsInitialized() && shown.task->ID == task->ID) return {shown.item, true};
     }
-    for (auto& [item, shown] : _items) {
-        if (!shown.empty()) continue;
-        shown = task.ID;
-        SetUpItem(*item, task);
-        return *item;
+    auto free = std::ranges::find_if(_items, [](const Shown& shown) { return !shown.item->IsInitialized(); });
+    if (free == _items.end()) {
+        _items.push_back({&Instantiate<PlainEventTaskItem>("Events/PlainEventTaskItem", _content), nullptr});
+        free = std::prev(_items.end());
     }
-    Node& made = Instantiate("Events/PlainEventTaskItem", _content);
-    _items.emplace_back(&made, task.ID);
-    SetUpItem(made, task);
-    return made;
+    SetUpItem(*free->item, *task);
+    // Only once the item holds the new row may the old one go.
+    free->task = task;
+    return {free->item, false};
 }
 
-void PlainEventTasksPanel::SetUpItem(Node& item, const PlainEventTasksServerData& task) {
-    item.SetName("PlainEventTaskItem (ID " + task.ID + ")");
-    Node& needs = item.Require("Needs");
-    for (Node* child : needs.Children()) child->SetActive(false);
-    for (size_t i = 0; i < task.TaskItemsData.ElementItems.size(); ++i) {
-        const ElementItemCountingServerData& need = task.TaskItemsData.ElementItems[i];
-        Node& slot = i < needs.Children().size() ? *needs.Children()[i] : Instantiate("Events/PlainEventNeed", &needs);
-        slot.SetActive(true);
-        slot.Require<Image>("Picture").SetSprite(_itemViews->GetSprite(need.UnitType, need.UnitLevel()));
-        slot.Require<Button>().SetOnClick(
-            Bind([this, need] { _elementInfo->ShowCorrectInfoPopup(need.UnitType, need.UnitLevel()); }));
-    }
-    const auto& rewards = task.RewardsData.ElementItems;
-    if (!rewards.empty()) {
-        item.Require<Image>("Reward/Picture")
-            .SetSprite(_itemViews->GetSprite(rewards[0].UnitType, rewards[0].UnitLevel()));
-    }
-    item.Require<Label>("Reward/Xp").SetText(Format("+{0}", task.RewardXp));
-    item.Require<Button>("ClaimButton").SetOnClick(Bind([this, id = task.ID] {
-        _sound->PlaySfx(SfxText::ButtonClick);
-        PlainEventsTasksManager& tasks = _plainEventManager->TasksManager();
-        if (const PlainEventTasksServerData* row = tasks.GetTaskData(id)) StartFlow(tasks.CheckTaskInteraction(*row));
-    }));
-}
-
-void PlainEventTasksPanel::UpdateItem(Node& item, const PlainEventTasksServerData& task) {
-    const PlainEventsTasksManager& tasks = _plainEventManager->TasksManager();
-    const auto& needs = item.Require("Needs").Children();
-    for (size_t i = 0; i < task.TaskItemsData.ElementItems.size() && i < needs.size(); ++i) {
-        const ElementItemCountingServerData& need = task.TaskItemsData.ElementItems[i];
-        const int count = tasks.GetUnitsCount(need);
-        needs[i]->Require<Label>("Count").SetText(Format("{0}/{1}", std::min(count, need.UnitCount), need.UnitCount));
-        needs[i]->Require("Done").SetActive(count >= need.UnitCount);
-    }
-    item.Require("ClaimButton").SetActive(tasks.IsTaskValidForClaim(task));
+void PlainEventTasksPanel::SetUpItem(PlainEventTaskItem& item, const PlainEventTasksServerData& task) {
+    PlainEventsTasksManager& tasks = _plainEventManager->TasksManager();
+    const std::string id = task.ID;
+    item.Init(
+        {
+            .sound = _services->sound,
+            .itemViews = _services->itemViews,
+            .task = task,
+            .canComplete = Bind([this, id] {
+                const PlainEventTasksServerData* row = _plainEventManager->TasksManager().GetTaskData(id);
+                return row && _plainEventManager->TasksManager().IsTaskValidForClaim(*row);
+            }),
+            .onInteractionPressed = Bind([this, id] {
+                PlainEventsTasksManager& manager = _plainEventManager->TasksManager();
+                if (const PlainEventTasksServerData* row = manager.GetTaskData(id))
+                    StartFlow(manager.CheckTaskInteraction(*row));
+            }),
+            .isTaskCompleted = tasks.IsTaskCompleted(id),
+        },
+        {
+            .getItemCount = Bind([this](const ElementItemCountingServerData& need) {
+                return _plainEventManager->TasksManager().GetUnitsCount(need);
+            }),
+            .openInfoPopup =
+                Bind([this](UnitType type, int level) { _services->elementInfo.ShowCorrectInfoPopup(type, level); }),
+            .tryShowDiamondVaultAnimation = _services->tryShowDiamondVaultAnimation,
+        });
 }
 
 // Primary and repeatable tasks at the top, secondary ones at the bottom.
 void PlainEventTasksPanel::Sort() {
-    for (const auto& [item, id] : _items) {
-        const PlainEventTasksServerData* task =
-            id.empty() ? nullptr : _plainEventManager->TasksManager().GetTaskData(id);
-        if (!task) continue;
-        if (task->TaskType == PlainEventTaskType::Secondary) {
-            item->SetSiblingIndex(static_cast<int>(_content->Children().size()) - 1);
+    for (const Shown& shown : _items) {
+        if (!shown.item->IsInitialized()) continue;
+        if (shown.task->TaskType == PlainEventTaskType::Secondary) {
+            shown.item->GetNode().SetAsLastSibling();
         } else {
-            item->SetSiblingIndex(0);
+            shown.item->GetNode().SetAsFirstSibling();
         }
     }
 }

@@ -2,6 +2,8 @@
 // mascot and a badge; and, on the main board, the panel of the event's delivery tasks.
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/commands/command.h"
@@ -22,6 +24,7 @@ class IItemViewAssetsManager;
 class ISoundManager;
 class NotificationUiComponent;
 class PlainEventManager;
+class PlainEventTaskItem;
 struct PlainEventTasksServerData;
 
 class PlainEventButton final : public Component {
@@ -53,27 +56,39 @@ private:
 
 class PlainEventTasksPanel final : public Component {
 public:
-    void Init(ISoundManager& soundManager, PlainEventManager& plainEventManager,
-              const IItemViewAssetsManager& itemViews, IElementInfoManager& elementInfo);
+    struct Services {
+        ISoundManager& sound;
+        PlainEventManager& plainEventManager;
+        const IItemViewAssetsManager& itemViews;
+        IElementInfoManager& elementInfo;
+        // With the screen point of a claim button.
+        Fn<void(Vec2)> tryShowDiamondVaultAnimation;
+    };
+
+    void Init(Services services);
     void UpdateItemsView();
     void Dispose();
     bool IsAvailable() const;
 
 private:
+    // An item, and the row it shows while it is set up.
+    struct Shown {
+        PlainEventTaskItem* item;
+        std::shared_ptr<const PlainEventTasksServerData> task;
+    };
+
     void Awake() override;
-    CommandPtr Refresh(std::vector<const PlainEventTasksServerData*> tasks, bool isImmediate);
-    Node& ItemFor(const PlainEventTasksServerData& task);
-    void SetUpItem(Node& item, const PlainEventTasksServerData& task);
-    void UpdateItem(Node& item, const PlainEventTasksServerData& task);
+    CommandPtr Refresh(std::vector<const PlainEventTasksServerData*> rows, bool isImmediate);
+    // The item, and whether it showed the task already.
+    std::pair<PlainEventTaskItem*, bool> ItemFor(const std::shared_ptr<const PlainEventTasksServerData>& task);
+    void SetUpItem(PlainEventTaskItem& item, const PlainEventTasksServerData& task);
     void Sort();
 
-    ISoundManager* _sound = nullptr;
+    std::optional<Services> _services;
     PlainEventManager* _plainEventManager = nullptr;
-    const IItemViewAssetsManager* _itemViews = nullptr;
-    IElementInfoManager* _elementInfo = nullptr;
     Node* _content = nullptr;
-    // The id of the task each item shows; empty for an item that is free.
-    std::vector<std::pair<Node*, std::string>> _items;
+    // In the order they were made.
+    std::vector<Shown> _items;
     bool _isItemsSetting = false;
     bool _isInitialized = false;
 };

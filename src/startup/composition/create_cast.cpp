@@ -20,6 +20,7 @@
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/decor/decors_manager.h"
 #include "monetization/battle_pass/battle_pass.h"
+#include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "offers/combined_market_data_manager.h"
 #include "offers/content/offer_items_data_container.h"
 #include "offers/limited_time/limited_time_offer_manager.h"
@@ -137,6 +138,9 @@ void CreateCast(Managers& m) {
         .activationStory = m.Bind([&m] { return m.manualStorylines->GetPlainEvenActivationCommand(); }),
         .gameFlowCompleteAction =
             m.Bind([&m](CommandPtr command) { m.gameFlowEnd->DoWhenGameFlowComplete(std::move(command)); }),
+        // The vault is made later; a delivery happens only once the game runs.
+        .tryShowDiamondVaultAnimation =
+            m.Bind([&m](Vec2 position) { m.diamondVault->TryShowDiamondVaultAnimation(position); }),
     });
 
     m.energyData = m.Make<EnergyDataManager>(*m.dataManager);
