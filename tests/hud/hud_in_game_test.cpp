@@ -12,6 +12,7 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "meta/scene/decor_scene_state.h"
+#include "offers/shop/flash_sale_data.h"
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
@@ -241,6 +242,20 @@ TEST_F(HudOnBoard, AnEventsBoardHasItsBannerAboveAndItsQueueBelow) {
     EXPECT_LT(driver.Locate("GetUnitButton").y, tray.min.y);
     for (const char* absent : {"InventoryButton/InnerButton", "DailyTaskButton", "ToDoListHudPanel"})
         EXPECT_FALSE(driver.FindVisible(absent)) << absent;
+}
+
+TEST_F(HudOnBoard, TheShopsBadgeOfNewFlashSaleItemsShowsOnTheMainBoardAlone) {
+    Begin();
+    CompleteTask("50");
+    driver.Wait(1);
+    ASSERT_FALSE(Game().flashSaleData->IsPopupOpenedAfterReset().Value()) << "new items, not yet seen";
+    Open({});
+    EXPECT_TRUE(driver.FindVisible("MarketButton/Notification"));
+    // An event's shop has no flash sale of the main board's, so its button cannot tell of one.
+    Leave();
+    Enter("Event1");
+    EXPECT_TRUE(driver.FindVisible("MarketButton"));
+    EXPECT_FALSE(driver.FindVisible("MarketButton/Notification"));
 }
 
 }  // namespace

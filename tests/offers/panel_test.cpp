@@ -62,6 +62,11 @@ TEST_F(OfferPanel, ShowsOnlyWhatThePackGives) {
     EXPECT_EQ(TextOf("RefreshTimer/Label"), "17h 59m");
     time = std::string("17h 58m");
     EXPECT_EQ(TextOf("RefreshTimer/Label"), "17h 58m");
+    // An offer whose time has run out, as a permanent event's does, has nothing to count down.
+    time = std::string();
+    EXPECT_FALSE(Slot("RefreshTimer").IsActiveSelf());
+    time = std::string("3d 00h");
+    EXPECT_TRUE(Slot("RefreshTimer").IsActiveSelf());
 
     Bind(Pack({}, {{CurrencyType::HardCurrency, 25}}, 40), true);
     for (const char* slot : {"SoftCurrencyItem", "HardCurrencyItem", "EnergyItem"}) {
@@ -122,31 +127,39 @@ TEST_F(OfferPanel, FadesOutAndStopsFollowingTheTimeOnceDisposed) {
     EXPECT_FALSE(panel.IsActiveSelf());
 }
 
-// A pack that shows no discount still shows what is left of it, and its countdown.
+// A pack that shows no discount still shows what is left of it, and its countdown unless the timer view hides it.
 TEST_F(OfferPanel, ASpecialPackWithoutADiscountStillShowsWhatIsLeft) {
-    RemoteConfigDataManager remote;
-    auto& special = Instantiate<SpecialOfferPanelItem>("Offers/SpecialOfferPanel", &canvas);
-    auto pack = std::make_shared<OfferPackItem>(OfferPackType::None, "com.brightfold.tidewater_lucky_pack", "", Units{},
-                                                std::vector<CurrencyProductData>{{CurrencyType::HardCurrency, 10}}, 0);
-    pack->ProductsData = {{ProductType::Ordinary, pack->ProductId, 0}};
-    special.SetActive(false);
-    special.Init({.SoundManager = sound,
-                  .PurchaseManager = purchases,
-                  .ItemViewAssetsManager = views,
-                  .OpenInfoPopup = {},
-                  .BundleName = "Plain",
-                  .Index = 0,
-                  .OfferPackItem = pack,
-                  .RefreshingTimeText = time,
-                  .OfferId = pack->ProductId,
-                  .Callback = {},
-                  .SetLoaderVisibility = Object::Bind([](bool) {})},
-                 {.RemoteConfigData = remote.Data(), .PacksLeftCount = 2, .HasAnyBoughtOffer = true});
-    EXPECT_TRUE(special.IsActiveSelf());
-    EXPECT_EQ(special.Require<Label>("PacksLeft").Text(), Format(Translate("SpecialOffer_PacksLeft"), 2));
-    EXPECT_TRUE(special.Require("RefreshTimer").IsActiveSelf());
-    EXPECT_FALSE(special.Require("DiscountBadge").IsActiveSelf());
-    EXPECT_FALSE(special.Require("OriginalPrice").IsActiveSelf());
+    for (const auto& [view, isTimerShown] : {std::pair{"A", true}, {"B", false}}) {
+        SCOPED_TRACE(view);
+        RemoteConfigDataManager remote;
+        SetRemoteValues(remote, {{"SpecialOfferTimerView_AbScenario", view}});
+        auto& special = Instantiate<SpecialOfferPanelItem>("Offers/SpecialOfferPanel", &canvas);
+        auto pack =
+            std::make_shared<OfferPackItem>(OfferPackType::None, "com.brightfold.tidewater_lucky_pack", "", Units{},
+                                            std::vector<CurrencyProductData>{{CurrencyType::HardCurrency, 10}}, 0);
+        pack->ProductsData = {{ProductType::Ordinary, pack->ProductId, 0}};
+        special.SetActive(false);
+        special.Init({.SoundManager = sound,
+                      .PurchaseManager = purchases,
+                      .ItemViewAssetsManager = views,
+                      .OpenInfoPopup = {},
+                      .BundleName = "Plain",
+                      .Index = 0,
+                      .OfferPackItem = pack,
+                      .RefreshingTimeText = time,
+                      .OfferId = pack->ProductId,
+                      .Callback = {},
+                      .SetLoaderVisibility = Object::Bind([](bool) {})},
+                     {.RemoteConfigData = remote.Data(), .PacksLeftCount = 2, .HasAnyBoughtOffer = true});
+        EXPECT_TRUE(special.IsActiveSelf());
+        EXPECT_EQ(special.Require<Label>("PacksLeft").Text(), Format(Translate("SpecialOffer_PacksLeft"), 2));
+        EXPECT_EQ(special.Require("RefreshTimer").IsActiveSelf(), isTimerShown);
+        time = std::string("17h 58m");
+        EXPECT_EQ(special.Require("RefreshTimer").IsActiveSelf(), isTimerShown) << "as the time goes on";
+        EXPECT_FALSE(special.Require("DiscountBadge").IsActiveSelf());
+        EXPECT_FALSE(special.Require("OriginalPrice").IsActiveSelf());
+        special.GetNode().Destroy();
+    }
 }
 
 // How a discount of 50 % reads under each strikethrough scenario.

@@ -222,8 +222,9 @@ void KeystoneWorldHud::UpdateTaskElementsView() {
 }
 
 void KeystoneWorldHud::SetMarketNotificationState() {
+    // The badge tells of new flash-sale items, which only the main board's shop sells.
     MarketButton().NotificationUiComponent().SetNotificationState(
-        !_services->flashSaleData.IsPopupOpenedAfterReset().Value());
+        IsMainBoard() && !_services->flashSaleData.IsPopupOpenedAfterReset().Value());
 }
 
 void KeystoneWorldHud::SetBackButtonVisibility() {

@@ -30,7 +30,8 @@ void OfferPanelBaseItem::Awake() {
     _elementsParent = &Require("Elements");
     _headerText = &Require<Label>("Header");
     _canvasGroup = &Require<CanvasGroup>();
-    _refreshTimerText = &Require<Label>("RefreshTimer/Label");
+    _refreshTimer = &Require("RefreshTimer");
+    _refreshTimerText = &_refreshTimer->Require<Label>("Label");
 }
 
 void OfferPanelBaseItem::Init(OfferPanelInitData data) {
@@ -64,7 +65,15 @@ void OfferPanelBaseItem::CheckTimer() {
 }
 
 void OfferPanelBaseItem::UpdateTimerText() {
-    _refreshTimerText->SetText(_refreshingTimeText->Value());
+    if (!_refreshingTimeText) return;
+    const std::string& text = _refreshingTimeText->Value();
+    _refreshTimer->SetActive(_isTimerVisible && !text.empty());
+    _refreshTimerText->SetText(text);
+}
+
+void OfferPanelBaseItem::SetTimerVisibility(bool isVisible) {
+    _isTimerVisible = isVisible;
+    UpdateTimerText();
 }
 
 void OfferPanelBaseItem::SetOfferView() {

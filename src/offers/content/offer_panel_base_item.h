@@ -53,7 +53,9 @@ class OfferPanelBaseItem : public Component {
 public:
     void Init(OfferPanelInitData data);
     void CheckTimer();
+    // A countdown with nothing to count shows no empty pill.
     void UpdateTimerText();
+    void SetTimerVisibility(bool isVisible);
     void SetOfferView();
     void PlayBuyButtonAnimation();
     // Fades out, and then hides the panel.
@@ -84,7 +86,9 @@ private:
     Node* _elementsParent = nullptr;
     Label* _headerText = nullptr;
     CanvasGroup* _canvasGroup = nullptr;
+    Node* _refreshTimer = nullptr;
     Label* _refreshTimerText = nullptr;
+    bool _isTimerVisible = true;
     const IUpdatingValue<std::string>* _refreshingTimeText = nullptr;
     IPurchaseManager* _purchaseManager = nullptr;
     const IItemViewAssetsManager* _itemViewAssetsManager = nullptr;

@@ -16,7 +16,6 @@ REGISTER_COMPONENT(SpecialOfferPanelItem);
 void SpecialOfferPanelItem::Awake() {
     OfferPanelBaseItem::Awake();
     _packsLeftText = &Require<Label>("PacksLeft");
-    _timerObject = &Require("RefreshTimer");
     _discountBadge = &Require("DiscountBadge");
     _discountBadgeText = &Require<Label>("DiscountBadge/Label");
     _originalPriceText = &Require<Label>("OriginalPrice");
@@ -42,7 +41,7 @@ void SpecialOfferPanelItem::Init(OfferPanelInitData data, SpecialOfferPanelInitD
         ShowDiscount(shown, special.RemoteConfigData);
     }
     OnPackCountChanged(special.PacksLeftCount, true);
-    _timerObject->SetActive(
+    SetTimerVisibility(
         special.RemoteConfigData.GetData(RemoteConfigDataCustomKey::SpecialOfferTimerView).GetAbScenario() ==
         AbTestScenario::A);
 }

@@ -28,7 +28,6 @@ private:
     void ShowMadeUpPrice(const ProductData& price);
 
     Label* _packsLeftText = nullptr;
-    Node* _timerObject = nullptr;
     Node* _discountBadge = nullptr;
     Label* _discountBadgeText = nullptr;
     Label* _originalPriceText = nullptr;
