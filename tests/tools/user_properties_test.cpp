@@ -2,10 +2,14 @@
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "events/permanent/permanent_event_manager.h"
 #include "monetization/purchases/purchase_manager.h"
+#include "offers/limited_time/limited_time_offer_server_data.h"
+#include "offers/special/special_offers_manager.h"
 #include "platform/hosted/amplitude.h"
 #include "services/exchange_rates/currency_converter_manager.h"
 #include "startup/service_registry.h"
+#include "tasks/todo/todo_list_data_manager.h"
 #include "tools/notifications/notifications_data.h"
 #include "tools/profile/user_properties_manager.h"
 
@@ -74,6 +78,18 @@ TEST_F(UserPropertiesInTheGame, AllThirtySixReachAmplitudeAndTheRecordAtTheStart
     EXPECT_EQ(Properties().At("SoftCurrencyBalance").AsInt(), 2147483647);
 }
 
+TEST_F(UserPropertiesInTheGame, ThePermanentEventCountsOnceThePlayerHasTakenPartInIt) {
+    Managers& game = StartGame();
+    game.todoListData->AddStartedId("60");
+    EXPECT_EQ(Properties().At("HoroscopeEventActivated").AsString(), "NotActivated");
+    game.permanentEventManager->StartEvent("Event1");
+    EXPECT_EQ(Properties().At("HoroscopeEventActivated").AsString(), "Activated");
+    // And for good, after it has ended.
+    game.permanentEventManager->CompleteEvent();
+    RestartGame();
+    EXPECT_EQ(Properties().At("HoroscopeEventActivated").AsString(), "Activated");
+}
+
 TEST_F(UserPropertiesInTheGame, RemoteConfigurationIsToldThePropertiesOfTheLastRun) {
     StartGame();
     driver.Wait(1);
@@ -139,6 +155,23 @@ TEST_F(UserPropertiesInTheGame, EachPurchaseCountsInItsCurrencysRate) {
     EXPECT_NEAR(properties.At("AverageBill").AsDouble(), sum / 2, 1e-4);
     EXPECT_EQ(properties.At("PaidUserType").AsString(), UserPropertiesCustomManager::PaidUserType(sum));
     EXPECT_NEAR(properties.At("PastDayAfterPayment").AsDouble(), 0, 0.01);
+}
+
+TEST_F(UserPropertiesInTheGame, OfferPacksAreCountedByTheirKind) {
+    Managers& game = StartGame();
+    const std::string specialOffer = game.specialOffers->GetProducts().front().ProductId;
+    const std::string limitedTimeOffer =
+        game.serverData->GetData<LimitedTimeOfferServerDataContainer>().GetProducts().front().ProductId;
+    for (const std::string& id : {specialOffer, limitedTimeOffer, specialOffer}) {
+        game.purchases->BuyProductId(id, Bind([](bool, const ICommonProductData*) {}));
+        driver.Wait(0.5);
+        ExecuteCommand(driver, "store buy");
+        driver.Wait(2);
+    }
+    const Json properties = Properties();
+    EXPECT_EQ(properties.At("PaymentCount").AsInt(), 3);
+    EXPECT_EQ(properties.At("NumOfSPBought").AsInt(), 2);
+    EXPECT_EQ(properties.At("NumOfLTOBought").AsInt(), 1);
 }
 
 }  // namespace
