@@ -485,6 +485,20 @@ TEST_F(AttributionBackEnd, StartsWithThePlayersIdAndKeepsTheFirstConversionData)
     EXPECT_EQ(ProfileFiles::Read(StandIn::JournalFile("AppsFlyer"))->find("dev-secret"), std::string::npos);
 }
 
+TEST_F(AttributionBackEnd, AnUnreadableReportIsNoConversionData) {
+    auto manager = Start();
+    // As on a device whose first report has yet to come.
+    Preferences::DeleteKey(AppsFlyerManager::ConversionDataKey);
+    for (const char* unreadable : {"{not json", "[1, 2]", ""}) {
+        manager->AppsFlyerObject().onConversionDataSuccess(unreadable);
+        EXPECT_EQ(manager->ConversionData().Value().At("af_status").AsString(), "Organic") << unreadable;
+        EXPECT_FALSE(Preferences::HasKey(AppsFlyerManager::ConversionDataKey)) << unreadable;
+        ExpectError("The service's answer");
+    }
+    manager->AppsFlyerObject().onConversionDataSuccess(R"({"af_status":"Non-organic"})");
+    EXPECT_EQ(AppsFlyerManager::FirstConversionData().At("af_status").AsString(), "Non-organic");
+}
+
 // A consent record that tells of each change, as the ad mediation's record does when it learns one.
 class ConsentRecord final : public IPrivacyPolicyDataManager, public IPrivacyPolicyData {
 public:

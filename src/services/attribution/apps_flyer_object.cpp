@@ -47,14 +47,15 @@ AppsFlyerReceiver AppsFlyerObject::Receiver() {
     };
 }
 
-Json AppsFlyerObject::Parse(const std::string& text) const {
+std::optional<Json> AppsFlyerObject::Parse(const std::string& text) const {
     try {
         Json data = Json::Parse(text);
         if (data.IsObject()) return data;
+        _debugLogUtil.LogError("The service's answer is no object: " + text.substr(0, 200));
     } catch (const JsonError& error) {
         _debugLogUtil.LogError(Format("The service's answer cannot be read: {0}", error.what()));
     }
-    return Json::Object();
+    return std::nullopt;
 }
 
 void AppsFlyerObject::LogEntries(std::string_view title, const Json& data) const {
@@ -67,9 +68,11 @@ void AppsFlyerObject::LogEntries(std::string_view title, const Json& data) const
 
 void AppsFlyerObject::onConversionDataSuccess(const std::string& conversionData) {
     _service.AFLog("onConversionDataSuccess", conversionData);
-    const Json data = Parse(conversionData);
-    LogEntries("onConversionDataSuccess: ", data);
-    _onConversionDataSuccess.Invoke(data);
+    // An unreadable report is no report: it must not stand, empty, as the install's first conversion data for good.
+    const std::optional<Json> data = Parse(conversionData);
+    if (!data) return;
+    LogEntries("onConversionDataSuccess: ", *data);
+    _onConversionDataSuccess.Invoke(*data);
 }
 
 void AppsFlyerObject::onConversionDataFail(const std::string& error) {
@@ -79,7 +82,7 @@ void AppsFlyerObject::onConversionDataFail(const std::string& error) {
 
 void AppsFlyerObject::onAppOpenAttribution(const std::string& attributionData) {
     _service.AFLog("onAppOpenAttribution", attributionData);
-    LogEntries("onAppOpenAttribution: ", Parse(attributionData));
+    if (const std::optional<Json> data = Parse(attributionData)) LogEntries("onAppOpenAttribution: ", *data);
 }
 
 void AppsFlyerObject::onAppOpenAttributionFailure(const std::string& error) {

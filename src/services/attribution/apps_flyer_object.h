@@ -2,6 +2,8 @@
 // the attribution of a link the app was opened through, and with the invite links it was asked to make.
 #pragma once
 
+#include <optional>
+
 #include "core/logger.h"
 #include "platform/hosted/apps_flyer.h"
 #include "platform/runtime/signal.h"
@@ -33,7 +35,8 @@ public:
     Fn<void(const std::string&)> OnInviteLinkGenerated;
 
 private:
-    Json Parse(const std::string& text) const;
+    // None when the text is no JSON object; that is logged.
+    std::optional<Json> Parse(const std::string& text) const;
     void LogEntries(std::string_view title, const Json& data) const;
 
     IAppsFlyer& _service;
