@@ -1,9 +1,11 @@
 #include "tutorials/keystone_step_controller.h"
 
 #include "core/commands/flow.h"
+#include "economy/levels/progress_bar_item.h"
 #include "hud/screen/hud_manager.h"
 #include "meta/decor/to_do_star_button.h"
 #include "platform/widgets/button.h"
+#include "story/characters/character_state_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tutorials/guidance/tutorial_blocker.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
@@ -13,7 +15,7 @@ namespace Tidewater {
 
 KeystoneTutorialStepController::KeystoneTutorialStepController(const TutorialServices& services,
                                                                UiElementsContainer& uiElements)
-    : TutorialStepController(services.tutorial, services.hud, uiElements), _services(services) {
+    : TutorialStepController(services.tutorial, uiElements), _services(services) {
     for (const bool isUnderPopups : {true, false}) {
         Container(isUnderPopups).TutorialBlocker<TutorialBlocker>().Init(services.charactersState);
     }
@@ -60,6 +62,18 @@ CommandPtr KeystoneTutorialStepController::GetTaskCompleteTutorialCommand(Step s
         GetOpenTaskCommand(star),
         withComplete ? GetCompleteStepCommand(step) : nullptr,
     });
+}
+
+void KeystoneTutorialStepController::TryStartLevelUpTutorial(bool isProgressFull, Step step, bool isHard) {
+    if (!isProgressFull || !Tutorial().CanStartStep(step)) return;
+    StartStep(step);
+    StartFlow(MakeCurrent(StartButtonTapTutorialStep({.Button = Hud().ProgressBarItem().InnerButton(),
+                                                      .IsUnderPopups = true,
+                                                      .YShiftRatio = 0,
+                                                      .Angle = 60,
+                                                      .IsBlocker = isHard,
+                                                      .StartFromCenter = true},
+                                                     true)));
 }
 
 }  // namespace Tidewater

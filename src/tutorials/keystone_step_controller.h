@@ -6,6 +6,8 @@
 
 namespace Tidewater {
 
+class CharacterStateDataManager;
+class HudManager;
 class ILocationChangeBaseManager;
 class IPopupManager;
 class ToDoStarButton;
@@ -30,8 +32,10 @@ public:
     CommandPtr GetOpenTaskCommand(Ref<ToDoStarButton> starItem);
     // Starts the step and points at a star that can be claimed; nothing when there is none.
     CommandPtr GetTaskCompleteTutorialCommand(Step step, bool withComplete);
+    void TryStartLevelUpTutorial(bool isProgressFull, Step step, bool isHard);
 
     const TutorialServices& Shared() const { return _services; }
+    HudManager& Hud() const { return _services.hud; }
 
 private:
     TutorialServices _services;

@@ -2,13 +2,12 @@
 
 #include "core/commands/flow.h"
 #include "core/commands/tween_command.h"
+#include "guidance/hint_speaker.h"
 #include "platform/animation/figure.h"
 #include "platform/scene/properties.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
-#include "story/characters/character_state_data_manager.h"
-#include "story/chat/chat_visual_data.h"
 
 namespace Tidewater {
 
@@ -87,9 +86,9 @@ void TutorialHintBanner::Awake() {
     _characterSkeleton = &Require<Figure>("Character");
 }
 
-void TutorialHintBanner::Init(const CharacterStateDataManager* charactersState, Fn<void(bool)> onShowHintBanner) {
+void TutorialHintBanner::Init(const IHintSpeaker* speaker, Fn<void(bool)> onShowHintBanner) {
     BasicTutorialHintBanner::Init(std::move(onShowHintBanner));
-    _charactersState = charactersState;
+    _speaker = speaker;
     _isFirstShow = true;
 }
 
@@ -117,10 +116,7 @@ CommandPtr TutorialHintBanner::HideHintWithAnimation() {
 }
 
 void TutorialHintBanner::SetUpCharacter() {
-    const ChatVisualData* visuals =
-        _charactersState ? CharactersBlockVisualDataUtil::FindChatVisualData(_charactersState->GetMainCharacterName())
-                         : nullptr;
-    const std::string figure = visuals ? visuals->DialogPuppetAsset : "";
+    const std::string figure = _speaker ? _speaker->HintSpeakerFigure() : "";
     if (_characterSkeleton->FigureName() != figure) _characterSkeleton->SetFigure(figure);
     _characterSlide.Kill();
     _characterSkeleton->GetNode().SetAnchoredPosition(Vec2(0));

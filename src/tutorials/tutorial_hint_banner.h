@@ -13,7 +13,7 @@ class Label;
 
 namespace Tidewater {
 
-class CharacterStateDataManager;
+class IHintSpeaker;
 class TweenCommand;
 
 NAMED_ENUM(TutorialHintBannerPosition, Top, Bottom, Center, Custom)
@@ -59,8 +59,8 @@ class TutorialHintBanner final : public BasicTutorialHintBanner {
 public:
     static constexpr const char* kTemplate = "Tutorials/HintBanner";
 
-    // Without the characters' state the banner shows no speaker.
-    void Init(const CharacterStateDataManager* charactersState, Fn<void(bool)> onShowHintBanner = {});
+    // Without a speaker the banner shows nobody.
+    void Init(const IHintSpeaker* speaker, Fn<void(bool)> onShowHintBanner = {});
     CommandPtr ShowHint(const std::string& localizationKey, const std::string& hintKey,
                         TutorialHintBannerPosition position) override;
     CommandPtr HideHintWithAnimation() override;
@@ -72,7 +72,7 @@ private:
 
     Figure* _characterSkeleton = nullptr;
     TweenHandle _characterSlide;
-    const CharacterStateDataManager* _charactersState = nullptr;
+    const IHintSpeaker* _speaker = nullptr;
     bool _isFirstShow = true;
 };
 

@@ -1,8 +1,6 @@
 #include "tutorials/tutorial_step_controller.h"
 
 #include "core/commands/flow.h"
-#include "economy/levels/progress_bar_item.h"
-#include "hud/screen/hud_manager.h"
 #include "platform/widgets/button.h"
 #include "tutorials/guidance/tutorial_hand.h"
 #include "tutorials/keystone_tutorial_base_manager.h"
@@ -110,18 +108,6 @@ CommandPtr TutorialStepController::GetToDoListTutorialCommand(Ref<Platform::Butt
                                                        .IsWorldSpace = true,
                                                        .StartFromCenter = true}));
     }));
-}
-
-void TutorialStepController::TryStartLevelUpTutorial(bool isProgressFull, Step step, bool isHard) {
-    if (!isProgressFull || !_tutorial.CanStartStep(step)) return;
-    StartStep(step);
-    StartFlow(MakeCurrent(StartButtonTapTutorialStep({.Button = _hud.ProgressBarItem().InnerButton(),
-                                                      .IsUnderPopups = true,
-                                                      .YShiftRatio = 0,
-                                                      .Angle = 60,
-                                                      .IsBlocker = isHard,
-                                                      .StartFromCenter = true},
-                                                     true)));
 }
 
 void TutorialStepController::SetTutorialParentVisibility(bool isVisible) {

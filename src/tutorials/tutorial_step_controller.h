@@ -12,7 +12,6 @@ class Image;
 
 namespace Tidewater {
 
-class HudManager;
 class KeystoneTutorialBaseManager;
 class TutorialContainer;
 class TutorialHandController;
@@ -72,8 +71,8 @@ public:
     using Step = ITutorialManager::Step;
     using SubStep = ITutorialManager::SubStep;
 
-    TutorialStepController(KeystoneTutorialBaseManager& tutorial, HudManager& hud, UiElementsContainer& uiElements)
-        : _tutorial(tutorial), _hud(hud), _uiElements(uiElements) {}
+    TutorialStepController(KeystoneTutorialBaseManager& tutorial, UiElementsContainer& uiElements)
+        : _tutorial(tutorial), _uiElements(uiElements) {}
     virtual void Dispose();
     bool IsInitialized() const { return IsAlive(); }
 
@@ -95,21 +94,18 @@ public:
     // Makes the step, and does not start it.
     TutorialStepPtr StartButtonTapTutorialStep(ButtonTapTutorialData data, bool canSkip = false);
     CommandPtr GetToDoListTutorialCommand(Ref<Platform::Button> button);
-    void TryStartLevelUpTutorial(bool isProgressFull, Step step, bool isHard);
     // Whether it started. Only the board has that tutorial.
     virtual bool TryStartEnergyRefillTutorial() { return false; }
     // Counted: each false needs its true.
     void SetTutorialParentVisibility(bool isVisible);
 
     KeystoneTutorialBaseManager& Tutorial() const { return _tutorial; }
-    HudManager& Hud() const { return _hud; }
     TutorialContainer& Container(bool isUnderPopups) const;
 
 private:
     void EndCurrentCommand();
 
     KeystoneTutorialBaseManager& _tutorial;
-    HudManager& _hud;
     UiElementsContainer& _uiElements;
     UpdatingValue<TutorialStepPtr> _currentTutorialStep;
     std::optional<Step> _currentTutorialStepName;

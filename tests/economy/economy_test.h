@@ -78,8 +78,7 @@ protected:
     // From here on the popups point at their buttons, as they do in a location.
     void ShowTutorials() {
         auto& elements = Instantiate<UiElementsContainer>("Ui/Elements");
-        tutorialController = _controller.emplace(tutorial, Instantiate<HudManager>("Hud/Hud"), elements);
-        _controller->Hud().SetActive(false);
+        tutorialController = _controller.emplace(tutorial, elements);
     }
 
     int Coins() const { return currencies.Balance(CurrencyType::SoftCurrency).Value().ToInt(); }

@@ -6,9 +6,9 @@
 namespace Tidewater {
 
 enum class UnitType;
-class CharacterStateDataManager;
 class ElementCollectionDataManager;
 class IBoardElementsDataManagersContainer;
+class IHintSpeaker;
 class ICurrenciesManager;
 class IItemViewAssetsManager;
 class IMonetizationManager;
@@ -31,7 +31,7 @@ public:
         IMonetizationManager& monetization;
         const IUpdatingValue<Ref<TutorialStepController>>& tutorialStepController;
         // Says who speaks the tutorial's hint. Without it none is shown.
-        const CharacterStateDataManager* characterState;
+        const IHintSpeaker* characterState;
         const IBoardElementsDataManagersContainer& boardElements;
     };
 

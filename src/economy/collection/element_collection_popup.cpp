@@ -91,7 +91,7 @@ void ElementCollectionPopup::TryStartTutorialFirstBlock() {
     if (!IsInTutorial()) return;
     StartFlow(PointAt(_sectionsTab->GetSectionItem(ElementCollectionSectionType::Garden).InnerButton()));
     _sectionsTab->Scroll().OnValueChanged.Subscribe(Bind(&ElementCollectionPopup::TryResetCurrentTutorial));
-    const CharacterStateDataManager* characterState = Data().Collection.GetServices().characterState;
+    const IHintSpeaker* characterState = Data().Collection.GetServices().characterState;
     if (!characterState) return;
     if (!_hintBanner) _hintBanner = &Instantiate<TutorialHintBanner>(TutorialHintBanner::kTemplate, &GetNode());
     _hintBanner->Init(characterState);

@@ -3,6 +3,7 @@
 #include "core/commands/flow.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "story/characters/character_state_data_manager.h"
 #include "tutorials/tutorial_hint_banner.h"
 
 namespace Tidewater {

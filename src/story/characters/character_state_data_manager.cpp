@@ -1,6 +1,7 @@
 #include "story/characters/character_state_data_manager.h"
 
 #include "core/commands/flow.h"
+#include "story/chat/chat_visual_data.h"
 
 namespace Tidewater {
 namespace {
@@ -63,6 +64,11 @@ std::vector<CharactersName> CharacterStateDataManager::GetRegisteredCharacterNam
 void CharacterStateDataManager::SetMainCharacter(CharactersName characterName) {
     LocalData().MainCharacter = characterName;
     SaveData();
+}
+
+std::string CharacterStateDataManager::HintSpeakerFigure() const {
+    const ChatVisualData* visuals = CharactersBlockVisualDataUtil::FindChatVisualData(GetMainCharacterName());
+    return visuals ? visuals->DialogPuppetAsset : "";
 }
 
 CommandPtr MainCharacterSelectorManager::ChangeMainCharacter(const std::string& characterName) {

@@ -3,6 +3,7 @@
 
 #include "core/commands/command.h"
 #include "core/saves/record_manager.h"
+#include "guidance/hint_speaker.h"
 #include "story/characters/characters_name.h"
 
 namespace Tidewater {
@@ -35,7 +36,8 @@ struct CharactersStateData {
 };
 
 class CharacterStateDataManager final
-    : public BaseDataManager<CharactersStateData, CharactersVisibilityContainerDataSaveFormat> {
+    : public BaseDataManager<CharactersStateData, CharactersVisibilityContainerDataSaveFormat>,
+      public IHintSpeaker {
 public:
     explicit CharacterStateDataManager(IDataManager& store);
 
@@ -46,6 +48,8 @@ public:
 
     CharactersName GetMainCharacterName() const { return Data().MainCharacter; }
     void SetMainCharacter(CharactersName characterName);
+    // The main character's, as it is seen in dialogs.
+    std::string HintSpeakerFigure() const override;
 
 private:
     CharacterVisibilityData* Find(CharactersName characterName);

@@ -57,7 +57,7 @@ void BasicTutorialBlocker::ChangeBlockerImageRaycastState(bool state) {
 CommandPtr TutorialBlocker::VirtualShow() {
     // Whatever the banner still showed from before is gone, and its speaker enters anew at the first hint.
     if (!std::exchange(_isInitialized, true)) {
-        HintBanner().Init(_charactersStateData);
+        HintBanner().Init(_speaker);
         HintBanner().HideHint();
     }
     Content().SetActive(true);

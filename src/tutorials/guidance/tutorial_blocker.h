@@ -60,9 +60,9 @@ private:
 class TutorialBlocker final : public BasicTutorialBlocker {
 public:
     // The banner takes the speaker from it when the blocker is first shown.
-    void Init(const CharacterStateDataManager& charactersState) { _charactersStateData = &charactersState; }
-    // Forgets the characters' state.
-    void Dispose() { _charactersStateData = nullptr; }
+    void Init(const IHintSpeaker& speaker) { _speaker = &speaker; }
+    // Forgets the speaker.
+    void Dispose() { _speaker = nullptr; }
     TutorialHintBanner& HintBanner() const { return Require<TutorialHintBanner>("HintBanner"); }
 
     void ShowHint(const TutorialHintBannerData& data) override;
@@ -72,7 +72,7 @@ private:
     CommandPtr VirtualShow() override;
     CommandPtr VirtualHide(bool isImmediate) override;
 
-    const CharacterStateDataManager* _charactersStateData = nullptr;
+    const IHintSpeaker* _speaker = nullptr;
     bool _isInitialized = false;
 };
 
