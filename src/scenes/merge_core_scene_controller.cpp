@@ -10,6 +10,7 @@
 #include "core/util/geometry.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "events/permanent_event_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "offers/combined_market_manager.h"
@@ -19,7 +20,6 @@
 #include "scenes/board/merge_core_mechanics_controller.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tutorials/board/board_step_controller.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
 
 namespace Tidewater {

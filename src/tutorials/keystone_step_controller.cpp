@@ -2,13 +2,13 @@
 
 #include "core/commands/flow.h"
 #include "economy/levels/progress_bar_item.h"
+#include "guidance/keystone_tutorial_base_manager.h"
+#include "guidance/tutorial_blocker.h"
 #include "hud/screen/hud_manager.h"
 #include "meta/decor/to_do_star_button.h"
 #include "platform/widgets/button.h"
 #include "story/characters/character_state_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
-#include "tutorials/guidance/tutorial_blocker.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/widgets/ui_elements_container.h"
 
 namespace Tidewater {

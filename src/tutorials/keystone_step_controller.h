@@ -2,7 +2,7 @@
 // with SetTutorialStepController, and disposes it with itself.
 #pragma once
 
-#include "tutorials/tutorial_step_controller.h"
+#include "guidance/tutorial_step_controller.h"
 
 namespace Tidewater {
 

@@ -10,6 +10,8 @@
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/levels/gameplay_progress_report.h"
 #include "economy/rewards/collectable_item_animation_ui_factory.h"
+#include "guidance/keystone_tutorial_base_manager.h"
+#include "guidance/tutorial_step_controller.h"
 #include "hud/screen/hud_manager.h"
 #include "monetization/ads/rewarded_ads_button.h"
 #include "platform/text/label.h"
@@ -18,8 +20,6 @@
 #include "support/remote_values.h"
 #include "support/scripted_ads.h"
 #include "tasks/todo/todo_list_data_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
-#include "tutorials/tutorial_step_controller.h"
 #include "ui/ui_test.h"
 #include "ui/widgets/ui_elements_container.h"
 

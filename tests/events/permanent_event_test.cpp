@@ -13,10 +13,10 @@
 #include "events/permanent/permanent_event_manager.h"
 #include "events/permanent/permanent_event_screens.h"
 #include "events/permanent/permanent_event_shop.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "offers/shop/flash_sale_panel.h"
 #include "platform/runtime/clock.h"
 #include "tasks/todo/todo_list_data_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {

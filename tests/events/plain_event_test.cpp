@@ -8,12 +8,12 @@
 #include "economy/levels/progress_data_manager.h"
 #include "events/plain/plain_event_manager.h"
 #include "events/plain/plain_event_progress_items.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "story/actions/storyline_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 
 namespace Tidewater {
 namespace {

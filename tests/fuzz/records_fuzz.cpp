@@ -22,6 +22,7 @@
 #include "economy/levels/progress_data_manager.h"
 #include "economy/market/currency_market_data_manager.h"
 #include "fuzz/support/fuzz_input.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "offers/combined_market_data_manager.h"
 #include "services/player_name/user_local_bio.h"
@@ -33,7 +34,6 @@
 #include "tasks/daily/daily_task_data_manager.h"
 #include "tasks/days/day_progress_data.h"
 #include "tasks/todo/todo_list_data_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 
 namespace Tidewater {
 namespace {

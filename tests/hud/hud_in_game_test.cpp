@@ -4,6 +4,8 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/progress_bar_item.h"
+#include "guidance/keystone_tutorial_base_manager.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "hud/board/keystone_hud.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
@@ -21,8 +23,6 @@
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
 #include "tasks/todo/todo_list_data_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
-#include "tutorials/tutorial_hint_banner.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {

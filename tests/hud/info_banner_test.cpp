@@ -7,6 +7,7 @@
 #include "config/remote/remote_config_data_manager.h"
 #include "core/commands/flow.h"
 #include "economy/element_info/unit_info_description_util.h"
+#include "guidance/tutorial_manager.h"
 #include "hud/info_banner/element_info_banner.h"
 #include "monetization/ads/rewarded_ads_button.h"
 #include "platform/render/canvas.h"
@@ -15,7 +16,6 @@
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "support/scripted_ads.h"
-#include "tutorials/tutorial_manager.h"
 
 namespace Tidewater {
 

@@ -2,11 +2,11 @@
 #include "locations/scene_controller.h"
 #include "board/engine/saves/board_data_manager.h"
 #include "driver/game_test.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/room_names.h"
 #include "platform/runtime/format.h"
 #include "services/retention/retention_data_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 
 namespace Tidewater {

@@ -3,6 +3,7 @@
 #include "core/commands/flow.h"
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "hud/screen/meta_panel.h"
 #include "locations/location_change_manager.h"
@@ -14,7 +15,6 @@
 #include "story/actions/storyline_data.h"
 #include "story/chat/chat_data.h"
 #include "tasks/days/day_progress_data.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {

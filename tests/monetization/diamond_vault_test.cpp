@@ -6,6 +6,7 @@
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/rewards/collectable_items.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "monetization/diamond_vault/screens/diamond_vault_screens.h"
 #include "offers/starter_pack/starter_pack_data_manager.h"
 #include "platform/hosted/store_service.h"
@@ -17,7 +18,6 @@
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {

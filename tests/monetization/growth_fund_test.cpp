@@ -4,9 +4,9 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "platform/hosted/store_service.h"
 #include "platform/runtime/clock.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {

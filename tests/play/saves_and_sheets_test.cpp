@@ -14,6 +14,8 @@
 #include "driver/player.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
+#include "guidance/tutorial_hand.h"
 #include "hud/popups/notice_popups.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
@@ -31,8 +33,6 @@
 #include "tasks/days/day_progress_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
-#include "tutorials/guidance/tutorial_hand.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/ui_elements_container.h"
 

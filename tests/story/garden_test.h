@@ -4,13 +4,13 @@
 
 #include "core/commands/flow.h"
 #include "driver/game_test.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "locations/location_change_manager.h"
 #include "meta/meta_location_data.h"
 #include "story/actions/storyline_data.h"
 #include "story/characters/character_state_data_manager.h"
 #include "story/characters/characters_container.h"
 #include "story/characters/navigation_items.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
 
 namespace Tidewater {

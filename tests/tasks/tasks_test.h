@@ -10,10 +10,10 @@
 #include "driver/game_test.h"
 #include "economy/inventory/inventory_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "platform/runtime/format.h"
 #include "story/actions/storyline_data.h"
 #include "tasks/todo/todo_list_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 
 namespace Tidewater {
 

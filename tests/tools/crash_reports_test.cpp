@@ -3,6 +3,7 @@
 #include "core/time/main_thread_dispatcher.h"
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "platform/device/device.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/scheduler.h"
@@ -16,7 +17,6 @@
 #include "tools/crash/crash_reporter_core_manager.h"
 #include "tools/crash/crash_reporter_manager.h"
 #include "tools/support/email_support.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {

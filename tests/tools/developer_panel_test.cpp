@@ -3,6 +3,8 @@
 #include "driver/game_test.h"
 #include "driver/player.h"
 #include "economy/currencies/currencies_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
+#include "guidance/tutorial_step_controller.h"
 #include "hud/widgets/custom_dropdown_item.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "platform/device/device.h"
@@ -21,8 +23,6 @@
 #include "tools/developer/developer_mode_manager.h"
 #include "tools/developer/developer_panel_popup.h"
 #include "tools/support/custom_support_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
-#include "tutorials/tutorial_step_controller.h"
 
 namespace Tidewater {
 namespace {

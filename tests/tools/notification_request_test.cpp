@@ -2,6 +2,7 @@
 #include "board/engine/saves/board_data_manager.h"
 #include "core/commands/flow.h"
 #include "driver/game_test.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "services/player_name/user_local_bio.h"
 #include "services/retention/retention_data_manager.h"
 #include "startup/composition/managers.h"
@@ -9,7 +10,6 @@
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/notifications/notifications_manager.h"
 #include "tools/story_recorder.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
 

@@ -1,6 +1,8 @@
 // The hint banner: on every screen the speaker's portrait and the close button keep clear of the text; and a
 // blocker starts its banner afresh.
 #include "driver/game_test.h"
+#include "guidance/keystone_tutorial_base_manager.h"
+#include "guidance/tutorial_blocker.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
 #include "platform/animation/figure.h"
@@ -8,8 +10,6 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
-#include "tutorials/guidance/tutorial_blocker.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/widgets/ui_elements_container.h"
 
 namespace Tidewater {

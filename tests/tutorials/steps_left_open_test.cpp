@@ -2,15 +2,15 @@
 // so that the next one can start.
 #include "board/gameplay/board_game_test.h"
 #include "economy/levels/progress_bar_item.h"
+#include "guidance/button_tap_step.h"
+#include "guidance/tutorial_blocker.h"
+#include "guidance/tutorial_hand.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/game_location.h"
 #include "locations/scene_controller.h"
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
 #include "tutorials/board/board_step_controller.h"
-#include "tutorials/guidance/tutorial_blocker.h"
-#include "tutorials/guidance/tutorial_hand.h"
-#include "tutorials/steps/button_tap_step.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/widgets/ui_elements_container.h"
 

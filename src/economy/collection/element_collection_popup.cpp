@@ -2,12 +2,12 @@
 
 #include "core/commands/flow.h"
 #include "economy/collection/element_collection_tabs.h"
+#include "guidance/tutorial_manager.h"
+#include "guidance/tutorial_step_controller.h"
 #include "monetization/ads/monetization_manager.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
-#include "tutorials/tutorial_manager.h"
-#include "tutorials/tutorial_step_controller.h"
 #include "ui/popups/popup_registry.h"
 
 namespace Tidewater {

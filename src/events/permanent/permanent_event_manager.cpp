@@ -12,10 +12,10 @@
 #include "economy/levels/user_progress_server_data.h"
 #include "events/permanent/permanent_event_screens.h"
 #include "events/permanent/permanent_event_shop.h"
+#include "guidance/tutorial_step_controller.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decors_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"
-#include "tutorials/tutorial_step_controller.h"
 #include "ui/popups/popups.h"
 
 namespace Tidewater {

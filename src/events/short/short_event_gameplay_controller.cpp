@@ -26,6 +26,7 @@
 #include "economy/energy/energy_data_manager.h"
 #include "events/short/short_event_progress_manager.h"
 #include "events/short/short_event_screens.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/board/unit_queue_button.h"
 #include "hud/screen/hud_manager.h"
 #include "platform/render/camera.h"
@@ -35,7 +36,6 @@
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/touch/input_manager.h"
 

@@ -1,10 +1,10 @@
 #include "hud/board/keystone_hud.h"
 
 #include "core/commands/flow.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "story/characters/character_state_data_manager.h"
-#include "tutorials/tutorial_hint_banner.h"
 
 namespace Tidewater {
 

@@ -5,9 +5,9 @@
 #include "board/engine/units/unit_submodules_container.h"
 #include "board/engine/views/unit_counting_item.h"
 #include "core/time/timer_text.h"
+#include "guidance/tutorial_manager.h"
 #include "platform/runtime/format.h"
 #include "platform/text/label.h"
-#include "tutorials/tutorial_manager.h"
 
 namespace Tidewater {
 

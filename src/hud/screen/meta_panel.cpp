@@ -3,6 +3,7 @@
 #include "core/commands/flow.h"
 #include "events/permanent_event_manager.h"
 #include "events/short_event_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/play_button.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/decor/decors_manager.h"
@@ -17,7 +18,6 @@
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/support_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/blocker.h"
 #include "ui/buttons/click.h"
 

@@ -1,5 +1,6 @@
 #include "meta/decor/decor_variation_popups.h"
 
+#include "guidance/tutorial_manager.h"
 #include "meta/data/decor_references.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/alternative_decor_managers.h"
@@ -9,7 +10,6 @@
 #include "platform/widgets/button.h"
 #include "tasks/todo/todo_list_server_data.h"
 #include "tutorials/estate/variation_popup_tutorial.h"
-#include "tutorials/tutorial_manager.h"
 #include "ui/buttons/the_button.h"
 #include "ui/camera/camera.h"
 #include "ui/popups/popup_registry.h"

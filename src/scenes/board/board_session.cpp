@@ -39,6 +39,7 @@
 #include "events/permanent_event_manager.h"
 #include "events/plain_event_manager.h"
 #include "events/short_event_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/board/keystone_hud.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
@@ -57,7 +58,6 @@
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/notifications/notification_request_manager.h"
 #include "tutorials/board/board_step_controller.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/touch/input_manager.h"
 

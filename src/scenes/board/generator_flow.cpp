@@ -14,11 +14,11 @@
 #include "board/gameplay/session/target_unit_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "events/short_event_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "platform/runtime/random.h"
 #include "scenes/board/board_session.h"
 #include "scenes/board/board_units_flow.h"
 #include "scenes/board/unit_collecting_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/sound/sound.h"
 
 namespace Tidewater {

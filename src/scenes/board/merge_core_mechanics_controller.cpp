@@ -18,13 +18,13 @@
 #include "board/gameplay/rules/keystone_board_manager.h"
 #include "core/commands/flow.h"
 #include "economy/inventory/inventory_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "platform/runtime/format.h"
 #include "scenes/board/board_session.h"
 #include "scenes/board/board_units_flow.h"
 #include "scenes/board/generator_flow.h"
 #include "services/retention/retention_data_manager.h"
 #include "tutorials/board/board_step_controller.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 
 namespace Tidewater {
 

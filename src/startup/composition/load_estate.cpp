@@ -2,6 +2,7 @@
 #include "config/remote/experiments_manager.h"
 #include "core/game_flow/game_flow_end_manager.h"
 #include "events/permanent_event_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "locations/template_manager.h"
 #include "offers/combined_market_manager.h"
 #include "offers/shop/combined_market_manager.h"
@@ -12,7 +13,6 @@
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
 #include "story/actions/storyline_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 #include "ui/sound/custom_sound_manager.h"
 

@@ -1,9 +1,9 @@
 #include "story/actions/characters_behaviour_manager.h"
 
 #include "core/game_flow/game_flow_end_manager.h"
+#include "guidance/tutorial_manager.h"
 #include "story/characters/character_visibility_manager.h"
 #include "story/characters/characters_container.h"
-#include "tutorials/tutorial_manager.h"
 
 namespace Tidewater {
 

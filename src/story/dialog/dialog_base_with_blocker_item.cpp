@@ -2,10 +2,10 @@
 
 #include "core/commands/flow.h"
 #include "core/logger.h"
+#include "guidance/tutorial_blocker.h"
 #include "platform/widgets/button.h"
 #include "story/dialog/dialog_box.h"
 #include "story/dialog/dialog_unit_base_item.h"
-#include "tutorials/guidance/tutorial_blocker.h"
 #include "ui/text/text_typer.h"
 
 namespace Tidewater {

@@ -1,10 +1,10 @@
 // Where a to-do task is claimed: what it asks for, what it pays, and either the claim or the way to the board.
 #pragma once
 
+#include "guidance/tutorial_step_name.h"
 #include "meta/data/decor_state.h"
 #include "tasks/items/task_item.h"
 #include "tasks/todo/todo_list_server_data.h"
-#include "tutorials/tutorial_step_name.h"
 #include "ui/blockers/blocker.h"
 #include "ui/popups/popup.h"
 #include "ui/widgets/view_list.h"

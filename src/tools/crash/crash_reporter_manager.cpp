@@ -5,11 +5,11 @@
 #include "core/util/strings.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "platform/runtime/format.h"
 #include "services/retention/retention_data_manager.h"
 #include "tools/capture/gif_capture.h"
 #include "tools/crash/crash_reporter_core_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {

@@ -3,9 +3,9 @@
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
 #include "core/util/environment.h"
+#include "guidance/tutorial_step_controller.h"
 #include "hud/popups/notice_popups.h"
 #include "story/actions/storyline_manager.h"
-#include "tutorials/tutorial_step_controller.h"
 #include "ui/popups/popups.h"
 
 namespace Tidewater {

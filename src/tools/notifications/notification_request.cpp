@@ -2,13 +2,13 @@
 
 #include "board/engine/saves/board_data_manager.h"
 #include "core/commands/flow.h"
+#include "guidance/tutorial_manager.h"
 #include "services/player_name/user_local_bio.h"
 #include "services/retention/retention_data_manager.h"
 #include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tools/notifications/notification_allow_popup.h"
 #include "tools/notifications/notifications_manager.h"
-#include "tutorials/tutorial_manager.h"
 #include "ui/popups/popups.h"
 
 namespace Tidewater {

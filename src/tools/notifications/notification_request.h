@@ -7,8 +7,8 @@
 #include "core/commands/command.h"
 #include "core/events/safe_action.h"
 #include "core/logger.h"
+#include "guidance/tutorial_step_name.h"
 #include "tools/notifications/notification_request_manager.h"
-#include "tutorials/tutorial_step_name.h"
 
 namespace Tidewater {
 

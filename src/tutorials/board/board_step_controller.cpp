@@ -7,6 +7,9 @@
 #include "config/remote/experiments_manager.h"
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
+#include "guidance/keystone_tutorial_base_manager.h"
+#include "guidance/tutorial_blocker.h"
+#include "guidance/tutorial_hand.h"
 #include "hud/board/keystone_hud.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/screen/hud_manager.h"
@@ -14,9 +17,6 @@
 #include "tasks/todo/to_do_list_hud_panel.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tutorials/board/executors.h"
-#include "tutorials/guidance/tutorial_blocker.h"
-#include "tutorials/guidance/tutorial_hand.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/widgets/ui_elements_container.h"
 
 namespace Tidewater {

@@ -2,6 +2,7 @@
 #include "board/engine/units/units_queue.h"
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
 #include "hud/info_banner/element_info_banner.h"
@@ -12,7 +13,6 @@
 #include "platform/widgets/button.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tutorials/board/executors.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/touch/input_manager.h"
 
 namespace Tidewater {

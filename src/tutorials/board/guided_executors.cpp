@@ -1,8 +1,8 @@
 // The guided merges and drops of the opening and of an event's board.
 #include "core/commands/flow.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "tutorials/board/executors.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 
 namespace Tidewater {
 namespace {

@@ -1,8 +1,8 @@
 // An event board's tutorials, and those that something on the board sets off.
 #include "core/commands/flow.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "tutorials/board/executors.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 
 namespace Tidewater {
 

@@ -3,12 +3,12 @@
 #include "config/remote/experiments_manager.h"
 #include "core/commands/flow.h"
 #include "economy/collection/element_collection_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "meta/decor/to_do_star_button.h"
 #include "meta/meta_location_data.h"
 #include "platform/widgets/button.h"
 #include "tasks/todo/todo_list_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/buttons/button_with_properties.h"
 #include "ui/popups/popups.h"
 

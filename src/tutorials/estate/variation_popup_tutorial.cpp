@@ -1,8 +1,8 @@
 #include "tutorials/estate/variation_popup_tutorial.h"
 
 #include "core/commands/flow.h"
-#include "tutorials/guidance/tutorial_blocker.h"
-#include "tutorials/tutorial_manager.h"
+#include "guidance/tutorial_blocker.h"
+#include "guidance/tutorial_manager.h"
 
 namespace Tidewater {
 namespace {

@@ -1,7 +1,7 @@
 #include "tutorials/steps/list_swipe_step.h"
 
+#include "guidance/tutorial_hand.h"
 #include "platform/render/canvas.h"
-#include "tutorials/guidance/tutorial_hand.h"
 #include "ui/scrolling/fixed_item_scroll_view.h"
 
 namespace Tidewater {

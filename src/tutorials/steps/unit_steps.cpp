@@ -1,9 +1,9 @@
 #include "tutorials/steps/unit_steps.h"
 
 #include "core/commands/flow.h"
-#include "tutorials/guidance/tutorial_blocker.h"
-#include "tutorials/guidance/tutorial_hand.h"
-#include "tutorials/steps/tutorial_button_item.h"
+#include "guidance/tutorial_blocker.h"
+#include "guidance/tutorial_button_item.h"
+#include "guidance/tutorial_hand.h"
 
 namespace Tidewater {
 namespace {

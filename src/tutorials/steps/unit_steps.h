@@ -4,7 +4,7 @@
 
 #include "board/engine/merge/unit_merger.h"
 #include "board/engine/units/keystone_unit.h"
-#include "tutorials/tutorial_step_controller.h"
+#include "guidance/tutorial_step_controller.h"
 
 namespace Tidewater {
 

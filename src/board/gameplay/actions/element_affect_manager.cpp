@@ -10,9 +10,9 @@
 #include "core/localization/localization.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/info_banner/element_info_banner.h"
 #include "hud/screen/hud_manager.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
 #include "ui/popups/popups.h"
 
 namespace Tidewater {

@@ -5,11 +5,11 @@
 #include "board/engine/saves/board_data_manager.h"
 #include "config/remote/remote_config_data.h"
 #include "economy/inventory/inventory_data_manager.h"
+#include "guidance/tutorial_manager.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/random.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
-#include "tutorials/tutorial_manager.h"
 
 namespace Tidewater {
 namespace {

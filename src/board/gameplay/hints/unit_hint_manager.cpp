@@ -7,7 +7,7 @@
 #include "board/engine/views/keystone_unit_visual_container.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/remote/remote_config_data.h"
-#include "tutorials/tutorial_manager.h"
+#include "guidance/tutorial_manager.h"
 
 namespace Tidewater {
 namespace {

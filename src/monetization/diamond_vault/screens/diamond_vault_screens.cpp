@@ -2,6 +2,7 @@
 
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "hud/counters/currency_counter.h"
 #include "monetization/diamond_vault/diamond_vault.h"
 #include "monetization/purchases/pack_item.h"
@@ -13,7 +14,6 @@
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
 #include "story/characters/character_state_data_manager.h"
-#include "tutorials/tutorial_hint_banner.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/sound/sound.h"
 

@@ -1,4 +1,4 @@
-#include "tutorials/guidance/tutorial_hand.h"
+#include "guidance/tutorial_hand.h"
 
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"

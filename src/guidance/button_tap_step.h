@@ -2,7 +2,7 @@
 // of the button over the dark layer takes the tap and passes it on.
 #pragma once
 
-#include "tutorials/tutorial_step_controller.h"
+#include "guidance/tutorial_step_controller.h"
 
 namespace Tidewater {
 

@@ -7,7 +7,7 @@
 #include "core/commands/command.h"
 #include "core/saves/data_recovery.h"
 #include "core/saves/record_manager.h"
-#include "tutorials/tutorial_manager.h"
+#include "guidance/tutorial_manager.h"
 
 namespace Tidewater {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/events/safe_action.h"
-#include "tutorials/tutorial_step_name.h"
+#include "guidance/tutorial_step_name.h"
 
 namespace Tidewater {
 

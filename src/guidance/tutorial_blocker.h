@@ -2,9 +2,9 @@
 #pragma once
 
 #include "core/commands/command.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
-#include "tutorials/tutorial_hint_banner.h"
 
 namespace Platform {
 class DarkLayer;

@@ -1,4 +1,4 @@
-#include "tutorials/guidance/tutorial_blocker.h"
+#include "guidance/tutorial_blocker.h"
 
 #include "core/commands/flow.h"
 #include "platform/render/dark_layer.h"

@@ -1,10 +1,10 @@
-#include "tutorials/tutorial_step_controller.h"
+#include "guidance/tutorial_step_controller.h"
 
 #include "core/commands/flow.h"
+#include "guidance/button_tap_step.h"
+#include "guidance/keystone_tutorial_base_manager.h"
+#include "guidance/tutorial_hand.h"
 #include "platform/widgets/button.h"
-#include "tutorials/guidance/tutorial_hand.h"
-#include "tutorials/keystone_tutorial_base_manager.h"
-#include "tutorials/steps/button_tap_step.h"
 #include "ui/widgets/ui_elements_container.h"
 
 namespace Tidewater {

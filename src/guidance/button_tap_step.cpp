@@ -1,12 +1,12 @@
-#include "tutorials/steps/button_tap_step.h"
+#include "guidance/button_tap_step.h"
 
 #include "core/commands/flow.h"
+#include "guidance/tutorial_blocker.h"
+#include "guidance/tutorial_button_item.h"
+#include "guidance/tutorial_hand.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/widgets/button.h"
-#include "tutorials/guidance/tutorial_blocker.h"
-#include "tutorials/guidance/tutorial_hand.h"
-#include "tutorials/steps/tutorial_button_item.h"
 #include "ui/widgets/ui_elements_container.h"
 
 namespace Tidewater {

@@ -1,4 +1,4 @@
-#include "tutorials/keystone_tutorial_base_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 
 #include "core/analytics/analytics.h"
 #include "core/commands/flow.h"

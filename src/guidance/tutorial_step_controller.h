@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/events/updating_value.h"
-#include "tutorials/tutorial_hint_banner.h"
-#include "tutorials/tutorial_manager.h"
+#include "guidance/tutorial_hint_banner.h"
+#include "guidance/tutorial_manager.h"
 
 namespace Platform {
 class Button;

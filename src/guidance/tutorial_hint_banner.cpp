@@ -1,4 +1,4 @@
-#include "tutorials/tutorial_hint_banner.h"
+#include "guidance/tutorial_hint_banner.h"
 
 #include "core/commands/flow.h"
 #include "core/commands/tween_command.h"
