@@ -1,4 +1,4 @@
-#include "tutorials/estate/variation_popup_tutorial.h"
+#include "meta/decor/variation_popup_tutorial.h"
 
 #include "core/commands/flow.h"
 #include "guidance/tutorial_blocker.h"
