@@ -202,7 +202,7 @@ TEST_F(OfferPanel, ASpecialPackShowsItsDiscountByTheStrikethroughScenario) {
         if (!c.originalPrice.empty()) EXPECT_EQ(price.Text(), c.originalPrice);
         const auto original = [&](std::string_view item) -> std::string {
             const auto& label =
-                special.Require<Label>(std::string("Rewards/") + std::string(item) + "/Original/OriginalAmount");
+                special.Require<Label>(std::string("Rewards/Row/") + std::string(item) + "/Original/OriginalAmount");
             return label.GetNode().IsActiveSelf() ? label.Text() : "";
         };
         EXPECT_EQ(original("SoftCurrencyItem"), c.originalSoft);
@@ -210,6 +210,38 @@ TEST_F(OfferPanel, ASpecialPackShowsItsDiscountByTheStrikethroughScenario) {
         EXPECT_EQ(original("EnergyItem"), "") << "energy never shows a former amount";
         special.GetNode().Destroy();
     }
+}
+
+// Smart offer packs carry no store entries: a player who never paid sees the default badge on them, also on a panel
+// that showed another pack's discount before.
+TEST_F(OfferPanel, APackWithoutStoreEntriesShowsTheDefaultBadgeToAPlayerWhoNeverPaid) {
+    RemoteConfigDataManager remote;
+    SetRemoteValues(remote, {{"SpecialOffersStrikethrough_AbScenario", "A"}});
+    purchases.Price = {499, 2};
+    auto& special = Instantiate<SpecialOfferPanelItem>("Offers/SpecialOfferPanel", &canvas);
+    const auto init = [&](std::shared_ptr<const OfferPackBaseItem> pack) {
+        special.Init({.SoundManager = sound,
+                      .PurchaseManager = purchases,
+                      .ItemViewAssetsManager = views,
+                      .OpenInfoPopup = {},
+                      .BundleName = "Plain",
+                      .Index = 0,
+                      .OfferPackItem = std::move(pack),
+                      .RefreshingTimeText = time,
+                      .OfferId = "com.brightfold.tidewater_lucky_pack_discounted",
+                      .Callback = {},
+                      .SetLoaderVisibility = Object::Bind([](bool) {})},
+                     {.RemoteConfigData = remote.Data(), .PacksLeftCount = 3, .HasAnyBoughtOffer = false});
+    };
+    auto sold = std::make_shared<OfferPackItem>(OfferPackType::None, "com.brightfold.tidewater_lucky_pack", "", Units{},
+                                                std::vector<CurrencyProductData>{}, 5);
+    sold->ProductsData = {{ProductType::Ordinary, sold->ProductId, 50}};
+    init(sold);
+    ASSERT_EQ(special.Require<Label>("DiscountBadge/Label").Text(), "-33%");
+    init(Pack({}, {{CurrencyType::HardCurrency, 12}}, 20));
+    EXPECT_TRUE(special.Require("DiscountBadge").IsActiveSelf());
+    EXPECT_EQ(special.Require<Label>("DiscountBadge/Label").Text(), "-50%");
+    EXPECT_FALSE(special.Require("OriginalPrice").IsActiveSelf());
 }
 
 }  // namespace

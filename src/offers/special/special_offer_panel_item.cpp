@@ -13,6 +13,12 @@ namespace Tidewater {
 
 REGISTER_COMPONENT(SpecialOfferPanelItem);
 
+namespace {
+
+constexpr const char* kDefaultBadgeText = "-50%";
+
+}  // namespace
+
 void SpecialOfferPanelItem::Awake() {
     OfferPanelBaseItem::Awake();
     _packsLeftText = &Require<Label>("PacksLeft");
@@ -26,7 +32,9 @@ void SpecialOfferPanelItem::Init(OfferPanelInitData data, SpecialOfferPanelInitD
     _purchaseManager = &data.PurchaseManager;
     const std::string offerId = data.OfferId;
     OfferPanelBaseItem::Init(std::move(data));
+    // Until a discount of the pack's own says otherwise, the badge that a player who never paid sees is the default.
     _discountBadge->SetActive(!special.HasAnyBoughtOffer);
+    _discountBadgeText->SetText(kDefaultBadgeText);
     _originalPriceText->GetNode().SetActive(false);
     for (SpecialOfferRewardItem* item : _specialOfferRewardItems) item->TryEnableOriginalCurrencyText("", false);
 
@@ -51,7 +59,7 @@ void SpecialOfferPanelItem::ShowDiscount(const ProductData& price, const IRemote
         remoteConfigData.GetData(RemoteConfigDataCustomKey::SpecialOffersStrikethrough).GetAbScenario();
     switch (scenario) {
         case AbTestScenario::None:
-            _discountBadgeText->SetText("-50%");
+            _discountBadgeText->SetText(kDefaultBadgeText);
             _discountBadge->SetActive(true);
             break;
         case AbTestScenario::A: ShowMadeUpPrice(price); break;
