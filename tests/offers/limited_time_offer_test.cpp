@@ -198,6 +198,12 @@ TEST_F(LimitedTimeOffer, ASavedBundleThatTheSheetLostHidesTheOfferUntilTheNextRe
     NextBundle();
     EXPECT_TRUE(manager.CurrentOffer().Value());
     EXPECT_TRUE(manager.IsActive().Value());
+
+    // Under the mixed variant, a bundle saved under the plain one has no positions to put together.
+    auto& mixed = MakeOffer({{"LtoMixedPack_AbScenario", "B"}});
+    EXPECT_FALSE(mixed.CurrentOffer().Value());
+    EXPECT_FALSE(mixed.IsActive().Value());
+    EXPECT_EQ(mixed.GetLimitedTimeOfferPanelData(), nullptr);
 }
 
 TEST_F(LimitedTimeOffer, MixedBundlesTakeEachPositionFromABundleChosenByItsTurn) {

@@ -40,6 +40,8 @@ LimitedTimeOfferBundlePtr LimitedTimeOfferServerDataContainer::GetOfferByIndex(i
 
 LimitedTimeOfferBundlePtr LimitedTimeOfferServerDataContainer::GetMixedPackOffers(
     const std::vector<int>& packsId) const {
+    // A record saved before the mixed variant holds no positions.
+    if (packsId.empty()) return nullptr;
     auto mixed = std::make_shared<MixedOfferPacksBundleItem<OfferPackItem>>();
     for (size_t position = 0; position < packsId.size(); ++position) {
         const auto found = std::ranges::find(_bundles, packsId[position], [](const auto& one) { return one->ID; });

@@ -30,7 +30,7 @@ public:
     // 0 is the built-in bundle; an id that no row has gives none.
     LimitedTimeOfferBundlePtr GetOfferByIndex(int index) const;
     // Position i holds the i-th pack of the bundle packsId[i]. None when an id names no bundle, or its bundle has no
-    // pack at that position.
+    // pack at that position, and for no ids at all.
     LimitedTimeOfferBundlePtr GetMixedPackOffers(const std::vector<int>& packsId) const;
     void SetData(std::vector<std::shared_ptr<LimitedTimeOfferSheetBundle>> bundles);
 
