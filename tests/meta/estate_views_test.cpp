@@ -2,10 +2,10 @@
 #include "core/commands/flow.h"
 #include "meta/building/building_view.h"
 #include "meta/building/screenshot_camera_controller.h"
-#include "meta/scene/one_day_later_item.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
 #include "platform/storage/profile.h"
+#include "story/dayend/one_day_later_item.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {

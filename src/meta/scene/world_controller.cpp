@@ -6,7 +6,6 @@
 #include "meta/decor/decors_manager.h"
 #include "meta/decor/fixed_decors.h"
 #include "meta/scene/garden_controller.h"
-#include "meta/scene/light_controller.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/template.h"
 #include "story/characters/character_movement_manager.h"
@@ -15,6 +14,7 @@
 #include "story/characters/characters_container.h"
 #include "story/characters/navigation_items.h"
 #include "story/dayend/day_end_manager.h"
+#include "story/dayend/light_controller.h"
 #include "story/scenes/custom_animation_scenes_manager.h"
 #include "ui/camera/camera_controller.h"
 

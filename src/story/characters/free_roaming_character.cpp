@@ -5,12 +5,12 @@
 
 #include "core/logger.h"
 #include "core/util/environment.h"
-#include "meta/scene/interactive_subject.h"
 #include "platform/animation/animator.h"
 #include "platform/navigation/path_agent.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/scene/properties.h"
+#include "story/characters/interactive_subject.h"
 
 namespace Tidewater {
 namespace {

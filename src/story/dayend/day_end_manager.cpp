@@ -1,9 +1,9 @@
 #include "story/dayend/day_end_manager.h"
 
 #include "core/commands/flow.h"
-#include "meta/scene/light_controller.h"
-#include "meta/scene/one_day_later_item.h"
 #include "story/dayend/diary_popup.h"
+#include "story/dayend/light_controller.h"
+#include "story/dayend/one_day_later_item.h"
 #include "tasks/todo/to_do_star_items_manager.h"
 #include "ui/camera/camera.h"
 #include "ui/popups/popups.h"

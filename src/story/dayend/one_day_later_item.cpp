@@ -1,4 +1,4 @@
-#include "meta/scene/one_day_later_item.h"
+#include "story/dayend/one_day_later_item.h"
 
 #include "core/commands/flow.h"
 #include "platform/animation/animator.h"

@@ -1,4 +1,4 @@
-#include "meta/scene/interactive_subject.h"
+#include "story/characters/interactive_subject.h"
 
 #include "platform/render/drawable.h"
 

@@ -1,4 +1,4 @@
-#include "meta/scene/light_controller.h"
+#include "story/dayend/light_controller.h"
 
 #include "core/commands/flow.h"
 #include "platform/animation/animator.h"
