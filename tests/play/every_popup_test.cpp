@@ -2,6 +2,7 @@
 // None is excused.
 // With POPUP_PICTURES naming a folder, it also leaves a picture of each there.
 #include "driver/game_test.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
@@ -47,6 +48,13 @@ TEST_F(EveryPopup, OpensFitsItsTextsAndCloses) {
                 for (const Label* label : popup->GetNode().GetComponentsInChildren<Label>()) {
                     EXPECT_TRUE(!label->IsActiveAndEnabled() || label->Fits())
                         << label->GetNode().Path() << " has no room for \"" << label->Text() << '"';
+                }
+                // Nothing of its window, nor its close button, is cut off at the sides of a narrow screen.
+                for (const Node* part : {&popup->PopupContent(), popup->GetNode().Find("Frame/CloseButton")}) {
+                    if (!part || !part->IsActiveInHierarchy()) continue;
+                    const Rect rect = ScreenRect(*part);
+                    EXPECT_TRUE(rect.min.x > -1 && rect.max.x < screen.x + 1)
+                        << part->Path() << " spans " << rect.min.x << " to " << rect.max.x << " of " << screen.x;
                 }
                 // Once what it animates as it opens has settled.
                 if (const char* folder = std::getenv("POPUP_PICTURES")) {

@@ -10,6 +10,7 @@
 #include "platform/device/device.h"
 #include "platform/hosted/ad_mediation.h"
 #include "platform/hosted/share_sheet.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/label.h"
@@ -43,6 +44,10 @@ protected:
 
     void Tap(std::string_view place) {
         driver.Tap(place);
+        driver.Wait(1);
+    }
+    void Tap(Vec2 point) {
+        driver.Tap(point);
         driver.Wait(1);
     }
 
@@ -114,7 +119,22 @@ TEST_F(DeveloperPanel, TheUnitGeneratorQueuesWhatIsDefinedAndRefusesTheRest) {
     ExpectError("None have not level 0");
     EXPECT_EQ(m.unitsQueue->GetUnitsCount({}), queued);
 
-    types.OnSelectorItemPressed("GardeningGloves");
+    // The list of every type is longer than the screen: it stays on the screen, and scrolls to what lies below.
+    Tap("ElementTypeDropdown/Box");
+    const Rect shown = ScreenRect(types.GetNode().Require("List/Viewport"));
+    EXPECT_GE(shown.min.y, 0);
+    const Node* gloves = nullptr;
+    for (const DropdownSelectorItem* item : types.GetNode().GetComponentsInChildren<DropdownSelectorItem>()) {
+        if (item->GetNode().Require<Label>("Label").Text() == "GardeningGloves") gloves = &item->GetNode();
+    }
+    ASSERT_NE(gloves, nullptr);
+    EXPECT_FALSE(IsReachable(*gloves));
+    const Vec2 stroke(0, shown.Size().y / 3);
+    for (int drag = 0; drag < 12 && !IsReachable(*gloves); ++drag)
+        driver.Drag(shown.Center() - stroke, shown.Center() + stroke);
+    ASSERT_TRUE(IsReachable(*gloves));
+    Tap(ScreenRect(*gloves).Center());
+    ASSERT_EQ(types.GetNode().Require<Label>("Box/Label").Text(), "GardeningGloves");
     const int top = m.boardElements->GetMaxLevel(UnitType::GardeningGloves);
     // The field holds a one-based level; nothing at all, or none below the first, is level 0.
     const std::pair<std::string, std::optional<int>> cases[] = {

@@ -5,6 +5,8 @@
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace Tidewater {
 
@@ -52,6 +54,7 @@ void DropdownSelectorItem::SetData(const std::string& itemName, bool hasChose, F
 
 void CustomDropdownItem::Load(const Json& properties) {
     ReadProperty(properties, "entry", _dropdownSelectorItemTemplate);
+    ReadProperty(properties, "listHeight", _listHeight);
 }
 
 void CustomDropdownItem::Awake() {
@@ -59,7 +62,8 @@ void CustomDropdownItem::Awake() {
     _languageDropdownOpenButton = &Require<Button>("Box");
     _languageDropdownCloseButton = &Require<Button>("Outside");
     _languageDropdownTransform = &Require("List");
-    _languageItemContent = &Require("Entries");
+    _listViewport = &Require("List/Viewport");
+    _languageItemContent = &Require("List/Viewport/Entries");
     _dropdownSelectorMainItem = &Require<DropdownSelectorMainItem>("Box");
 }
 
@@ -98,6 +102,16 @@ void CustomDropdownItem::OnSelectorItemPressed(std::string name) {
 void CustomDropdownItem::SetOpen(bool isOpen) {
     _languageDropdownTransform->SetActive(isOpen);
     _dropdownSelectorMainItem->SetView(isOpen);
+    if (!isOpen) return;
+    // A short list shows whole; a long one keeps inside the screen and scrolls, with the chosen entry in sight.
+    RebuildLayout(*_languageItemContent);
+    _listViewport->SetSizeDelta({_listViewport->SizeDelta().x, std::min(_languageItemContent->Size().y, _listHeight)});
+    const auto chosen = std::ranges::find(_dropdownItemNames, _currentItemText->Text());
+    if (chosen != _dropdownItemNames.end() && _languageItemContent->Size().y > _listHeight) {
+        const size_t index = static_cast<size_t>(chosen - _dropdownItemNames.begin());
+        if (index < _dropdownItems.size())
+            _listViewport->GetComponent<ScrollView>()->ScrollTo(_dropdownItems[index]->GetNode());
+    }
 }
 
 }  // namespace Tidewater

@@ -60,11 +60,14 @@ private:
     void SetOpen(bool isOpen);
 
     std::string _dropdownSelectorItemTemplate = "Hud/DropdownEntry";
+    // The open list shows this much of itself at most, and scrolls through the rest.
+    float _listHeight = 620;
     Label* _currentItemText = nullptr;
     Button* _languageDropdownOpenButton = nullptr;
     Button* _languageDropdownCloseButton = nullptr;
     Node* _languageDropdownTransform = nullptr;
     Node* _languageItemContent = nullptr;
+    Node* _listViewport = nullptr;
     DropdownSelectorMainItem* _dropdownSelectorMainItem = nullptr;
     std::vector<DropdownSelectorItem*> _dropdownItems;
     std::vector<std::string> _dropdownItemNames;

@@ -9,6 +9,20 @@
 namespace Tidewater {
 namespace {
 
+// How far a window's close button reaches out beyond its box, with a little room to spare.
+constexpr float kOverhang = 32;
+
+// A window of its own size, wider than a narrow screen, opens smaller, so that none of it is cut off; a window that
+// stretches with the screen keeps its size.
+float FittedScale(const Node& content) {
+    const Node* parent = content.Parent();
+    if (!parent || content.AnchorMin() != content.AnchorMax()) return 1;
+    // A parent not laid out yet tells nothing.
+    const float width = parent->Size().x;
+    if (width <= 0) return 1;
+    return std::min(width / std::max(content.Size().x + 2 * kOverhang, 1.f), 1.f);
+}
+
 CommandPtr Animate(Callback setStart, const TweenHandle& tween, std::string name) {
     return Consecutive({Action(std::move(setStart)), Tween(tween.SetEase(Ease::InOutSine), 0, std::move(name))});
 }
@@ -45,12 +59,13 @@ CommandPtr AlphaPopupVisibilityUpdater::Fade(float from, float to, float duratio
 
 CommandPtr ScalePopupVisibilityUpdater::Scale(Popup& popup, float from, float to, float duration, std::string name) {
     Node* content = &popup.PopupContent();
-    const auto setStart = Bind([this, content, from] {
-        content->SetLocalScale(from);
+    const float fitted = FittedScale(*content);
+    const auto setStart = Bind([this, content, from, fitted] {
+        content->SetLocalScale(from * fitted);
         Group().SetAlpha(from);
     });
     const Sequence both(*this);
-    both.Append(Tweens::Scale(*content, to, duration)).Join(Tweens::Fade(Group(), to, GetOpenDuration()));
+    both.Append(Tweens::Scale(*content, to * fitted, duration)).Join(Tweens::Fade(Group(), to, GetOpenDuration()));
     return Animate(setStart, both, std::move(name));
 }
 
