@@ -2,6 +2,7 @@
 #include "board/engine/saves/board_data_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
+#include "core/localization/localization.h"
 #include "driver/game_test.h"
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_manager.h"
@@ -14,6 +15,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/storage/preferences.h"
+#include "platform/text/label.h"
 #include "services/accounts/user_data_synchronization_manager.h"
 #include "startup/service_registry.h"
 #include "ui/blockers/blocker.h"
@@ -295,6 +297,7 @@ TEST_P(ShortEventNext, TheFirstEventsEndIsShownBeforeTheNextOneTakesItsPlace) {
     AcceptShowcase();
     EXPECT_EQ(Event().DataManager().Data().SettingsData().ID(), "LanternTide");
     EXPECT_TRUE(IsBoardEmpty());
+    EXPECT_EQ(Event().ProgressManager().ProgressLevel(), 0) << "its bar begins empty";
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, ShortEventNext,
@@ -302,6 +305,20 @@ INSTANTIATE_TEST_SUITE_P(Records, ShortEventNext,
                                          NextEventCase{"AlreadyRunning", -0.5, false},
                                          NextEventCase{"AlreadyRunningAtRestart", -0.5, true}),
                          [](const auto& info) { return info.param.what; });
+
+// The board is made once a scene, and a later event in the same scene shows it under its own name.
+TEST_F(ShortEvent, ItsBoardTakesTheNameOfTheEventThatRuns) {
+    Configure({});
+    StartGame();
+    AcceptShowcase();
+    CloseBoard();
+    Event().DataManager().StartShortEvent(std::make_shared<ShortEventSettingsData>(
+        FromJsonText<ShortEventSettingsDataSaveFormat>(Text({.id = "LanternTide"}))));
+    StartFlow(Event().ShortEventGameplayManager().OpenGameplayPopup());
+    driver.Wait(1);
+    EXPECT_EQ(Game().scene.Require<Label>("ShortEventGameplay/Canvas/CanvasContainer/Header/Title").Text(),
+              CommonLocalizationManager::GetTranslation("ShortEvent/ShortEventPopup_LanternTide_Title"));
+}
 
 TEST_F(ShortEvent, DrawsItemLevelsByTheWeightsOfTheRecordThatRuns) {
     Configure({.weights = "[0,0,100]"});

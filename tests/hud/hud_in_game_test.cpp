@@ -1,6 +1,7 @@
 // The HUD in the running game.
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/queue/units_queue_manager.h"
+#include "core/commands/flow.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/progress_bar_item.h"
@@ -136,6 +137,24 @@ TEST_F(HudInGame, OnAWideScreenTheButtonsBelowStayUnderTheTopPanel) {
             EXPECT_TRUE(rect.min.x >= top.min.x && rect.max.x <= top.max.x)
                 << button << " at " << screen.x << "x" << screen.y;
         }
+    }
+}
+
+// The side columns stand in a panel as wide as a phone's; on a wider screen they have further to go to leave it.
+TEST_F(HudInGame, AHiddenHudLeavesNoSideButtonOnTheScreenOfAnyShape) {
+    IHudVisibilityManager& visibility = Game().hud->HudVisibilityManager();
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        driver.Wait(0.5);
+        StartFlow(visibility.Increase("Test"));
+        driver.Wait(1);
+        const Rect left = ScreenRect(Game().hud->Require("MetaLeft"));
+        const Rect right = ScreenRect(Game().hud->Require("MetaRight"));
+        EXPECT_LE(left.max.x, 0.5f) << screen.x << "x" << screen.y;
+        EXPECT_GE(right.min.x, screen.x - 0.5f) << screen.x << "x" << screen.y;
+        StartFlow(visibility.Decrease("Test"));
+        driver.Wait(1);
+        EXPECT_GT(ScreenRect(Game().hud->Require("MetaLeft")).max.x, 0) << "back at " << screen.x << "x" << screen.y;
     }
 }
 

@@ -81,8 +81,7 @@ void ShortEventGameplayController::Init(const ShortEventGameplayManager::BoardSe
 
     _unitGeneratingDevButton->GetNode().SetActive(services.isQaModeActive);
     using CommonLocalizationManager::GetTranslationWithParams;
-    Require<Label>("Canvas/CanvasContainer/Header/Title")
-        .SetText(GetTranslationWithParams("ShortEvent/ShortEventPopup_" + eventId + "_Title"));
+    SetTitle(eventId);
     Require<Label>("Canvas/CanvasContainer/DescriptionTop")
         .SetText(GetTranslationWithParams("ShortEvent/ShortEventPopup_Description_1"));
     Require<Label>("Canvas/CanvasContainer/DescriptionBottom")
@@ -93,6 +92,12 @@ void ShortEventGameplayController::Init(const ShortEventGameplayManager::BoardSe
     _unitGeneratingDevButton->SetOnClick(Bind([this] { _addUnitToQueue(0); }));
     _shortEventGameplayCurrenciesPanel->Init(services.currencies, services.energyData, services.combinedMarket);
     BuildBoard();
+}
+
+void ShortEventGameplayController::SetTitle(const std::string& eventId) {
+    Require<Label>("Canvas/CanvasContainer/Header/Title")
+        .SetText(
+            CommonLocalizationManager::GetTranslationWithParams("ShortEvent/ShortEventPopup_" + eventId + "_Title"));
 }
 
 void ShortEventGameplayController::BuildBoard() {

@@ -67,6 +67,8 @@ public:
     void Init(const ShortEventGameplayManager::BoardServices& services, ILocationChangeManager& locations,
               ShortEventProgressManager& progress, Fn<void(int)> addUnitToQueue, const std::string& eventId);
     CommandPtr OpenPopup();
+    // The board outlives its event: the next one in the same scene gives it its own name.
+    void SetTitle(const std::string& eventId);
     void SetData(InputManager& inputManager);
     CommandPtr ClosePopup();
     void SaveBoardState(bool isForce);

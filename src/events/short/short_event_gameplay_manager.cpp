@@ -37,7 +37,7 @@ CommandPtr ShortEventGameplayManager::OpenGameplayPopup() {
         board.todoList.ChangeToDoStarsVisibility(false),
         Consecutive({
             Action(Bind([this] {
-                if (_currentGameplayTemplate) return;
+                if (_currentGameplayTemplate) return _currentGameplayTemplate->SetTitle(_services.getEventId());
                 auto& made = Instantiate<ShortEventGameplayController>(_services.assets.GetGameplayTemplate(),
                                                                        &_services.board.container);
                 made.GetNode().SetActive(false);

@@ -1,9 +1,12 @@
 #include "ui/blockers/hud_visibility_manager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "core/commands/flow.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
 #include "platform/scene/properties.h"
 #include "platform/tween/tweens.h"
 #include "ui/widgets/safe_area.h"
@@ -61,7 +64,22 @@ Vec2 HudVisibilityManager::HiddenPosition(const Panel& panel) const {
     const Vec2 size = panel.node->Size();
     if (panel.side == HudPanelType::Top) return {0, size.y + (_safeArea ? _safeArea->GetTopDeviation() : 0)};
     if (panel.side == HudPanelType::Bottom) return {0, -size.y - (_safeArea ? _safeArea->GetBottomDeviation() : 0)};
-    return {panel.side == HudPanelType::Right ? size.x : -size.x, 0};
+    // A side panel may stand inside a column narrower than the screen, as on a 3:4 tablet: it goes past the screen's
+    // edge, not only its own width, or it would stay in sight.
+    const Node* parent = panel.node->Parent();
+    if (!parent) return {panel.side == HudPanelType::Right ? size.x : -size.x, 0};
+    const float shift = panel.node->AnchoredPosition().x - panel.restingPosition.x;
+    const float scale = panel.node->LocalScale().x;
+    const Rect box = panel.node->LocalRect();
+    const float left = panel.node->LocalPosition().x + box.min.x * scale - shift;
+    const float right = panel.node->LocalPosition().x + box.max.x * scale - shift;
+    const float edgeY = static_cast<float>(Screen::Height()) / 2;
+    if (panel.side == HudPanelType::Right) {
+        const float screenRight = ScreenToLocal(*parent, {static_cast<float>(Screen::Width()), edgeY}).x;
+        return {panel.restingPosition.x + std::max(size.x, screenRight - left), 0};
+    }
+    const float screenLeft = ScreenToLocal(*parent, {0, edgeY}).x;
+    return {panel.restingPosition.x - std::max(size.x, right - screenLeft), 0};
 }
 
 }  // namespace Tidewater
