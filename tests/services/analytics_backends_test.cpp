@@ -7,6 +7,7 @@
 #include "platform/hosted/delta_dna.h"
 #include "platform/hosted/exchange_rates.h"
 #include "platform/hosted/store_service.h"
+#include "platform/hosted/tracking_consent.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/resources.h"
 #include "platform/storage/preferences.h"
@@ -504,6 +505,7 @@ class ConsentRecord final : public IPrivacyPolicyDataManager, public IPrivacyPol
 public:
     const IPrivacyPolicyData& Data() const override { return *this; }
     const ISafeAction<>& OnAdvertisingIdentifierChanged() const override { return changed; }
+    const ISafeAction<>& OnConsentRefused() const override { return refused; }
     bool IsGDPRAccepted() const override { return accepted; }
     const std::string& AdvertisingId() const override { return id; }
     bool TrackingEnabled() const override { return accepted; }
@@ -516,6 +518,7 @@ public:
     bool accepted = true;
     std::string id;
     SafeAction<> changed;
+    SafeAction<> refused;
 };
 
 TEST_F(AttributionBackEnd, FollowsConsentAndSendsEventsAndAdRevenueAsTexts) {
@@ -551,6 +554,22 @@ TEST_F(AttributionBackEnd, FollowsConsentAndSendsEventsAndAdRevenueAsTexts) {
     // Disposed, it no longer follows the record.
     manager->Dispose();
     consent.Set(false);
+    EXPECT_FALSE(service.IsStopped());
+}
+
+// The consent record raises no identifier event on a refusal, so the service hears of it through one of its own.
+TEST_F(AttributionBackEnd, StopsTrackingAtOnceWhenThePlayerRefusesTheRecordsConsent) {
+    auto manager = Start();
+    CustomDataManager store;
+    PrivacyPolicyDataManager consent(store, Runtime::Get<LocalTrackingConsent>());
+    manager->Init(consent);
+    consent.SetStatus(true);
+    RunFrames(3);
+    EXPECT_FALSE(service.IsStopped());
+    consent.SetStatus(false);
+    EXPECT_TRUE(service.IsStopped()) << "still tracking a player who refused";
+    consent.SetStatus(true);
+    RunFrames(3);
     EXPECT_FALSE(service.IsStopped());
 }
 

@@ -59,6 +59,8 @@ void AppsFlyerManager::Init(const IPrivacyPolicyDataManager& privacyPolicyDataMa
     _consentListener = std::make_unique<Object>();
     privacyPolicyDataManager.OnAdvertisingIdentifierChanged().Subscribe(
         _consentListener->Bind([this] { OnConsentChanged(); }));
+    // A refusal raises no identifier event, yet tracking stops on it at once.
+    privacyPolicyDataManager.OnConsentRefused().Subscribe(_consentListener->Bind([this] { OnConsentChanged(); }));
 }
 
 void AppsFlyerManager::Dispose() {

@@ -12,7 +12,7 @@ PrivacyPolicyDataManager::PrivacyPolicyDataManager(IDataManager& store, ITrackin
 void PrivacyPolicyDataManager::SetStatus(bool consent) {
     LocalData()._saved.IsGDPRAccepted = consent;
     SaveData();
-    if (!consent) return;
+    if (!consent) return _onConsentRefused.Invoke();
     _device.RequestAdvertisingId(Bind([this](const AdvertisingIdAnswer& answer) {
         DebugLogUtil.Log(Format("AdvertisingId {0}\nTrackingEnabled {1}\nError {2}", answer.advertisingId,
                                 answer.trackingEnabled, answer.error));

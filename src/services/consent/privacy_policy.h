@@ -43,6 +43,8 @@ public:
     virtual ~IPrivacyPolicyDataManager() = default;
     virtual const IPrivacyPolicyData& Data() const = 0;
     virtual const ISafeAction<>& OnAdvertisingIdentifierChanged() const = 0;
+    // Raised by every refusal, which changes no identifier: what tracks the player stops on it.
+    virtual const ISafeAction<>& OnConsentRefused() const = 0;
 };
 
 class PrivacyPolicyDataManager final : public BaseDataManager<PrivacyPolicyData, PrivacyPolicyDataSaveFormat>,
@@ -52,12 +54,14 @@ public:
 
     const IPrivacyPolicyData& Data() const override { return LocalData(); }
     const ISafeAction<>& OnAdvertisingIdentifierChanged() const override { return _onAdvertisingIdentifierChanged; }
+    const ISafeAction<>& OnConsentRefused() const override { return _onConsentRefused; }
     // A consent also asks the device for its advertising identifier; a refusal keeps the one already known.
     void SetStatus(bool consent);
 
 private:
     ITrackingConsent& _device;
     SafeAction<> _onAdvertisingIdentifierChanged;
+    SafeAction<> _onConsentRefused;
 };
 
 class IPrivacyPolicyManager {
