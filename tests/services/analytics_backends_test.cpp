@@ -136,12 +136,12 @@ TEST_F(ExchangeRates, AFailedOrUnreadableAnswerKeepsTheTableInUse) {
 
 TEST_F(ExchangeRates, LookUpTheExactCodeWithARateAboveZero) {
     CurrencyConverterManager manager(Rates({{"Euro", "EUR", 0.9, "978"},
-                                            {"Free", "XXX", 0, "000"},
+                                            {"Free", "ZRO", 0, "000"},
                                             {"Upside down", "NEG", -2, "001"},
                                             {"Later euro", "EUR", 0.8, "978"}},
                                            Clock::Now()),
                                      service);
-    for (auto [code, rate] : {std::pair{"EUR", 0.9}, {"eur", 0.0}, {"XXX", 0.0}, {"NEG", 0.0}, {"GBP", 0.0}}) {
+    for (auto [code, rate] : {std::pair{"EUR", 0.9}, {"eur", 0.0}, {"ZRO", 0.0}, {"NEG", 0.0}, {"GBP", 0.0}}) {
         const auto item = manager.GetCurrencyConvertDataItem(code);
         EXPECT_EQ(item ? item->Rate : 0.0, rate) << code;
     }
