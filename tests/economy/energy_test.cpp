@@ -1,7 +1,7 @@
 #include "economy/economy_test.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/energy/energy_panel_item.h"
-#include "offers/combined_market_data_manager.h"
+#include "economy/market/combined_market_data_manager.h"
 
 namespace Tidewater {
 namespace {

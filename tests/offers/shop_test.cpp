@@ -5,7 +5,7 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/saves/data_manager.h"
 #include "economy/currencies/currencies_manager.h"
-#include "offers/combined_market_data_manager.h"
+#include "economy/market/combined_market_data_manager.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/daily_deals_manager.h"
 #include "offers/shop/flash_sale_manager.h"

@@ -4,10 +4,10 @@
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/energy/energy_panel_item.h"
 #include "economy/energy/fill_energy_popup.h"
+#include "economy/market/combined_market_data_manager.h"
 #include "guidance/tutorial_manager.h"
 #include "guidance/tutorial_step_controller.h"
 #include "monetization/ads/monetization_manager.h"
-#include "offers/combined_market_data_manager.h"
 #include "ui/popups/popups.h"
 
 namespace Tidewater {

@@ -3,7 +3,7 @@
 
 #include "board/engine/elements/currency.h"
 #include "core/events/updating_value.h"
-#include "offers/combined_market_panel.h"
+#include "economy/market/combined_market_panel.h"
 
 namespace Tidewater {
 

@@ -3,7 +3,7 @@
 
 #include "board/engine/elements/currency_type.h"
 #include "core/commands/command.h"
-#include "offers/combined_market_panel.h"
+#include "economy/market/combined_market_panel.h"
 
 namespace Tidewater {
 

@@ -1,7 +1,7 @@
 #include "hud/widgets/default_currency_button.h"
 
 #include "economy/currencies/currencies_manager.h"
-#include "offers/combined_market_manager.h"
+#include "economy/market/combined_market_manager.h"
 #include "platform/widgets/button.h"
 
 namespace Tidewater {

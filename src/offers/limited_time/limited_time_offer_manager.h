@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/time/countdown.h"
-#include "offers/combined_market_panel.h"
+#include "economy/market/combined_market_panel.h"
 #include "offers/limited_time/limited_time_offer_data_manager.h"
 #include "offers/limited_time/limited_time_offer_server_data.h"
 #include "offers/offer_managers.h"

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/events/updating_value.h"
-#include "offers/combined_market_panel.h"
+#include "economy/market/combined_market_panel.h"
 #include "offers/content/offer_panel_base_item.h"
 #include "offers/limited_time/limited_time_offer_server_data.h"
 

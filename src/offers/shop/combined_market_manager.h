@@ -2,7 +2,7 @@
 // each time it opens. The not-enough-funds flow opens it on the currency that is missing.
 #pragma once
 
-#include "offers/combined_market_manager.h"
+#include "economy/market/combined_market_manager.h"
 #include "offers/shop/combined_market_popup.h"
 
 namespace Tidewater {

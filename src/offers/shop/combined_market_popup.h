@@ -2,8 +2,8 @@
 // order that the experiment chooses, and opens on the panel that was asked for.
 #pragma once
 
-#include "offers/combined_market_manager.h"
-#include "offers/combined_market_panel.h"
+#include "economy/market/combined_market_manager.h"
+#include "economy/market/combined_market_panel.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {

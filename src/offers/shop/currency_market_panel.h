@@ -4,9 +4,9 @@
 // amount or the pack's flags and discount, a larger amount, and the order of the views.
 #pragma once
 
+#include "economy/market/combined_market_panel.h"
 #include "economy/market/currency_market_manager.h"
 #include "economy/market/currency_offers.h"
-#include "offers/combined_market_panel.h"
 #include "platform/scene/component.h"
 
 namespace Platform {

@@ -4,7 +4,7 @@
 #include "board/engine/elements/currency.h"
 #include "board/engine/unit_type.h"
 #include "core/events/updating_value.h"
-#include "offers/combined_market_panel.h"
+#include "economy/market/combined_market_panel.h"
 
 namespace Tidewater {
 

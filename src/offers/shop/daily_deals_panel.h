@@ -1,7 +1,7 @@
 // The shop's panel of the daily deals, template "Shop/DailyDealsPanel".
 #pragma once
 
-#include "offers/combined_market_panel.h"
+#include "economy/market/combined_market_panel.h"
 
 namespace Tidewater {
 

@@ -9,7 +9,7 @@
 #include "board/engine/elements/currency_type.h"
 #include "board/engine/unit_type.h"
 #include "core/saves/record_manager.h"
-#include "offers/combined_market_manager.h"
+#include "economy/market/combined_market_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
 
 namespace Tidewater {

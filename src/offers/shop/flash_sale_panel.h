@@ -2,7 +2,7 @@
 // permanent event's shop shows its own items with the same panel.
 #pragma once
 
-#include "offers/combined_market_panel.h"
+#include "economy/market/combined_market_panel.h"
 #include "offers/shop/flash_sale_data.h"
 #include "platform/render/sprite.h"
 

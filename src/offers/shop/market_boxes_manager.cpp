@@ -5,7 +5,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
-#include "offers/combined_market_data_manager.h"
+#include "economy/market/combined_market_data_manager.h"
 
 namespace Tidewater {
 namespace {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/engine/unit_type.h"
-#include "offers/combined_market_panel.h"
+#include "economy/market/combined_market_panel.h"
 
 namespace Tidewater {
 

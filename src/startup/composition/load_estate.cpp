@@ -1,10 +1,10 @@
 // Makes the garden and the building.
 #include "config/remote/experiments_manager.h"
 #include "core/game_flow/game_flow_end_manager.h"
+#include "economy/market/combined_market_manager.h"
 #include "events/permanent_event_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "locations/template_manager.h"
-#include "offers/combined_market_manager.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"

@@ -1,4 +1,4 @@
-#include "offers/combined_market_panel.h"
+#include "economy/market/combined_market_panel.h"
 
 #include "platform/widgets/layout.h"
 

@@ -1,4 +1,4 @@
-#include "offers/combined_market_data_manager.h"
+#include "economy/market/combined_market_data_manager.h"
 
 #include "core/time/timer_text.h"
 #include "platform/runtime/clock.h"
