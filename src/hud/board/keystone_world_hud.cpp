@@ -7,12 +7,9 @@
 #include "economy/inventory/inventory_button.h"
 #include "economy/inventory/inventory_manager.h"
 #include "economy/market/combined_market_manager.h"
-#include "events/plain_event_manager.h"
-#include "events/short_event_manager.h"
 #include "hud/board/unit_queue_button.h"
 #include "hud/info_banner/element_info_banner.h"
 #include "hud/widgets/narrow_screen_scaler.h"
-#include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
@@ -117,13 +114,10 @@ void KeystoneWorldHud::Init(Services services) {
     }
     Require("BannerMargin").SetActive(!IsMainBoard());
     InitTasks();
-    if (IsMainBoard()) _services->shortEvent.InitBoardPanel(ShortEventPanelButton());
-    if (auto* panel = BattlePassProgressPanel().GetComponent<IBattlePassProgressPanelView>()) {
-        if (IsMainBoard()) panel->Init(_services->battlePass);
-    }
-    _services->plainEvent.InitBoardViews(Require("PlainEventButton"),
-                                         IsMainBoard() ? &Require("PlainEventTasksPanel") : nullptr,
-                                         {.itemViews = _services->itemViews});
+    if (IsMainBoard()) _services->initShortEventPanel(ShortEventPanelButton());
+    if (IsMainBoard()) _services->initPassPanel(BattlePassProgressPanel());
+    _services->initPlainEventViews(Require("PlainEventButton"),
+                                   IsMainBoard() ? &Require("PlainEventTasksPanel") : nullptr);
     if (_services->initEventButton) _services->initEventButton(PermanentEventGameplayButton());
     _services->flashSaleData.IsPopupOpenedAfterReset().Subscribe(Bind(&KeystoneWorldHud::SetMarketNotificationState));
     SetMarketNotificationState();
@@ -133,13 +127,13 @@ void KeystoneWorldHud::Init(Services services) {
 
 void KeystoneWorldHud::Dispose() {
     if (!_services) return;
-    if (auto* panel = BattlePassProgressPanel().GetComponent<IBattlePassProgressPanelView>()) panel->Dispose();
-    _services->plainEvent.DisposeBoardViews(Require("PlainEventButton"),
-                                            IsMainBoard() ? &Require("PlainEventTasksPanel") : nullptr);
+    _services->disposePassPanel(BattlePassProgressPanel());
+    _services->disposePlainEventViews(Require("PlainEventButton"),
+                                      IsMainBoard() ? &Require("PlainEventTasksPanel") : nullptr);
     UnitQueueButton().Dispose();
     if (_services->disposeEventButton) _services->disposeEventButton(PermanentEventGameplayButton());
     if (IsMainBoard()) {
-        _services->shortEvent.DisposeBoardPanel(ShortEventPanelButton());
+        _services->disposeShortEventPanel(ShortEventPanelButton());
         TodoListPanel().Dispose();
         const DailyTaskManager& dailyTasks = _services->dailyTasks;
         dailyTasks.IsFeatureActive().UnsubscribeAll(*this);
@@ -216,7 +210,7 @@ void KeystoneWorldHud::SetInfoBannerVisibility(bool state) {
 
 void KeystoneWorldHud::UpdateTaskElementsView() {
     if (!_services || !IsMainBoard()) return;
-    _services->plainEvent.UpdateTasksPanel(Require("PlainEventTasksPanel"));
+    _services->updatePlainEventTasks(Require("PlainEventTasksPanel"));
     UpdateDailyTaskNotification();
     TodoListPanel().UpdateItemsView();
 }

@@ -12,16 +12,12 @@ class Button;
 
 namespace Tidewater {
 
-class IPlainEventManager;
-class IShortEventManager;
-
 class ButtonWithProperties;
 class DailyTaskButton;
 class DailyTaskManager;
 class ElementInfoBanner;
 class ExperimentsManager;
 class ICombinedMarketManager;
-class IBattlePassManager;
 class IElementInfoManager;
 class IFlashSaleDataManager;
 class IItemViewAssetsManager;
@@ -49,9 +45,6 @@ public:
         IItemViewAssetsManager& itemViews;
         IElementInfoManager& elementInfo;
         ExperimentsManager& experiments;
-        IShortEventManager& shortEvent;
-        IPlainEventManager& plainEvent;
-        IBattlePassManager& battlePass;
         // The to-do task that this visit to the board is for.
         std::string targetTaskID;
         Fn<bool()> isUnitDragged;
@@ -66,6 +59,15 @@ public:
         // Set up and let go of the permanent event's button, which stays hidden on the main board.
         Fn<void(Node&)> initEventButton;
         Fn<void(Node&)> disposeEventButton;
+        // The short event's panel and the pass's panel, which only the main board shows.
+        Fn<void(Node&)> initShortEventPanel;
+        Fn<void(Node&)> disposeShortEventPanel;
+        Fn<void(Node&)> initPassPanel;
+        Fn<void(Node&)> disposePassPanel;
+        // The plain event's button, and its tasks' panel, which only the main board has.
+        Fn<void(Node& button, Node* tasksPanel)> initPlainEventViews;
+        Fn<void(Node& button, Node* tasksPanel)> disposePlainEventViews;
+        Fn<void(Node& tasksPanel)> updatePlainEventTasks;
     };
 
     // Leaves the info banner and the queue button hidden, for their owners to initialise.

@@ -45,6 +45,7 @@
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
 #include "hud/screen/hud_manager.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/render/camera.h"
 #include "scenes/board/board_units_flow.h"
 #include "scenes/board/generator_flow.h"
@@ -285,9 +286,6 @@ void BoardSession::BuildInventoryAndHud() {
         .itemViews = game.itemViews,
         .elementInfo = game.elementInfo,
         .experiments = game.experiments,
-        .shortEvent = game.shortEvent,
-        .plainEvent = game.plainEvent,
-        .battlePass = game.battlePass,
         .targetTaskID = visit.locationData->TargetTaskID,
         .isUnitDragged = Bind([this] { return static_cast<bool>(currentDraggedUnit.Value()); }),
         .setMergeEnableState = mergeController->Bind(&MergeController::SetEnableState),
@@ -303,6 +301,20 @@ void BoardSession::BuildInventoryAndHud() {
                                                    !visit.settings.IsDefaultGame());
         }),
         .disposeEventButton = Bind([this](Node& button) { game.permanentEvent.DisposeButton(button); }),
+        .initShortEventPanel = Bind([this](Node& panel) { game.shortEvent.InitBoardPanel(panel); }),
+        .disposeShortEventPanel = Bind([this](Node& panel) { game.shortEvent.DisposeBoardPanel(panel); }),
+        .initPassPanel = Bind([this](Node& panel) {
+            if (auto* view = panel.GetComponent<IBattlePassProgressPanelView>()) view->Init(game.battlePass);
+        }),
+        .disposePassPanel = Bind([](Node& panel) {
+            if (auto* view = panel.GetComponent<IBattlePassProgressPanelView>()) view->Dispose();
+        }),
+        .initPlainEventViews = Bind([this](Node& button, Node* tasksPanel) {
+            game.plainEvent.InitBoardViews(button, tasksPanel, {.itemViews = game.itemViews});
+        }),
+        .disposePlainEventViews =
+            Bind([this](Node& button, Node* tasksPanel) { game.plainEvent.DisposeBoardViews(button, tasksPanel); }),
+        .updatePlainEventTasks = Bind([this](Node& tasksPanel) { game.plainEvent.UpdateTasksPanel(tasksPanel); }),
     });
     screenHud.Init(game.charactersState, worldHud.Bind(&KeystoneWorldHud::SetInfoBannerVisibility));
     AttachUnitsQueue();
