@@ -5,6 +5,7 @@
 
 #include "core/events/safe_action.h"
 #include "core/logger.h"
+#include "hud/screen/diamond_vault_icon_view.h"
 #include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "monetization/diamond_vault/starter_pack_state.h"
 #include "monetization/purchases/offers_statistic_data_supportable.h"

@@ -8,8 +8,6 @@
 
 namespace Tidewater {
 
-class ISoundManager;
-
 class IDiamondVaultManager {
 public:
     virtual ~IDiamondVaultManager() = default;
@@ -21,16 +19,6 @@ public:
     virtual void TryShowPopup() = 0;
     // May fly diamonds into the vault from that point of the screen.
     virtual void TryShowDiamondVaultAnimation(Vec2 screenPosition) = 0;
-};
-
-// The vault's icon: on the garden's HUD panel, and the HUD's own, which slides in while diamonds fly to it.
-class IDiamondVaultIconView {
-public:
-    virtual ~IDiamondVaultIconView() = default;
-    virtual void Init(ISoundManager& soundManager, IDiamondVaultManager& manager) = 0;
-    // Slides the icon in, or out; forced, at once.
-    virtual CommandPtr GetShowCommand(bool state, bool isForce) = 0;
-    virtual void Dispose() = 0;
 };
 
 }  // namespace Tidewater

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "hud/screen/diamond_vault_icon_view.h"
 #include "monetization/diamond_vault/diamond_vault_manager.h"
 #include "platform/scene/component.h"
 #include "ui/popups/popup.h"
