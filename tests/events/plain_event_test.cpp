@@ -97,6 +97,30 @@ TEST_F(PlainEvent, StartsOnceForANewIdAndSaysSoToBothBackEnds) {
     EXPECT_TRUE(Event().GetNotificationsData().empty());
 }
 
+TEST_F(PlainEvent, ARunningEventGivesWayAtTheNextStartToOneOfAnotherIndexQuietly) {
+    StartWithRecord(Record("DirovuzeVoriri"));
+    ASSERT_TRUE(Event().ActivationManager().IsActive());
+    driver.TakeEvents();
+    driver.Restart();
+    SetRemote("PlainEventActivationRemoteData", Record("HarbourLights", 1));
+    AwaitGame();
+    driver.Wait(3);
+    const PlainEventData& data = Event().DataManager().Data();
+    EXPECT_EQ(data.SettingsData.ID(), "HarbourLights");
+    EXPECT_EQ(data.SettingsData.Index(), 1);
+    ASSERT_EQ(data.PlainEvents.size(), 2u);
+    EXPECT_TRUE(data.PlainEvents.back()->IsActive.Value());
+    EXPECT_EQ(data.ProgressData->LevelsData.size(), Levels(1).Rewards().size());
+    EXPECT_EQ(SentWith("plain event state", "pe status", "started"), 0) << "no story and no analytics";
+    EXPECT_TRUE(driver.Popups().empty());
+    // Another id of the same Index changes nothing while an event runs.
+    driver.Restart();
+    SetRemote("PlainEventActivationRemoteData", Record("Elsewhere", 1));
+    AwaitGame();
+    driver.Wait(3);
+    EXPECT_EQ(Event().EventId(), "HarbourLights");
+}
+
 TEST_F(PlainEvent, AnEndedEventIsCompletedAtEveryStartAndItsEndShownOnceAboveLevelZero) {
     StartQuietly();
     StartFlow(Event().ProgressManager().IncrementProgress(1000));
@@ -197,11 +221,49 @@ TEST_F(PlainEvent, LevelsRiseByTheTableAndEachRewardIsClaimedOnce) {
     EXPECT_TRUE(Event().DataManager().Data().ProgressData->LevelsData[2]->IsClaimed.Value());
 }
 
+TEST_F(PlainEvent, EachStepOfExperienceIsHeardAndAClaimPaysItsKindOfReward) {
+    StartWithRecord(Record("DirovuzeVoriri"));
+    Levels().SetData({{1, 10, R"({"RewardType":0,"UnitType":"Diamonds","UnitLevel":3})"},
+                      {2, 10, R"({"RewardType":2,"ID":"7"})"},
+                      {3, 10, ""}});
+    Event().DataManager().StartPlainEvent(Event().DataManager().Data().SettingsData);
+    int changes = 0;
+    Event().ProgressManager().OnRewardsStateChanged().Subscribe(Bind([&changes] { ++changes; }));
+    StartFlow(Event().ProgressManager().IncrementProgress(0));
+    EXPECT_EQ(changes, 1) << "nothing to add is heard too";
+    // Two levels at once, a step each, and the top level keeps what does not fit.
+    StartFlow(Event().ProgressManager().IncrementProgress(35));
+    driver.Wait(0.5);
+    EXPECT_EQ(changes, 4);
+    const PlainEventProgressData& progress = *Event().DataManager().Data().ProgressData;
+    EXPECT_EQ(progress.Level().Value(), 2);
+    EXPECT_EQ(progress.Current(), 10);
+    EXPECT_EQ(progress.Archive(), 5);
+
+    struct Claim {
+        int level;
+        bool isDecor;
+        int queued;
+    };
+    const int queuedBefore = Game().unitsQueue->GetUnitsCount();
+    for (const Claim claim : {Claim{0, false, 1}, Claim{1, true, 1}, Claim{2, false, 1}}) {
+        std::optional<bool> wasDecor;
+        Event().ProgressManager().ClaimReward(claim.level, Bind([&wasDecor](bool isDecor) { wasDecor = isDecor; }));
+        EXPECT_EQ(wasDecor, claim.isDecor) << claim.level;
+        EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), queuedBefore + claim.queued) << claim.level;
+        EXPECT_TRUE(progress.LevelsData[claim.level]->IsClaimed.Value()) << claim.level;
+    }
+    const auto unit = Game().unitsQueue->GetFirstUnit();
+    ASSERT_TRUE(unit);
+    EXPECT_TRUE(unit->Matches(UnitType::Diamonds, 2)) << "the reward's level counts from 1";
+}
+
 TEST_F(PlainEvent, BlockersOpenInOrderAndRepeatableTasksLoop) {
     StartWithRecord(Record("DirovuzeVoriri"));
     Tasks().SetData({Task("P1", PlainEventTaskType::Primary, {"0"}), Task("P2", PlainEventTaskType::Primary, {"P1"}),
                      Task("R1", PlainEventTaskType::Repeatable, {"P2"}),
-                     Task("R2", PlainEventTaskType::Repeatable, {"P2"})});
+                     Task("R2", PlainEventTaskType::Repeatable, {"P2"}),
+                     Task("S1", PlainEventTaskType::Secondary, {"0"})});
     PlainEventsTasksManager& tasks = Event().TasksManager();
     const auto offered = [&tasks] {
         std::vector<std::string> ids;
@@ -219,19 +281,24 @@ TEST_F(PlainEvent, BlockersOpenInOrderAndRepeatableTasksLoop) {
         driver.Wait(0.5);
     };
     Event().DataManager().StartPlainEvent(Event().DataManager().Data().SettingsData);
-    EXPECT_THAT(offered(), testing::ElementsAre("P1"));
+    EXPECT_THAT(offered(), testing::ElementsAre("P1", "S1"));
+    // A row that is not on offer is not delivered.
+    StartFlow(tasks.CheckTaskInteraction(*tasks.GetTaskData("P2")));
+    driver.Wait(0.5);
+    EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), 0);
+    EXPECT_FALSE(tasks.IsTaskCompleted("P2"));
     // Saved ids that the table no longer has are passed over.
     EXPECT_EQ(tasks.GetTaskData(std::vector<std::string>{"gone", "P1"}).size(), 1u);
 
     deliver("P1");
-    EXPECT_THAT(offered(), testing::ElementsAre("P2"));
+    EXPECT_THAT(offered(), testing::ElementsAre("P2", "S1"));
     EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), 1) << "one unit for a reward record of count 3";
     deliver("P2");
-    EXPECT_THAT(offered(), testing::ElementsAre("R1", "R2"));
+    EXPECT_THAT(offered(), testing::ElementsAre("R1", "R2", "S1")) << "a secondary row does not hold the loop back";
     driver.TakeEvents();
     deliver("R1");
     deliver("R2");
-    EXPECT_THAT(offered(), testing::ElementsAre("R1", "R2"));
+    EXPECT_THAT(offered(), testing::ElementsAre("S1", "R1", "R2")) << "in the order they were offered";
     EXPECT_EQ(Event().DataManager().Data().PlainEventTasksData.RepeatableTasksResetCount, 1);
     EXPECT_EQ(SentWith("plain event task", "pe task loop", "1"), 2);
 }
