@@ -172,6 +172,18 @@ TEST_F(PlainEvent, ARemoteRecordThatIsNoJsonStartsNothingAndSaysWhy) {
         "to parse!\n");
 }
 
+TEST_F(PlainEvent, TheShowcaseOfAStartClosesItselfWhenTheEventEnds) {
+    // An hour ago, for an hour and a minute.
+    StartWithRecord(Record("DirovuzeVoriri", 2, -1, 61.0 / 60 / 24));
+    ASSERT_EQ(driver.Popups(), std::vector<std::string>{"PlainEventShowcasePopup"});
+    EXPECT_TRUE(driver.FindVisible("ShowButton"));
+    EXPECT_TRUE(driver.FindVisible("TimerContainer"));
+    EXPECT_FALSE(driver.FindVisible("GreatButton"));
+    Clock::ShiftLocalTime(120);
+    driver.Wait(2);
+    EXPECT_NE(driver.Popups(), std::vector<std::string>{"PlainEventShowcasePopup"});
+}
+
 TEST_F(PlainEvent, AnEventThatStartsLaterIsAnnouncedByItsTitle) {
     StartWithRecord(Record("DirovuzeVoriri", 2, 50));
     ASSERT_FALSE(Event().ActivationManager().IsActive());
