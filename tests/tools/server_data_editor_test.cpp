@@ -24,7 +24,8 @@ TEST_F(ServerDataEditor, TheFileReplacesTheOneBefore) {
     ServerDataEditorBase::CreateCsvFile("old", "Lamps");
     ServerDataEditorBase::CreateCsvFile("a,b\n1,2\n", "Lamps");
     EXPECT_EQ(ProfileFiles::Read("Temp/Lamps.csv"), "a,b\n1,2\n");
-    EXPECT_EQ(Logged("Save CSV -> Temp/Lamps.csv"), 2);
+    // The whole path, where the tool's user finds it.
+    EXPECT_EQ(Logged("Save CSV -> " + ProfileFiles::PathOf("Temp/Lamps.csv").string()), 2);
 }
 
 TEST_F(ServerDataEditor, ALabeledFieldGivesTheTextAsEdited) {

@@ -16,7 +16,7 @@ std::string ServerDataEditorBase::QuoteCell(const std::string& json) {
 void ServerDataEditorBase::CreateCsvFile(const std::string& tempData, const std::string& csvName) {
     const std::string path = "Temp/" + csvName + ".csv";
     ProfileFiles::Write(path, tempData);
-    ConsoleOutDebugLogUtil("ServerDataEditorBase").Log("Save CSV -> " + path);
+    ConsoleOutDebugLogUtil("ServerDataEditorBase").Log("Save CSV -> " + ProfileFiles::PathOf(path).string());
 }
 
 std::string ServerDataEditorBase::LabeledTextField(const std::string& aLabel, const std::string& aText) {
