@@ -7,7 +7,7 @@
 #include "driver/driver.h"
 #include "driver/hosted_commands.h"
 #include "driver/player.h"
-#include "monetization/ads/monetization_manager.h"
+#include "economy/ads/monetization_manager.h"
 #include "platform/device/device.h"
 #include "platform/hosted/ad_mediation.h"
 #include "platform/hosted/local_notifications.h"

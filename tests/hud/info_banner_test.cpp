@@ -9,13 +9,13 @@
 #include "economy/element_info/unit_info_description_util.h"
 #include "guidance/tutorial_manager.h"
 #include "hud/info_banner/element_info_banner.h"
-#include "monetization/ads/rewarded_ads_button.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "support/scripted_ads.h"
+#include "ui/buttons/rewarded_ads_button.h"
 
 namespace Tidewater {
 

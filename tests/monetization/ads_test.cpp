@@ -1,7 +1,6 @@
 #include "core/commands/flow.h"
 #include "driver/game_test.h"
 #include "monetization/ads/monetization_base_manager.h"
-#include "monetization/ads/rewarded_ads_button.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "platform/hosted/ad_mediation.h"
 #include "platform/runtime/clock.h"
@@ -10,6 +9,7 @@
 #include "platform/text/label.h"
 #include "startup/game_controller.h"
 #include "tasks/todo/todo_list_data_manager.h"
+#include "ui/buttons/rewarded_ads_button.h"
 #include "ui/buttons/the_button.h"
 
 namespace Tidewater {

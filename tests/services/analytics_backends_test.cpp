@@ -1,4 +1,5 @@
 // The analytics back ends as their services see them, read from each stand-in's journal.
+#include "core/analytics/monetization_analytics_data.h"
 #include "driver/game_test.h"
 #include "platform/device/device.h"
 #include "platform/hosted/amplitude.h"
@@ -13,7 +14,6 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/profile.h"
 #include "services/analytics/analytics_manager.h"
-#include "services/analytics/monetization_analytics_data.h"
 #include "services/analytics/sources/amplitude_analytics_manager.h"
 #include "services/analytics/sources/common_platform_analytics_manager.h"
 #include "services/analytics/sources/delta_dna_analytics_manager.h"

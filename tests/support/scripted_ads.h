@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/commands/flow.h"
+#include "economy/ads/monetization_manager.h"
 #include "monetization/ads/monetization_data_manager.h"
-#include "monetization/ads/monetization_manager.h"
 
 namespace Tidewater {
 

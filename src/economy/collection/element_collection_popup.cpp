@@ -1,10 +1,10 @@
 #include "economy/collection/element_collection_popup.h"
 
 #include "core/commands/flow.h"
+#include "economy/ads/monetization_manager.h"
 #include "economy/collection/element_collection_tabs.h"
 #include "guidance/tutorial_manager.h"
 #include "guidance/tutorial_step_controller.h"
-#include "monetization/ads/monetization_manager.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"

@@ -1,13 +1,13 @@
 #include "economy/energy/energy_manager.h"
 
 #include "config/remote/remote_config_data.h"
+#include "economy/ads/monetization_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/energy/energy_panel_item.h"
 #include "economy/energy/fill_energy_popup.h"
 #include "economy/market/combined_market_data_manager.h"
 #include "guidance/tutorial_manager.h"
 #include "guidance/tutorial_step_controller.h"
-#include "monetization/ads/monetization_manager.h"
 #include "ui/popups/popups.h"
 
 namespace Tidewater {

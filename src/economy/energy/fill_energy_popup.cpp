@@ -1,15 +1,15 @@
 #include "economy/energy/fill_energy_popup.h"
 
 #include "core/commands/flow.h"
+#include "economy/ads/monetization_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/market/combined_market_data_manager.h"
 #include "guidance/tutorial_manager.h"
 #include "guidance/tutorial_step_controller.h"
-#include "monetization/ads/monetization_manager.h"
-#include "monetization/ads/rewarded_ads_button.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
+#include "ui/buttons/rewarded_ads_button.h"
 #include "ui/popups/popup_registry.h"
 
 namespace Tidewater {

@@ -6,8 +6,8 @@
 
 #include "core/analytics/analytics.h"
 #include "core/logger.h"
+#include "economy/ads/monetization_manager.h"
 #include "monetization/ads/monetization_data_manager.h"
-#include "monetization/ads/monetization_manager.h"
 
 namespace Tidewater {
 

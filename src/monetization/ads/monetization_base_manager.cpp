@@ -2,11 +2,11 @@
 
 #include "core/commands/actions.h"
 #include "core/commands/flow.h"
-#include "monetization/ads/rewarded_ads_button.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/scheduler.h"
+#include "ui/buttons/rewarded_ads_button.h"
 #include "ui/sound/sound.h"
 
 namespace Tidewater {

@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "core/analytics/monetization_analytics_data.h"
 #include "core/events/updating_value.h"
 #include "core/saves/record_manager.h"
-#include "services/analytics/monetization_analytics_data.h"
 
 namespace Tidewater {
 

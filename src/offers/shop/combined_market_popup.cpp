@@ -2,9 +2,9 @@
 
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
+#include "economy/ads/monetization_manager.h"
 #include "economy/energy/energy_panel_item.h"
 #include "economy/market/currency_market_manager.h"
-#include "monetization/ads/monetization_manager.h"
 #include "offers/limited_time/limited_time_offer_panel.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/currency_market_panel.h"

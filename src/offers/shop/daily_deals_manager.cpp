@@ -3,10 +3,10 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/remote/experiments_manager.h"
 #include "core/commands/flow.h"
+#include "economy/ads/monetization_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/market/combined_market_data_manager.h"
-#include "monetization/ads/monetization_manager.h"
 
 namespace Tidewater {
 namespace {

@@ -1,13 +1,13 @@
 #include "offers/shop/flash_sale_panel.h"
 
 #include "board/engine/art/element_view_assets_manager.h"
+#include "economy/ads/monetization_manager.h"
 #include "economy/currencies/currencies_manager.h"
-#include "monetization/ads/monetization_manager.h"
-#include "monetization/ads/rewarded_ads_button.h"
 #include "platform/render/image.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "ui/buttons/click.h"
+#include "ui/buttons/rewarded_ads_button.h"
 #include "ui/buttons/the_button.h"
 
 namespace Tidewater {

@@ -1,11 +1,11 @@
 #include "offers/shop/flash_sales_refresh_popup.h"
 
 #include "core/commands/flow.h"
+#include "economy/ads/monetization_manager.h"
 #include "economy/currencies/currencies_manager.h"
-#include "monetization/ads/monetization_manager.h"
-#include "monetization/ads/rewarded_ads_button.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
+#include "ui/buttons/rewarded_ads_button.h"
 #include "ui/buttons/the_button.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/sound/sound.h"

@@ -2,7 +2,7 @@
 
 #include "core/commands/flow.h"
 #include "core/localization/localization.h"
-#include "monetization/ads/monetization_manager.h"
+#include "economy/ads/monetization_manager.h"
 #include "offers/special/special_offers_manager.h"
 #include "platform/render/image.h"
 #include "platform/runtime/format.h"

@@ -1,8 +1,8 @@
 #include "services/analytics/analytics_manager.h"
 
+#include "core/analytics/monetization_analytics_data.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/executor.h"
-#include "services/analytics/monetization_analytics_data.h"
 
 namespace Tidewater {
 

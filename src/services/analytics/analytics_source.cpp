@@ -1,7 +1,7 @@
 #include "services/analytics/analytics_source.h"
 
+#include "core/analytics/monetization_analytics_data.h"
 #include "platform/runtime/clock.h"
-#include "services/analytics/monetization_analytics_data.h"
 
 namespace Tidewater {
 namespace {

@@ -1,6 +1,6 @@
 #include "services/attribution/apps_flyer_analytics_manager.h"
 
-#include "services/analytics/monetization_analytics_data.h"
+#include "core/analytics/monetization_analytics_data.h"
 #include "services/analytics/sources/service_parameters.h"
 
 namespace Tidewater {

@@ -1,4 +1,4 @@
-#include "monetization/ads/rewarded_ads_button.h"
+#include "ui/buttons/rewarded_ads_button.h"
 
 #include "ui/buttons/the_button.h"
 

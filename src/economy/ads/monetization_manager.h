@@ -3,8 +3,8 @@
 // frozen: time stands still and the sound is muted. Every request names its ad point, which analytics receives.
 #pragma once
 
+#include "core/analytics/monetization_analytics_data.h"
 #include "core/commands/command.h"
-#include "services/analytics/monetization_analytics_data.h"
 
 namespace Tidewater {
 
