@@ -1,5 +1,7 @@
 // The plain event in the whole game: its start, its experience levels and claims, and its deliveries.
+#include "board/engine/cells/frames_manager.h"
 #include "board/engine/saves/board_data_manager.h"
+#include "board/engine/units/keystone_unit.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
 #include "driver/game_test.h"
@@ -11,8 +13,10 @@
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "meta/meta_location_data.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
+#include "scenes/board/board_session.h"
 #include "story/actions/storyline_manager.h"
 
 namespace Tidewater {
@@ -313,6 +317,47 @@ TEST_F(PlainEvent, BlockersOpenInOrderAndRepeatableTasksLoop) {
     EXPECT_THAT(offered(), testing::ElementsAre("S1", "R1", "R2")) << "in the order they were offered";
     EXPECT_EQ(Event().DataManager().Data().PlainEventTasksData.RepeatableTasksResetCount, 1);
     EXPECT_EQ(SentWith("plain event task", "pe task loop", "1"), 2);
+}
+
+TEST_F(PlainEvent, TheBoardMarksTheUnitsThatAnOfferedTaskNeedsWhileTheEventRuns) {
+    StartQuietly();
+    driver.Tap("PlayButton");
+    driver.Settle();
+    const BoardSession* board = OpenBoard(driver);
+    ASSERT_TRUE(board);
+    const auto units = board->frames->GetAllUnits<KeystoneUnit>();
+    const auto found = std::ranges::find_if(units, [](const KeystoneUnit* unit) { return unit->Data().IsUnlocked(); });
+    ASSERT_NE(found, units.end());
+    const KeystoneUnit& unit = **found;
+    const MergeableStorableData& data = unit.Data();
+    PlainEventTasksServerData task = Task("Need", PlainEventTaskType::Primary, {"0"});
+    task.TaskItemsData.ElementItems = {{data.UnitType, data.Level + 1, 1}};
+    PlainEventTasksServerData other = Task("Other", PlainEventTaskType::Primary, {"Need"});
+    other.TaskItemsData.ElementItems = {{data.UnitType, data.Level + 2, 1}};
+    Tasks().SetData({task, other});
+    Event().DataManager().StartPlainEvent(Event().DataManager().Data().SettingsData);
+    PlainEventsTasksManager& tasks = Event().TasksManager();
+    EXPECT_TRUE(tasks.IsUnitValidForTask(unit)) << "the table counts levels from 1";
+    EXPECT_TRUE(tasks.IsTaskValidForClaim(*tasks.GetTaskData("Need")));
+    EXPECT_FALSE(tasks.IsTaskValidForClaim(*tasks.GetTaskData("Other")));
+
+    // Built anew, the unit wears the event's mark.
+    Game().locations->LocationChangeAction(std::make_shared<MetaLocationData>(GameLocation::Meta, nullptr));
+    driver.Wait(2);
+    driver.Settle();
+    driver.Tap("PlayButton");
+    driver.Settle();
+    const auto again = OpenBoard(driver)->frames->GetAllUnits<KeystoneUnit>();
+    const auto marked = std::ranges::find_if(
+        again, [&data](const KeystoneUnit* unit) { return unit->Data().UniqueId == data.UniqueId; });
+    ASSERT_NE(marked, again.end());
+    const Node* mark = (*marked)->GetNode().Find("PlainEventCheckmark");
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->IsActiveInHierarchy());
+
+    Clock::ShiftLocalTime(86400);
+    driver.Wait(2);
+    EXPECT_FALSE(tasks.IsUnitValidForTask(**marked)) << "once the event is over";
 }
 
 // A task completed as the player leaves for another location: the closing location would take the showcase with it and
