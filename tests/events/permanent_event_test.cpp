@@ -5,6 +5,7 @@
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/saves/board_data_manager.h"
+#include "board/gameplay/board_game_test.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
@@ -308,6 +309,43 @@ TEST_F(PermanentEvent, ItsTutorialEndsWithTheTapOnTheFirstStartButton) {
     EXPECT_TRUE(Data().HasActiveEvent());
     EXPECT_TRUE(Game().tutorial->IsStepComplete(kStep));
     EXPECT_FALSE(Game().tutorial->IsStepInProgress(kStep));
+}
+
+// On the event's board, its stars raise the event's level; once the event has closed there, they raise nothing, and
+// least of all the main game's level.
+class PermanentEventBoard : public BoardGameTest {};
+
+TEST_F(PermanentEventBoard, AStarCollectedAfterTheEventClosedRaisesNoLevel) {
+    Begin();
+    PermanentEventManager& event = *Game().permanentEventManager;
+    Game().todoListData->AddStartedId(kTargetTask);
+    event.StartEvent(kEvent);
+    Game().boards->GetDataManagerLocal(kEvent).UpdateBoardState(
+        {Unit(kMiddle, EventStar_106, 4), Unit(kFirst, EventStar_106, 4)}, true);
+    Enter(kEvent);
+    // A reset replaces a record, so each is looked up afresh.
+    const auto experience = [this](const std::string& gameName) {
+        const UserProgressData& progress = Game().progressData->GetDataManager(gameName).Data();
+        return std::pair{progress.Level().Value(), progress.Current()};
+    };
+    const auto mainBefore = experience(kDefaultGameName);
+
+    // Long enough for the level-up that the star brings.
+    TapTwice(kMiddle);
+    driver.Wait(6);
+    ASSERT_EQ(Kind(kMiddle), "");
+    EXPECT_GT(experience(kEvent), std::pair(0, 0.0));
+    EXPECT_EQ(experience(kDefaultGameName), mainBefore);
+
+    // As the board button's progress popup collects.
+    event.AddRewardsToQueue();
+    event.CompleteEvent();
+    ASSERT_EQ(experience(kEvent), std::pair(0, 0.0));
+    TapTwice(kFirst);
+    driver.Wait(3);
+    ASSERT_EQ(Kind(kFirst), "");
+    EXPECT_EQ(experience(kEvent), std::pair(0, 0.0));
+    EXPECT_EQ(experience(kDefaultGameName), mainBefore);
 }
 
 }  // namespace
