@@ -19,6 +19,7 @@
 #include "platform/runtime/clock.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/widgets/progress_bar.h"
 
 namespace Tidewater {
 namespace {
@@ -311,6 +312,42 @@ TEST_F(PermanentEvent, ItsTutorialEndsWithTheTapOnTheFirstStartButton) {
     EXPECT_FALSE(Game().tutorial->IsStepInProgress(kStep));
 }
 
+TEST_F(PermanentEvent, TheProgressPopupShowsNothingCollectedAtFirstAndNothingToComeAtTheTop) {
+    StartQuietly();
+    OpenTargetTask();
+    Event().StartEvent(kEvent);
+    const auto popup = [this]() -> PermanentEventProgressPopup& {
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(1);
+        Event().ShowEventProgressPopup();
+        driver.Wait(1);
+        auto* shown = dynamic_cast<PermanentEventProgressPopup*>(driver.TopPopup());
+        if (!shown) throw std::runtime_error("no progress popup");
+        return *shown;
+    };
+    const auto items = [](const Node& list) { return std::ranges::count_if(list.Children(), &Node::IsActiveSelf); };
+    const auto& levels = Game().serverData->GetData<UserProgressServerData>(kEvent);
+
+    PermanentEventProgressPopup* shown = &popup();
+    EXPECT_EQ(items(shown->Require("Current/Items")), 0);
+    EXPECT_TRUE(shown->Require("Current/Empty").IsActiveSelf());
+    EXPECT_EQ(items(shown->Require("Upcoming/Items")), std::ssize(levels.GetRewardForLevel(0).ElementItems));
+    EXPECT_FALSE(shown->Require("TopLevel").IsActiveSelf());
+    EXPECT_TRUE(shown->Require("PlayButton").IsActiveSelf());
+    EXPECT_FALSE(shown->Require("CollectButton").IsActiveSelf());
+
+    // At the top: nothing more to come, a full bar without its figure, and everything earned on the way.
+    RaiseLevel(levels.MaxLevel());
+    shown = &popup();
+    EXPECT_EQ(items(shown->Require("Upcoming/Items")), 0);
+    for (const char* top : {"TopLevel", "Upcoming/MaxProgress"}) EXPECT_TRUE(shown->Require(top).IsActiveSelf());
+    auto& bar = shown->Require<ProgressBar>("ProgressBar");
+    EXPECT_EQ(bar.TargetProgressPercent, 1.f);
+    EXPECT_FALSE(bar.ProgressPercentTextObject().IsActiveSelf());
+    EXPECT_EQ(items(shown->Require("Current/Items")), std::ssize(Event().GetCollectedRewards()));
+    EXPECT_FALSE(shown->Require("Current/Empty").IsActiveSelf());
+}
+
 // On the event's board, its stars raise the event's level; once the event has closed there, they raise nothing, and
 // least of all the main game's level.
 class PermanentEventBoard : public BoardGameTest {};
@@ -346,6 +383,40 @@ TEST_F(PermanentEventBoard, AStarCollectedAfterTheEventClosedRaisesNoLevel) {
     ASSERT_EQ(Kind(kFirst), "");
     EXPECT_EQ(experience(kEvent), std::pair(0, 0.0));
     EXPECT_EQ(experience(kDefaultGameName), mainBefore);
+}
+
+TEST_F(PermanentEventBoard, ItsButtonsFollowTheEventAndItsDays) {
+    Begin();
+    driver.Settle(5);
+    Game().todoListData->AddStartedId(kTargetTask);
+    const auto visible = [this](const char* path) { return driver.FindVisible(path) != nullptr; };
+    EXPECT_FALSE(visible("PermanentEventHudButton"));
+
+    Game().permanentEventManager->StartEvent(kEvent);
+    driver.Wait(1.5);
+    EXPECT_TRUE(visible("PermanentEventHudButton/Button"));
+    EXPECT_TRUE(visible("PermanentEventHudButton/Timer"));
+
+    // Its days over, the countdown goes, and the button opens the rewards in place of the board.
+    Clock::ShiftLocalTime(TimeSpan::FromDays(3).TotalSeconds() + 5);
+    driver.Wait(1.5);
+    EXPECT_TRUE(visible("PermanentEventHudButton/Button"));
+    EXPECT_FALSE(visible("PermanentEventHudButton/Timer"));
+    Press("PermanentEventHudButton/Button");
+    driver.Wait(1);
+    EXPECT_NE(dynamic_cast<PermanentEventProgressPopup*>(driver.TopPopup()), nullptr);
+    EXPECT_EQ(OpenBoard(driver), nullptr);
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(1);
+
+    // On the event's board, collecting from its button hides that button at once.
+    Enter(kEvent);
+    ASSERT_TRUE(visible("PermanentEventGameplayButton/Button"));
+    Press("PermanentEventGameplayButton/Button");
+    driver.Wait(1);
+    Press("CollectButton");
+    EXPECT_FALSE(Game().permanentEventManager->HasActiveEvent());
+    EXPECT_FALSE(visible("PermanentEventGameplayButton"));
 }
 
 }  // namespace
