@@ -14,10 +14,12 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "meta/meta_location_data.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "scenes/board/board_session.h"
 #include "story/actions/storyline_manager.h"
+#include "ui/popups/popup.h"
 
 namespace Tidewater {
 namespace {
@@ -385,6 +387,49 @@ TEST_F(PlainEvent, AStartThatComesDuringAChangeOfLocationWaitsForTheNextLocation
     player.PlayUntil([this] { return driver.Popups() == std::vector<std::string>{"PlainEventProgressPopup"}; });
     for (const LogLine& line : driver.TakeWarningsAndErrors())
         EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("No location")));
+}
+
+TEST_F(PlainEvent, TheOrderBookShowsEachReachedLevelsClaimUntilItIsClaimed) {
+    StartWithRecord(Record("DirovuzeVoriri"));
+    // Past the showcase of the start.
+    driver.Tap("ShowButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.Popups().empty(); }, 5));
+    const size_t levels = Event().DataManager().Data().ProgressData->LevelsData.size();
+    ASSERT_GE(levels, 3u);
+    std::vector<PlainEventServerItemData> rows{{1, 100, R"({"RewardType":1,"CurrencyType":1,"Currency":"250"})"}};
+    for (int row = 2; row <= static_cast<int>(levels); ++row)
+        rows.push_back({row, 100 * row, R"({"RewardType":1,"CurrencyType":0,"Currency":"5"})"});
+    Levels().SetData(rows);
+    Event().DataManager().SetMaxProgress(100);
+    StartFlow(Event().ProgressManager().IncrementProgress(150));
+    driver.Wait(0.5);
+    ASSERT_EQ(Event().ProgressManager().Level().Value(), 1);
+    Event().ShowProgressPopup();
+    driver.Wait(1);
+    ASSERT_EQ(driver.Popups(), std::vector<std::string>{"PlainEventProgressPopup"});
+    const auto level = [this](int zeroBased) -> PlainEventProgressItem& {
+        for (auto* item : driver.TopPopup()->GetNode().GetComponentsInChildren<PlainEventProgressItem>()) {
+            if (item->IsActiveSelf() && item->Level() == zeroBased) return *item;
+        }
+        throw std::runtime_error("no item of that level");
+    };
+    const auto shows = [&level](int zeroBased, const char* part) {
+        return level(zeroBased).Require(part).IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shows(0, "ClaimButton"));
+    EXPECT_FALSE(shows(0, "Lock"));
+    EXPECT_TRUE(shows(1, "Lock"));
+    EXPECT_FALSE(shows(1, "ClaimButton"));
+    EXPECT_TRUE(shows(1, "NextProgress")) << "a level below the top joins the next";
+    EXPECT_FALSE(shows(static_cast<int>(levels) - 1, "NextProgress")) << "the top has nothing above it";
+
+    const Currency coins = Game().currencies->Balance(CurrencyType::SoftCurrency).Value();
+    driver.Tap(ScreenRect(level(0).Require("ClaimButton")).Center());
+    driver.Wait(1);
+    EXPECT_EQ(Game().currencies->Balance(CurrencyType::SoftCurrency).Value(), coins + Currency(250));
+    EXPECT_FALSE(shows(0, "ClaimButton"));
+    EXPECT_TRUE(shows(0, "CheckMark"));
+    EXPECT_EQ(driver.Popups(), std::vector<std::string>{"PlainEventProgressPopup"}) << "a currency keeps it open";
 }
 
 TEST(PlainEventTrack, EachSegmentFillsWhileItsUpperLevelIsTheCurrentOne) {

@@ -169,8 +169,11 @@ void PlainEventProgressPopup::Claim(int level) {
                         }));
     const PlainEventProgressData* progress = Progress();
     const int levels = progress ? static_cast<int>(progress->LevelsData.size()) : 0;
-    Require<Image>("ColorBackground")
-        .SetColor(Color::FromHex(level + 1 < levels - 1 ? "#8220D6" : "#9B26FF").value_or(Color::White()));
+    // The tint keeps the template's softness.
+    Image& background = Require<Image>("ColorBackground");
+    Color colour = Color::FromHex(level + 1 < levels - 1 ? "#8220D6" : "#9B26FF").value_or(Color::White());
+    colour.a = background.GetColor().a;
+    background.SetColor(colour);
 }
 
 void PlainEventProgressPopup::Dispose() {

@@ -9,6 +9,7 @@
 #include "economy/element_info/element_info_manager.h"
 #include "events/plain/plain_event_manager.h"
 #include "events/plain/plain_event_task_item.h"
+#include "offers/content/currency_offer_item.h"
 #include "platform/animation/animator.h"
 #include "platform/render/image.h"
 #include "platform/runtime/format.h"
@@ -43,6 +44,7 @@ void PlainEventButton::Init(ISoundManager& soundManager, PlainEventManager& plai
                             const IItemViewAssetsManager& itemViews) {
     _plainEventManager = &plainEventManager;
     _itemViews = &itemViews;
+    _currencySprites = CurrencySpritesContainer::Load();
     Require<Button>("Button").SetOnClick(Bind([this, &soundManager] {
         soundManager.PlaySfx(SfxText::ButtonClick);
         _plainEventManager->ShowProgressPopup();
@@ -80,10 +82,9 @@ void PlainEventButton::SetRewardView() {
         }
         case RemoteRewardType::Currency: {
             const auto& currency = dynamic_cast<const RemoteRewardCurrencyData&>(*reward);
-            const bool isSoft = currency.GetCurrencyType() == CurrencyType::SoftCurrency;
-            const bool isMany = currency.Currency() > Currency(isSoft ? 100 : 10);
-            _rewardImage->SetSprite(isSoft ? (isMany ? "Icons/Coins" : "Icons/Coin")
-                                           : (isMany ? "Icons/Crystals" : "Icons/Crystal"));
+            // The pile that the currency pictures give for the amount.
+            _rewardImage->SetSprite(
+                _currencySprites.GetCurrencySprite(currency.GetCurrencyType(), currency.Currency().ToInt()));
             return;
         }
         case RemoteRewardType::Decor: return;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/commands/command.h"
+#include "offers/content/currency_offer_item.h"
 #include "platform/runtime/date_time.h"
 #include "platform/scene/component.h"
 
@@ -50,6 +51,7 @@ private:
     NotificationUiComponent* _badge = nullptr;
     Animator* _mascot = nullptr;
     Node* _levelUpParticles = nullptr;
+    CurrencySpritesContainer _currencySprites;
     float _shownFraction = 0;
     CommandPtr _progressTween;
 };
