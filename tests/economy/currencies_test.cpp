@@ -1,7 +1,7 @@
+#include "economy/currencies/payment_popups.h"
 #include "economy/economy_test.h"
 #include "economy/market/combined_market_data_manager.h"
 #include "economy/market/currency_market_data_manager.h"
-#include "hud/popups/notice_popups.h"
 
 namespace Tidewater {
 namespace {

@@ -3,6 +3,7 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
 #include "economy/currencies/currencies_manager.h"
+#include "economy/currencies/payment_popups.h"
 #include "economy/market/combined_market_manager.h"
 #include "hud/board/drop_box_button.h"
 #include "hud/board/keystone_hud.h"

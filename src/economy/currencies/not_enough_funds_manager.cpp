@@ -1,7 +1,7 @@
 #include "economy/currencies/not_enough_funds_manager.h"
 
 #include "economy/currencies/currencies_manager.h"
-#include "hud/popups/notice_popups.h"
+#include "economy/currencies/payment_popups.h"
 #include "ui/popups/popups.h"
 
 namespace Tidewater {

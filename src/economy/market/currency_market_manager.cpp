@@ -1,8 +1,8 @@
 #include "economy/market/currency_market_manager.h"
 
 #include "config/remote/remote_config_data.h"
+#include "economy/currencies/payment_popups.h"
 #include "economy/market/currency_market_data_manager.h"
-#include "hud/popups/notice_popups.h"
 #include "ui/popups/popups.h"
 
 namespace Tidewater {

@@ -1,19 +1,15 @@
 #include "hud/popups/notice_popups.h"
 
 #include "core/commands/flow.h"
-#include "platform/runtime/format.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "ui/popups/popup_registry.h"
-#include "ui/sound/sound.h"
 #include "ui/sound/vibration_manager.h"
 
 namespace Tidewater {
 
 REGISTER_POPUP(MessagePopup,
                [](PopupSample&) { return MessagePopupData{.Message = Translate("MessagePopup_RecoverMessage")}; });
-REGISTER_POPUP(MissingResourcesPopup, [](PopupSample&) { return MissingResourcesPopupData{.ValueDifference = 25}; });
-REGISTER_POPUP(PaymentSuccessPopup);
 REGISTER_POPUP(SellConfirmationPopup, [](PopupSample&) { return SellConfirmationPopupData(); });
 REGISTER_POPUP(SkipTutorialsPopup, [](PopupSample&) { return SkipTutorialsPopupData(); });
 REGISTER_POPUP(NoPlacePopup);
@@ -27,34 +23,6 @@ void MessagePopup::StartUp() {
 void MessagePopup::OnOpeningComplete() {
     Popup::OnOpeningComplete();
     if (Data().VibrationManager) Data().VibrationManager->Vibrate(VibrateType::Medium);
-}
-
-void MissingResourcesPopup::StartUp() {
-    const MissingResourcesPopupData& data = Data();
-    Require<Button>("OpenMarketButton").SetOnClick(Bind([this] {
-        Data().OpenMarketAction();
-        Close();
-    }));
-    BindButton("OkButton", Bind(&Popup::Close));
-    const bool leadsToMarket = !data.IsInMarket && data.OpenMarketAction;
-    Require("OpenMarketButton").SetActive(leadsToMarket);
-    Require("OkButton").SetActive(!leadsToMarket);
-    SetText("Title", Translate(data.IsInMarket ? "MissingResources_Popup_Title2" : "MissingResources_Popup_Title1"));
-
-    // Two labels, because each has its own currency for <sprite=0>.
-    const bool isSoft = data.CurrencyType == CurrencyType::SoftCurrency;
-    Require("SoftCurrencyDescription").SetActive(isSoft);
-    Require("HardCurrencyDescription").SetActive(!isSoft);
-    SetSprite("Picture/Icon", isSoft ? "Icons/Coins" : "Icons/Crystals");
-    SetText(isSoft ? "SoftCurrencyDescription" : "HardCurrencyDescription",
-            data.IsInMarket
-                ? Translate("MissingResources_Popup_Description2")
-                : Format(Translate("MissingResources_Popup_Description1"), data.ValueDifference.GetCoinsText()));
-}
-
-void PaymentSuccessPopup::StartUp() {
-    if (_soundManager) _soundManager->PlaySfx(SfxText::PaymentSuccess);
-    BindButton("OkButton", Bind(&Popup::Close));
 }
 
 void SellConfirmationPopup::StartUp() {

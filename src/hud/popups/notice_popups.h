@@ -1,8 +1,6 @@
 // The small popups that many features open: each says one thing, or asks one question.
 #pragma once
 
-#include "board/engine/elements/currency.h"
-#include "board/engine/elements/currency_type.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {
@@ -17,23 +15,6 @@ struct MessagePopupData : BasePopupData {
 class MessagePopup final : public PopupWith<MessagePopupData> {
     void StartUp() override;
     void OnOpeningComplete() override;
-};
-
-struct MissingResourcesPopupData : BasePopupData {
-    Tidewater::CurrencyType CurrencyType = CurrencyType::HardCurrency;
-    Callback OpenMarketAction;
-    // The shop is open already, so there is nowhere to send the player.
-    bool IsInMarket = false;
-    // What is missing.
-    Currency ValueDifference;
-};
-
-class MissingResourcesPopup final : public PopupWith<MissingResourcesPopupData> {
-    void StartUp() override;
-};
-
-class PaymentSuccessPopup final : public Popup {
-    void StartUp() override;
 };
 
 struct SellConfirmationPopupData : BasePopupData {
