@@ -6,11 +6,11 @@
 #include "board/engine/views/keystone_unit_animations_item.h"
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
+#include "economy/completed_tasks.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/inventory/inventory_popup.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
-#include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"
 
@@ -24,7 +24,7 @@ InventoryManager::InventoryManager(Services services, InventorySlotsData slots)
 }
 
 bool InventoryManager::IsFeatureActive() const {
-    return _services.todoListData.Data().IsTaskCompleted(
+    return _services.todoListData.IsTaskCompleted(
         _services.remoteConfig.GetData(RemoteConfigDataCustomKey::InventoryUnlockQuestId).Value);
 }
 

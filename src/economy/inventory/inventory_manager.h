@@ -7,6 +7,7 @@ namespace Tidewater {
 
 class CollectableItemAnimationUiFactory;
 class IBattlePassManager;
+class ICompletedTasks;
 class IElementInfoManager;
 class IFramesManager;
 class IItemViewAssetsManager;
@@ -15,7 +16,6 @@ class INotEnoughFundsManager;
 class IPopupManager;
 class IRemoteConfigData;
 class ISoundManager;
-class ITodoListDataManager;
 class IUnitsQueueBaseManager;
 class KeystoneUnit;
 struct BoardElementData;
@@ -32,7 +32,7 @@ public:
         IItemViewAssetsManager& itemViews;
         IFramesManager& frames;
         IElementInfoManager& elementInfo;
-        const ITodoListDataManager& todoListData;
+        const ICompletedTasks& todoListData;
         INotEnoughFundsManager& notEnoughFunds;
         IMonetizationManager& monetization;
         IBattlePassManager& battlePass;

@@ -1,7 +1,7 @@
 #include "economy/market/currency_market_data_manager.h"
 
 #include "config/remote/remote_config_data.h"
-#include "tasks/todo/todo_list_data_manager.h"
+#include "economy/completed_tasks.h"
 
 namespace Tidewater {
 namespace {
@@ -31,7 +31,7 @@ CurrencyMarketDataItem& CurrenciesMarketData::GetCurrencyMarketDataItemLocal(Cur
     return const_cast<CurrencyMarketDataItem&>(GetCurrencyMarketDataItem(currencyType));
 }
 
-CurrencyMarketDataManager::CurrencyMarketDataManager(IDataManager& store, const ITodoListDataManager& todoListData,
+CurrencyMarketDataManager::CurrencyMarketDataManager(IDataManager& store, const ICompletedTasks& todoListData,
                                                      const IRemoteConfigData& remoteConfig,
                                                      CurrenciesOfferDataContainer catalogue)
     : BaseDataManager(store, {"CurrencyMarketDataManager"}),
@@ -105,7 +105,7 @@ void CurrencyMarketDataManager::CheckBoughtProducts(const std::vector<std::strin
 }
 
 void CurrencyMarketDataManager::CheckIsFeatureActive() {
-    _isActive = _todoListData.Data().IsTaskCompleted(_remoteConfig.GetData(Key::MarketUnlockQuestId).Value);
+    _isActive = _todoListData.IsTaskCompleted(_remoteConfig.GetData(Key::MarketUnlockQuestId).Value);
 }
 
 void CurrencyMarketDataManager::CheckLevel() {

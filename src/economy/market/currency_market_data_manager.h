@@ -8,8 +8,8 @@
 
 namespace Tidewater {
 
+class ICompletedTasks;
 class IRemoteConfigData;
-class ITodoListDataManager;
 
 struct CurrencyMarketDataItem {
     float LastPurchasePastDays() const { return static_cast<float>((Clock::Now() - LastPurchaseDateTime).TotalDays()); }
@@ -42,7 +42,7 @@ struct CurrenciesMarketData {
 class CurrencyMarketDataManager final : public BaseDataManager<CurrenciesMarketData, CurrenciesMarketDataSaveFormat>,
                                         public IPurchaseSupportable {
 public:
-    CurrencyMarketDataManager(IDataManager& store, const ITodoListDataManager& todoListData,
+    CurrencyMarketDataManager(IDataManager& store, const ICompletedTasks& todoListData,
                               const IRemoteConfigData& remoteConfig,
                               CurrenciesOfferDataContainer catalogue = CurrenciesOfferDataContainer::Load());
 
@@ -65,7 +65,7 @@ private:
     void CheckLevel();
 
     UpdatingValue<bool> _isActive;
-    const ITodoListDataManager& _todoListData;
+    const ICompletedTasks& _todoListData;
     const IRemoteConfigData& _remoteConfig;
     CurrenciesOfferDataContainer _catalogue;
 };

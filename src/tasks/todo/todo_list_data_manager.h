@@ -3,6 +3,7 @@
 
 #include "core/events/safe_action.h"
 #include "core/saves/record_manager.h"
+#include "economy/completed_tasks.h"
 #include "tasks/tasks_base_data.h"
 
 namespace Tidewater {
@@ -16,12 +17,10 @@ struct ToDoListData : TasksBaseData {
     explicit ToDoListData(const ToDoListDataSaveFormat& saved) : TasksBaseData(saved) { MigrateLegacyIds(); }
 };
 
-class ITodoListDataManager {
+class ITodoListDataManager : public ICompletedTasks {
 public:
-    virtual ~ITodoListDataManager() = default;
-
     virtual const TasksBaseData& Data() const = 0;
-    virtual const ISafeAction<>& OnAnyTaskCompleted() const = 0;
+    bool IsTaskCompleted(std::string_view id) const final { return Data().IsTaskCompleted(id); }
 };
 
 class TodoListDataManager final : public BaseDataManager<ToDoListData, ToDoListDataSaveFormat>,
