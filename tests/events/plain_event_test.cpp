@@ -362,6 +362,34 @@ TEST_F(PlainEvent, TheBoardMarksTheUnitsThatAnOfferedTaskNeedsWhileTheEventRuns)
     EXPECT_FALSE(tasks.IsUnitValidForTask(**marked)) << "once the event is over";
 }
 
+TEST_F(PlainEvent, ADeliveryTakesItsUnitsFromTheBoardOnceUnderADoubleTap) {
+    StartQuietly();
+    driver.Tap("PlayButton");
+    driver.Settle();
+    const auto units = OpenBoard(driver)->frames->GetAllUnits<KeystoneUnit>();
+    const auto found = std::ranges::find_if(units, [](const KeystoneUnit* unit) { return unit->Data().IsUnlocked(); });
+    ASSERT_NE(found, units.end());
+    const MergeableStorableData data = (*found)->Data();
+    PlainEventTasksServerData task = Task("Need", PlainEventTaskType::Primary, {"0"});
+    task.TaskItemsData.ElementItems = {{data.UnitType, data.Level + 1, 1}};
+    Tasks().SetData({task});
+    Event().DataManager().StartPlainEvent(Event().DataManager().Data().SettingsData);
+    PlainEventsTasksManager& tasks = Event().TasksManager();
+    const int queued = Game().unitsQueue->GetUnitsCount();
+
+    const CommandPtr first = tasks.CheckTaskInteraction(*tasks.GetTaskData("Need"));
+    const CommandPtr second = tasks.CheckTaskInteraction(*tasks.GetTaskData("Need"));
+    StartFlow(first);
+    StartFlow(second);
+    driver.Wait(1);
+    const auto after = OpenBoard(driver)->frames->GetAllUnits<KeystoneUnit>();
+    EXPECT_EQ(after.size(), units.size() - 1);
+    EXPECT_TRUE(std::ranges::none_of(
+        after, [&data](const KeystoneUnit* unit) { return unit->Data().UniqueId == data.UniqueId; }));
+    EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), queued + 1);
+    EXPECT_TRUE(tasks.IsTaskCompleted("Need"));
+}
+
 // A task completed as the player leaves for another location: the closing location would take the showcase with it and
 // leave the chat nowhere to show, so the event starts once the next location stands.
 TEST_F(PlainEvent, AStartThatComesDuringAChangeOfLocationWaitsForTheNextLocation) {

@@ -25,6 +25,10 @@ struct PlainEventTasksServerData : TaskServerBaseData {
 
 class PlainEventTasksServerDataContainer final : public SheetData {
 public:
+    // Shows the form of the "Task Data" and "Reward Elements" cells to whoever edits the table; nothing reads it while
+    // the game runs.
+    ElementItemCountingDataArraySaveFormat TestElementData{{{UnitType::Wood, 3, 1}}};
+
     const std::vector<PlainEventTasksServerData>& TaskItems() const { return _taskItems; }
     // Null for an id that no row has.
     const PlainEventTasksServerData* GetDataById(std::string_view id) const;
