@@ -22,6 +22,7 @@
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/sound/sound.h"
+#include "ui/widgets/require_part.h"
 
 namespace Tidewater {
 
@@ -32,6 +33,7 @@ void UnitGeneratePanelItem::Awake() {
     _gameNameDropdownItem = &Require<CustomDropdownItem>("GameNameDropdown");
     _elementTypeDropdownItem = &Require<CustomDropdownItem>("ElementTypeDropdown");
     _elementCountInputField = &Require<TextInput>("LevelField");
+    _generateElementButton = &Require<Button>("GenerateButton");
 }
 
 void UnitGeneratePanelItem::Init(IUnitsQueueBaseManager& unitsQueue,
@@ -46,7 +48,7 @@ void UnitGeneratePanelItem::Init(IUnitsQueueBaseManager& unitsQueue,
     _elementTypeDropdownItem->SetDropdownItems(EnumName(UnitType::None));
     _gameNameDropdownItem->Init(gameSettings.AllSettingsNames(), Bind([this](std::string name) { SetGameName(name); }));
     _gameNameDropdownItem->SetDropdownItems("DefaultGame");
-    Require<Button>("GenerateButton").SetOnClick(Bind(&UnitGeneratePanelItem::GenerateUnit));
+    _generateElementButton->SetOnClick(Bind(&UnitGeneratePanelItem::GenerateUnit));
 }
 
 void UnitGeneratePanelItem::SetCurrentUnit(const std::string& unitTypeString) {
@@ -74,89 +76,111 @@ void UnitGeneratePanelItem::Dispose() {
     _elementTypeDropdownItem->RemoveDropdownItems();
 }
 
-void DeveloperPanelPopup::StartUp() {
-    DeveloperPanelPopupData& data = Data();
+void DeveloperPanelPopup::Awake() {
     _softCurrencyText = &Require<Label>("SoftCurrencyText");
     _hardCurrencyText = &Require<Label>("HardCurrencyText");
+    _addCrystalsButton = &Require<Button>("AddCrystalsButton");
+    _crystalsButtonText = &RequirePart<Label>(_addCrystalsButton->GetNode());
+    _addCoinsButton = &Require<Button>("AddCoinsButton");
+    _coinsButtonText = &RequirePart<Label>(_addCoinsButton->GetNode());
+    _levelUpButton = &Require<Button>("LevelUpButton");
+    _levelUpButtonText = &RequirePart<Label>(_levelUpButton->GetNode());
+    _daySkipButton = &Require<Button>("DaySkipButton");
+    _resetDataButton = &Require<Button>("ResetDataButton");
+    _closeButton = &Require<Button>("CloseButton");
+    _generateUserInviteLinkButton = &Require<Button>("GenerateUserInviteLinkButton");
+    _saveDecUserDataButton = &Require<Button>("SaveDevUserDataButton");
+    _loadDecUserDataButton = &Require<Button>("LoadDevUserDataButton");
+    _unitGeneratePanelItem = &Require<UnitGeneratePanelItem>("UnitGeneratePanelItem");
+    _generateDailyTasksButton = &Require<Button>("GenerateDailyTasksButton");
+    _sheetVersionText = &Require<Label>("SheetVersionText");
+    _inertiaSlider = &Require<Slider>("InertiaSlider");
+    _inertiaCoefficient = &Require<Label>("InertiaCoefficient");
+    _speedSlider = &Require<Slider>("SpeedSlider");
+    _speedCoefficient = &Require<Label>("SpeedCoefficient");
+    _enableDevButtons = &Require<Toggle>("EnableDevButtons");
+    _rewardedVideoButton = &Require<RewardedAdsButton>("RewardedVideoButton");
+    _interstitialButton = &Require<Button>("InterstitialButton");
+    _applovinButton = &Require<Button>("ApplovinButton");
+    _crashThrowerButton = &Require<Button>("CrashThrowerButton");
+}
+
+void DeveloperPanelPopup::StartUp() {
+    DeveloperPanelPopupData& data = Data();
     if (data.SoftDefaultCurrencyButton) data.SoftDefaultCurrencyButton->Text().AddTextField(*_softCurrencyText);
     if (data.HardDefaultCurrencyButton) data.HardDefaultCurrencyButton->Text().AddTextField(*_hardCurrencyText);
-    SetText("AddCrystalsButton", "Get " + Currency(CrystalCount).GetCoinsText() + " crystals");
-    BindButton("AddCrystalsButton", Bind([this] { AddCurrency(true); }));
-    SetText("AddCoinsButton", "Get " + Currency(CoinCount).GetCoinsText() + " coins");
-    BindButton("AddCoinsButton", Bind([this] { AddCurrency(false); }));
+    _crystalsButtonText->SetText("Get " + Currency(CrystalCount).GetCoinsText() + " crystals");
+    BindButton(*_addCrystalsButton, Bind([this] { AddCurrency(true); }));
+    _coinsButtonText->SetText("Get " + Currency(CoinCount).GetCoinsText() + " coins");
+    BindButton(*_addCoinsButton, Bind([this] { AddCurrency(false); }));
     if (data.ProgressDataManager)
-        SetText("LevelUpButton", Format("Level up to {0}", data.ProgressDataManager->Data().Level().Value() + 2));
-    BindButton("LevelUpButton", Bind([this] { Data().LevelUp(); }));
-    BindButton("DaySkipButton", Bind([this] {
-                   IDaySkipManager* daySkip = Data().DaySkipManager;
-                   Close();
-                   if (daySkip) daySkip->SkipCurrentDay();
-               }));
-    Require<Toggle>("EnableDevButtons").OnValueChanged.UnsubscribeAll(*this);
-    Require<Toggle>("EnableDevButtons").OnValueChanged.Subscribe(Bind([this](bool isOn) {
+        _levelUpButtonText->SetText(Format("Level up to {0}", data.ProgressDataManager->Data().Level().Value() + 2));
+    BindButton(*_levelUpButton, Bind([this] { Data().LevelUp(); }));
+    BindButton(*_daySkipButton, Bind([this] {
+        IDaySkipManager* daySkip = Data().DaySkipManager;
+        Close();
+        if (daySkip) daySkip->SkipCurrentDay();
+    }));
+    _enableDevButtons->OnValueChanged.UnsubscribeAll(*this);
+    _enableDevButtons->OnValueChanged.Subscribe(Bind([this](bool isOn) {
         if (Data().IsDevButtonsVisible) *Data().IsDevButtonsVisible = isOn;
     }));
-    BindButton("ResetDataButton", Bind([this] {
-                   SetCompleteCallback(Bind([reset = Data().ResetData](ICommand&) { reset(); }));
-                   Close();
-               }));
-    BindButton("CloseButton", Bind([this] { Close(); }));
-    BindButton("GenerateUserInviteLinkButton", Bind([this] {
-                   ShowLoader();
-                   Data().GenerateUserInviteLink(Bind([this](bool) { HideLoader(); }));
-               }));
-    Require("GenerateUserInviteLinkButton").SetActive(Data().GenerateUserInviteLink.IsSet());
+    BindButton(*_resetDataButton, Bind([this] {
+        SetCompleteCallback(Bind([reset = Data().ResetData](ICommand&) { reset(); }));
+        Close();
+    }));
+    BindButton(*_closeButton, Bind([this] { Close(); }));
+    BindButton(*_generateUserInviteLinkButton, Bind([this] {
+        ShowLoader();
+        Data().GenerateUserInviteLink(Bind([this](bool) { HideLoader(); }));
+    }));
+    _generateUserInviteLinkButton->SetActive(Data().GenerateUserInviteLink.IsSet());
     BindButton("SocialPopupButton", Bind([this] { Data().ShowSocialPopup(); }));
     Require("SocialPopupButton").SetActive(Data().ShowSocialPopup.IsSet());
-    BindButton("SaveDevUserDataButton", Bind([this] { Data().SaveCurrentDevData(); }));
-    BindButton("LoadDevUserDataButton", Bind([this] {
-                   SetCompleteCallback(Bind([load = Data().LoadSavedDevData](ICommand&) { load(); }));
-                   Close();
-               }));
-    BindButton("GenerateDailyTasksButton", Bind([this] { Data().GenerateDailyTasks(); }));
-    SetText("SheetVersionText", data.SheetVersionText);
-    _unitGeneratePanelItem = &Require<UnitGeneratePanelItem>("UnitGeneratePanelItem");
+    BindButton(*_saveDecUserDataButton, Bind([this] { Data().SaveCurrentDevData(); }));
+    BindButton(*_loadDecUserDataButton, Bind([this] {
+        SetCompleteCallback(Bind([load = Data().LoadSavedDevData](ICommand&) { load(); }));
+        Close();
+    }));
+    BindButton(*_generateDailyTasksButton, Bind([this] { Data().GenerateDailyTasks(); }));
+    _sheetVersionText->SetText(data.SheetVersionText);
     if (data.UnitsQueueBaseManager && data.BoardElementsDataManagersContainer && data.GameSettingsContainer) {
         _unitGeneratePanelItem->Init(*data.UnitsQueueBaseManager, *data.BoardElementsDataManagersContainer,
                                      *data.GameSettingsContainer);
     }
-    auto& inertia = Require<Slider>("InertiaSlider");
-    inertia.SetValueWithoutNotify(CameraController::InertiaCoefficient());
-    SetText("InertiaCoefficient", Format("{0:0.00}", CameraController::InertiaCoefficient()));
-    inertia.OnValueChanged.UnsubscribeAll(*this);
-    inertia.OnValueChanged.Subscribe(Bind([this](float value) {
-        CameraController::ChangeInertiaCoefficient(value);
-        SetText("InertiaCoefficient", Format("{0:0.00}", value));
-    }));
-    auto& speed = Require<Slider>("SpeedSlider");
-    speed.SetValueWithoutNotify(CameraController::SpeedCoefficient());
-    SetText("SpeedCoefficient", Format("{0:0.00}", CameraController::SpeedCoefficient()));
-    speed.OnValueChanged.UnsubscribeAll(*this);
-    speed.OnValueChanged.Subscribe(Bind([this](float value) {
-        CameraController::ChangeSpeedCoefficient(value);
-        SetText("SpeedCoefficient", Format("{0:0.00}", value));
-    }));
+    // The camera's coefficients hold for the rest of the run; nothing saves them.
+    const auto follow = [this](Slider& slider, Label& text, float value, void (*change)(float)) {
+        slider.SetValueWithoutNotify(value);
+        text.SetText(Format("{0:0.00}", value));
+        slider.OnValueChanged.UnsubscribeAll(*this);
+        slider.OnValueChanged.Subscribe(Bind([label = &text, change](float changed) {
+            change(changed);
+            label->SetText(Format("{0:0.00}", changed));
+        }));
+    };
+    follow(*_inertiaSlider, *_inertiaCoefficient, CameraController::InertiaCoefficient(),
+           &CameraController::ChangeInertiaCoefficient);
+    follow(*_speedSlider, *_speedCoefficient, CameraController::SpeedCoefficient(),
+           &CameraController::ChangeSpeedCoefficient);
     if (IMonetizationManager* monetization = data.MonetizationManager) {
-        auto& rewarded = Require<RewardedAdsButton>("RewardedVideoButton");
-        rewarded.Init(*_soundManager, Bind([this] {
+        _rewardedVideoButton->Init(*_soundManager, Bind([this] {
             ShowLoader();
             StartFlow(Data().MonetizationManager->GetRewardedVideoCommand(Bind([this](bool) { HideLoader(); }),
                                                                           "DeveloperPanelPopup", true));
         }));
         // Asking loads a video when one may be shown, so that the button soon has one to play.
         monetization->CheckIsAdsAvailable(PlacementType::RewardedVideo);
-        monetization->Subscribe(rewarded);
+        monetization->Subscribe(*_rewardedVideoButton);
         monetization->CheckIsAdsAvailable(PlacementType::Interstitial);
-        BindButton(
-            "InterstitialButton", Bind([this] {
-                StartFlow(Data().MonetizationManager->GetInterstitialCommand({}, "DeveloperPanelPopup", false, true));
-            }));
-        BindButton("ApplovinButton", Bind([this] { Data().MonetizationManager->ShowMonetizationSystemState(); }));
+        BindButton(*_interstitialButton, Bind([this] {
+            StartFlow(Data().MonetizationManager->GetInterstitialCommand({}, "DeveloperPanelPopup", false, true));
+        }));
+        BindButton(*_applovinButton, Bind([this] { Data().MonetizationManager->ShowMonetizationSystemState(); }));
     }
     // The crash reporter looks for this name in the log, and takes it for a crash in QA mode too.
-    BindButton("CrashThrowerButton", Bind([] {
-                   throw std::runtime_error("This is custom exception just ignore it CorvaneCustomExceptionThrower");
-               }));
+    BindButton(*_crashThrowerButton, Bind([] {
+        throw std::runtime_error("This is custom exception just ignore it CorvaneCustomExceptionThrower");
+    }));
 }
 
 void DeveloperPanelPopup::AddCurrency(bool isHard) {
@@ -166,16 +190,15 @@ void DeveloperPanelPopup::AddCurrency(bool isHard) {
     data.CurrenciesManager->UpdateCurrency(isHard ? CurrencyType::HardCurrency : CurrencyType::SoftCurrency,
                                            Currency(isHard ? CrystalCount : CoinCount), "DeveloperPanelPopup",
                                            CurrencyChangeReasonType::Default);
-    flow(Require(isHard ? "AddCrystalsButton" : "AddCoinsButton"));
+    flow((isHard ? _addCrystalsButton : _addCoinsButton)->GetNode());
 }
 
 void DeveloperPanelPopup::Shutdown() {
     const DeveloperPanelPopupData& data = Data();
     if (data.SoftDefaultCurrencyButton) data.SoftDefaultCurrencyButton->Text().RemoveTextField(*_softCurrencyText);
     if (data.HardDefaultCurrencyButton) data.HardDefaultCurrencyButton->Text().RemoveTextField(*_hardCurrencyText);
-    if (_unitGeneratePanelItem) _unitGeneratePanelItem->Dispose();
-    if (data.MonetizationManager)
-        data.MonetizationManager->Unsubscribe(Require<RewardedAdsButton>("RewardedVideoButton"));
+    _unitGeneratePanelItem->Dispose();
+    if (data.MonetizationManager) data.MonetizationManager->Unsubscribe(*_rewardedVideoButton);
     Popup::Shutdown();
 }
 

@@ -8,8 +8,11 @@
 #include "ui/popups/popup.h"
 
 namespace Platform {
+class Button;
 class Label;
+class Slider;
 class TextInput;
+class Toggle;
 }  // namespace Platform
 
 namespace Tidewater {
@@ -24,6 +27,7 @@ class IMonetizationManager;
 class IProgressDataManager;
 class IRemoteConfigData;
 class IUnitsQueueBaseManager;
+class RewardedAdsButton;
 struct MergeCoreGameSettingsContainer;
 
 struct DeveloperPanelPopupData : BasePopupData {
@@ -66,6 +70,7 @@ private:
     CustomDropdownItem* _gameNameDropdownItem = nullptr;
     CustomDropdownItem* _elementTypeDropdownItem = nullptr;
     TextInput* _elementCountInputField = nullptr;
+    Button* _generateElementButton = nullptr;
     UnitType _currentUnitType = UnitType::None;
     std::string _gameName;
     IUnitsQueueBaseManager* _unitsQueue = nullptr;
@@ -79,13 +84,37 @@ public:
     static constexpr int CoinCount = 1000;
 
 private:
+    void Awake() override;
     void StartUp() override;
     void Shutdown() override;
     void AddCurrency(bool isHard);
 
     Label* _softCurrencyText = nullptr;
     Label* _hardCurrencyText = nullptr;
+    Button* _addCrystalsButton = nullptr;
+    Label* _crystalsButtonText = nullptr;
+    Button* _addCoinsButton = nullptr;
+    Label* _coinsButtonText = nullptr;
+    Button* _levelUpButton = nullptr;
+    Label* _levelUpButtonText = nullptr;
+    Button* _daySkipButton = nullptr;
+    Button* _resetDataButton = nullptr;
+    Button* _closeButton = nullptr;
+    Button* _generateUserInviteLinkButton = nullptr;
+    Button* _saveDecUserDataButton = nullptr;
+    Button* _loadDecUserDataButton = nullptr;
     UnitGeneratePanelItem* _unitGeneratePanelItem = nullptr;
+    Button* _generateDailyTasksButton = nullptr;
+    Label* _sheetVersionText = nullptr;
+    Slider* _inertiaSlider = nullptr;
+    Label* _inertiaCoefficient = nullptr;
+    Slider* _speedSlider = nullptr;
+    Label* _speedCoefficient = nullptr;
+    Toggle* _enableDevButtons = nullptr;
+    RewardedAdsButton* _rewardedVideoButton = nullptr;
+    Button* _interstitialButton = nullptr;
+    Button* _applovinButton = nullptr;
+    Button* _crashThrowerButton = nullptr;
 };
 
 }  // namespace Tidewater

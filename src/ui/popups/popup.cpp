@@ -263,7 +263,10 @@ void Popup::SetSprite(std::string_view node, std::string_view sprite) const {
 }
 
 void Popup::BindButton(std::string_view node, Callback action) {
-    auto& button = Require<Button>(node);
+    BindButton(Require<Button>(node), std::move(action));
+}
+
+void Popup::BindButton(Button& button, Callback action) {
     button.SetOnClick(Bind(&Popup::PlayClickSound));
     button.OnClick.Subscribe(std::move(action));
 }

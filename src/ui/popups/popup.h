@@ -10,6 +10,10 @@
 #include "platform/scene/component.h"
 #include "ui/popups/popup_data.h"
 
+namespace Platform {
+class Button;
+}
+
 namespace Tidewater {
 
 class ISoundManager;
@@ -95,6 +99,7 @@ protected:
     void SetSprite(std::string_view node, std::string_view sprite) const;
     // Replaces the button's listeners with the click sound and then the action. A "CloseButton" is bound already.
     void BindButton(std::string_view node, Callback action);
+    void BindButton(Button& button, Callback action);
     void PlayClickSound() const;
 
     ISoundManager* _soundManager = nullptr;
