@@ -2,7 +2,7 @@
 // purchase is refused at once.
 #pragma once
 
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 
 namespace Tidewater {
 

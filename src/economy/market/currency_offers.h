@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/engine/elements/currency_type.h"
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 #include "platform/json/mapper.h"
 
 namespace Tidewater {

@@ -7,8 +7,8 @@
 
 #include "board/engine/elements/currency_type.h"
 #include "core/time/countdown.h"
+#include "economy/purchases/purchase_manager.h"
 #include "events/permanent_event_manager.h"
-#include "monetization/purchases/purchase_manager.h"
 #include "offers/limited_time/limited_time_offer_manager.h"
 #include "offers/shop/flash_sale_data.h"
 #include "ui/popups/popup.h"

@@ -7,7 +7,7 @@
 #include "board/engine/elements/currency.h"
 #include "core/saves/record_manager.h"
 #include "core/time/countdown.h"
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 
 namespace Tidewater {
 

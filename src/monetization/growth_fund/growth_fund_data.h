@@ -4,7 +4,7 @@
 
 #include "core/saves/record_manager.h"
 #include "economy/levels/progress_data.h"
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 
 namespace Tidewater {
 

@@ -8,7 +8,7 @@
 // callback(true, entry) once the purchase is recorded, or callback(false, null).
 #pragma once
 
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 #include "platform/scene/component.h"
 
 namespace Platform {

@@ -3,7 +3,7 @@
 
 #include "core/events/updating_value.h"
 #include "core/saves/record_manager.h"
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 
 namespace Tidewater {
 

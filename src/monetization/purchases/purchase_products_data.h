@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 
 namespace Tidewater {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "core/analytics/transaction_data.h"
 #include "core/commands/command.h"
 #include "core/events/updating_value.h"
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 #include "offers/content/element_offer_item.h"
 #include "offers/content/offer_pack_item.h"
 #include "platform/scene/component.h"
-#include "services/analytics/transaction_data.h"
 
 namespace Platform {
 class CanvasGroup;

@@ -4,7 +4,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/payment_popups.h"
 #include "economy/energy/energy_manager.h"
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 #include "offers/limited_time/limited_time_offer_data_manager.h"
 #include "ui/popups/popups.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "config/sheets/sheet_data.h"
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 #include "offers/content/offer_pack_item.h"
 
 namespace Tidewater {

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 
 namespace Tidewater {
 

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "core/analytics/analytics.h"
-#include "services/analytics/transaction_data.h"
+#include "core/analytics/transaction_data.h"
 
 namespace Tidewater {
 

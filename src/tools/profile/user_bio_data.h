@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "board/engine/elements/currency.h"
-#include "monetization/purchases/purchase_manager.h"
+#include "economy/purchases/purchase_manager.h"
 #include "platform/hosted/money.h"
 #include "platform/json/mapper.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "economy/purchases/purchase_manager.h"
 #include "monetization/battle_pass/data/battle_pass_rewards_container_data.h"
-#include "monetization/purchases/purchase_manager.h"
 
 namespace Tidewater {
 

@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "core/analytics/transaction_data.h"
 #include "monetization/battle_pass/screens/battle_pass_popup_data.h"
-#include "services/analytics/transaction_data.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {

@@ -1,4 +1,4 @@
-#include "services/analytics/transaction_data.h"
+#include "core/analytics/transaction_data.h"
 
 #include "core/logger.h"
 #include "platform/json/json.h"

@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "core/analytics/transaction_data.h"
 #include "core/events/safe_action.h"
 #include "platform/runtime/date_time.h"
 #include "platform/runtime/enum.h"
-#include "services/analytics/transaction_data.h"
 
 namespace Tidewater {
 
