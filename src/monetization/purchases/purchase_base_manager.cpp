@@ -5,11 +5,6 @@
 
 namespace Tidewater {
 
-std::string CommonProductData::ToString() const {
-    return Format("ProductId: {0}\n{1}: {2}\n{3}: {4}", ProductId, "ProductType", EnumName(ProductType),
-                  "CustomTransactionData", CustomTransactionData ? CustomTransactionData->ToString() : "");
-}
-
 std::vector<CommonProductData> PurchaseProductsData::GetProducts() const {
     std::vector<CommonProductData> products;
     for (const auto& asset : _dataAssets) {
