@@ -30,8 +30,13 @@ namespace {
 constexpr const char* kBackButtonTaskId = "5";
 
 constexpr float kBottomRowHeight = 188;
-// Of the height that a narrow screen has over a 9:16 one.
+constexpr float kBottomRowLift = 10;
+constexpr float kTopRowDrop = 268;
+// Of the height that a narrow screen has over a 9:16 one: the banner grows into some, both rows move towards the
+// board by some, and the rest is left between the rows and the board.
 constexpr float kBottomRowShare = 0.13f;
+constexpr float kBottomRowLiftShare = 0.1f;
+constexpr float kTopRowDropShare = 0.22f;
 constexpr float kUsualHeight = 1920;
 // From the banner to the edge of its row, with and without a button between them.
 constexpr float kBesideButton = 176;
@@ -57,12 +62,16 @@ void KeystoneWorldHud::FollowCamera() {
     FitBottomRow();
 }
 
-// The banner takes the place of a button that is not there yet. A narrow screen shrinks the HUD, so there it also grows
-// into the free height, and a long description need not shrink a second time.
+// The banner takes the place of a button that is not there yet. A screen taller than 9:16 gives its extra height to
+// space: the banner grows into some, so that a long description keeps its size, and the rows come closer to the board,
+// which is as wide as the screen and can grow no taller.
 void KeystoneWorldHud::FitBottomRow() {
     Node& row = Require("BottomRow");
     const float spareHeight = std::max(0.f, Require("Scaled").Size().y - kUsualHeight);
     row.SetSizeDelta({row.SizeDelta().x, kBottomRowHeight + spareHeight * kBottomRowShare});
+    row.SetAnchoredPosition({row.AnchoredPosition().x, kBottomRowLift + spareHeight * kBottomRowLiftShare});
+    Node& top = Require("TopRow");
+    top.SetAnchoredPosition({top.AnchoredPosition().x, -kTopRowDrop - spareHeight * kTopRowDropShare});
 
     const auto beside = [](const Button& button) { return button.IsActiveSelf() ? kBesideButton : kBesideEdge; };
     CustomLayoutBoxExtensions::SetOffset(

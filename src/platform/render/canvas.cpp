@@ -7,7 +7,8 @@
 namespace Platform {
 
 float Canvas::ScaleFactor() {
-    return Screen::Height() / kHeight;
+    // A screen narrower than 9:16 keeps the width and has more height; a wider one keeps the height.
+    return std::min(Screen::Height() / kHeight, Screen::Width() / kWidth);
 }
 
 void Canvas::Load(const Json& properties) {
@@ -44,7 +45,7 @@ void Canvas::Fit() {
     _fitted = true;
     node.SetAnchors(Vec2(0.5f), Vec2(0.5f));
     node.SetPivot(Vec2(0.5f));
-    node.SetSizeDelta({kHeight * Screen::Width() / Screen::Height(), kHeight});
+    node.SetSizeDelta(Vec2(Screen::Size()) / ScaleFactor());
     const Vec2 inherited = parent ? parent->WorldScale() : Vec2(1);
     if (inherited.x != 0 && inherited.y != 0) node.SetLocalScale(ScaleFactor() / inherited);
     node.SetPosition(Vec2(Screen::Size()) / 2.f);

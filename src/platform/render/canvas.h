@@ -1,7 +1,9 @@
 // Canvases, and the components that change how a subtree is drawn and touched.
 //
-// A screen canvas fits its node to the screen, 1920 units high, so that the
-// world position of anything on it is in screen pixels. Screen canvases are
+// A screen canvas fits its node to the screen, 1080 units wide and 1920 high
+// at 9:16: a narrower screen keeps the width and gains height, a wider one
+// keeps the height and gains width. The world position of anything on it is
+// in screen pixels. Screen canvases are
 // drawn over the world, by order. A world canvas is an ordinary node (give it a
 // scale of 0.01) that takes its place among the sprites. A canvas inside
 // another one is simply part of it, unless it overrides the sorting: then it
@@ -14,6 +16,7 @@ namespace Platform {
 
 class Canvas final : public RenderComponent {
 public:
+    static constexpr float kWidth = 1080;
     static constexpr float kHeight = 1920;
 
     Canvas() = default;
