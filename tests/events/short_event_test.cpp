@@ -320,6 +320,25 @@ TEST_F(ShortEvent, ItsBoardTakesTheNameOfTheEventThatRuns) {
               CommonLocalizationManager::GetTranslation("ShortEvent/ShortEventPopup_LanternTide_Title"));
 }
 
+// A stored event of a look the game no longer ships is shown with the first look, and its board still opens.
+TEST_F(ShortEvent, AStoredEventOfAnUnknownLookIsShownWithTheFirst) {
+    StartWithoutTutorials({});
+    AcceptShowcase();
+    CloseBoard();
+    Event().DataManager().StartShortEvent(std::make_shared<ShortEventSettingsData>(
+        FromJsonText<ShortEventSettingsDataSaveFormat>(Text({.id = "Gone", .index = 7}))));
+    RestartGame();
+    driver.Settle();
+    EXPECT_EQ(Event().DataManager().Data().SettingsData().Index(), 7);
+    EXPECT_EQ(Event().ProgressManager().MaxLevel(),
+              static_cast<int>(Event().AssetsContainer().GetData(1).EventItems.size()));
+    ASSERT_TRUE(Game().hud->MetaPanel().Require("ShortEventButton").IsActiveInHierarchy());
+    driver.Tap("ShortEventButton/Button");
+    ASSERT_TRUE(driver.WaitUntil([this] { return IsBoardOpen(); }, 5));
+    CloseBoard();
+    EXPECT_FALSE(IsBoardOpen());
+}
+
 TEST_F(ShortEvent, DrawsItemLevelsByTheWeightsOfTheRecordThatRuns) {
     Configure({.weights = "[0,0,100]"});
     StartGame();
@@ -350,6 +369,48 @@ TEST_F(ShortEventRecord, AMissingPartOfTheRecordIsFreshAndTheRestIsKept) {
     const ShortEventSettingsData settings(FromJsonText<ShortEventSettingsDataSaveFormat>(R"({"Index":0})"));
     EXPECT_EQ(settings.Index(), 1);
     EXPECT_EQ(settings.ToSaveFormat().Index, 1);
+}
+
+// The start counts from a second before it, so that a clock a little behind the record's does not hold the event back.
+TEST_F(ShortEventRecord, RunsFromASecondBeforeItsStartUntilItsFinish) {
+    constexpr double kDay = 86400;
+    const DateTime now = Clock::Now();
+    for (const auto [startInSeconds, days, isActive] : {std::tuple{0.5, 3.0, true},
+                                                        {2.0, 3.0, false},
+                                                        {-(3 * kDay - 1), 3.0, true},
+                                                        {-3 * kDay, 3.0, false},
+                                                        {-(kDay / 2 - 1), 0.5, true},
+                                                        {-kDay / 2, 0.5, false}}) {
+        ShortEventSettingsDataSaveFormat saved;
+        saved.StartDate = now.AddSeconds(startInSeconds);
+        saved.DurationInDays = static_cast<float>(days);
+        EXPECT_EQ(ShortEventSettingsData(saved).IsActive(), isActive) << startInSeconds << " s, " << days << " days";
+    }
+}
+
+TEST_F(ShortEventRecord, KeepsItsEventsInOrderAndItsTicksExactlyThroughASave) {
+    ShortEventData data;
+    for (const char* id : {"A", "B"}) data.ShortEventsLocal.push_back(std::make_shared<ShortEventItemData>(id));
+    data.ShortEventsLocal[0]->IsActiveLocal = false;
+    data.ShortEventsLocal[0]->IsCompleteFlowShown = true;
+    ShortEventSettingsDataSaveFormat settings;
+    settings.ID = "B";
+    settings.StartDate = DateTime::FromTicks(639159048000000001);
+    settings.ElementsLevelSignificance = {60, 40};
+    data.SettingsDataLocal = std::make_shared<ShortEventSettingsData>(settings);
+    data.ProgressDataLocal.Level = 5;
+
+    const ShortEventData loaded(FromJsonText<ShortEventDataSaveFormat>(ToJsonText(data.ToSaveFormat())));
+    ASSERT_EQ(loaded.ShortEvents().size(), 2u);
+    EXPECT_EQ(loaded.ShortEvents()[0]->ID, "A");
+    EXPECT_FALSE(loaded.ShortEvents()[0]->IsActive().Value());
+    EXPECT_TRUE(loaded.ShortEvents()[0]->IsCompleteFlowShown);
+    EXPECT_EQ(loaded.ShortEvents()[1]->ID, "B");
+    EXPECT_TRUE(loaded.ShortEvents()[1]->IsActive().Value());
+    EXPECT_EQ(loaded.SettingsData().ID(), "B");
+    EXPECT_EQ(loaded.SettingsData().StartDate().Ticks(), 639159048000000001);
+    EXPECT_EQ(loaded.SettingsData().ElementsLevelSignificance(), (std::vector<int>{60, 40}));
+    EXPECT_EQ(loaded.ProgressData().Level, 5);
 }
 
 }  // namespace
