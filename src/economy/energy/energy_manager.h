@@ -10,8 +10,8 @@ namespace Tidewater {
 
 enum class UnitType;
 class CombinedMarketDataManager;
-class IBattlePassManager;
 class IMonetizationManager;
+class IPassOffer;
 class INotEnoughFundsManager;
 class IPopupManager;
 class IRemoteConfigData;
@@ -49,7 +49,7 @@ public:
         INotEnoughFundsManager& notEnoughFunds;
         IMonetizationManager& monetization;
         ITutorialManager& tutorial;
-        IBattlePassManager& battlePass;
+        IPassOffer& battlePass;
         const IRemoteConfigData& remoteConfig;
         const IUpdatingValue<Ref<TutorialStepController>>& tutorialStepController;
         // Zero-based.

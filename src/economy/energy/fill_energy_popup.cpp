@@ -4,9 +4,9 @@
 #include "economy/ads/monetization_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/market/combined_market_data_manager.h"
+#include "economy/pass_offer.h"
 #include "guidance/tutorial_manager.h"
 #include "guidance/tutorial_step_controller.h"
-#include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "ui/buttons/rewarded_ads_button.h"
@@ -28,15 +28,14 @@ void FillEnergyPopup::StartUp() {
     PopupContent().SetAnchoredPosition({0, IsInTutorial() ? kTutorialShift : 0});
     Require<Button>("RefillButton").SetOnClick(Bind(&FillEnergyPopup::OnRefillPressed));
     Require<Button>("PremiumPassButton").SetOnClick(Bind([this] {
-        IBattlePassManager& pass = Data().Services.battlePass;
-        pass.ActivationManager().ShowBattlePassActivationPopup(
-            pass.Data().IsPurchased.Value() ? BattlePassActivationState::Great : BattlePassActivationState::Unlock);
+        IPassOffer& pass = Data().Services.battlePass;
+        pass.ShowPassPopup(pass.IsPassPurchased());
     }));
     auto& videoButton = Require<RewardedAdsButton>("RewardedAdsButton");
     videoButton.Init(services.sound, Bind(&FillEnergyPopup::OnVideoPressed));
 
     const auto refresh = _showing.emplace().Bind([this] { SetButtonsState(); });
-    if (const auto* season = services.battlePass.CurrentBattlePassData()) season->IsPurchased.Subscribe(refresh);
+    if (const auto* purchased = services.battlePass.SeasonPurchased()) purchased->Subscribe(refresh);
     // Midnight may pass while it is open.
     services.marketData.EnergyRefillPrice().Subscribe(refresh);
     SetButtonsState();
@@ -73,16 +72,14 @@ bool FillEnergyPopup::IsInTutorial() const {
 bool FillEnergyPopup::IsRefillFree() const {
     const auto& services = Data().Services;
     const bool isFirstOfTheDay = services.marketData.EnergyRefillPrice().Value() == EnergyManager::RefillStartPrice;
-    return IsInTutorial() || (isFirstOfTheDay && services.battlePass.Data().IsPurchased.Value());
+    return IsInTutorial() || (isFirstOfTheDay && services.battlePass.IsPassPurchased());
 }
 
 void FillEnergyPopup::SetButtonsState() {
     const auto& services = Data().Services;
     SetText("RefillButton", IsRefillFree() ? Translate("Popup_freeButton")
                                            : "<sprite=0>" + services.marketData.EnergyRefillPrice().Value().ToString());
-    Require("PremiumPass")
-        .SetActive(services.battlePass.ActivationManager().IsActive() &&
-                   !services.battlePass.Data().IsPurchased.Value());
+    Require("PremiumPass").SetActive(services.battlePass.IsPassActive() && !services.battlePass.IsPassPurchased());
 }
 
 void FillEnergyPopup::SetFreeEnergyView() {

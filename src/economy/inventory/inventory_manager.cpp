@@ -10,7 +10,7 @@
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/inventory/inventory_popup.h"
-#include "monetization/battle_pass/battle_pass_manager.h"
+#include "economy/pass_offer.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"
 
@@ -18,8 +18,7 @@ namespace Tidewater {
 
 InventoryManager::InventoryManager(Services services, InventorySlotsData slots)
     : _services(std::move(services)), _slots(std::move(slots)) {
-    _services.battlePass.ActivationManager().OnBattlePassComplete().Subscribe(
-        Bind(&InventoryManager::TryEmptyExtraSlots));
+    _services.battlePass.OnPassComplete().Subscribe(Bind(&InventoryManager::TryEmptyExtraSlots));
     TryEmptyExtraSlots();
 }
 
@@ -45,8 +44,8 @@ bool InventoryManager::TryAddUnit(const MergeableStorableDataPtr& unit, const Bo
 }
 
 bool InventoryManager::HasFreeExtraSlot() const {
-    const BattlePassItemData* season = _services.battlePass.CurrentBattlePassData();
-    return _services.battlePass.ActivationManager().IsActive() && season && season->IsPurchased.Value() &&
+    const IUpdatingValue<bool>* purchased = _services.battlePass.SeasonPurchased();
+    return _services.battlePass.IsPassActive() && purchased && purchased->Value() &&
            std::ssize(_services.data.Data().ExtraStoredItems) < ExtraSlotsCount;
 }
 
@@ -72,7 +71,7 @@ bool InventoryManager::TryAddSlot() {
 }
 
 void InventoryManager::TryEmptyExtraSlots() {
-    if (_services.battlePass.ActivationManager().IsActive()) return;
+    if (_services.battlePass.IsPassActive()) return;
     for (const auto& unit : _services.data.TakeExtraItems()) _services.unitsQueue.AddUnit(unit->UnitType, unit->Level);
 }
 

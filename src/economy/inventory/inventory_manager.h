@@ -6,12 +6,12 @@
 namespace Tidewater {
 
 class CollectableItemAnimationUiFactory;
-class IBattlePassManager;
 class ICompletedTasks;
 class IElementInfoManager;
 class IFramesManager;
 class IItemViewAssetsManager;
 class IMonetizationManager;
+class IPassOffer;
 class INotEnoughFundsManager;
 class IPopupManager;
 class IRemoteConfigData;
@@ -35,7 +35,7 @@ public:
         const ICompletedTasks& todoListData;
         INotEnoughFundsManager& notEnoughFunds;
         IMonetizationManager& monetization;
-        IBattlePassManager& battlePass;
+        IPassOffer& battlePass;
         const IRemoteConfigData& remoteConfig;
         IUnitsQueueBaseManager& unitsQueue;
         CollectableItemAnimationUiFactory& rewardFactory;

@@ -5,8 +5,8 @@
 #include "core/time/countdown.h"
 #include "core/time/timer_text.h"
 #include "economy/ads/monetization_manager.h"
+#include "economy/pass_offer.h"
 #include "economy/rewards/collectable_item_animation_ui_factory.h"
-#include "monetization/battle_pass/battle_pass_manager.h"
 #include "platform/render/image.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
@@ -57,23 +57,23 @@ public:
         return GetNode().GetComponentsInChildren<InventoryExtraSlotItem>();
     }
 
-    void Init(IBattlePassManager& battlePass) {
+    void Init(IPassOffer& battlePass) {
         _battlePass = &battlePass;
         const Object& showing = _showing.emplace();
         Require<Button>("PassInfoButton").SetOnClick(Bind(&InventoryExtraSlotsPanel::ShowActivationPopup));
         SetBoughtView();
-        SetActive(battlePass.ActivationManager().IsActive());
-        if (const auto* season = battlePass.CurrentBattlePassData())
-            season->IsPurchased.Subscribe(showing.Bind([this] { SetBoughtView(); }));
-        if (auto* timer = battlePass.ActivationManager().Timer())
+        SetActive(battlePass.IsPassActive());
+        if (const auto* purchased = battlePass.SeasonPurchased())
+            purchased->Subscribe(showing.Bind([this] { SetBoughtView(); }));
+        if (auto* timer = battlePass.SeasonTimer())
             timer->Subscribe(showing.Bind([this](TimeSpan left) { OnTimerTick(left); }));
     }
     void Dispose() { _showing.reset(); }
 
 private:
     bool IsBought() const {
-        const auto* season = _battlePass->CurrentBattlePassData();
-        return season && season->IsPurchased.Value();
+        const auto* purchased = _battlePass->SeasonPurchased();
+        return purchased && purchased->Value();
     }
 
     void SetBoughtView() {
@@ -83,17 +83,14 @@ private:
         Require("Timer").SetActive(IsBought());
     }
 
-    void ShowActivationPopup() {
-        _battlePass->ActivationManager().ShowBattlePassActivationPopup(IsBought() ? BattlePassActivationState::Great
-                                                                                  : BattlePassActivationState::Unlock);
-    }
+    void ShowActivationPopup() { _battlePass->ShowPassPopup(IsBought()); }
 
     void OnTimerTick(TimeSpan left) {
         Require<Label>("Timer/Label").SetText(TimerUtil::GetTimerText(left));
-        SetActive(_battlePass->ActivationManager().IsActive());
+        SetActive(_battlePass->IsPassActive());
     }
 
-    IBattlePassManager* _battlePass = nullptr;
+    IPassOffer* _battlePass = nullptr;
     // Lives for one showing, and its subscriptions with it.
     std::optional<Object> _showing;
 };
@@ -106,7 +103,7 @@ REGISTER_POPUP(InventoryPopup, [](PopupSample& game) {
     return InventoryPopupData{{},
                               game.Get<ElementViewAssetsManager>(),
                               game.Get<IMonetizationManager>(),
-                              game.Get<IBattlePassManager>(),
+                              game.Get<IPassOffer>(),
                               game.Get<InventoryDataManager>().Data(),
                               InventorySlotsData::Load(),
                               game.Get<CollectableItemAnimationUiFactory>()};

@@ -8,15 +8,15 @@
 namespace Tidewater {
 
 class CollectableItemAnimationUiFactory;
-class IBattlePassManager;
 class IItemViewAssetsManager;
 class IMonetizationManager;
+class IPassOffer;
 class InventorySlotItem;
 
 struct InventoryPopupData : BasePopupData {
     const IItemViewAssetsManager& ItemViewAssetsManager;
     IMonetizationManager& MonetizationManager;
-    IBattlePassManager& BattlePassManager;
+    IPassOffer& BattlePassManager;
     const InventoryDataItem& InventoryData;
     InventorySlotsData SlotsData;
     CollectableItemAnimationUiFactory& RewardFactory;

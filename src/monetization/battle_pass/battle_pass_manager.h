@@ -5,6 +5,7 @@
 #include "core/events/updating_value.h"
 #include "core/game_flow/game_flow_manager.h"
 #include "economy/notifications/notification_data.h"
+#include "economy/pass_offer.h"
 #include "monetization/battle_pass/data/battle_pass_data_manager.h"
 #include "platform/runtime/enum.h"
 
@@ -58,7 +59,7 @@ public:
 };
 
 // It takes its turn after each completed to-do task, and announces the next season's start.
-class IBattlePassManager : public IGameFlowManagerSupportable, public INotificationsSupportable {
+class IBattlePassManager : public IGameFlowManagerSupportable, public INotificationsSupportable, public IPassOffer {
 public:
     virtual const IBattlePassDataManager& DataManager() const = 0;
     // The saved entry of the season started last, or null before the first.
@@ -74,6 +75,19 @@ public:
     virtual std::string GetThemeByVariationIndex(int index) const = 0;
     // Opens the popup that presents the season, and completes when it closes.
     virtual CommandPtr GetShowcaseCommand(BattlePassAvailableState state) = 0;
+
+    bool IsPassActive() final { return ActivationManager().IsActive(); }
+    bool IsPassPurchased() final { return Data().IsPurchased.Value(); }
+    const IUpdatingValue<bool>* SeasonPurchased() final {
+        const BattlePassItemData* season = CurrentBattlePassData();
+        return season ? &season->IsPurchased : nullptr;
+    }
+    TimerHandlerUtil* SeasonTimer() final { return ActivationManager().Timer(); }
+    const ISafeAction<>& OnPassComplete() final { return ActivationManager().OnBattlePassComplete(); }
+    void ShowPassPopup(bool isBought) final {
+        ActivationManager().ShowBattlePassActivationPopup(isBought ? BattlePassActivationState::Great
+                                                                   : BattlePassActivationState::Unlock);
+    }
 };
 
 }  // namespace Tidewater
