@@ -1,4 +1,5 @@
 #include "board/engine/elements/board_elements_container.h"
+#include "board/engine/saves/board_data_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "driver/game_test.h"
 #include "driver/player.h"
@@ -192,6 +193,13 @@ TEST_F(DeveloperPanel, SaveAndLoadBringBackTheGameAsItWas) {
     const std::string board = Preferences::GetString("BoardDataManager_DefaultGame");
     Tap("AddCoinsButton");
     ASSERT_NE(Balance(CurrencyType::SoftCurrency), saved);
+    // The board changes too.
+    const BoardElementData& wood = Game().boardElements->GetBoardElementData(UnitType::Wood, 0);
+    Game()
+        .boards->GetDataManagerLocal(kDefaultGameName)
+        .UpdateBoardState({std::make_shared<MergeableStorableData>(UnitType::Wood, 0, 10, wood)}, true);
+    driver.Wait(1);
+    ASSERT_NE(Preferences::GetString("BoardDataManager_DefaultGame"), board);
     Tap("LoadDevUserDataButton");
     AwaitGame();
     EXPECT_EQ(Balance(CurrencyType::SoftCurrency), saved);

@@ -9,6 +9,7 @@
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
 #include "platform/storage/profile.h"
+#include "platform/text/label.h"
 #include "platform/widgets/button.h"
 #include "services/analytics/analytics_manager.h"
 #include "startup/service_registry.h"
@@ -237,6 +238,8 @@ TEST_F(GifTestScene, ItsButtonWritesTheLastSecondsIntoTheProfile) {
     EXPECT_NE(scene.Require("Canvas/Cube").LocalRotation(), 0) << "something moves for the recording";
     scene.Require<Button>("Canvas/GenerateButton").Click();
     RunFrames(3);
+    // Whole milliseconds since the press, at least two digits.
+    EXPECT_THAT(scene.Require<Label>("Canvas/TimerText").Text(), testing::MatchesRegex("[0-9][0-9]+"));
     const auto frames = scene.Require<GifCapture>("Camera").FrameStore()->CopyFrames();
     EXPECT_EQ(frames.size(), 30u);
     ASSERT_EQ(Logged("Result: "), 1);
