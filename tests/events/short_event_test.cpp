@@ -12,6 +12,7 @@
 #include "meta/meta_location_data.h"
 #include "platform/hosted/cloud_database.h"
 #include "platform/render/camera.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/storage/preferences.h"
@@ -162,6 +163,10 @@ TEST_F(ShortEvent, AMergeRaisesProgressAndDropsItsLevelsRewardsOnTheBoard) {
     driver.Drag(screen(cells[0]), screen(cells[1]));
     driver.Wait(2);
     EXPECT_EQ(Event().ProgressManager().ProgressLevel(), 4);
+    // The bar reaches the middle of the fourth seashell.
+    const std::string panel = "ShortEventGameplay/Canvas/CanvasContainer/ProgressPanel/";
+    EXPECT_NEAR(ScreenRect(Game().scene.Require(panel + "Bar/Fill")).max.x,
+                ScreenRect(Game().scene.Require(panel + "Items/Item4")).Center().x, 1);
     // Level 3 gives a crystal and a coin.
     const auto& saved = Game().boards->GetDataManagerLocal(game).Data().StorableAssetData;
     std::vector<std::string> units;

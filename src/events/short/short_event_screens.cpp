@@ -1,5 +1,7 @@
 #include "events/short/short_event_screens.h"
 
+#include <algorithm>
+
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
@@ -17,6 +19,7 @@
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "ui/buttons/button_with_properties.h"
 #include "ui/sound/sound.h"
 
@@ -181,9 +184,23 @@ void ShortEventProgressPanel::FillProgress(float duration) {
     const int level = _shortEventProgressManager->ProgressLevel();
     const int count = static_cast<int>(_progressItems.size());
     if (level < 0 || level > count) return;
-    // The items stand in equal slots along the bar, so the bar reaches the highest item found.
+    // The bar reaches the middle of the highest item found; its right end stays that far from the track's.
     const float width = _parentLayoutBox->Size().x;
-    const float right = count == 0 ? width : width * (1 - static_cast<float>(level) / static_cast<float>(count));
+    float right = width;
+    if (level > 0) {
+        RebuildLayout(GetNode());
+        const Node& item = _progressItems[level - 1]->GetNode();
+        const Node& track = *_parentLayoutBox;
+        // Summed up from local places: the panel may be scaled to nothing while the board opens.
+        const auto inPanel = [this](const Node& node, float x) {
+            for (const Node* at = &node; at && at != &GetNode(); at = at->Parent()) {
+                x = x * at->LocalScale().x + at->LocalPosition().x;
+            }
+            return x;
+        };
+        const float reach = inPanel(item, item.LocalRect().Center().x) - inPanel(track, track.LocalRect().min.x);
+        right = std::clamp(width - reach, 0.f, width);
+    }
     Node& bar = _progressBarImage->GetNode();
     const float from = _parentLayoutBox->Size().x - bar.Size().x;
     const Callback colour = Bind([this, level] {
