@@ -1,4 +1,5 @@
 #include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "ui/blockers/hud_visibility_manager.h"
 #include "ui/buttons/button_with_properties.h"
@@ -100,6 +101,37 @@ TEST_F(Blockers, TheHudSlidesPastTheNotchAndComesBackWithItsLastHolder) {
     StartFlow(hud.Decrease("B"))->TrySkip(kSkipAllLevel);
     EXPECT_FALSE(blocker.IsBlocked().Value());
     EXPECT_NEAR(ScreenRect(panel).max.y, 1830, 0.01);
+}
+
+// A short panel over a tall one, as the counters over the day's bar: were each to go by its own height, the tall one
+// would pass over the short one on the way.
+TEST_F(Blockers, ThePanelsOfASideSlideAsOne) {
+    Screen::Resize({1080, 1920});
+    Node& area = Node::Create("SafeArea", &canvas);
+    area.Stretch();
+    area.AddComponent<SafeArea>();
+    auto& hud = area.AddComponent<HudVisibilityManager>();
+    std::vector<Node*> panels;
+    for (const float height : {160.f, 340.f}) {
+        Node& panel = AddBox(Format("Top{0}", height), area, {600, height});
+        panel.SetAnchors({0.5f, 1}, {0.5f, 1});
+        panel.SetPivot({0.5f, 1});
+        hud.AddPanel(HudPanelType::Top, panel);
+        panels.push_back(&panel);
+    }
+    hud.Init(blocker);
+    const auto tops = [&panels] { return std::pair(ScreenRect(*panels[0]).max.y, ScreenRect(*panels[1]).max.y); };
+    StartFlow(hud.Increase("A"));
+    for (const float seconds : {0.1f, 0.1f, 0.3f}) {
+        RunSeconds(seconds);
+        const auto [shortTop, tallTop] = tops();
+        EXPECT_NEAR(shortTop, tallTop, 0.01) << "after " << seconds;
+    }
+    EXPECT_NEAR(ScreenRect(*panels[1]).min.y, 1920, 0.01) << "the tall one is out of sight";
+    StartFlow(hud.Decrease("A"));
+    RunSeconds(0.5);
+    EXPECT_NEAR(tops().first, 1920, 0.01);
+    EXPECT_NEAR(tops().second, 1920, 0.01);
 }
 
 TEST_F(Blockers, SidesOfTheHudSwitchOffAtOnceAndUncounted) {

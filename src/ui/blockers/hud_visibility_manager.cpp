@@ -62,8 +62,23 @@ CommandPtr HudVisibilityManager::GetVisibilityCommand(const std::string& source)
 
 Vec2 HudVisibilityManager::HiddenPosition(const Panel& panel) const {
     const Vec2 size = panel.node->Size();
-    if (panel.side == HudPanelType::Top) return {0, size.y + (_safeArea ? _safeArea->GetTopDeviation() : 0)};
-    if (panel.side == HudPanelType::Bottom) return {0, -size.y - (_safeArea ? _safeArea->GetBottomDeviation() : 0)};
+    // The panels of the top, or of the bottom, go as far as the tallest of them, so that they slide as one and none
+    // passes over another on the way.
+    const auto tallest = [this](HudPanelType side) {
+        float height = 0;
+        for (const Panel& other : _panels) {
+            if (other.side == side) height = std::max(height, other.node->Size().y);
+        }
+        return height;
+    };
+    if (panel.side == HudPanelType::Top) {
+        return {panel.restingPosition.x,
+                panel.restingPosition.y + tallest(panel.side) + (_safeArea ? _safeArea->GetTopDeviation() : 0)};
+    }
+    if (panel.side == HudPanelType::Bottom) {
+        return {panel.restingPosition.x,
+                panel.restingPosition.y - tallest(panel.side) - (_safeArea ? _safeArea->GetBottomDeviation() : 0)};
+    }
     // A side panel may stand inside a column narrower than the screen, as on a 3:4 tablet: it goes past the screen's
     // edge, not only its own width, or it would stay in sight.
     const Node* parent = panel.node->Parent();
