@@ -1,23 +1,16 @@
 #include "hud/screen/meta_panel.h"
 
 #include "core/commands/flow.h"
-#include "events/permanent_event_manager.h"
-#include "events/short_event_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
-#include "hud/screen/diamond_vault_icon_view.h"
 #include "hud/screen/play_button.h"
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/decor/decors_manager.h"
 #include "meta/meta_location_data.h"
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_zones_manager.h"
-#include "monetization/battle_pass/battle_pass_manager.h"
-#include "monetization/growth_fund/growth_fund_manager.h"
-#include "offers/offer_managers.h"
 #include "tasks/days/day_progress_container.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
-#include "tools/support_manager.h"
 #include "ui/blockers/blocker.h"
 #include "ui/buttons/click.h"
 
@@ -57,15 +50,15 @@ void MetaPanel::Init(const Services& services, IHudVisibilityManager& hudVisibil
     _gameLocation = gameLocation;
 
     BindButtons();
-    _settingsButton->SetActive(services.support.HasSettings());
+    _settingsButton->SetActive(services.hasSettings());
     _previewDisableButton->SetActive(false);
     SetSceneChangeButtonsVisibility();
     _dayProgressContainer->Init(services.sound, services.dayProgress, services.rewardFactory);
     SetPermanentEventsButtonVisibility();
     CheckBattlePassDecorButton();
     InitOfferViews();
-    services.shortEvent.InitHudButtons(Require("ShortEventButton"), Require("ShortEventAnnounceButton"));
-    services.permanentEvent.InitHudButton(PermanentEventHudButton());
+    services.initShortEventButtons(Require("ShortEventButton"), Require("ShortEventAnnounceButton"));
+    services.initEventButton(PermanentEventHudButton());
 
     services.decorSceneState.PreviewStateChangeAction().Subscribe(Bind(&MetaPanel::OnDecorPreviewStateChanged));
     services.tutorial.OnTutorialProgressStateChanged().Subscribe(Bind(&MetaPanel::SetSceneChangeButtonsVisibility));
@@ -89,9 +82,9 @@ void MetaPanel::BindButtons() {
         const auto room = _services->zones.GetCurrentRoomName();
         _services->locations.LocationChangeAction(std::make_shared<BuildingLocationData>(GameLocation::Building, room));
     }));
-    BindClick(*_settingsButton, sound, Bind([this] { _services->support.OpenSettingsPopup(); }));
+    BindClick(*_settingsButton, sound, Bind([this] { _services->openSettings(); }));
     _previewDisableButton->SetOnClick(Bind([this] { _services->decors.HideDecorPreview(); }));
-    _permanentEventsButton->SetOnClick(Bind([this] { _services->permanentEvent.ShowEventsPopup(); }));
+    _permanentEventsButton->SetOnClick(Bind([this] { _services->showEventsPopup(); }));
     _battlePassDecorSceneOpenButton->SetOnClick(Bind([this] {
         StartFlow(_services->alternativeDecorScene.ShowDecorScene(false, kBattlePassDecorId));
         _battlePassDecorSceneCloseButton->SetActive(true);
@@ -110,8 +103,8 @@ void MetaPanel::Dispose() {
 void MetaPanel::Release() {
     if (!std::exchange(_isInitialized, false)) return;
     _dayProgressContainer->Dispose();
-    _services->shortEvent.DisposeHudButtons(Require("ShortEventButton"), Require("ShortEventAnnounceButton"));
-    _services->permanentEvent.DisposeButton(PermanentEventHudButton());
+    _services->disposeShortEventButtons(Require("ShortEventButton"), Require("ShortEventAnnounceButton"));
+    _services->disposeEventButton(PermanentEventHudButton());
     _services->tutorial.OnTutorialProgressStateChanged().UnsubscribeAll(*this);
     _services->todoList.DataManager().OnAnyTaskStarted().UnsubscribeAll(*this);
     _services->decorSceneState.PreviewStateChangeAction().UnsubscribeAll(*this);
@@ -121,33 +114,11 @@ void MetaPanel::Release() {
 }
 
 void MetaPanel::InitOfferViews() {
-    if (auto* icon = Require("StarterPackButton").GetComponent<IStarterPackIconView>()) {
-        icon->Init(_services->sound, _services->starterPack);
-    }
-    if (auto* buttons = Require("SpecialOffersButtons").GetComponent<ISpecialOffersButtonsView>()) {
-        buttons->Init(_services->specialOffers);
-    }
-    if (auto* button = Require("GrowthFundButton").GetComponent<IGrowthFundButtonView>()) {
-        button->Init(_services->sound, _services->growthFund);
-    }
-    if (auto* icon = Require("DiamondVaultIconButton").GetComponent<IDiamondVaultIconView>()) {
-        icon->Init(_services->sound, _services->diamondVault);
-    }
-    for (auto [name, type] : {std::pair{"BattlePassButton", BattlePassButtonType::Main},
-                              std::pair{"BattlePassAnnounceButton", BattlePassButtonType::Announce}}) {
-        if (auto* button = Require(name).GetComponent<IBattlePassButtonView>())
-            button->Init(_services->sound, _services->battlePass, type);
-    }
+    _services->initOfferViews(GetNode());
 }
 
 void MetaPanel::DisposeOfferViews() {
-    if (auto* icon = Require("StarterPackButton").GetComponent<IStarterPackIconView>()) icon->Dispose();
-    if (auto* buttons = Require("SpecialOffersButtons").GetComponent<ISpecialOffersButtonsView>()) buttons->Dispose();
-    if (auto* button = Require("GrowthFundButton").GetComponent<IGrowthFundButtonView>()) button->Dispose();
-    if (auto* icon = Require("DiamondVaultIconButton").GetComponent<IDiamondVaultIconView>()) icon->Dispose();
-    for (const char* name : {"BattlePassButton", "BattlePassAnnounceButton"}) {
-        if (auto* button = Require(name).GetComponent<IBattlePassButtonView>()) button->Dispose();
-    }
+    _services->disposeOfferViews(GetNode());
 }
 
 void MetaPanel::SetSceneChangeButtonsVisibility() {
@@ -156,7 +127,7 @@ void MetaPanel::SetSceneChangeButtonsVisibility() {
 }
 
 void MetaPanel::SetPermanentEventsButtonVisibility() {
-    _permanentEventsButton->SetActive(_services->permanentEvent.HasAnyAvailableEvent());
+    _permanentEventsButton->SetActive(_services->hasAnyAvailableEvent());
 }
 
 void MetaPanel::CheckBattlePassDecorButton() {

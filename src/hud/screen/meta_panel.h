@@ -18,16 +18,9 @@ class DayProgressContainer;
 class DayProgressManager;
 class DecorSceneStateManger;
 class DecorsManager;
-class IBattlePassManager;
 class IDiamondVaultManager;
-class IGrowthFundManager;
 class IHudVisibilityManager;
-class IPermanentEventManager;
-class IShortEventManager;
 class ISoundManager;
-class ISpecialOffersManager;
-class IStarterPackManager;
-class ISupportManager;
 class KeystoneTutorialBaseManager;
 class MetaSceneZonesManager;
 class PlayButton;
@@ -37,7 +30,6 @@ class MetaPanel final : public Component {
 public:
     struct Services {
         ISoundManager& sound;
-        ISupportManager& support;
         TodoListManager& todoList;
         KeystoneTutorialBaseManager& tutorial;
         MetaSceneZonesManager& zones;
@@ -46,14 +38,24 @@ public:
         DecorsManager& decors;
         DecorSceneStateManger& decorSceneState;
         AlternativeDecorSceneManager& alternativeDecorScene;
-        IPermanentEventManager& permanentEvent;
-        IShortEventManager& shortEvent;
         CollectableItemAnimationUiFactory& rewardFactory;
-        IStarterPackManager& starterPack;
-        ISpecialOffersManager& specialOffers;
-        IGrowthFundManager& growthFund;
-        IBattlePassManager& battlePass;
+        // Also for the HUD's own icon of the vault.
         IDiamondVaultManager& diamondVault;
+        // The settings, which the support gives.
+        Fn<bool()> hasSettings;
+        Callback openSettings;
+        // The permanent event's popup and its button.
+        Fn<bool()> hasAnyAvailableEvent;
+        Callback showEventsPopup;
+        Fn<void(Node&)> initEventButton;
+        Fn<void(Node&)> disposeEventButton;
+        // The short event's button and its announcement's.
+        Fn<void(Node& button, Node& announceButton)> initShortEventButtons;
+        Fn<void(Node& button, Node& announceButton)> disposeShortEventButtons;
+        // The entries on the panel of the starter pack, the special offers, the growth fund, the vault and the pass,
+        // which their features set up and let go of.
+        Fn<void(Node& panel)> initOfferViews;
+        Fn<void(Node& panel)> disposeOfferViews;
     };
 
     // An initialised panel first lets go of what it holds.

@@ -1,12 +1,20 @@
-// Hands the screen HUD its managers, and says what its four counters open.
+// Hands the screen HUD its managers, says what its four counters open, and sets up the entries of the features above it
+// on the garden's panel.
 #include "core/commands/flow.h"
 #include "core/network/internet_connection_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/custom_progress_manager.h"
+#include "events/permanent_event_manager.h"
+#include "events/short_event_manager.h"
+#include "hud/screen/diamond_vault_icon_view.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
+#include "monetization/diamond_vault/diamond_vault_manager.h"
+#include "monetization/growth_fund/growth_fund_manager.h"
+#include "offers/offer_managers.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/special/special_offers_manager.h"
@@ -14,9 +22,45 @@
 #include "startup/composition/managers.h"
 #include "startup/service_registry.h"
 #include "tools/support/custom_support_manager.h"
+#include "tools/support_manager.h"
 #include "ui/sound/sound_manager.h"
 
 namespace Tidewater {
+namespace {
+
+// The entries on the garden's HUD panel of the features above the HUD.
+void InitOfferViews(Managers& m, Node& panel) {
+    if (auto* icon = panel.Require("StarterPackButton").GetComponent<IStarterPackIconView>()) {
+        icon->Init(*m.sound, *m.starterPack);
+    }
+    if (auto* buttons = panel.Require("SpecialOffersButtons").GetComponent<ISpecialOffersButtonsView>()) {
+        buttons->Init(*m.specialOffers);
+    }
+    if (auto* button = panel.Require("GrowthFundButton").GetComponent<IGrowthFundButtonView>()) {
+        button->Init(*m.sound, *m.growthFund);
+    }
+    if (auto* icon = panel.Require("DiamondVaultIconButton").GetComponent<IDiamondVaultIconView>()) {
+        icon->Init(*m.sound, *m.diamondVault);
+    }
+    for (auto [name, type] : {std::pair{"BattlePassButton", BattlePassButtonType::Main},
+                              std::pair{"BattlePassAnnounceButton", BattlePassButtonType::Announce}}) {
+        if (auto* button = panel.Require(name).GetComponent<IBattlePassButtonView>())
+            button->Init(*m.sound, *m.battlePass, type);
+    }
+}
+
+void DisposeOfferViews(Node& panel) {
+    if (auto* icon = panel.Require("StarterPackButton").GetComponent<IStarterPackIconView>()) icon->Dispose();
+    if (auto* buttons = panel.Require("SpecialOffersButtons").GetComponent<ISpecialOffersButtonsView>())
+        buttons->Dispose();
+    if (auto* button = panel.Require("GrowthFundButton").GetComponent<IGrowthFundButtonView>()) button->Dispose();
+    if (auto* icon = panel.Require("DiamondVaultIconButton").GetComponent<IDiamondVaultIconView>()) icon->Dispose();
+    for (const char* name : {"BattlePassButton", "BattlePassAnnounceButton"}) {
+        if (auto* button = panel.Require(name).GetComponent<IBattlePassButtonView>()) button->Dispose();
+    }
+}
+
+}  // namespace
 
 void InitHud(Managers& m) {
     if (m.hud->IsInitialized()) return;
@@ -34,7 +78,6 @@ void InitHud(Managers& m) {
         .meta =
             {
                 .sound = *m.sound,
-                .support = *m.support,
                 .todoList = *m.todoList,
                 .tutorial = *m.tutorial,
                 .zones = *m.zones,
@@ -43,14 +86,20 @@ void InitHud(Managers& m) {
                 .decors = *m.decors,
                 .decorSceneState = *m.decorSceneState,
                 .alternativeDecorScene = *m.alternativeDecorScene,
-                .permanentEvent = *m.permanentEvent,
-                .shortEvent = *m.shortEvent,
                 .rewardFactory = *m.rewardFactory,
-                .starterPack = *m.starterPack,
-                .specialOffers = *m.specialOffers,
-                .growthFund = *m.growthFund,
-                .battlePass = *m.battlePass,
                 .diamondVault = *m.diamondVault,
+                .hasSettings = m.Bind([&m] { return m.support->HasSettings(); }),
+                .openSettings = m.Bind([&m] { m.support->OpenSettingsPopup(); }),
+                .hasAnyAvailableEvent = m.Bind([&m] { return m.permanentEvent->HasAnyAvailableEvent(); }),
+                .showEventsPopup = m.Bind([&m] { m.permanentEvent->ShowEventsPopup(); }),
+                .initEventButton = m.Bind([&m](Node& button) { m.permanentEvent->InitHudButton(button); }),
+                .disposeEventButton = m.Bind([&m](Node& button) { m.permanentEvent->DisposeButton(button); }),
+                .initShortEventButtons =
+                    m.Bind([&m](Node& button, Node& announce) { m.shortEvent->InitHudButtons(button, announce); }),
+                .disposeShortEventButtons =
+                    m.Bind([&m](Node& button, Node& announce) { m.shortEvent->DisposeHudButtons(button, announce); }),
+                .initOfferViews = m.Bind([&m](Node& panel) { InitOfferViews(m, panel); }),
+                .disposeOfferViews = m.Bind([](Node& panel) { DisposeOfferViews(panel); }),
             },
         .onHardCurrencyPressed = openShop(CurrencyType::HardCurrency),
         .onSoftCurrencyPressed = openShop(CurrencyType::SoftCurrency),
