@@ -83,6 +83,8 @@ TEST_F(Text, WrapsThenShrinksThenReportsOverflow) {
         label.GetNode().SetSize(natural * share);
         EXPECT_EQ(label.LineCount(), lines);
         EXPECT_EQ(label.CharacterRect(0).Height() < natural.y - 0.1f, shrunk);
+        EXPECT_EQ(label.ShownFontSize() < label.FontSize(), shrunk);
+        EXPECT_GE(label.ShownFontSize(), label.Style().minSize);
         EXPECT_EQ(label.Fits(), fits);
     }
     EXPECT_FLOAT_EQ(label.PreferredHeight(natural.x * 0.8f), natural.y * 2);

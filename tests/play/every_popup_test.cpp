@@ -1,8 +1,9 @@
 // Opens and closes every registered popup in the running game, in each of the six languages at three screen shapes.
-// None is excused.
+// None is excused: each must fit its texts, keep them readable and show every picture it asks for.
 // With POPUP_PICTURES naming a folder, it also leaves a picture of each there.
 #include "driver/game_test.h"
 #include "platform/render/canvas.h"
+#include "platform/render/image.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
@@ -17,6 +18,28 @@ namespace {
 
 using EveryPopup = GameTest;
 
+// A text designed small is read as it was meant; one shrunk to fit its box must not end up smaller than this.
+constexpr float kLeastShrunkSize = 28;
+
+void ExpectFinished(const Popup& popup) {
+    for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
+        if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
+        const std::string path = label->GetNode().Path();
+        EXPECT_TRUE(label->Fits()) << path << " has no room for \"" << label->Text() << '"';
+        const float shown = label->ShownFontSize() * label->GetNode().WorldScale().y / Canvas::ScaleFactor();
+        EXPECT_TRUE(label->ShownFontSize() >= label->FontSize() || shown >= kLeastShrunkSize - 0.01f)
+            << path << " is shrunk to " << shown << " units to fit \"" << label->Text() << '"';
+    }
+    // An image that neither draws nor catches touches has no use but the picture that a view should have given it.
+    // One scaled to nothing is not shown yet.
+    for (const Image* image : popup.GetNode().GetComponentsInChildren<Image>()) {
+        const Vec2 scale = image->GetNode().WorldScale();
+        EXPECT_TRUE(!image->IsActiveAndEnabled() || image->GetSprite() || image->IsRaycastTarget() || scale.x == 0 ||
+                    scale.y == 0)
+            << image->GetNode().Path() << " shows no picture";
+    }
+}
+
 TEST_F(EveryPopup, WithATemplateIsRegistered) {
     for (const std::string& name : TemplateNames("Popups/")) {
         Node& shelf = Node::Create("Shelf");
@@ -26,7 +49,7 @@ TEST_F(EveryPopup, WithATemplateIsRegistered) {
     }
 }
 
-TEST_F(EveryPopup, OpensFitsItsTextsAndCloses) {
+TEST_F(EveryPopup, OpensFinishedAndCloses) {
     Managers& game = StartGame();
     PopupSample sample;
     sample.Lend(*game.registry.AnalyticsManager);
@@ -45,10 +68,7 @@ TEST_F(EveryPopup, OpensFitsItsTextsAndCloses) {
                 const Ref<Popup> popup = game.popups->ShowPopup(type, makeSample(sample), true);
                 EXPECT_TRUE(driver.WaitUntil([&] { return popup->IsOpen(); }, 5));
                 driver.RunFrames(2);
-                for (const Label* label : popup->GetNode().GetComponentsInChildren<Label>()) {
-                    EXPECT_TRUE(!label->IsActiveAndEnabled() || label->Fits())
-                        << label->GetNode().Path() << " has no room for \"" << label->Text() << '"';
-                }
+                ExpectFinished(*popup);
                 // Nothing of its window, nor its close button, is cut off at the sides of a narrow screen.
                 for (const Node* part : {&popup->PopupContent(), popup->GetNode().Find("Frame/CloseButton")}) {
                     if (!part || !part->IsActiveInHierarchy()) continue;

@@ -48,6 +48,8 @@ void ElementCollectionSectionItem::CheckState() {
     const float progress = _data ? _services->data.GetSectionProgress(_data->SectionType) : 0;
     const bool isLocked = progress <= 0;
     Require("LockedOverlay").SetActive(isLocked);
+    // A locked section keeps its unit a secret.
+    Require("Icon").SetActive(!isLocked);
     Require("Notification").SetActive(!isLocked && _services->data.HasAnyRewardForClaim(_data->SectionType));
     if (isLocked) return;
     _progress = progress;

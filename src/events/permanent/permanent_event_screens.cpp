@@ -48,9 +48,12 @@ REGISTER_POPUP(PermanentEventsPopup, [](PopupSample& game) {
 });
 REGISTER_POPUP(PermanentEventProgressPopup, [](PopupSample& game) {
     auto& manager = game.Get<PermanentEventManager>();
+    // As the first event shows it.
+    const std::vector<PermanentEventData>& events = manager.EventsData().PermanentEventsData();
     return PermanentEventProgressPopupData{
         .SoundManager = &game.Get<ISoundManager>(),
         .ElementViewAssetsManager = &game.Get<ElementViewAssetsManager>(),
+        .EventData = events.empty() ? nullptr : &events.front(),
         .TimerHandlerUtil = &manager.EventTimerHandler(),
     };
 });

@@ -121,6 +121,10 @@ bool Label::Fits() const {
     return _text.empty() || Layout().FitsIn(GetNode().Size());
 }
 
+float Label::ShownFontSize() const {
+    return _text.empty() ? _style.size : Layout().fontSize;
+}
+
 int Label::CharacterCount() const {
     return static_cast<int>(Parsed().characters.size());
 }

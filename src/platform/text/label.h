@@ -43,6 +43,8 @@ public:
     float PreferredHeight(float width) const override;
     // Whether it stays inside the box, once shrunk.
     bool Fits() const;
+    // The size it is drawn at, in the node's units: the style's, or less once shrunk to fit the box.
+    float ShownFontSize() const;
 
     // Tags are not characters; an inline sprite is one.
     int CharacterCount() const;
