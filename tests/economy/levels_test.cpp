@@ -83,6 +83,13 @@ TEST_F(Levels, AStarLeavesTheLevelUpToThePlayerAndASecondOpensNoOtherPopup) {
     EXPECT_EQ(TopPopup(), "");
 }
 
+TEST_F(Levels, EachRewardSaysHowManyItPays) {
+    progress.ShowProgressPopup();
+    RunSeconds(1);
+    EXPECT_TRUE(Shows("Icon/Count"));
+    EXPECT_EQ(TextOf("Icon/Count"), "x2");
+}
+
 TEST_F(Levels, TheTopLevelIsPaidOnceAndThenOnlyCollects) {
     const CommandPtr flow = Earn(1000);
     RunSeconds(30);

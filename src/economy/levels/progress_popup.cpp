@@ -122,8 +122,11 @@ void ProgressPopup::SetRewards() {
     _currentRewards.clear();
     if (!isTop)
         _currentRewards = Data().Services.levels.GetRewardForLevel(progress.Data().Level().Value()).ElementItems;
-    for (size_t i = 0; i < _currentRewards.size(); ++i)
-        _rewardItems.At(i).Init(Data().Services.elementViews, _currentRewards[i]);
+    for (size_t i = 0; i < _currentRewards.size(); ++i) {
+        PopupRewardItem& item = _rewardItems.At(i);
+        item.Init(Data().Services.elementViews, _currentRewards[i]);
+        ShowRewardCount(item.Require("Icon"), _currentRewards[i].UnitCount);
+    }
 }
 
 CommandPtr ProgressPopup::GetRewardsFlightCommand() {
