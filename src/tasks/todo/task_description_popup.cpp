@@ -52,8 +52,16 @@ bool TaskDescriptionPopup::CanComplete() const {
 }
 
 bool TaskDescriptionPopup::IsCloseButtonActive() const {
+    return Popup::IsCloseButtonActive() && MayCloseByBackground();
+}
+
+bool TaskDescriptionPopup::MayCloseByBackground() const {
     const ITutorialManager& tutorial = Data().TutorialBaseManager;
-    return Popup::IsCloseButtonActive() && (tutorial.IsFtueTutorialsPassed() || !tutorial.IsAnyStepInProgress());
+    return tutorial.IsFtueTutorialsPassed() || !tutorial.IsAnyStepInProgress();
+}
+
+void TaskDescriptionPopup::UpdateCloseHint() {
+    Require("CloseHint").SetActive(MayCloseByBackground());
 }
 
 void TaskDescriptionPopup::StartUp() {
@@ -75,6 +83,7 @@ void TaskDescriptionPopup::SetPopupItemsView() {
     Require("CompleteButton").SetActive(CanComplete());
     Require("PlayButton").SetActive(!CanComplete());
     Require("CloseButton").SetActive(false);
+    UpdateCloseHint();
     SetText("TaskText", Translate("ToDoList/" + Data().TaskData.LocalizationKey));
     SetText("Title", MetaSceneZoneNameUtil::GetZoneNameLocalization(Data().DecorInformationPack->MetaSceneZoneName));
     InitTaskItems();
@@ -113,6 +122,7 @@ Callback TaskDescriptionPopup::GetInfoAction(const ElementItemCountingServerData
 void TaskDescriptionPopup::OnOpeningComplete() {
     Popup::OnOpeningComplete();
     TryStartTutorial();
+    UpdateCloseHint();
 }
 
 void TaskDescriptionPopup::TryStartTutorial() {

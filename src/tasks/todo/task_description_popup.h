@@ -64,6 +64,9 @@ private:
     void InitRewardItems();
     Callback GetInfoAction(const ElementItemCountingServerData& element);
     void TryStartTutorial();
+    // The popup has no close button: it says how it closes, while it may.
+    void UpdateCloseHint();
+    bool MayCloseByBackground() const;
     void TryCompleteTask();
     void CompleteTask(bool isForce);
     CommandPtr GetRewardFlightsCommand();
