@@ -6,12 +6,11 @@
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/units/keystone_unit.h"
 #include "board/engine/units/unit_submodules_container.h"
-#include "board/gameplay/actions/generator_unit_speed_up_manager.h"
-#include "board/gameplay/actions/unit_sell_manager.h"
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
 #include "economy/ads/monetization_manager.h"
 #include "guidance/tutorial_manager.h"
+#include "hud/info_banner/unit_actions.h"
 #include "platform/scene/properties.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
@@ -130,7 +129,7 @@ void SellButton::SetData(const InfoBannerPanelData& data) {
     if (_services->settings.IsUnitUnsaleable(unit.UnitType) || BoosterDataUtil::IsBoosterUnit(unit.UnitType))
         return HideButton();
     _keystoneUnit = data.CurrentUnit;
-    ShowPrice(UnitSellManager::GetSellPrice(unit.Level));
+    ShowPrice(IUnitSellManager::GetSellPrice(unit.Level));
     SetActive(true);
 }
 

@@ -4,20 +4,12 @@
 #include "board/engine/elements/currency.h"
 #include "board/engine/units/generator_submodule.h"
 #include "core/commands/command.h"
+#include "hud/info_banner/unit_actions.h"
 
 namespace Tidewater {
 
 class GameplayProgressReportDataManager;
 class INotEnoughFundsManager;
-
-class IGeneratorUnitSpeedUpManager {
-public:
-    virtual ~IGeneratorUnitSpeedUpManager() = default;
-    virtual bool IsFeatureActive() const = 0;
-    // Whether the price was paid.
-    virtual bool TrySpeedUpRecharge(KeystoneUnit& unit, Currency price, DropType dropType,
-                                    DropTimerType dropTimerType) = 0;
-};
 
 class GeneratorUnitSpeedUpManager final : public Object, public IGeneratorUnitSpeedUpManager {
 public:

@@ -1,7 +1,5 @@
 #include "board/gameplay/actions/unit_sell_manager.h"
 
-#include <array>
-
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/units/keystone_unit.h"
 #include "board/engine/views/keystone_unit_visual_container.h"
@@ -14,11 +12,6 @@
 #include "ui/sound/sound.h"
 
 namespace Tidewater {
-
-Currency UnitSellManager::GetSellPrice(int level) {
-    static constexpr std::array kPrices{1, 2, 4, 6, 12, 25, 51, 102, 205, 410, 820, 1640, 3280, 6560};
-    return level >= 0 && level < std::ssize(kPrices) ? kPrices[level] : 0;
-}
 
 void UnitSellManager::TrySellUnit(KeystoneUnit& unit) {
     if (unit.Element().IsGenerator() && !_services.settings.IsSaleableGenerator(unit.Data().UnitType)) {

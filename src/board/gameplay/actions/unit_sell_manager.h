@@ -5,6 +5,7 @@
 #include "board/engine/saves/mergeable_storable_data.h"
 #include "board/gameplay/session/target_unit_manager.h"
 #include "core/commands/command.h"
+#include "hud/info_banner/unit_actions.h"
 
 namespace Tidewater {
 
@@ -13,14 +14,6 @@ class ICurrenciesManager;
 class IPopupManager;
 class ISoundManager;
 struct MergeCoreGameSettingsData;
-
-class IUnitSellManager {
-public:
-    virtual ~IUnitSellManager() = default;
-    virtual bool IsFeatureActive() const = 0;
-    // A generator that the board's settings do not list as saleable asks first.
-    virtual void TrySellUnit(KeystoneUnit& unit) = 0;
-};
 
 class UnitSellManager final : public Object, public IUnitSellManager {
 public:
@@ -38,9 +31,6 @@ public:
     };
 
     explicit UnitSellManager(Services services) : _services(std::move(services)) {}
-
-    // In coins, for a zero-based level.
-    static Currency GetSellPrice(int level);
 
     bool IsFeatureActive() const override { return _services.isMarketUnlocked(); }
     void TrySellUnit(KeystoneUnit& unit) override;
