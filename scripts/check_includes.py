@@ -32,8 +32,8 @@ FEATURES = [
 LAYERS = FOUNDATION | {folder: 3 + rank for rank, folder in enumerate(FEATURES)} | {"startup": 3 + len(FEATURES)}
 # Features whose own includes are already held to the order; the others are only warned about while their upward
 # includes are broken one folder at a time.
-HELD = {"guidance", "board/engine", "economy", "tutorials", "board/gameplay", "services", "monetization", "offers", "events", "tools",
-        "scenes"}
+HELD = {"guidance", "board/engine", "economy", "hud", "tutorials", "board/gameplay", "services", "monetization", "offers",
+        "events", "tools", "scenes"}
 PLATFORM_ONLY = ("SDL", "sqlite3", "curl/", "nlohmann/", "gif_lib")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)', re.M)
 
