@@ -81,18 +81,37 @@ TEST_F(Popups, EachWaitingRequestKeepsItsDataAndASecondCloseSparesTheNext) {
     EXPECT_FALSE(popups.IsAnyPopupShown());
 }
 
-TEST_F(Popups, AModalOpensOnTopAndHandsTheBackdropBack) {
+TEST_F(Popups, AModalOpensOnTopAndHandsTheBackdropAndTheWindowBack) {
     Popup& host = Ask("A");
     RunSeconds(0.6);
     Popup& modal = Ask("B", true);
     ASSERT_NE(&modal, &host);
     RunSeconds(0.6);
+    // No edge of the window beneath shows around the one on top.
     EXPECT_FALSE(host.Require("Blocker").IsActiveSelf());
+    EXPECT_EQ(host.Require<CanvasGroup>().Alpha(), 0);
     Answer(modal);
     EXPECT_TRUE(host.Require("Blocker").IsActiveSelf());
+    EXPECT_EQ(host.Require<CanvasGroup>().Alpha(), 1);
     EXPECT_EQ(host.ModalPopup(), nullptr);
     Answer(host);
     EXPECT_EQ(answers, "BA");
+}
+
+TEST_F(Popups, AWindowClosedBeneathAnotherOpensWholeNextTime) {
+    Popup& host = Ask("A");
+    RunSeconds(0.6);
+    Ask("B", true);
+    RunSeconds(0.6);
+    host.Close();
+    RunSeconds(1);
+    popups.CloseAllActivePopups();
+    RunSeconds(1);
+    Popup& again = Ask("C");
+    RunSeconds(0.6);
+    EXPECT_EQ(&again, &host);
+    EXPECT_TRUE(again.IsOpen());
+    EXPECT_EQ(again.Require<CanvasGroup>().Alpha(), 1);
 }
 
 TEST_F(Popups, EveryShowingIsReportedWithEachPressOnce) {

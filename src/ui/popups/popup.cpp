@@ -1,6 +1,7 @@
 #include "ui/popups/popup.h"
 
 #include "core/commands/flow.h"
+#include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
@@ -9,6 +10,7 @@
 #include "platform/runtime/scheduler.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
+#include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
 #include "ui/popups/popup_blocker.h"
 #include "ui/popups/popup_visibility_updater.h"
@@ -86,6 +88,11 @@ void Popup::StartCommand() {
 
 void Popup::Open() {
     _isClosing = false;
+    // A popup closed while another stood on it comes back whole; a fading opening starts from its own alpha.
+    if (std::exchange(_isSteppedBack, false)) {
+        _stepBack.Kill();
+        GetNode().Require<CanvasGroup>().SetAlpha(1);
+    }
     BindClosers();
     _isStartingUp = true;
     bool isFilled = true;
@@ -208,9 +215,24 @@ void Popup::OpenModalPopup(Popup& popup) {
     _modalPopup = popup;
     popup.ClosingStartedAction.Subscribe(Bind([this] {
         if (!_isClosing) ShowBlocker();
+        StepBack(false);
     }));
     popup.SetCompleteCallback(Bind([this] { _modalPopup = nullptr; }));
-    if (!popup._isClosing) HideBlocker();
+    if (!popup._isClosing) {
+        HideBlocker();
+        StepBack(true);
+    }
+}
+
+// Two windows of one width, one a little higher than the other, would show the edge of the one beneath.
+void Popup::StepBack(bool isBack) {
+    CanvasGroup* group = GetNode().GetComponent<CanvasGroup>();
+    if (!group) group = &GetNode().AddComponent<CanvasGroup>();
+    _stepBack.Kill();
+    _isSteppedBack = isBack;
+    const float duration = _visibilityUpdater ? _visibilityUpdater->GetOpenDuration() : 0;
+    if (duration <= 0 || !GetNode().IsActiveInHierarchy()) return group->SetAlpha(isBack ? 0 : 1);
+    _stepBack = Tweens::Fade(*group, isBack ? 0 : 1, duration);
 }
 
 bool Popup::IsCloseButtonActive() const {

@@ -8,6 +8,7 @@
 #include "core/commands/command.h"
 #include "core/events/safe_action.h"
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 #include "ui/popups/popup_data.h"
 
 namespace Platform {
@@ -136,6 +137,10 @@ private:
     bool _isStartingUp = false;
     bool _isAbandoned = false;
     bool _isClosing = false;
+    // While a popup is open on top of this one, this one steps back out of sight.
+    TweenHandle _stepBack;
+    bool _isSteppedBack = false;
+    void StepBack(bool isBack);
 };
 
 // A popup with a data record, which Data() gives from StartUp on.
