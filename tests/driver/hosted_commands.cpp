@@ -15,6 +15,7 @@
 #include "platform/hosted/crash_reports.h"
 #include "platform/hosted/delta_dna.h"
 #include "platform/hosted/exchange_rates.h"
+#include "platform/hosted/remote_config_service.h"
 #include "platform/hosted/share_sheet.h"
 #include "platform/hosted/tracking_consent.h"
 #include "platform/runtime/runtime.h"
@@ -43,6 +44,8 @@ const std::map<std::string, StandIns>& CloudStandIns() {
         {"backend", {[]() -> StandIn& { return Runtime::Get<LocalCloudApp>(); }}},
         {"services", {[]() -> StandIn& { return Runtime::Get<LocalGameServices>(); }}},
         {"config", {[]() -> StandIn& { return Runtime::Get<LocalCloudConfig>(); }}},
+        // The remote configuration that the game reads its remote values from.
+        {"remote", {[]() -> StandIn& { return Runtime::Get<LocalRemoteConfig>(); }}},
         {"auth", {[]() -> StandIn& { return Runtime::Get<LocalCloudAuth>(); }}},
         {"installations", {[]() -> StandIn& { return Runtime::Get<LocalCloudInstallations>(); }}},
         {"all",
@@ -83,7 +86,8 @@ Json Cloud(std::string_view rest) {
         for (const auto& standIn : found->second) standIn().SetMode(mode);
     } else {
         throw std::runtime_error(
-            "cloud: expected database|storage|backend|services|config|auth|all MODE, read PATH, write PATH JSON or "
+            "cloud: expected database|storage|backend|services|config|remote|auth|installations|all MODE, read PATH, "
+            "write PATH JSON or "
             "remove "
             "PATH");
     }
