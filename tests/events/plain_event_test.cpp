@@ -11,6 +11,7 @@
 #include "events/plain/plain_event_manager.h"
 #include "events/plain/plain_event_progress_items.h"
 #include "guidance/keystone_tutorial_base_manager.h"
+#include "hud/board/keystone_world_hud.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "meta/meta_location_data.h"
@@ -415,6 +416,41 @@ TEST_F(PlainEvent, AStartThatComesDuringAChangeOfLocationWaitsForTheNextLocation
     player.PlayUntil([this] { return driver.Popups() == std::vector<std::string>{"PlainEventProgressPopup"}; });
     for (const LogLine& line : driver.TakeWarningsAndErrors())
         EXPECT_THAT(line.text, testing::Not(testing::HasSubstr("No location")));
+}
+
+// The board's strip: primary and repeatable tasks stand above the secondary ones, and a delivered task's card goes
+// while the others stay.
+TEST_F(PlainEvent, TheTaskPanelPutsSecondaryTasksLastAndTakesAwayADeliveredOne) {
+    StartQuietly();
+    Tasks().SetData({Task("S1", PlainEventTaskType::Secondary, {"0"}), Task("P1", PlainEventTaskType::Primary, {"0"}),
+                     Task("R1", PlainEventTaskType::Repeatable, {"0"}),
+                     Task("P2", PlainEventTaskType::Primary, {"P1"})});
+    Event().DataManager().StartPlainEvent(Event().DataManager().Data().SettingsData);
+    driver.Tap("PlayButton");
+    driver.Settle();
+    const BoardSession* board = OpenBoard(driver);
+    ASSERT_TRUE(board);
+    const Node* panel = board->worldHud.GetNode().Find("PlainEventTasksPanel");
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(panel->IsActiveInHierarchy());
+    const auto shown = [panel] {
+        std::vector<std::string> ids;
+        for (const Node* item : panel->Require("Content").Children()) {
+            if (!item->IsActiveSelf()) continue;
+            const std::string& name = item->Name();
+            const size_t at = name.find("(ID ");
+            ids.push_back(at == std::string::npos ? name : name.substr(at + 4, name.size() - at - 5));
+        }
+        return ids;
+    };
+    driver.Wait(1);
+    EXPECT_THAT(shown(), testing::ElementsAre("R1", "P1", "S1")) << "the upper ones in reverse order of the table";
+
+    PlainEventsTasksManager& tasks = Event().TasksManager();
+    StartFlow(tasks.CheckTaskInteraction(*tasks.GetTaskData("P1")));
+    driver.Wait(1.5);
+    EXPECT_THAT(shown(), testing::ElementsAre("R1", "P2", "S1")) << "the next primary task takes the freed card";
+    EXPECT_EQ(panel->Require("Content").Children().size(), 3u) << "and no card is made for it";
 }
 
 TEST_F(PlainEvent, TheOrderBookShowsEachReachedLevelsClaimUntilItIsClaimed) {
