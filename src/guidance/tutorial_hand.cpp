@@ -2,11 +2,21 @@
 
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
+#include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 
 namespace Tidewater {
 
 REGISTER_COMPONENT(TutorialHandController);
+
+namespace {
+
+// Between a label's text and the fingertip: about the radius of the ripple of a press.
+constexpr float kLabelMargin = 40;
+// Between the fingertip and the button's edge.
+constexpr float kButtonInset = 6;
+
+}  // namespace
 
 void TutorialHandController::Awake() {
     _hand = &Require("Finger");
@@ -17,9 +27,32 @@ void TutorialHandController::LateUpdate() {
     if (!_targetToFollow) return;
     _hand->SetActive(_targetToFollow->IsActiveInHierarchy());
     if (!_hand->IsActiveSelf()) return _gesture.reset();
-    const Vec2 position = ScreenRect(*_targetToFollow).Center();
+    const Vec2 position = TapPoint(*_targetToFollow);
     SetScreenPosition(GetNode(), position);
     _gesture = {position, position};
+}
+
+// The finger lies along its own direction from the tip: aimed at a button's middle, it would hide the button's label.
+// So the tip stops just past the end of the label's text, on the side the finger lies on, and inside the button.
+Vec2 TutorialHandController::TapPoint(const Node& target) const {
+    const Rect button = ScreenRect(target);
+    const Label* label = target.GetComponentInChildren<Label>();
+    if (!label || !label->IsActiveAndEnabled() || label->PlainText().empty()) return button.Center();
+    const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
+    // The margins are in the canvas's units.
+    const float local = label->LocalBounds().Height();
+    const float scale = local > 0 ? text.Height() / local : 1;
+    // Unturned, the finger lies below its tip; screen y points up.
+    const float angle = _hand->LocalRotation() * kRadiansPerDegree;
+    const Vec2 along(std::sin(angle), -std::cos(angle));
+    const Vec2 half = text.Size() / 2.f;
+    float reach = std::numeric_limits<float>::max();
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(along[axis]) > 1e-3f) reach = std::min(reach, half[axis] / std::abs(along[axis]));
+    }
+    const Vec2 point = text.Center() + along * (reach + kLabelMargin * scale);
+    const Vec2 inset = glm::min(Vec2(kButtonInset * scale), button.Size() / 4.f);
+    return glm::clamp(point, button.min + inset, button.max - inset);
 }
 
 void TutorialHandController::ResetHand() {

@@ -18,7 +18,7 @@ public:
 
     void ResetHand();
     void ShowHandImage(const Node& image);
-    // Keeps the anchor on the target, wherever that is, until the next reset.
+    // Keeps the anchor on the target, wherever that is, until the next reset: on its middle, or beside its label.
     void SetUpFollowTarget(const Node& target) { _targetToFollow = target; }
     // The shifts are shares of half the finger's height.
     void StartTap(Vec2 position, float yShiftRatio, float angle, bool startFromCenter);
@@ -33,6 +33,7 @@ private:
     void LateUpdate() override;
     void OnDestroy() override { ResetHand(); }
 
+    Vec2 TapPoint(const Node& target) const;
     float Shift(float ratio) const { return ratio * _hand->Size().y / 2; }
     void AppendFrames(const Sequence& sequence, bool isPress, size_t count);
     Sequence CreateHandTapTween();

@@ -68,6 +68,21 @@ TEST_F(ChatTest, CountsWhatWasReadAndReportsTheRest) {
     EXPECT_THAT(Saved(), ElementsAre("a:5", "b:0", "b:4"));
 }
 
+TEST_F(ChatTest, PromisesATapOnlyWhereOneShowsMore) {
+    const CommandPtr read = Play({Lines("a", 3)});
+    for (int line = 1; line < 3; ++line) {
+        EXPECT_TRUE(driver.FindVisible("TapHint")) << line;
+        EXPECT_FALSE(driver.FindVisible("ChatContinueButton")) << line;
+        TapChat();
+    }
+    EXPECT_FALSE(driver.FindVisible("TapHint")) << "the last line";
+    TapChat();
+    EXPECT_TRUE(driver.FindVisible("ChatContinueButton"));
+    EXPECT_FALSE(driver.FindVisible("TapHint"));
+    CloseChat();
+    EXPECT_TRUE(read->IsComplete());
+}
+
 TEST_F(ChatTest, AnAnswerAppendsItsChatOrFollowsWithIt) {
     const CommandPtr story = Play({
         {"first", {{Line(), Question(ChatBlockCommandType::AddBlock, "added")}}},

@@ -4,6 +4,7 @@
 #include "story/actions/storyline_manager.h"
 #include "story/garden_test.h"
 #include "story/scenes/custom_animation_scenes_manager.h"
+#include "story/story_test.h"
 
 namespace Tidewater {
 namespace {
@@ -87,9 +88,10 @@ TEST_P(EachScene, PlaysOutWithItsChat) {
     const CommandPtr run = Start(GetParam().name);
     for (int second = 0; second < 90 && !run->IsComplete(); ++second) {
         driver.Wait(1);
-        for (const char* button : {"ChatContinueButton", "DoItButton", "Answer", "TapHint"}) {
+        for (const char* button : {"ChatContinueButton", "DoItButton", "Answer"}) {
             if (driver.FindVisible(button)) driver.Tap(button);
         }
+        if (driver.FindVisible("ShowNextBlockButton")) TapChatArea(driver);
     }
     ASSERT_TRUE(run->IsComplete());
     const std::vector<std::string> chats = StartedChats();
@@ -143,9 +145,8 @@ TEST_F(Scenes, TheGardenerCannotBeSkippedOnceHeIsAtTheDoor) {
     for (int second = 0; second < 60 && !run->IsComplete(); ++second) {
         EXPECT_FALSE(driver.FindVisible("StorySkipButton")) << second;
         driver.Wait(1);
-        for (const char* button : {"ChatContinueButton", "TapHint"}) {
-            if (driver.FindVisible(button)) driver.Tap(button);
-        }
+        if (driver.FindVisible("ChatContinueButton")) driver.Tap("ChatContinueButton");
+        if (driver.FindVisible("ShowNextBlockButton")) TapChatArea(driver);
     }
     EXPECT_TRUE(run->IsComplete());
 }

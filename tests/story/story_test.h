@@ -4,12 +4,19 @@
 #include "config/sheets/server_data_container.h"
 #include "core/commands/flow.h"
 #include "driver/game_test.h"
+#include "platform/render/canvas.h"
 #include "story/actions/payloads.h"
 #include "story/actions/storyline_manager.h"
 #include "story/chat/chat_data.h"
 #include "story/chat/chat_manager.h"
 
 namespace Tidewater {
+
+// On the edge of a chat's tap area, which no block covers.
+inline void TapChatArea(Driver& driver) {
+    const Rect area = ScreenRect(*driver.FindVisible("ShowNextBlockButton"));
+    driver.Tap(Vec2(area.min.x + 8, area.Center().y));
+}
 
 class StoryTest : public GameTest {
 protected:
@@ -31,7 +38,7 @@ protected:
 
     void TapChat(int times = 1) {
         for (int i = 0; i < times; ++i) {
-            driver.Tap("TapHint");
+            TapChatArea(driver);
             driver.Wait(0.8);
         }
     }

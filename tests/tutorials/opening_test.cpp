@@ -10,6 +10,8 @@
 #include "locations/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/render/canvas.h"
+#include "platform/text/label.h"
+#include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
@@ -204,6 +206,41 @@ TEST_F(Opening, TheDropHandComesBackAfterADragThatCameToNothing) {
     ASSERT_NE(hand(), nullptr);
     EXPECT_EQ(hand()->CurrentGesture()->from, generator);
     EXPECT_TRUE(Game().tutorial->IsStepInProgress(FirstDrop));
+}
+
+// The hand taps beside a button's label, so that "Go" and "Complete" can be read while it points at them.
+TEST_F(Opening, TheHandLeavesTheLabelOfItsButtonInView) {
+    StartGame();
+    std::set<std::string> pointedAt;
+    const auto look = [&] {
+        const SceneController* location = Game().locations->CurrentSceneController();
+        if (!location || Game().loader->IsActive()) return;
+        const UiElementsContainer& elements = location->UiElements();
+        for (const TutorialContainer* container : {&elements.ContainerOverPopups(), &elements.ContainerUnderPopups()}) {
+            const TutorialHandController& hand = container->Hand();
+            if (!hand.IsActiveAndEnabled() || !hand.CurrentGesture()) continue;
+            const Vec2 point = hand.CurrentGesture()->from;
+            std::vector<Label*> labels = Game().scene.GetComponentsInChildren<Label>();
+            if (const Popup* popup = driver.TopPopup())
+                std::ranges::copy(popup->GetNode().GetComponentsInChildren<Label>(), std::back_inserter(labels));
+            for (const Label* label : labels) {
+                const bool isWatched =
+                    label->Key() == "Popup_showButton" || label->Key() == "TaskDescriptionPopup/Complete";
+                const Button* button = label->GetNode().GetComponentInParent<Button>();
+                if (!isWatched || !label->IsActiveAndEnabled() || !button ||
+                    !ScreenRect(button->GetNode()).Contains(point))
+                    continue;
+                pointedAt.insert(label->Key());
+                const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
+                EXPECT_FALSE(text.Contains(point)) << label->Key();
+            }
+        }
+    };
+    ASSERT_TRUE(FollowUntil([&] {
+        look();
+        return Game().tutorial->IsStepComplete(FirstTaskComplete);
+    }));
+    EXPECT_THAT(pointedAt, testing::ElementsAre("Popup_showButton", "TaskDescriptionPopup/Complete"));
 }
 
 // A player who closes the game in the middle of the opening comes back to the garden, and the hand takes them on from

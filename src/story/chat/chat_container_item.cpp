@@ -179,7 +179,8 @@ void ChatContainerItem::ShowNextBlock(bool isFirstBlock, bool isForce) {
     if (auto* previous = dynamic_cast<TextBlockItem*>(_currentBlockItem))
         previous->SetEmoji(block.data.PreviousCharacterEmojiType);
     _showNextBlockButton->SetInteractable(type != BlockType::Button);
-    _tapHint->SetActive(type == BlockType::Text || type == BlockType::Image);
+    // On the last block a tap only brings up the continue button, so nothing there is promised to a tap.
+    _tapHint->SetActive((type == BlockType::Text || type == BlockType::Image) && !_dataList.empty());
     _scrollRect->SetVertical(_dataList.empty());
     if (_phoneHeader->IsActiveSelf()) UpdateCallers(block.data.Side, isFirstBlock);
     if (!isForce) {
