@@ -2,7 +2,7 @@
 // another behind the curtain.
 #pragma once
 
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "meta/scene/estate_services.h"
 #include "scenes/custom_scene_controller.h"
 #include "tutorials/estate/estate_step_controllers.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "board/gameplay/session/board_services.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "scenes/custom_scene_controller.h"
 
 namespace Tidewater {

@@ -14,7 +14,7 @@
 #include "hud/board/keystone_world_hud.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"

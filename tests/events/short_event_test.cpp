@@ -9,7 +9,7 @@
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "platform/hosted/cloud_database.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"

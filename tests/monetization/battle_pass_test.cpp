@@ -7,7 +7,7 @@
 #include "hud/screen/hud_manager.h"
 #include "hud/screen/meta_panel.h"
 #include "locations/location_change_manager.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "platform/hosted/store_service.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"

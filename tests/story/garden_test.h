@@ -6,7 +6,7 @@
 #include "driver/game_test.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "locations/location_change_manager.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "story/actions/storyline_data.h"
 #include "story/characters/character_state_data_manager.h"
 #include "story/characters/characters_container.h"

@@ -1,7 +1,7 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "locations/meta_location_data.h"
 #include "meta/data/meta_scene_data_manager.h"
-#include "meta/meta_location_data.h"
 #include "platform/render/image.h"
 #include "story/actions/storyline_hud.h"
 #include "story/actions/take_photo.h"

@@ -7,7 +7,7 @@
 #include "economy/levels/progress_data_manager.h"
 #include "events/plain/plain_event_analytics.h"
 #include "locations/game_location.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "platform/json/mapper.h"
 
 namespace Tidewater {

@@ -5,7 +5,7 @@
 #include "events/plain/plain_event_popups.h"
 #include "events/plain/plain_event_screens.h"
 #include "locations/game_location.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "platform/scene/node.h"
 #include "ui/popups/popups.h"
 

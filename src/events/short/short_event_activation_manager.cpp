@@ -6,7 +6,7 @@
 #include "core/commands/flow.h"
 #include "economy/levels/progress_data_manager.h"
 #include "locations/game_location.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "platform/json/mapper.h"
 #include "platform/runtime/format.h"
 

@@ -9,7 +9,7 @@
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_popups.h"
 #include "events/short/short_event_screens.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "platform/runtime/random.h"
 #include "ui/popups/popups.h"
 

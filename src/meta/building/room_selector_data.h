@@ -1,7 +1,7 @@
 // What the room selector knows of one room.
 #pragma once
 
-#include "meta/data/meta_enums.h"
+#include "locations/meta_enums.h"
 #include "platform/render/sprite.h"
 
 namespace Tidewater {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/commands/command.h"
-#include "meta/data/meta_enums.h"
+#include "locations/meta_enums.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 

@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "meta/data/meta_enums.h"
+#include "locations/meta_enums.h"
 #include "platform/json/mapper.h"
 #include "platform/render/sprite.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/saves/record_conversion.h"
-#include "meta/data/meta_enums.h"
+#include "locations/meta_enums.h"
 #include "story/characters/characters_name.h"
 
 namespace Tidewater {

@@ -1,7 +1,7 @@
 // Where everything stands in the garden and in each room. docs/estate.md explains the fields.
 #pragma once
 
-#include "meta/data/meta_enums.h"
+#include "locations/meta_enums.h"
 #include "platform/scene/properties.h"
 #include "story/characters/characters_name.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/logger.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 
 namespace Tidewater {
 

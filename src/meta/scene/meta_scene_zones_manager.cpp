@@ -1,10 +1,10 @@
 #include "meta/scene/meta_scene_zones_manager.h"
 
 #include "config/remote/remote_config_data.h"
+#include "locations/meta_location_data.h"
 #include "meta/building/room_selector.h"
 #include "meta/building/screenshot_camera_controller.h"
 #include "meta/data/meta_scene_data_manager.h"
-#include "meta/meta_location_data.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
 #include "ui/popups/popups.h"

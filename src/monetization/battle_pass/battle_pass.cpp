@@ -2,7 +2,7 @@
 
 #include "core/commands/flow.h"
 #include "locations/game_location.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "monetization/battle_pass/screens/battle_pass_popups.h"
 #include "platform/text/translations.h"
 #include "story/actions/payloads.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "locations/game_location.h"
-#include "meta/data/meta_enums.h"
+#include "locations/meta_enums.h"
 #include "story/actions/remote_command.h"
 #include "story/characters/characters_name.h"
 #include "story/dialog/dialog_enums.h"

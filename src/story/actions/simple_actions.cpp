@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/commands/flow.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "story/actions/payloads.h"
 
 namespace Tidewater {

@@ -1,7 +1,7 @@
 // The three candidates for the reception. Only hiring one closes it.
 #pragma once
 
-#include "meta/data/meta_enums.h"
+#include "locations/meta_enums.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {

@@ -14,7 +14,7 @@
 #include "economy/energy/energy_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "locations/location_change_manager.h"
-#include "meta/meta_location_data.h"
+#include "locations/meta_location_data.h"
 #include "platform/runtime/format.h"
 #include "scenes/board/board_session.h"
 #include "tasks/todo/todo_list_data_manager.h"

@@ -1,4 +1,4 @@
-#include "meta/data/meta_enums.h"
+#include "locations/meta_enums.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "locations/game_location.h"
-#include "meta/data/meta_enums.h"
+#include "locations/meta_enums.h"
 
 namespace Tidewater {
 
