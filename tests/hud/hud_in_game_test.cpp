@@ -1,8 +1,10 @@
 // The HUD in the running game.
+#include "board/engine/elements/merge_core_game_settings.h"
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
 #include "economy/currencies/currencies_manager.h"
+#include "economy/element_info/unit_info_description_util.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/progress_bar_item.h"
 #include "guidance/keystone_tutorial_base_manager.h"
@@ -21,6 +23,7 @@
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
+#include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -244,6 +247,116 @@ TEST_F(HudOnBoard, TextsAreReadableOnNarrowScreensToo) {
         ExpectReadable(Board().worldHud.GetNode());
         Leave();
         ExpectReadable(Game().hud->GetNode());
+    }
+}
+
+// Every sentence that the info banner can say, in every language and at each shape, beside each panel's buttons.
+class InfoBannerTexts : public HudOnBoard {
+protected:
+    // What UI/Card draws around its face: the rim, and below it the shadow.
+    static constexpr float kRim = 12, kRimBelow = 20;
+    // A text shrunk to fit must not end up smaller than this.
+    static constexpr float kLeastShrunkSize = 28;
+
+    // What the banner says of each level of each unit, in the language now chosen, once each.
+    std::set<std::string> UnitDescriptions() const {
+        const BoardElementsDataManagersContainer& elements = *Game().boardElements;
+        static const MergeCoreGameSettingsData* settings = nullptr;
+        settings = &Game().gameSettings->GetDefaultSettings();
+        const Fn<bool(UnitType)> dropsLayers =
+            Unowned([](UnitType type) { return settings->IsGeneratorDropHaveLayer(type); });
+        std::set<std::string> texts;
+        for (const UnitType type : EnumValues<UnitType>()) {
+            if (!elements.IsDefined(type, 0)) continue;
+            const int top = elements.GetMaxLevel(type);
+            for (int level = 0; level <= top; ++level) {
+                if (!elements.IsDefined(type, level)) continue;
+                for (const bool ready : {false, true}) {
+                    texts.insert(UnitInfoDescriptionUtil::SetDescriptionText(
+                        type, level, elements.GetBoardElementData(type, level), dropsLayers, level == top, ready));
+                }
+            }
+        }
+        return texts;
+    }
+
+    // Selects the cell, then puts each text in turn in the description of the panel that it brought. Without a cell,
+    // in that of the panel that is shown.
+    void ExpectFit(std::optional<int> cell, const std::set<std::string>& texts) {
+        if (cell) Tap(*cell);
+        driver.Wait(1);
+        const Node& banner = Board().worldHud.ElementInfoBanner().GetNode();
+        Label& description = banner.Require<Label>("Description");
+        ExpectInsideTheCard(banner, description);
+        for (const std::string& text : texts) {
+            description.SetText(text);
+            driver.RunFrames(1);
+            ExpectInsideTheCard(banner, description);
+        }
+    }
+
+    void ExpectInsideTheCard(const Node& banner, const Label& label) const {
+        const Affine toCard = banner.LocalToWorld().Inverse();
+        const auto inCard = [&toCard](const Node& node, const Rect& local) {
+            return toCard.Apply(node.LocalToWorld().Apply(local));
+        };
+        const Node& node = label.GetNode();
+        const std::string what = node.Path() + ": \"" + label.Text() + '"';
+        Rect face = banner.LocalRect();
+        face.min += Vec2(kRim, kRimBelow);
+        face.max -= Vec2(kRim, kRim);
+        const Rect box = inCard(node, node.LocalRect());
+        EXPECT_TRUE(face.Contains(box.min) && face.Contains(box.max)) << what << " has its box on the card's rim";
+        const float shown = label.ShownFontSize() * ScreenRect(node).Height() / node.Size().y / Canvas::ScaleFactor();
+        EXPECT_TRUE(label.ShownFontSize() >= label.FontSize() || shown >= kLeastShrunkSize - 0.01f)
+            << what << " is shrunk to " << shown << " units";
+        for (const InfoBannerPanel* panel : banner.GetComponentsInChildren<InfoBannerPanel>()) {
+            const Node& buttons = panel->GetNode();
+            if (!buttons.IsActiveInHierarchy() || buttons.Size().x <= 0) continue;
+            const Rect row = inCard(buttons, buttons.LocalRect());
+            EXPECT_TRUE(box.max.x <= row.min.x + 0.01f || box.min.x >= row.max.x - 0.01f)
+                << what << " runs under the buttons of " << buttons.Name();
+        }
+    }
+};
+
+TEST_F(InfoBannerTexts, EveryDescriptionStaysOnTheCardsFaceBesideItsButtonsAndReadable) {
+    Begin();
+    for (const char* task : {"5", "50", "92"}) CompleteTask(task);
+    constexpr int kEmpty = 8;
+    // The lock's three sentences are said both before and while it opens, whose buttons differ.
+    const std::set<std::string> lockKeys = {"InfoPanel_LockLockedDescription", "InfoPanel_LockIsUnlockingDescription",
+                                            "InfoPanel_LockIsOnUnlockClickInUnlockProcessDescription"};
+    // German and Russian run longest, so they go first.
+    for (const char* language : {"de", "ru", "en", "pt", "fr", "es"}) {
+        Translations::SetLanguage(language);
+        const std::set<std::string> units = UnitDescriptions();
+        std::set<std::string> lock;
+        for (const std::string& key : lockKeys) lock.insert(Translate(key));
+        for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+            SCOPED_TRACE(Format("{0} {1}x{2}", language, screen.x, screen.y));
+            Screen::Resize(screen);
+            const auto emptyGenerator = Unit(0, GardeningToolbox, 3);
+            emptyGenerator->DoubleClickMergeableDropData.DropsCount = 0;
+            Open({emptyGenerator, Unit(1, Wood, 1), Covered(2, GardeningTools, 4), Bubbled(3, OrangeFlower, 4),
+                  Unit(4, BlueChest), Unit(5, TimeChargeBooster), Unit(6, GreenCardBooster)});
+            // The recharge's two buttons and the sale's leave the least room.
+            ExpectFit(0, units);
+            ExpectFit(1, {});
+            ExpectFit(2, {Translate("InfoPanel_LayerCobwebsDescription")});
+            ExpectFit(3, {Translate("InfoPanel_LayerBubbleDescription")});
+            ExpectFit(4, lock);
+            Press("OpenLockButton");
+            ExpectFit(4, lock);
+            ExpectFit(5, {});
+            ExpectFit(6, {Translate("InfoPanel_StackableDescription")});
+            // With nothing selected the description stands alone in the card's middle.
+            ExpectFit(kEmpty, {Translate("InfoPanel_StartingDescription")});
+            Tap(1);
+            Press("SellButton");
+            ASSERT_EQ(Kind(1), "");
+            ExpectFit(std::nullopt, {Translate("InfoPanel_UndoDescription")});
+        }
     }
 }
 
