@@ -6,6 +6,8 @@
 #include "platform/hosted/amplitude.h"
 #include "platform/hosted/apps_flyer.h"
 #include "platform/hosted/cloud_analytics.h"
+#include "platform/hosted/cloud_app.h"
+#include "platform/hosted/cloud_database.h"
 #include "platform/hosted/cloud_storage.h"
 #include "platform/hosted/delta_dna.h"
 #include "platform/hosted/exchange_rates.h"
@@ -22,6 +24,21 @@
 #include "tools/support/email_support_manager.h"
 
 namespace Tidewater {
+
+GameSceneReferenceHolder::GameSceneReferenceHolder() {
+    Runtime::Get<LocalCloudApp>();
+    Runtime::Get<LocalCloudDatabase>();
+    Runtime::Get<LocalCloudStorage>();
+    Runtime::Get<LocalRemoteConfig>();
+    Runtime::Get<LocalDeltaDNA>();
+    Runtime::Get<LocalAppsFlyer>();
+    Runtime::Get<LocalGameServices>();
+    Runtime::Get<LocalExchangeRateService>();
+    Runtime::Get<LocalStore>();
+    Runtime::Get<LocalAmplitude>();
+    Runtime::Get<LocalEngineAnalytics>();
+    Runtime::Get<LocalCloudAnalytics>();
+}
 
 CommandPtr GameSceneReferenceHolder::GetInitializeCommand(InitializeOptions options) {
     return Lazy(Bind([this, options] {

@@ -42,6 +42,10 @@ public:
         float oneOperationMaxDuration = 5;
     };
 
+    // Makes the stand-ins of the hosted services first: the runtime ends its services in the reverse order of their
+    // making, and the services held here still speak to theirs as they end.
+    GameSceneReferenceHolder();
+
     // Run a second time, it only reloads the cloud save.
     CommandPtr GetInitializeCommand(InitializeOptions options);
     // The registry lives as long as the program, so nothing calls this.

@@ -1,6 +1,7 @@
 // The registry of the services that both scenes share, on its own.
 #include "startup/service_registry.h"
 #include "core/commands/flow.h"
+#include "platform/storage/profile.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -50,6 +51,21 @@ TEST_F(Registry, AnAnalyticsFilterForNoKnownSourceIsAnError) {
     RunSeconds(30);
     ExpectError("analyticsSource");
     EXPECT_FALSE(registry.AnalyticsManager);
+}
+
+// The registry that the game keeps for its whole run. Its database still stops listening as it ends at the quit, after
+// the stand-ins that it made as it started.
+TEST_F(Registry, EndsBeforeTheCloudDatabaseThatItListensTo) {
+    auto& held = Runtime::Get<GameSceneReferenceHolder>();
+    StartFlow(held.GetInitializeCommand(Options({{.Source = AnalyticsSource::Standard}})));
+    RunSeconds(30);
+    ASSERT_TRUE(held.IsInitialize());
+    held.FireBaseDataBaseManager->AddValueChangeAction("ReferralSystem/Referrals/7", Bind([] {}));
+    RunFrames(2);
+    Restart();
+    const std::string journal = ProfileFiles::Read("hosted/CloudDatabase.jsonl").value_or("");
+    ASSERT_NE(journal.find(R"("what":"Listen")"), std::string::npos);
+    EXPECT_NE(journal.find(R"("what":"StopListening")"), std::string::npos);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@ Input Split(const uint8_t* data, size_t size, size_t choices);
 
 // A headless runtime on a profile of its own, started at the first call and kept for the process.
 void StartRuntime();
+// Runs that runtime's frames, so that what a stand-in answers on a later frame arrives.
+void RunFrames(int count);
 
 [[noreturn]] void Fail(std::string_view what, std::string_view first, std::string_view second);
 
