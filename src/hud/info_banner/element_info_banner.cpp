@@ -136,13 +136,13 @@ void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel,
     const float room = _laidOutHeight - top - description.OffsetMin().y;
     const float needed = std::min(room, text.PreferredHeight(description.Size().x));
     const float lower = std::max(0.f, room - needed) / 2;
-    // A text shrunk to fill the whole room is shorter than the room: it stands in the middle of it.
-    if (needed >= room) {
+    title.SetAnchoredPosition({title.AnchoredPosition().x, _titleY - lower});
+    CustomLayoutBoxExtensions::SetTopOffset(description, top + lower);
+    // A text shrunk to fit the whole room is shorter than the room: it stands in the middle of it.
+    if (needed >= room && text.Fits()) {
         style.align.y = 0.5f;
         text.SetStyle(style);
     }
-    title.SetAnchoredPosition({title.AnchoredPosition().x, _titleY - lower});
-    CustomLayoutBoxExtensions::SetTopOffset(description, top + lower);
 }
 
 void ElementInfoBanner::LateUpdate() {
