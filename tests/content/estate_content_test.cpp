@@ -10,7 +10,7 @@
 
 #include "config/sheets/sheet_table.h"
 #include "core/util/geometry.h"
-#include "meta/data/estate_layout.h"
+#include "locations/estate/estate_layout.h"
 #include "meta/decor/decor_builder.h"
 #include "meta/decor/decor_item_base.h"
 #include "meta/decor/decor_models.h"

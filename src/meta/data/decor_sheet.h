@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/sheets/sheet_data.h"
-#include "meta/data/decor_row.h"
+#include "locations/estate/decor_row.h"
 
 namespace Tidewater {
 

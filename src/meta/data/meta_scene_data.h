@@ -1,7 +1,7 @@
 // The saved record of the whole estate. Nothing is ever removed from it.
 #pragma once
 
-#include "meta/data/decor_state.h"
+#include "locations/estate/decor_state.h"
 
 namespace Tidewater {
 

@@ -1,7 +1,7 @@
 // The button over a season decor that opens its looks.
 #pragma once
 
-#include "meta/data/decor_state.h"
+#include "locations/estate/decor_state.h"
 #include "platform/scene/component.h"
 
 namespace Tidewater {

@@ -1,7 +1,7 @@
 // Turns a place's layout into nodes.
 #pragma once
 
-#include "meta/data/estate_layout.h"
+#include "locations/estate/estate_layout.h"
 #include "platform/scene/node.h"
 
 namespace Tidewater {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/object_pool.h"
-#include "meta/data/decor_state.h"
+#include "locations/estate/decor_state.h"
 
 namespace Tidewater {
 

@@ -3,9 +3,9 @@
 #pragma once
 
 #include "core/commands/command.h"
+#include "locations/estate/decor_state.h"
+#include "locations/estate/estate_layout.h"
 #include "meta/data/decor_references.h"
-#include "meta/data/decor_state.h"
-#include "meta/data/estate_layout.h"
 #include "platform/scene/component.h"
 
 namespace Tidewater {

@@ -1,7 +1,7 @@
 // The visible pieces of a decor. The player holds one to choose the decor's look again.
 #pragma once
 
-#include "meta/data/decor_state.h"
+#include "locations/estate/decor_state.h"
 #include "platform/render/sprite.h"
 #include "ui/touch/holdable.h"
 

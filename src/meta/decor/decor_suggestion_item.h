@@ -1,7 +1,7 @@
 // Somebody's opinion of the look that the player is trying.
 #pragma once
 
-#include "meta/data/decor_row.h"
+#include "locations/estate/decor_row.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"
 

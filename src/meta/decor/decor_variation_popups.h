@@ -2,7 +2,7 @@
 // that the decor shows it at once. None closes by a tap beside it.
 #pragma once
 
-#include "meta/data/decor_state.h"
+#include "locations/estate/decor_state.h"
 #include "platform/render/sprite.h"
 #include "ui/popups/popup.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/commands/command.h"
-#include "meta/data/decor_state.h"
+#include "locations/estate/decor_state.h"
 #include "story/characters/character_emoji_type.h"
 #include "tasks/todo/decors_visibility.h"
 

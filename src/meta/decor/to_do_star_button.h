@@ -4,7 +4,7 @@
 #include <map>
 
 #include "core/commands/command.h"
-#include "meta/data/decor_state.h"
+#include "locations/estate/decor_state.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/tween/tween.h"

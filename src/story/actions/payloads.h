@@ -1,10 +1,10 @@
 // What the story actions carry. Keys are read in any letter case, and enumerations by name or number.
 #pragma once
 
+#include "locations/estate/characters_name.h"
 #include "locations/game_location.h"
 #include "locations/meta_enums.h"
 #include "story/actions/remote_command.h"
-#include "story/characters/characters_name.h"
 #include "story/dialog/dialog_enums.h"
 
 namespace Tidewater {

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "core/commands/flow.h"
-#include "meta/data/estate_layout.h"
+#include "locations/estate/estate_layout.h"
 #include "platform/animation/figure.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"

@@ -4,8 +4,8 @@
 
 #include "core/commands/command.h"
 #include "core/logger.h"
+#include "locations/estate/characters_name.h"
 #include "platform/scene/component.h"
-#include "story/characters/characters_name.h"
 #include "story/dialog/dialog_enums.h"
 
 namespace Platform {

@@ -4,7 +4,7 @@
 #include "core/commands/command.h"
 #include "core/saves/record_manager.h"
 #include "guidance/hint_speaker.h"
-#include "story/characters/characters_name.h"
+#include "locations/estate/characters_name.h"
 
 namespace Tidewater {
 

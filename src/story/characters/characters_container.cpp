@@ -1,6 +1,6 @@
 #include "story/characters/characters_container.h"
 
-#include "meta/data/estate_layout.h"
+#include "locations/estate/estate_layout.h"
 #include "platform/scene/template.h"
 #include "story/characters/cast.h"
 #include "story/characters/character_state_data_manager.h"

@@ -1,7 +1,7 @@
 // The names under which the player knows the cast.
 #pragma once
 
-#include "story/characters/characters_name.h"
+#include "locations/estate/characters_name.h"
 
 namespace Tidewater::CharactersNameUtil {
 

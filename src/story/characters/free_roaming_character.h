@@ -2,8 +2,8 @@
 // (ai_character_2d_control.h) does not use them, and the garden has none.
 #pragma once
 
+#include "locations/estate/characters_name.h"
 #include "platform/scene/component.h"
-#include "story/characters/characters_name.h"
 #include "ui/touch/touch_manager.h"
 
 namespace Platform {

@@ -1,8 +1,8 @@
 // The places that people walk to: the garden's named points, and the spots around each decor.
 #pragma once
 
+#include "locations/estate/characters_name.h"
 #include "platform/scene/component.h"
-#include "story/characters/characters_name.h"
 
 namespace Tidewater {
 

@@ -5,8 +5,8 @@
 #include "config/sheets/sheet_data.h"
 #include "core/saves/record_manager.h"
 #include "core/view/colors.h"
+#include "locations/estate/characters_name.h"
 #include "story/characters/character_emoji_type.h"
-#include "story/characters/characters_name.h"
 #include "story/dialog/dialog_enums.h"
 
 namespace Tidewater {

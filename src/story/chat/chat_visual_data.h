@@ -2,9 +2,9 @@
 // "CharactersBlockVisualDataUtil".
 #pragma once
 
+#include "locations/estate/characters_name.h"
 #include "platform/json/mapper.h"
 #include "platform/runtime/math.h"
-#include "story/characters/characters_name.h"
 
 namespace Tidewater {
 

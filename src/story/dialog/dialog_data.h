@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/view/colors.h"
-#include "story/characters/characters_name.h"
+#include "locations/estate/characters_name.h"
 #include "story/dialog/dialog_enums.h"
 
 namespace Tidewater {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "core/commands/flow.h"
+#include "locations/estate/characters_name.h"
 #include "platform/scene/component.h"
-#include "story/characters/characters_name.h"
 
 namespace Tidewater {
 

@@ -1,6 +1,6 @@
 // Maya stands alone in a room, and thinks.
 #include "core/time/day_and_night.h"
-#include "meta/data/estate_layout.h"
+#include "locations/estate/estate_layout.h"
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
 #include "platform/tween/tweens.h"

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "guidance/tutorial_step_name.h"
-#include "meta/data/decor_state.h"
+#include "locations/estate/decor_state.h"
 #include "tasks/items/task_item.h"
 #include "tasks/todo/todo_list_server_data.h"
 #include "ui/blockers/blocker.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "core/saves/data_recovery.h"
-#include "meta/data/decor_state.h"
+#include "locations/estate/decor_state.h"
 #include "tasks/task_type_base_manager.h"
 #include "tasks/todo/to_do_star_items_manager.h"
 #include "tasks/todo/todo_list_data_manager.h"

@@ -1,4 +1,5 @@
-// The story's cast. A member's name is also its text in saves, payloads and text keys.
+// The story's cast, whom the estate's layout and its decor rows name too. A member's name is also its text in saves,
+// payloads and text keys.
 #pragma once
 
 #include "core/prelude.h"

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "core/saves/record_conversion.h"
+#include "locations/estate/characters_name.h"
 #include "locations/meta_enums.h"
-#include "story/characters/characters_name.h"
 
 namespace Tidewater {
 

@@ -1,4 +1,4 @@
-#include "meta/data/estate_layout.h"
+#include "locations/estate/estate_layout.h"
 
 #include "platform/storage/settings.h"
 

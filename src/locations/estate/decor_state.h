@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/events/updating_value.h"
-#include "meta/data/decor_row.h"
+#include "locations/estate/decor_row.h"
 
 namespace Tidewater {
 

@@ -1,9 +1,9 @@
 // Where everything stands in the garden and in each room. docs/estate.md explains the fields.
 #pragma once
 
+#include "locations/estate/characters_name.h"
 #include "locations/meta_enums.h"
 #include "platform/scene/properties.h"
-#include "story/characters/characters_name.h"
 
 namespace Tidewater {
 

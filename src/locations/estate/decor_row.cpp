@@ -1,4 +1,4 @@
-#include "meta/data/decor_row.h"
+#include "locations/estate/decor_row.h"
 
 #include "platform/runtime/format.h"
 
