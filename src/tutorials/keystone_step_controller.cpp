@@ -6,6 +6,7 @@
 #include "guidance/tutorial_blocker.h"
 #include "hud/screen/hud_manager.h"
 #include "meta/decor/to_do_star_button.h"
+#include "meta/decor/to_do_star_items_manager.h"
 #include "platform/widgets/button.h"
 #include "story/characters/character_state_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
@@ -54,7 +55,7 @@ CommandPtr KeystoneTutorialStepController::GetOpenTaskCommand(Ref<ToDoStarButton
 }
 
 CommandPtr KeystoneTutorialStepController::GetTaskCompleteTutorialCommand(Step step, bool withComplete) {
-    ToDoStarButton* star = _services.todoList.ToDoStarItemsManager().TryGetAvailableStarButton();
+    ToDoStarButton* star = _services.stars.TryGetAvailableStarButton();
     if (!star) return Action();
     return Consecutive({
         GetStartStepCommand(step),

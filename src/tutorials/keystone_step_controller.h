@@ -11,11 +11,13 @@ class HudManager;
 class ILocationChangeBaseManager;
 class IPopupManager;
 class ToDoStarButton;
+class ToDoStarItemsManager;
 class TodoListManager;
 
 struct TutorialServices {
     KeystoneTutorialBaseManager& tutorial;
     TodoListManager& todoList;
+    ToDoStarItemsManager& stars;
     IPopupManager& popups;
     HudManager& hud;
     const CharacterStateDataManager& charactersState;

@@ -7,6 +7,7 @@
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decors_manager.h"
 #include "meta/decor/to_do_star_button.h"
+#include "meta/decor/to_do_star_items_manager.h"
 #include "platform/render/canvas.h"
 #include "platform/scene/template.h"
 #include "platform/text/translations.h"
@@ -69,7 +70,7 @@ TEST_F(TodoList, AStarOpensTheTaskAndAClaimPaysAndStartsTheNext) {
     SetBoard({{GardeningGloves, 3, 2}});
     Todo().UpdateToDoStarButtonsState();
     driver.Wait(1);
-    ToDoStarButton* star = Todo().ToDoStarItemsManager().TryGetAvailableStarButton();
+    ToDoStarButton* star = Game().toDoStars->TryGetAvailableStarButton();
     ASSERT_TRUE(star);
     Strings settled;
     Game().decors->OnVariationChoseCompleted().Subscribe(Bind([&](const std::string& id) { settled.push_back(id); }));

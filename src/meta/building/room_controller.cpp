@@ -7,6 +7,7 @@
 #include "meta/decor/decor_hud.h"
 #include "meta/decor/decor_items.h"
 #include "meta/decor/decor_models.h"
+#include "meta/decor/to_do_star_items_manager.h"
 #include "platform/scene/template.h"
 #include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
@@ -41,8 +42,8 @@ void RoomController::Init(const EstateServices& services, DecorHudFactory& hudFa
         if (services.IsTaskAvailable(*pack)) stars.push_back(&item->AddDecorHud().ToDoStarButton());
         if (services.IsTaskOfLockedRoom(*pack)) disabledStars.push_back(&item->AddDecorHud().ToDoStarButton());
     }
-    services.todoList.ToDoStarItemsManager().AddToDoStarButtons(stars);
-    services.todoList.ToDoStarItemsManager().AddDisabledStarButtons(disabledStars);
+    services.stars.AddToDoStarButtons(stars);
+    services.stars.AddDisabledStarButtons(disabledStars);
     services.RefreshStarsAfterStory(*this);
 
     for (const DecorPackPtr& pack : services.metaSceneData.GetDecorInformationPacks(_metaSceneZoneName)) {
@@ -54,11 +55,11 @@ void RoomController::Init(const EstateServices& services, DecorHudFactory& hudFa
 void RoomController::Dispose() {
     if (!_services) return;
     for (MetaSceneDecorItemBase* item : _metaSceneRoomDecorItems) item->Dispose();
-    _services->todoList.ToDoStarItemsManager().ClearToDoStars();
+    _services->stars.ClearToDoStars();
     for (const DecorPackPtr& pack : _services->metaSceneData.GetDecorInformationPacks(_metaSceneZoneName)) {
         pack->MetaSceneZoneItemData->ItemVariation.UnsubscribeAll(*this);
     }
-    _services->todoList.ToDoStarItemsManager().ClearDisabledStarButtons();
+    _services->stars.ClearDisabledStarButtons();
 }
 
 void RoomController::OnAnyDecorVariationChanged() {

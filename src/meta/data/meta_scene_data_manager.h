@@ -5,6 +5,7 @@
 #include "core/saves/data_recovery.h"
 #include "core/saves/record_manager.h"
 #include "meta/data/meta_scene_data.h"
+#include "tasks/todo/decor_packs.h"
 
 namespace Tidewater {
 
@@ -13,21 +14,22 @@ class ToDoListServerData;
 struct ToDoListTaskData;
 
 class MetaSceneDataManager final : public BaseDataManager<MetaSceneData, MetaSceneDataSaveFormat>,
-                                   public IDataResettable {
+                                   public IDataResettable,
+                                   public IDecorPacks {
 public:
     // Throws when the two sheets do not agree.
     MetaSceneDataManager(IDataManager& store, const MetaSceneDecorServerDataContainer& decorSheet,
                          const ToDoListServerData& taskSheet);
 
     // These two throw for an id that is not declared.
-    DecorPackPtr GetDecorInformationPack(const std::string& decorId) const;
+    DecorPackPtr GetDecorInformationPack(const std::string& decorId) const override;
     DecorPackPtr GetDecorInformationPack(MetaSceneZoneName zone, const std::string& decorId) const;
     // These two give null instead, and the second logs it as an error.
-    DecorPackPtr FindDecorInformationPack(const std::string& decorId) const;
+    DecorPackPtr FindDecorInformationPack(const std::string& decorId) const override;
     DecorPackPtr FindOrReport(const std::string& decorId) const;
 
-    std::vector<DecorPackPtr> GetDecorInformationPacks(MetaSceneZoneName zone) const;
-    std::vector<DecorPackPtr> GetDecorsInformationPackByQuestId(const std::string& questId) const;
+    std::vector<DecorPackPtr> GetDecorInformationPacks(MetaSceneZoneName zone) const override;
+    std::vector<DecorPackPtr> GetDecorsInformationPackByQuestId(const std::string& questId) const override;
     // The decors that follow this one's variation. An undeclared one is logged and left out.
     std::vector<DecorPackPtr> GetRelatedDecorsInformationPack(const std::string& decorId) const;
     // The first decor that this one follows, or null.
@@ -48,7 +50,7 @@ public:
     // Gives the variation to the decor and to those that follow it. It does not save.
     void SetVariationWithRelated(const std::string& decorId, MetaSceneZoneItemVariation variation);
     void ChangeFixedDecorVisibility(const std::string& id, bool state);
-    void SaveMetaSceneZoneItemChanges() { SaveData(); }
+    void SaveMetaSceneZoneItemChanges() override { SaveData(); }
     void ResetData() override;
     void ResetLocalData() { ResetData(); }
 

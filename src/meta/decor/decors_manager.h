@@ -3,9 +3,8 @@
 #pragma once
 
 #include "core/commands/command.h"
-#include "locations/estate/decor_state.h"
 #include "story/characters/character_emoji_type.h"
-#include "tasks/todo/decors_visibility.h"
+#include "tasks/todo/decor_variations.h"
 
 namespace Tidewater {
 
@@ -31,17 +30,7 @@ struct DecorVariationActionData {
 };
 BOOST_DESCRIBE_STRUCT(DecorVariationActionData, (), (PopupName, DecorId))
 
-struct CheckVariationOptions {
-    // The decor's task has just been completed: only a decor that has no look yet offers the choice.
-    bool isForce = false;
-    std::optional<DecorsVisibilityServerData> visibility;
-    // No popup, sound, reaction or wait.
-    bool isImmediately = false;
-    // A story follows, so input stays blocked through the reactions.
-    bool hasStoryline = false;
-};
-
-class DecorsManager final : public Object {
+class DecorsManager final : public Object, public IDecorVariations {
 public:
     struct Services {
         ISoundManager& sound;
@@ -65,13 +54,14 @@ public:
         return _onAlternativeVariationPopupStateChange;
     }
 
-    CommandPtr GetCheckVariationCommand(const MetaSceneZoneItemData& decor, CheckVariationOptions options = {});
+    CommandPtr GetCheckVariationCommand(const MetaSceneZoneItemData& decor,
+                                        CheckVariationOptions options = {}) override;
     void SetDecorDefaultVariation(const DecorInformationPack& pack, bool isImmediately,
-                                  const std::optional<DecorsVisibilityServerData>& visibility = {});
-    void ForceChangeDecorVariation(const DecorInformationPack& pack);
+                                  const std::optional<DecorsVisibilityServerData>& visibility = {}) override;
+    void ForceChangeDecorVariation(const DecorInformationPack& pack) override;
     // Story actions. The texts are a DecorsVisibilityServerData and a DecorVariationActionData.
     CommandPtr GetDecorsVisibilitiesChangeSimpleCommand(std::string json);
-    CommandPtr GetDecorVariationSelectionPopupCommand(const std::string& json);
+    CommandPtr GetDecorVariationSelectionPopupCommand(const std::string& json) override;
     CommandPtr OpenAlternativeDecorVariationPopup(const MetaSceneZoneItemData& decor, AlternativeDecorInfoManager& info,
                                                   int predictIndex);
 

@@ -5,6 +5,7 @@
 #include "meta/decor/decor_items.h"
 #include "meta/decor/decors_manager.h"
 #include "meta/decor/to_do_star_button.h"
+#include "meta/decor/to_do_star_items_manager.h"
 #include "meta/scene/meta_scene_bridge.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
@@ -60,9 +61,8 @@ bool EstateServices::IsTaskOfLockedRoom(const DecorInformationPack& pack) const 
 }
 
 void EstateServices::RefreshStarsAfterStory(const Object& place) const {
-    storyline.DoWhenStorylineBlockComplete(place.Bind([tasks = &todoList] {
-        StartFlow(tasks->ToDoStarItemsManager().UpdateToDoStarButtonsState(kStarRefreshSeconds));
-    }));
+    storyline.DoWhenStorylineBlockComplete(
+        place.Bind([stars = &stars] { StartFlow(stars->UpdateToDoStarButtonsState(kStarRefreshSeconds)); }));
 }
 
 CommandPtr EstateServices::GetBlockedMoveCommand(const std::string& source, Vec3 target) const {

@@ -12,6 +12,7 @@ class IBlocker;
 class IShortEventManager;
 class IStorylineManager;
 class MetaSceneBridge;
+class ToDoStarItemsManager;
 class TodoListManager;
 
 struct EstateServices {
@@ -39,6 +40,7 @@ struct EstateServices {
     MetaSceneBridge& bridge;
     DecorSceneStateManger& sceneState;
     TodoListManager& todoList;
+    ToDoStarItemsManager& stars;
     IStorylineManager& storyline;
     IShortEventManager& shortEvent;
 };

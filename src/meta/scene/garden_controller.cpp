@@ -8,6 +8,7 @@
 #include "meta/decor/decor_items.h"
 #include "meta/decor/decors_manager.h"
 #include "meta/decor/to_do_star_button.h"
+#include "meta/decor/to_do_star_items_manager.h"
 #include "meta/scene/decor_scene_state.h"
 #include "story/characters/navigation_items.h"
 #include "tasks/todo/todo_list_manager.h"
@@ -38,14 +39,14 @@ void GardenSectorController::Init(const GardenServices& services) {
         if (item->IsInitialized()) _metaSceneDecorItems.push_back(item);
     }
 
-    estate.todoList.ToDoStarItemsManager().AddToDoStarButtons(stars);
+    estate.stars.AddToDoStarButtons(stars);
     services.alternativeDecorScene.AddAlternativeDecorButtons(selectionButtons);
 }
 
 void GardenSectorController::Dispose() {
     if (!IsInitialize()) return;
     for (MetaSceneDecorItemBase* item : _metaSceneDecorItems) item->Dispose();
-    _services->estate.todoList.ToDoStarItemsManager().ClearToDoStars();
+    _services->estate.stars.ClearToDoStars();
     _services->alternativeDecorScene.RemoveAlternativeDecorButtons();
     _services.reset();
 }

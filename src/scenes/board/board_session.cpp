@@ -323,7 +323,8 @@ void BoardSession::BuildInventoryAndHud() {
 
 void BoardSession::BuildTutorials() {
     const KeystoneGameplayTutorialStepController::Services services{
-        .shared = {game.tutorial, game.todoList, game.popups, game.hud, game.charactersState, game.locations},
+        .shared = {game.tutorial, game.todoList, game.stars, game.popups, game.hud, game.charactersState,
+                   game.locations},
         .isMarketActive = game.combinedMarket.IsFeatureActive(),
         .getPermanentEventPopup = Bind([this] { return game.permanentEvent.GetFlowPopupCommand(); }),
         .remoteConfig = game.remoteConfig,

@@ -18,7 +18,9 @@
 #include "hud/popups/notice_popups.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decors_manager.h"
+#include "meta/decor/to_do_star_items_manager.h"
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_bridge.h"
 #include "meta/scene/meta_scene_zones_manager.h"
@@ -71,7 +73,8 @@ TodoListManager::Services GetTodoListServices(Managers& m) {
         .locations = *m.locations,
         .progressReport = *m.progressReport,
         .isFtueExperimentActive = m.experiments->IsFTUEExperimentActive(),
-        .bridge = *m.metaSceneBridge,
+        .focusOnDecor = m.metaSceneBridge->Bind(&MetaSceneBridge::FocusOnDecor),
+        .stars = *m.toDoStars,
         .tutorialStepController = m.tutorialStepController,
         .rewardFactory = *m.rewardFactory,
         .sheet = m.serverData->GetData<ToDoListServerData>(),
@@ -176,6 +179,15 @@ void CreateEstateAndTasks(Managers& m) {
     });
 
     m.hapticFeedback = m.Make<HapticFeedbackManager>();
+
+    m.toDoStars = m.Make<ToDoStarItemsManager>(ToDoStarItemsManager::Services{
+        .metaSceneData = *m.metaSceneData,
+        .bridge = *m.metaSceneBridge,
+        .getLockedRoomTasks = m.Bind([&m] { return m.todoList->GetLockedRoomTasks(); }),
+        .getAvailableTasks = m.Bind([&m] { return m.todoList->AvailableTasks().Value(); }),
+        .isTaskValidForClaim =
+            m.Bind([&m](const ToDoListTaskData& task) { return m.todoList->IsTaskValidForClaim(task); }),
+    });
 
     m.todoList = m.Make<TodoListManager>(GetTodoListServices(m));
 

@@ -10,6 +10,7 @@
 #include "locations/location_change_manager.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decors_manager.h"
+#include "meta/decor/to_do_star_items_manager.h"
 #include "meta/scene/meta_scene_bridge.h"
 #include "monetization/battle_pass/battle_pass.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
@@ -89,7 +90,7 @@ void CreateStory(Managers& m) {
         .analytics = *m.analytics,
         .getDayEndInterstitial = m.Bind([&m] { return m.monetization->GetInterstitialCommand({}, "DayEnd", true); }),
         .vibration = *m.vibration,
-        .stars = m.todoList->ToDoStarItemsManager(),
+        .stars = *m.toDoStars,
         .camera = *m.camera,
         .oneDayLater = *m.oneDayLater,
         .screenFade = m.hud->ScreenFadeItem(),

@@ -56,6 +56,7 @@ BoardServices GetBoardServices(Managers& m) {
         .rewardFactory = *m.rewardFactory,
 
         .todoList = *m.todoList,
+        .stars = *m.toDoStars,
         .dailyTasks = *m.dailyTasks,
         .tasks = *m.tasks,
         .dayProgress = *m.dayProgress,

@@ -30,6 +30,7 @@ EstateServices GetEstateServices(Managers& m) {
         .bridge = *m.metaSceneBridge,
         .sceneState = *m.decorSceneState,
         .todoList = *m.todoList,
+        .stars = *m.toDoStars,
         .storyline = *m.storyline,
         .shortEvent = *m.shortEvent,
     };

@@ -138,7 +138,7 @@ CustomSceneServices GetSceneServices(Managers& m) {
 }
 
 TutorialServices GetTutorialServices(Managers& m) {
-    return {*m.tutorial, *m.todoList, *m.popups, *m.hud, *m.characterStateData, *m.locations};
+    return {*m.tutorial, *m.todoList, *m.toDoStars, *m.popups, *m.hud, *m.characterStateData, *m.locations};
 }
 
 SceneController& GetAndInitCurrentLocation(Managers& m, const GameLocationDataPtr& locationData) {

@@ -174,6 +174,7 @@ class TakePhotoVisualItem;
 class TaskRewardAnimationItem;
 class TasksManager;
 class TemplateManager;
+class ToDoStarItemsManager;
 class TodoListDataManager;
 class TodoListManager;
 class TouchManager;
@@ -333,6 +334,7 @@ struct Managers final : Object {
     KeystoneDialogManager* dialogs = nullptr;
     DayProgressManager* dayProgress = nullptr;
     HapticFeedbackManager* hapticFeedback = nullptr;
+    ToDoStarItemsManager* toDoStars = nullptr;
     TodoListManager* todoList = nullptr;
     DamagedDataRecoverManager* damagedDataRecover = nullptr;
     DailyTaskDataManager* dailyTaskData = nullptr;

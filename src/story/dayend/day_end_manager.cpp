@@ -4,7 +4,7 @@
 #include "story/dayend/diary_popup.h"
 #include "story/dayend/light_controller.h"
 #include "story/dayend/one_day_later_item.h"
-#include "tasks/todo/to_do_star_items_manager.h"
+#include "tasks/todo/to_do_stars.h"
 #include "ui/camera/camera.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"

@@ -7,13 +7,12 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/gameplay_progress_report.h"
-#include "meta/data/meta_scene_data_manager.h"
-#include "meta/decor/decors_manager.h"
-#include "meta/scene/meta_scene_bridge.h"
 #include "platform/runtime/format.h"
 #include "tasks/days/day_progress_container.h"
 #include "tasks/days/day_progress_manager.h"
 #include "tasks/task_analytics.h"
+#include "tasks/todo/decor_packs.h"
+#include "tasks/todo/decor_variations.h"
 #include "tasks/todo/task_description_popup.h"
 #include "tasks/todo/to_do_task_tab.h"
 #include "tasks/todo/todo_list_manager.h"
@@ -50,7 +49,7 @@ CommandPtr TodoListManager::CheckTaskInteraction(const ToDoListTaskData& task) {
     const DecorPackPtr pack = GetFirstDecorPack(task.ID);
     if (!pack) return Action();
     return Consecutive({
-        _services.bridge.FocusOnDecor(pack, true),
+        _services.focusOnDecor(pack, true),
         Action(Bind([this, task = &task, pack] { ShowTaskDescriptionPopup(*task, pack); })),
     });
 }
@@ -141,7 +140,7 @@ CommandPtr TodoListManager::GetTaskCompleteProcess(const ToDoListTaskData& taskD
             isBlockerNeeded ? blocker.Decrease(kBlockerSource) : nullptr,
             Action(Bind([this, task] {
                 SendAnalytics(*task, false);
-                _stars.TryRemoveToDoStarButton(task->ID);
+                _services.stars.TryRemoveToDoStarButton(task->ID);
                 SetAvailableTasks();
                 SetDisabledTasks();
             })),
@@ -161,7 +160,8 @@ CommandPtr TodoListManager::GetTaskCompleteProcess(const ToDoListTaskData& taskD
 // The bar of a finished day is left to the day's end.
 CommandPtr TodoListManager::GetStarAndDayBarCommand(const std::string& taskId) {
     DayProgressContainer* bar = _services.dayProgress.IsCurrentDayCompleted() ? nullptr : _services.getDayBar();
-    return Parallel({_stars.DisableTaskStar(taskId), bar ? bar->GetFillProgressCommand(kDayBarFillSeconds) : nullptr});
+    return Parallel(
+        {_services.stars.DisableTaskStar(taskId), bar ? bar->GetFillProgressCommand(kDayBarFillSeconds) : nullptr});
 }
 
 CommandPtr TodoListManager::GetTaskRewards(const ToDoListTaskData& task, bool isBlockerNeeded) {

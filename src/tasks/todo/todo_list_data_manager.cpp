@@ -1,10 +1,10 @@
 #include "tasks/todo/todo_list_data_manager.h"
 
-#include "meta/data/meta_scene_data_manager.h"
+#include "tasks/todo/decor_packs.h"
 
 namespace Tidewater {
 
-TodoListDataManager::TodoListDataManager(IDataManager& store, MetaSceneDataManager& metaSceneDataManager)
+TodoListDataManager::TodoListDataManager(IDataManager& store, IDecorPacks& metaSceneDataManager)
     : BaseDataManager(store, {"TodoListDataManager", "", {"ToDoListData", "TodoListDataManager_ToDoListData"}}),
       _metaSceneDataManager(metaSceneDataManager) {
     LoadData();

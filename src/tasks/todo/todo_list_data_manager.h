@@ -8,7 +8,7 @@
 
 namespace Tidewater {
 
-class MetaSceneDataManager;
+class IDecorPacks;
 
 using ToDoListDataSaveFormat = TasksBaseData;
 
@@ -26,7 +26,7 @@ public:
 class TodoListDataManager final : public BaseDataManager<ToDoListData, ToDoListDataSaveFormat>,
                                   public ITodoListDataManager {
 public:
-    TodoListDataManager(IDataManager& store, MetaSceneDataManager& metaSceneDataManager);
+    TodoListDataManager(IDataManager& store, IDecorPacks& metaSceneDataManager);
 
     const TasksBaseData& Data() const override { return BaseDataManager::Data(); }
     const ISafeAction<>& OnAnyTaskCompleted() const override { return _onAnyTaskCompleted; }
@@ -39,7 +39,7 @@ public:
     void ResetLocalData() { ResetData(); }
 
 private:
-    MetaSceneDataManager& _metaSceneDataManager;
+    IDecorPacks& _metaSceneDataManager;
     SafeAction<> _onAnyTaskCompleted;
     SafeAction<> _onAnyTaskStarted;
 };

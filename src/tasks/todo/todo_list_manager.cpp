@@ -10,10 +10,10 @@
 #include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "locations/game_location.h"
-#include "meta/data/meta_scene_data_manager.h"
 #include "platform/runtime/format.h"
 #include "tasks/days/day_progress_data.h"
 #include "tasks/days/day_progress_manager.h"
+#include "tasks/todo/decor_packs.h"
 
 namespace Tidewater {
 namespace {
@@ -29,14 +29,7 @@ constexpr float kStarRefreshSeconds = 0.5f;
 
 TodoListManager::TodoListManager(Services services)
     : TaskTypeBaseManager("TodoListManager", services.board, services.boardElementUnits),
-      _services(std::move(services)),
-      _stars({
-          .metaSceneData = _services.metaSceneData,
-          .bridge = _services.bridge,
-          .getLockedRoomTasks = Bind(&TodoListManager::GetLockedRoomTasks),
-          .availableTasks = _availableTasks,
-          .isTaskValidForClaim = Bind([this](const ToDoListTaskData& task) { return IsTaskValidForClaim(task); }),
-      }) {
+      _services(std::move(services)) {
     _services.progress.GetDataManager().OnProgressChangedAction().Subscribe(
         Bind(&TodoListManager::UpdateToDoStarButtonsState));
     _services.locations.OnLocationChangeFinished().Subscribe(Bind(&TodoListManager::SetDisabledTasks));
@@ -59,7 +52,7 @@ void TodoListManager::SetAvailableTasks() {
     for (const ToDoListTaskData& task : _services.sheet.TodoListData()) {
         if (IsTaskCompleted(task.ID) || IsBlocked(task)) continue;
         _availableTasks.Add(&task);
-        if (!_stars.IsToDoStarAvailable(task.ID)) _stars.TryAddToDoStarButton(task.ID);
+        if (!_services.stars.IsToDoStarAvailable(task.ID)) _services.stars.TryAddToDoStarButton(task.ID);
         if (_services.data.Data().IsTaskNotStarted(task.ID)) {
             _services.data.AddStartedId(task.ID);
             SendAnalytics(task, true);
@@ -76,7 +69,7 @@ bool TodoListManager::IsBlocked(const ToDoListTaskData& task) const {
 
 void TodoListManager::SetDisabledTasks() {
     if (!_services.locations.IsAt(GameLocation::Building)) return;
-    _stars.ClearDisabledStarButtons();
+    _services.stars.ClearDisabledStarButtons();
     _disabledRoomTasks.clear();
     if (!IsRoomUnlocked()) return;
 
@@ -85,7 +78,7 @@ void TodoListManager::SetDisabledTasks() {
     for (const ToDoListTaskData* task : GetLockedRoomTasks()) {
         if (activeCount + _disabledRoomTasks.size() >= kRoomStarsCount) break;
         _disabledRoomTasks.push_back(task);
-        _stars.TryAddDisabledStarButtons(*task);
+        _services.stars.TryAddDisabledStarButtons(*task);
     }
 }
 
@@ -229,7 +222,7 @@ bool TodoListManager::IsUnitValidForTask(KeystoneUnit& unit) const {
 }
 
 void TodoListManager::UpdateToDoStarButtonsState() {
-    StartFlow(_stars.UpdateToDoStarButtonsState(kStarRefreshSeconds));
+    StartFlow(_services.stars.UpdateToDoStarButtonsState(kStarRefreshSeconds));
 }
 
 }  // namespace Tidewater

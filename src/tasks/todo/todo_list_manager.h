@@ -7,7 +7,7 @@
 #include "core/saves/data_recovery.h"
 #include "locations/estate/decor_state.h"
 #include "tasks/task_type_base_manager.h"
-#include "tasks/todo/to_do_star_items_manager.h"
+#include "tasks/todo/to_do_stars.h"
 #include "tasks/todo/todo_list_data_manager.h"
 
 namespace Tidewater {
@@ -16,10 +16,11 @@ class CollectableItemAnimationUiFactory;
 class CustomProgressManager;
 class DayProgressContainer;
 class DayProgressManager;
-class DecorsManager;
 class GameplayProgressReportManager;
 class HapticFeedbackManager;
 class IAnalyticsManager;
+class IDecorPacks;
+class IDecorVariations;
 class ICurrenciesManager;
 class IElementInfoManager;
 class IHudManager;
@@ -81,7 +82,7 @@ public:
         ISoundManager& sound;
         IPopupManager& popups;
         ICurrenciesManager& currencies;
-        DecorsManager& decors;
+        IDecorVariations& decors;
         TodoListDataManager& data;
         CustomProgressManager& progress;
         IAnalyticsManager& analytics;
@@ -90,7 +91,7 @@ public:
         IBoardDataManager& board;
         BoardElementUnitsManager& boardElementUnits;
         IElementInfoManager& elementInfo;
-        MetaSceneDataManager& metaSceneData;
+        IDecorPacks& metaSceneData;
         IUnitsQueueBaseManager& unitsQueue;
         ITutorialManager& tutorial;
         DayProgressManager& dayProgress;
@@ -98,7 +99,9 @@ public:
         GameplayProgressReportManager& progressReport;
         // While it is on, a task is completed straight from the board.
         const IUpdatingValue<bool>& isFtueExperimentActive;
-        MetaSceneBridge& bridge;
+        // Moves the camera to the decor, or changes the location or the room to get there.
+        Fn<CommandPtr(DecorPackPtr pack, bool withPlayerMove)> focusOnDecor;
+        IToDoStarItemsManager& stars;
         const IUpdatingValue<Ref<TutorialStepController>>& tutorialStepController;
         CollectableItemAnimationUiFactory& rewardFactory;
         const ToDoListServerData& sheet;
@@ -125,7 +128,7 @@ public:
         return _onTaskCompleteStartAction;
     }
     const ISafeAction<const CompletedTaskData&>& TaskCompleteAction() const override { return _taskCompleteAction; }
-    Tidewater::ToDoStarItemsManager& ToDoStarItemsManager() { return _stars; }
+    IToDoStarItemsManager& ToDoStarItemsManager() { return _services.stars; }
     const ToDoListServerData& ServerData() const { return _services.sheet; }
     // The room tasks that come next, as last chosen in the building.
     const ToDoTaskList& DisabledRoomTasks() const { return _disabledRoomTasks; }
@@ -168,9 +171,11 @@ public:
 
     void UpdateToDoStarButtonsState() override;
     CommandPtr UpdateToDoStarButtonsIntractabilityState(bool isInteractable) override {
-        return _stars.UpdateToDoStarButtonsIntractabilityState(isInteractable);
+        return _services.stars.UpdateToDoStarButtonsIntractabilityState(isInteractable);
     }
-    CommandPtr ChangeToDoStarsVisibility(bool state) override { return _stars.ChangeToDoStarsVisibility(state); }
+    CommandPtr ChangeToDoStarsVisibility(bool state) override {
+        return _services.stars.ChangeToDoStarsVisibility(state);
+    }
 
     // The whole of a claim: this manager's process inside the game flow's. The pack may be null. `isForce` takes no
     // units, and `isImmediately` leaves out the choice of a look and the story.
@@ -181,6 +186,8 @@ public:
     CommandPtr GetTaskRewards(const ToDoListTaskData& task, bool isBlockerNeeded);
     // The decor that carries the task's star, or null.
     DecorPackPtr GetFirstDecorPack(const std::string& taskId) const;
+    // The tasks of the first room that are neither active nor done.
+    ToDoTaskList GetLockedRoomTasks() const;
 
 private:
     bool IsBlocked(const ToDoListTaskData& task) const;
@@ -188,7 +195,6 @@ private:
     bool HasLevelFor(const ToDoListTaskData& task) const;
     int CountCompleted(bool isSideTask) const;
     ToDoTaskList GetAllRoomTasks() const;
-    ToDoTaskList GetLockedRoomTasks() const;
     void ShowTaskDescriptionPopup(const ToDoListTaskData& task, DecorPackPtr pack);
     CommandPtr GetStarAndDayBarCommand(const std::string& taskId);
     CommandPtr GetDirectCompleteCommand(const ToDoListTaskData& task);
@@ -197,7 +203,6 @@ private:
     Services _services;
     UpdatingList<const ToDoListTaskData*> _availableTasks;
     ToDoTaskList _disabledRoomTasks;
-    Tidewater::ToDoStarItemsManager _stars;
     // Paid for, and waiting for their animation to end.
     std::set<std::string> _directlyCompletingIds;
     SafeAction<const ToDoListTaskData&> _onTaskCompleteStartAction;

@@ -7,6 +7,7 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/meta_location_data.h"
 #include "meta/decor/to_do_star_button.h"
+#include "meta/decor/to_do_star_items_manager.h"
 #include "platform/widgets/button.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/buttons/button_with_properties.h"
@@ -78,7 +79,7 @@ CommandPtr KeystoneMetaTutorialStepController::StartExperimentTutorials() {
 }
 
 CommandPtr KeystoneMetaTutorialStepController::GetStartingTasksCompleteTutorialCommand(Step step, bool isImmediate) {
-    ToDoStarButton* star = Shared().todoList.ToDoStarItemsManager().TryGetAvailableStarButton();
+    ToDoStarButton* star = Shared().stars.TryGetAvailableStarButton();
     if (!star) return nullptr;
     const CommandPtr start = Tutorial().IsStepInProgress(step) ? nullptr : GetStartStepCommand(step);
     if (IsEnteredForDecor()) return start;

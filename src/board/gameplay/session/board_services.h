@@ -51,6 +51,7 @@ class InventoryDataManager;
 class KeystoneTutorialBaseManager;
 class RetentionDataManager;
 class TasksManager;
+class ToDoStarItemsManager;
 class TodoListManager;
 class UiElementsContainer;
 struct MergeCoreGameSettingsData;
@@ -90,6 +91,9 @@ struct BoardServices {
 
     // Tasks, and those who teach them.
     TodoListManager& todoList;
+    // The estate's stars. The tutorials of the board share their services with those of the estate, which point at
+    // them.
+    ToDoStarItemsManager& stars;
     DailyTaskManager& dailyTasks;
     TasksManager& tasks;
     DayProgressManager& dayProgress;

@@ -2,9 +2,7 @@
 // room tasks that come next. A place registers its stars as it is built, and clears them as it goes.
 #pragma once
 
-#include "core/commands/command.h"
-#include "core/events/updating_value.h"
-#include "tasks/todo/todo_list_server_data.h"
+#include "tasks/todo/to_do_stars.h"
 
 namespace Tidewater {
 
@@ -13,22 +11,14 @@ class MetaSceneDataManager;
 class MetaSceneDecorItem;
 class ToDoStarButton;
 
-class IToDoStarItemsManager {
-public:
-    virtual ~IToDoStarItemsManager() = default;
-
-    // Refreshes the stars, or lets them all disappear.
-    virtual CommandPtr ChangeStarsView(bool isEnabled, float duration) = 0;
-    virtual CommandPtr ChangeToDoStarsVisibility(bool state) = 0;
-};
-
 class ToDoStarItemsManager final : public Object, public IToDoStarItemsManager {
 public:
     struct Services {
         const MetaSceneDataManager& metaSceneData;
         MetaSceneBridge& bridge;
         Fn<ToDoTaskList()> getLockedRoomTasks;
-        const IUpdatingValue<ToDoTaskList>& availableTasks;
+        // The to-do list's active tasks.
+        Fn<ToDoTaskList()> getAvailableTasks;
         Fn<bool(const ToDoListTaskData&)> isTaskValidForClaim;
     };
 
@@ -40,18 +30,16 @@ public:
     void AddToDoStarButtons(const std::vector<ToDoStarButton*>& buttons);
     void AddDisabledStarButtons(const std::vector<ToDoStarButton*>& buttons);
     void ClearToDoStars() { _toDoStarButtons.clear(); }
-    // Also hides them.
-    void ClearDisabledStarButtons();
+    void ClearDisabledStarButtons() override;
 
-    bool IsToDoStarAvailable(const std::string& taskId) const { return FindStar(taskId) != nullptr; }
-    // These do nothing when the task's decor is not in the place on show.
-    void TryAddToDoStarButton(const std::string& taskId);
-    void TryAddDisabledStarButtons(const ToDoListTaskData& task);
-    void TryRemoveToDoStarButton(const std::string& id);
+    bool IsToDoStarAvailable(const std::string& taskId) const override { return FindStar(taskId) != nullptr; }
+    void TryAddToDoStarButton(const std::string& taskId) override;
+    void TryAddDisabledStarButtons(const ToDoListTaskData& task) override;
+    void TryRemoveToDoStarButton(const std::string& id) override;
 
-    CommandPtr DisableTaskStar(const std::string& taskDataId);
-    CommandPtr UpdateToDoStarButtonsState(float duration);
-    CommandPtr UpdateToDoStarButtonsIntractabilityState(bool isInteractable);
+    CommandPtr DisableTaskStar(const std::string& taskDataId) override;
+    CommandPtr UpdateToDoStarButtonsState(float duration) override;
+    CommandPtr UpdateToDoStarButtonsIntractabilityState(bool isInteractable) override;
     // The first that shows it can be claimed, or null.
     ToDoStarButton* TryGetAvailableStarButton() const;
 

@@ -1,4 +1,4 @@
-#include "tasks/todo/to_do_star_items_manager.h"
+#include "meta/decor/to_do_star_items_manager.h"
 
 #include "core/commands/flow.h"
 #include "meta/data/meta_scene_data_manager.h"
@@ -90,7 +90,7 @@ ToDoStarButton* ToDoStarItemsManager::TryGetAvailableStarButton() const {
 
 void ToDoStarItemsManager::Refresh(float duration) {
     for (ToDoStarButton* star : Living(_toDoStarButtons)) {
-        const ToDoListTaskData* task = FindTask(*star, _services.availableTasks.Value());
+        const ToDoListTaskData* task = FindTask(*star, _services.getAvailableTasks());
         StartFlow(star->ChangeView(task != nullptr, task && _services.isTaskValidForClaim(*task), duration));
     }
     if (_disabledStarButtons.empty()) return;
