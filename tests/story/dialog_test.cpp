@@ -159,7 +159,10 @@ TEST_F(DialogTest, BalloonsNeedTheGardenAndTurnTheirOwnPages) {
     UpdatingValue<bool> isStaging;
     DialogCharacterManager stage(*Game().characterMovement, *Game().scene.GetComponentInChildren<CharactersContainer>(),
                                  isStaging);
-    Game().dialogs->SetMetaSceneData(stage, *Game().camera, Game().scene.GetComponentsInChildren<MetaSceneDecorItem>());
+    std::vector<DialogDecor> decors;
+    for (MetaSceneDecorItem* item : Game().scene.GetComponentsInChildren<MetaSceneDecorItem>())
+        decors.push_back({item->ID(), item->DecorNavigationHandler()});
+    Game().dialogs->SetMetaSceneData(stage, *Game().camera, decors);
     Reports();
     const CommandPtr dialog = Play(Balloon, "b");
     balloon.SkipButton().Click();

@@ -66,8 +66,9 @@ void WorldController::Init(const Services& services, PlayerMoveAction playerMove
     fixedDecors.Init(estate.metaSceneData);
     services.dayEnd.SetMetaSceneData(light);
 
-    services.animationScenes.SetMetaSceneData(Require<GardenCustomAnimationsContainer>("Animations"),
-                                              {Characters(), navigationPoints, fixedDecors});
+    services.animationScenes.SetMetaSceneData(
+        Require<GardenCustomAnimationsContainer>("Animations"),
+        {Characters(), navigationPoints, fixedDecors.Bind(&FixedDecorsController::ChangeDecorVisibility)});
 
     services.characterMovement.SetMetaSceneData(Characters(), navigationPoints, services.storylineHud);
     services.characterAnimation.SetMetaSceneData(Characters());

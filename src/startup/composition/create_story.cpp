@@ -106,7 +106,7 @@ void CreateStory(Managers& m) {
         .decors = *m.decors,
         .metaSceneData = *m.metaSceneData,
         .tryGetPassActivation = m.Bind([&m] { return m.battlePass->ActivationManager().TryGetActivationCommand(); }),
-        .bridge = *m.metaSceneBridge,
+        .focusOnDecor = m.metaSceneBridge->Bind(&MetaSceneBridge::FocusOnDecor),
         .screenFade = m.hud->ScreenFadeItem(),
         .hud = *m.storylineHud,
     });

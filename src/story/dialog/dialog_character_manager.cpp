@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/commands/flow.h"
-#include "meta/decor/decor_items.h"
 #include "story/characters/character_movement_manager.h"
 #include "story/characters/characters_container.h"
+#include "story/characters/navigation_items.h"
 
 namespace Tidewater {
 namespace {
@@ -28,8 +28,8 @@ DialogCharacterManager::DialogCharacterManager(CharacterMovementManager& charact
       _charactersContainer(charactersContainer),
       _isOnSetProcess(isOnSetProcess) {}
 
-void DialogCharacterManager::SetDecorItem(MetaSceneDecorItem& decorItem) {
-    _dialogDecorItem = decorItem;
+void DialogCharacterManager::SetDecorItem(DecorNavigationHandler& decor) {
+    _dialogDecor = decor;
 }
 
 CommandPtr DialogCharacterManager::StartCharactersDialogActions(const DialogPageData& page) {
@@ -43,9 +43,9 @@ CommandPtr DialogCharacterManager::StartCharactersDialogActions(const DialogPage
         if (!Holds(current, unit.CharactersName)) current.push_back(unit.CharactersName);
     }
     const auto walk = [this](std::vector<CharactersName> names, bool isLeaving) -> CommandPtr {
-        if (!_dialogDecorItem) return nullptr;
-        return _characterMovementManager->NavigateCharactersToDecorPosition(
-            std::move(names), _dialogDecorItem->DecorNavigationHandler(), isLeaving, false);
+        if (!_dialogDecor) return nullptr;
+        return _characterMovementManager->NavigateCharactersToDecorPosition(std::move(names), *_dialogDecor, isLeaving,
+                                                                            false);
     };
     return Consecutive({
         Parallel({walk(Except(current, _previousPageCharacters), false),

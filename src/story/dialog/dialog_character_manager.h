@@ -12,7 +12,7 @@ namespace Tidewater {
 class AICharacter2DControl;
 class CharacterMovementManager;
 class CharactersContainer;
-class MetaSceneDecorItem;
+class DecorNavigationHandler;
 
 class DialogCharacterManager final : public Object {
 public:
@@ -22,7 +22,8 @@ public:
     // No page is staged after this.
     void Dispose() { _characterMovementManager = nullptr; }
 
-    void SetDecorItem(MetaSceneDecorItem& decorItem);
+    // Whose spots the people walk to.
+    void SetDecorItem(DecorNavigationHandler& decor);
     CommandPtr StartCharactersDialogActions(const DialogPageData& page);
     // The first faces the last, and all others the first.
     void SetCharactersFocusing(const std::vector<CharactersName>& names);
@@ -37,7 +38,7 @@ private:
     CharacterMovementManager* _characterMovementManager;
     Ref<CharactersContainer> _charactersContainer;
     UpdatingValue<bool>& _isOnSetProcess;
-    Ref<MetaSceneDecorItem> _dialogDecorItem;
+    Ref<DecorNavigationHandler> _dialogDecor;
     // Kept from one dialog to the next.
     std::vector<CharactersName> _previousPageCharacters;
 };

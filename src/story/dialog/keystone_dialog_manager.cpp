@@ -1,7 +1,6 @@
 #include "story/dialog/keystone_dialog_manager.h"
 
 #include "core/commands/flow.h"
-#include "meta/decor/decor_items.h"
 #include "story/characters/navigation_items.h"
 #include "story/dialog/balloon_dialog_item.h"
 #include "story/dialog/dialog_character_manager.h"
@@ -18,10 +17,11 @@ constexpr float kFocusSeconds = 0.5f;
 
 void KeystoneDialogManager::SetMetaSceneData(DialogCharacterManager& dialogCharacterManager,
                                              ICameraController& cameraController,
-                                             const std::vector<MetaSceneDecorItem*>& decorItems) {
+                                             const std::vector<DialogDecor>& decors) {
     _dialogCharacterManager = dialogCharacterManager;
     _cameraController = &cameraController;
-    _allMetaSceneDecorItems.assign(decorItems.begin(), decorItems.end());
+    _decors.clear();
+    for (const DialogDecor& decor : decors) _decors.emplace_back(decor.id, decor.navigation);
     StandardItem().Init(dialogCharacterManager);
     View(DialogType::Animated).Init();
     BalloonItem().Init(dialogCharacterManager);
@@ -30,7 +30,7 @@ void KeystoneDialogManager::SetMetaSceneData(DialogCharacterManager& dialogChara
 void KeystoneDialogManager::RemoveSceneData() {
     PauseRepetitiveDialogsTimer();
     BalloonItem().ForceHideDialog();
-    _allMetaSceneDecorItems.clear();
+    _decors.clear();
     _dialogCharacterManager = nullptr;
 }
 
@@ -94,23 +94,23 @@ CommandPtr KeystoneDialogManager::TryGetRepetitiveBalloonDialog() {
     return last ? GetBalloonDialogCommand(last->Id, false) : Action();
 }
 
-MetaSceneDecorItem* KeystoneDialogManager::FindDecor(const std::string& id) const {
+DecorNavigationHandler* KeystoneDialogManager::FindDecor(const std::string& id) const {
     if (!IsMetaSceneActive()) return nullptr;
-    for (const Ref<MetaSceneDecorItem>& decor : _allMetaSceneDecorItems) {
-        if (decor && decor->ID() == id) return decor.Get();
+    for (const auto& [decorId, decor] : _decors) {
+        if (decor && decorId == id) return decor.Get();
     }
     return nullptr;
 }
 
 void KeystoneDialogManager::MoveCameraTo(const std::string& decorId) {
-    if (const MetaSceneDecorItem* decor = FindDecor(decorId)) {
-        StartFlow(_cameraController->DOMove(decor->DecorNavigationHandler().CameraTargetPosition(), kFocusSeconds));
+    if (const DecorNavigationHandler* decor = FindDecor(decorId)) {
+        StartFlow(_cameraController->DOMove(decor->CameraTargetPosition(), kFocusSeconds));
     }
 }
 
 void KeystoneDialogManager::StageAt(const std::string& decorId, bool movesCamera) {
     if (movesCamera) MoveCameraTo(decorId);
-    if (MetaSceneDecorItem* decor = FindDecor(decorId)) _dialogCharacterManager->SetDecorItem(*decor);
+    if (DecorNavigationHandler* decor = FindDecor(decorId)) _dialogCharacterManager->SetDecorItem(*decor);
 }
 
 KeystoneStandardDialogItem& KeystoneDialogManager::StandardItem() const {

@@ -11,7 +11,13 @@ class ICameraController;
 class ITodoListDataManager;
 class KeystoneBalloonDialogItem;
 class KeystoneStandardDialogItem;
-class MetaSceneDecorItem;
+class DecorNavigationHandler;
+
+// A decor that a dialog can be staged at: the people walk up to its spots, and the camera looks at it.
+struct DialogDecor {
+    std::string id;
+    DecorNavigationHandler& navigation;
+};
 
 class KeystoneDialogManager final : public DialogManager {
 public:
@@ -19,7 +25,7 @@ public:
         : DialogManager(services), _todoListDataManager(todoListData) {}
 
     void SetMetaSceneData(DialogCharacterManager& dialogCharacterManager, ICameraController& cameraController,
-                          const std::vector<MetaSceneDecorItem*>& decorItems);
+                          const std::vector<DialogDecor>& decors);
     void RemoveSceneData();
     bool IsMetaSceneActive() const { return static_cast<bool>(_dialogCharacterManager); }
 
@@ -37,7 +43,7 @@ public:
 private:
     CommandPtr TryGetRepetitiveBalloonDialog() override;
     CommandPtr GetDueDialog(DialogType type);
-    MetaSceneDecorItem* FindDecor(const std::string& id) const;
+    DecorNavigationHandler* FindDecor(const std::string& id) const;
     void MoveCameraTo(const std::string& decorId);
     void StageAt(const std::string& decorId, bool movesCamera);
     KeystoneStandardDialogItem& StandardItem() const;
@@ -46,7 +52,7 @@ private:
     const ITodoListDataManager& _todoListDataManager;
     Ref<DialogCharacterManager> _dialogCharacterManager;
     ICameraController* _cameraController = nullptr;
-    std::vector<Ref<MetaSceneDecorItem>> _allMetaSceneDecorItems;
+    std::vector<std::pair<std::string, Ref<DecorNavigationHandler>>> _decors;
 };
 
 }  // namespace Tidewater

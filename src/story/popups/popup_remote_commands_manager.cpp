@@ -1,11 +1,11 @@
 #include "story/popups/popup_remote_commands_manager.h"
 
 #include "core/commands/flow.h"
-#include "meta/data/meta_scene_data_manager.h"
-#include "meta/decor/decors_manager.h"
 #include "story/actions/payloads.h"
 #include "story/popups/cv_popup.h"
 #include "story/popups/story_popups.h"
+#include "tasks/todo/decor_packs.h"
+#include "tasks/todo/decor_variations.h"
 #include "ui/blockers/blocker.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"

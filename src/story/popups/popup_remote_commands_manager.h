@@ -6,19 +6,19 @@
 
 namespace Tidewater {
 
-class DecorsManager;
 class IBlocker;
+class IDecorPacks;
+class IDecorVariations;
 class IPopupManager;
 class ISoundManager;
-class MetaSceneDataManager;
 
 class PopupRemoteCommandsManager final : public Object, public IRemoteCommandSupportable {
 public:
     struct Services {
         ISoundManager& sound;
         IPopupManager& popups;
-        DecorsManager& decors;
-        MetaSceneDataManager& metaSceneData;
+        IDecorVariations& decors;
+        IDecorPacks& metaSceneData;
         CommandFactory tryShowNotificationAllowPopup;
         IBlocker& blocker;
     };

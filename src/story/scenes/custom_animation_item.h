@@ -4,6 +4,7 @@
 
 #include "core/commands/flow.h"
 #include "locations/estate/characters_name.h"
+#include "locations/meta_location_data.h"
 #include "platform/scene/component.h"
 
 namespace Tidewater {
@@ -13,14 +14,12 @@ class CharacterMovementManager;
 class CharacterVisibilityManager;
 class CharactersContainer;
 class CustomNavigationItemsContainer;
-class DecorsManager;
-class FixedDecorsController;
 class ICameraController;
 class IChatManager;
+class IDecorPacks;
+class IDecorVariations;
 class ISoundManager;
 class IVibrationManager;
-class MetaSceneBridge;
-class MetaSceneDataManager;
 class ScreenFadeItem;
 class StorylineHud;
 struct PlaceLayout;
@@ -33,11 +32,12 @@ struct AnimationSceneServices {
     CharacterVisibilityManager& characterVisibility;
     CharacterMovementManager& characterMovement;
     IChatManager& chat;
-    DecorsManager& decors;
-    MetaSceneDataManager& metaSceneData;
+    IDecorVariations& decors;
+    IDecorPacks& metaSceneData;
     // The new season's start, when one is due, as the door's arrivals end.
     Fn<CommandPtr()> tryGetPassActivation;
-    MetaSceneBridge& bridge;
+    // Moves the camera to the decor, or changes the location or the room to get there.
+    Fn<CommandPtr(DecorPackPtr pack, bool withPlayerMove)> focusOnDecor;
     ScreenFadeItem& screenFade;
     StorylineHud& hud;
 };
@@ -45,7 +45,8 @@ struct AnimationSceneServices {
 struct GardenSceneObjects {
     CharactersContainer& characters;
     CustomNavigationItemsContainer& navigationItems;
-    FixedDecorsController& fixedDecors;
+    // Takes away or brings back a thing in the garden that no task restores, by its id.
+    Fn<void(const std::string& id, bool isVisible)> changeFixedDecorVisibility;
 };
 
 // Template property: "animationName".
@@ -95,7 +96,9 @@ protected:
     // Puts the item's objects as a run expects to find them.
     virtual void ResetObjects() { SetActive(false); }
 
-    FixedDecorsController& FixedDecors() const { return _garden->fixedDecors; }
+    void ChangeFixedDecorVisibility(const std::string& id, bool isVisible) const {
+        _garden->changeFixedDecorVisibility(id, isVisible);
+    }
     // Both throw when the garden has no such thing.
     AICharacter2DControl& Character(CharactersName name) const;
     Vec3 Point(const std::string& id) const;

@@ -1,10 +1,9 @@
 // Three people are first seen at the door, in a picture that fills the screen.
-#include "meta/data/meta_scene_data_manager.h"
-#include "meta/decor/decors_manager.h"
-#include "meta/scene/meta_scene_bridge.h"
 #include "platform/animation/figure.h"
 #include "story/actions/storyline_hud.h"
 #include "story/scenes/custom_animation_item.h"
+#include "tasks/todo/decor_packs.h"
+#include "tasks/todo/decor_variations.h"
 #include "ui/sound/sound.h"
 
 namespace Tidewater {
@@ -47,8 +46,7 @@ class SheriffArrivalAnimationItem final : public DoorArrivalAnimationItem {
 class GardenerArrivalAnimationItem final : public DoorArrivalAnimationItem {
     ConsecutivePtr ConstructAnimationCommand() override {
         const auto scene = Consecutive({}, kSkipLevel);
-        scene->AddCommand(
-            Services().bridge.FocusOnDecor(Services().metaSceneData.GetDecorInformationPack("BP5"), false));
+        scene->AddCommand(Services().focusOnDecor(Services().metaSceneData.GetDecorInformationPack("BP5"), false));
         for (const char* id : {"BP1", "BP2", "BP3", "BP4", "BP5"})
             scene->AddCommand({Do([this, id] { BuildDecor(id); }), Delay(0.3f)});
         scene->AddCommand({

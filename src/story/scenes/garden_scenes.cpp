@@ -1,5 +1,4 @@
 // The garden's scenes in which nobody arrives.
-#include "meta/decor/fixed_decors.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/figure.h"
 #include "platform/render/image.h"
@@ -170,7 +169,7 @@ class SteveInjuredAnimationItem final : public GardenAnimationItem {
 
     void Fall() {
         SetActive(true);
-        FixedDecors().ChangeDecorVisibility(kLadderId, false);
+        ChangeFixedDecorVisibility(kLadderId, false);
         Character(Grandpa).TeleportToPosition(Point("16"));
         Character(Grandpa).SetActive(false);
         Steve().SetActive(true);
