@@ -1,7 +1,8 @@
 """Fails on an include that points up the architecture, or on a library used outside the platform layer.
 
 The order is the one in docs/architecture.md: the platform, core, then configuration, interface and locations side by
-side, then the features one above the other from the board's engine up, and last the start-up that knows everyone.
+side, then the features one above the other, from the parts of every tutorial up to the scene controllers that compose
+them, and last the start-up that knows everyone.
 It checks src/, or the folder given.
 """
 
@@ -30,10 +31,6 @@ FEATURES = [
     "scenes",
 ]
 LAYERS = FOUNDATION | {folder: 3 + rank for rank, folder in enumerate(FEATURES)} | {"startup": 3 + len(FEATURES)}
-# Features whose own includes are already held to the order; the others are only warned about while their upward
-# includes are broken one folder at a time.
-HELD = {"guidance", "board/engine", "economy", "hud", "tutorials", "board/gameplay", "services", "monetization", "offers",
-        "events", "tools", "scenes"}
 PLATFORM_ONLY = ("SDL", "sqlite3", "curl/", "nlohmann/", "gif_lib")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(["<])([^">]+)', re.M)
 
@@ -48,25 +45,23 @@ def layer_of(path):
 
 
 def faults_in(sources, path):
-    """(held, text) for each fault of one file: a fault that is not held is only listed."""
     name = path.relative_to(sources)
     if folder_of(name) not in LAYERS:
         return
     for quote, target in INCLUDE.findall(path.read_text()):
         if target.startswith(PLATFORM_ONLY):
             if layer_of(name) > 0:
-                yield True, f"src/{name}: only the platform may include {target}"
+                yield f"src/{name}: only the platform may include {target}"
         elif quote == '"' and not (sources / target).exists():
-            yield True, f"src/{name}: {target} is not rooted at src/"
+            yield f"src/{name}: {target} is not rooted at src/"
         elif quote == '"' and folder_of(target) in LAYERS and layer_of(target) > layer_of(name):
-            held = folder_of(name) not in FEATURES or folder_of(name) in HELD
-            yield held, f"src/{name}: {target} lies above it"
+            yield f"src/{name}: {target} lies above it"
 
 
 def unknown_folders(sources):
     for path in sorted(sources.iterdir()):
         if path.is_dir() and path.name not in LAYERS and not any(f.startswith(path.name + "/") for f in LAYERS):
-            yield True, f"src/{path.name}/ has no place in the order of scripts/check_includes.py"
+            yield f"src/{path.name}/ has no place in the order of scripts/check_includes.py"
 
 
 def faults(sources):
@@ -75,8 +70,4 @@ def faults(sources):
 
 
 if __name__ == "__main__":
-    found = faults(Path(sys.argv[1]) if len(sys.argv) > 1 else SOURCES)
-    warnings = [text for held, text in found if not held]
-    if warnings:
-        print(f"{len(warnings)} includes still point up the features:", *warnings, sep="\n  ", file=sys.stderr)
-    sys.exit("\n".join(text for held, text in found if held) or None)
+    sys.exit("\n".join(faults(Path(sys.argv[1]) if len(sys.argv) > 1 else SOURCES)) or None)

@@ -1,11 +1,9 @@
-"""The include check holds the folders to their order: it fails on an include that points up, and only lists those of
-a feature that it does not hold yet."""
+"""The include check holds the folders to their order: it fails on an include that points up, the features' included."""
 
 import sys
 import tempfile
 import unittest
 from pathlib import Path
-from unittest import mock
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "scripts"))
 
@@ -24,8 +22,8 @@ def including(target):
 
 
 class CheckIncludes(unittest.TestCase):
-    def faults(self, files, held=frozenset(check_includes.FEATURES)):
-        with tempfile.TemporaryDirectory() as folder, mock.patch.object(check_includes, "HELD", held):
+    def faults(self, files):
+        with tempfile.TemporaryDirectory() as folder:
             return check_includes.faults(tree(Path(folder), files))
 
     def test_an_include_is_judged_by_the_order_of_its_folders(self):
@@ -33,6 +31,13 @@ class CheckIncludes(unittest.TestCase):
         cases = [
             ("economy/a.cpp", "board/engine/b.h", False),
             ("board/engine/a.cpp", "economy/b.h", True),
+            ("tasks/a.cpp", "meta/b.h", True),
+            ("story/a.cpp", "meta/b.h", True),
+            ("tasks/a.cpp", "story/b.h", True),
+            ("meta/a.cpp", "story/b.h", False),
+            ("story/a.cpp", "tasks/b.h", False),
+            ("tasks/a.cpp", "locations/b.h", False),
+            ("guidance/a.cpp", "board/engine/b.h", True),
             ("board/gameplay/a.cpp", "board/engine/b.h", False),
             ("board/engine/a.cpp", "board/gameplay/b.h", True),
             ("tools/a.cpp", "scenes/b.h", True),
@@ -44,21 +49,20 @@ class CheckIncludes(unittest.TestCase):
         ]
         for source, target, up in cases:
             found = self.faults({source: including(target), target: ""})
-            self.assertEqual(found, [(True, f"src/{source}: {target} lies above it")] if up else [], source)
+            self.assertEqual(found, [f"src/{source}: {target} lies above it"] if up else [], source)
 
-    def test_a_feature_not_held_yet_is_only_listed(self):
-        files = {"tasks/a.cpp": including("meta/b.h"), "meta/b.h": ""}
-        files |= {"core/c.cpp": including("tasks/d.h"), "tasks/d.h": ""}
-        found = self.faults(files, held=frozenset())
-        self.assertIn((False, "src/tasks/a.cpp: meta/b.h lies above it"), found)
-        # The layers below the features are always held.
-        self.assertIn((True, "src/core/c.cpp: tasks/d.h lies above it"), found)
+    def test_every_upward_include_of_a_tree_is_reported(self):
+        files = {"tasks/a.cpp": including("meta/b.h") + including("tasks/d.h"), "meta/b.h": ""}
+        files |= {"core/c.cpp": including("tasks/d.h"), "tasks/d.h": including("story/e.h"), "story/e.h": ""}
+        self.assertEqual(sorted(self.faults(files)), ["src/core/c.cpp: tasks/d.h lies above it",
+                                                      "src/tasks/a.cpp: meta/b.h lies above it",
+                                                      "src/tasks/d.h: story/e.h lies above it"])
 
     def test_a_folder_outside_the_order_a_stray_include_and_a_library_outside_the_platform_fail(self):
         found = self.faults({"lamps/a.cpp": "", "hud/a.cpp": including("hud/missing.h") + "#include <SDL.h>\n"})
-        self.assertIn((True, "src/lamps/ has no place in the order of scripts/check_includes.py"), found)
-        self.assertIn((True, "src/hud/a.cpp: hud/missing.h is not rooted at src/"), found)
-        self.assertIn((True, "src/hud/a.cpp: only the platform may include SDL.h"), found)
+        self.assertIn("src/lamps/ has no place in the order of scripts/check_includes.py", found)
+        self.assertIn("src/hud/a.cpp: hud/missing.h is not rooted at src/", found)
+        self.assertIn("src/hud/a.cpp: only the platform may include SDL.h", found)
 
 
 if __name__ == "__main__":
