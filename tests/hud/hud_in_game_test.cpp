@@ -307,6 +307,7 @@ protected:
         face.max -= Vec2(kRim, kRim);
         const Rect box = inCard(node, node.LocalRect());
         EXPECT_TRUE(face.Contains(box.min) && face.Contains(box.max)) << what << " has its box on the card's rim";
+        EXPECT_TRUE(label.Fits()) << what << " does not fit its box";
         const float shown = label.ShownFontSize() * ScreenRect(node).Height() / node.Size().y / Canvas::ScaleFactor();
         EXPECT_TRUE(label.ShownFontSize() >= label.FontSize() || shown >= kLeastShrunkSize - 0.01f)
             << what << " is shrunk to " << shown << " units";
