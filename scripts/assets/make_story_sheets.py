@@ -57,8 +57,10 @@ def write_decors(out, estate, texts):
             texts[f"Decors/{key}_Name"] = name
             texts[f"Decors/{key}_Text"] = remark
             suggestions.append({"Variation": number, "NameKey": f"{key}_Name", "TextKey": f"{key}_Text"})
+        # Looks chosen in the story are offered by its popup, not as the task places the decor.
+        has_variation = decor.looks and not decor.chosen_in_story
         rows.append([
-            decor.id, decor.zone, id_list(decor.related), decor.type, "Yes" if decor.looks else "No", "First",
+            decor.id, decor.zone, id_list(decor.related), decor.type, "Yes" if has_variation else "No", "First",
             {"DecorCharactersData": reactions},
             {"CharacterName": estate.cast[decor.adviser].member if decor.looks else 0, "Data": suggestions},
         ])

@@ -154,7 +154,6 @@ def _read_decor(entry, zone, cast, place):
     if decor.looks:
         require([len(look) for look in decor.looks] == [2, 2, 2], place, "needs three looks, each a name and a remark")
         require(decor.adviser in cast, place, "looks need an adviser from the cast")
-        require(not decor.chosen_in_story, place, "a look chosen in the story has no remarks")
     return decor
 
 

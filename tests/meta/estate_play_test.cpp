@@ -24,12 +24,15 @@
 #include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/render/dark_layer.h"
 #include "platform/render/drawable.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
 #include "platform/storage/profile.h"
 #include "platform/text/label.h"
+#include "platform/text/translations.h"
 #include "scenes/building_controller.h"
 #include "story/actions/storyline_data.h"
 #include "story/actions/storyline_manager.h"
@@ -88,6 +91,24 @@ struct ChoiceNotYetLearnt final : ITutorialManager {
     const ISafeAction<Step>& OnTutorialStepComplete() const override { return onStepComplete; }
     const ISafeAction<>& OnTutorialProgressStateChanged() const override { return onProgress; }
 
+    SafeAction<Step> onStepComplete;
+    SafeAction<> onProgress;
+};
+
+// A player who is about to be shown how to choose a look.
+struct ChoiceToLearn final : ITutorialManager {
+    void StartStep(Step step, SubStep) override { inProgress = step == Step::ChooseVariation; }
+    void PauseStep(Step) override {}
+    void CompleteStep(Step, SubStep, bool) override { inProgress = false, learnt = true; }
+    void SkipStep(Step) override {}
+    bool IsStepComplete(Step step) const override { return step != Step::ChooseVariation || learnt; }
+    bool IsStepInProgress(Step step) const override { return step == Step::ChooseVariation && inProgress; }
+    bool IsAnyStepInProgress() const override { return inProgress; }
+    const ISafeAction<Step>& OnTutorialStepComplete() const override { return onStepComplete; }
+    const ISafeAction<>& OnTutorialProgressStateChanged() const override { return onProgress; }
+
+    bool inProgress = false;
+    bool learnt = false;
     SafeAction<Step> onStepComplete;
     SafeAction<> onProgress;
 };
@@ -380,6 +401,63 @@ TEST_F(Estate, BeforeTheChoiceIsLearntALookCanOnlyBeKept) {
         Press("ConfirmButton");
         EXPECT_THAT(driver.Popups(), IsEmpty());
     }
+}
+
+TEST_F(Estate, TheLessonOfTheFirstChoiceDimsNothingOfThePopup) {
+    ChoiceToLearn learner;
+    GoTo("FlowerBed");
+    State("FlowerBed").ItemVariation = First;
+    Game().popups->Show<ChangeDecorVariationPopup>({
+        .TutorialBaseManager = learner,
+        .CameraController = *Game().camera,
+        .MetaSceneDataManager = *Game().metaSceneData,
+        .References = *Game().decorReferences,
+        .DecorInformationPack = Pack("FlowerBed"),
+    });
+    driver.Wait(1);
+    ASSERT_TRUE(driver.FindVisible("VariationArrows"));
+    const auto hole = driver.TopPopup()->GetNode().Require<DarkLayer>("TutorialBlocker/Dark").HoleOnScreen();
+    ASSERT_TRUE(hole);
+    // What the adviser says and the button that keeps the look must not look disabled.
+    for (const char* bright : {"Variations", "SuggestionText", "DecorName", "ConfirmButton"}) {
+        const Rect rect = ScreenRect(*driver.FindVisible(bright));
+        EXPECT_TRUE(hole->Contains(rect.min) && hole->Contains(rect.max)) << bright << " is in the dark";
+    }
+    Press("Variation2");
+    EXPECT_TRUE(driver.FindVisible("ConfirmArrow"));
+    EXPECT_FALSE(driver.FindVisible("TutorialBlocker"));
+    Press("ConfirmButton");
+    EXPECT_THAT(driver.Popups(), IsEmpty());
+    EXPECT_TRUE(learner.learnt);
+}
+
+// The story's choice of the name board is laid out and played as the choice after a task is.
+TEST_F(Estate, TheStorysChoiceIsTriedOnTheDecorInViewBesideItsAdviser) {
+    State("NameBoard").IsAvailable = true;
+    State("NameBoard").ItemVariation = First;
+    GoTo("Porch");
+    const Vec2 before = CameraPosition();
+    const CommandPtr flow = StartFlow(Game().decors->GetDecorVariationSelectionPopupCommand(
+        R"({"popupName":"DecorVariationSelectionPopup","decorId":"NameBoard"})"));
+    driver.Wait(1.5);
+    ASSERT_THAT(driver.Popups(), ElementsAre("DecorVariationSelectionPopup"));
+    EXPECT_GT(glm::distance(CameraPosition(), before), 0.5f) << "the camera did not go to the name board";
+    const Vec2 board = PointOn("NameBoard");
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    EXPECT_TRUE(screen.Contains(board)) << "the name board is out of view";
+    EXPECT_FALSE(ScreenRect(driver.TopPopup()->PopupContent()).Contains(board)) << "the popup hides the name board";
+    EXPECT_FALSE(driver.FindVisible("PlayButton"));
+
+    const auto says = [this] { return driver.FindVisible("SuggestionText")->Require<Label>().Text(); };
+    EXPECT_EQ(says(), Translate("Decors/NameBoard_1_Text"));
+    Press("Variation3");
+    EXPECT_EQ(says(), Translate("Decors/NameBoard_3_Text"));
+    EXPECT_EQ(Picture("NameBoard").GetSprite().Name(), "MetaScene/Decors/NameBoard/Sprites/3/NameBoard");
+    Press("ConfirmButton");
+    ASSERT_TRUE(driver.WaitUntil([&] { return flow->IsComplete(); }));
+    driver.Wait(1);
+    EXPECT_TRUE(driver.FindVisible("PlayButton"));
+    EXPECT_EQ(State("NameBoard").ItemVariation.Value(), Third);
 }
 
 TEST_F(Estate, AClaimedSeasonLookIsMarkedEvenAfterAMissedSeason) {

@@ -87,6 +87,13 @@ void DecorLookPopup::SetCurrentChoseItemView(int look) {
         item->SetChooseView(item->Look() == look);
 }
 
+void DecorLookPopup::PlaceBesideTheDecor(bool isAtTop) {
+    const Vec2 edge(0.5f, isAtTop ? 1 : 0);
+    PopupContent().SetAnchors(edge, edge);
+    PopupContent().SetPivot(edge);
+    PopupContent().SetAnchoredPosition(Vec2(0));
+}
+
 void DecorLookPopup::BindChoiceButtons(Callback restore, Callback saveChange) {
     Require<Button>("CloseButton").SetOnClick(Bind([this, restore] {
         restore();
@@ -105,16 +112,12 @@ void ChangeDecorVariationPopup::StartUp() {
     Require("CloseButton")
         .SetActive(Data().TutorialBaseManager.IsStepComplete(KeystoneTutorialStepName::ChooseVariation));
 
-    const Vec2 edge(0.5f, Data().IsAtTop ? 1 : 0);
-    PopupContent().SetAnchors(edge, edge);
-    PopupContent().SetPivot(edge);
-    PopupContent().SetAnchoredPosition(Vec2(0));
-
+    PlaceBesideTheDecor(Data().IsAtTop);
     OfferVariations(Data().References, pack.DecorID(), Bind(&ChangeDecorVariationPopup::OnVariationPressed));
     SetCurrentChoseItemView(static_cast<int>(atOpening));
     Require<DecorSuggestionItem>("Suggestion").Init(pack.MetaSceneDecorServerData.DecorSuggestionsData, atOpening);
     Require<VariationPopupTutorialItem>("Tutorial")
-        .Init(Data().TutorialBaseManager, Require("Variations"), Require("ConfirmButton"));
+        .Init(Data().TutorialBaseManager, Require("Frame"), Require("Variations"), Require("ConfirmButton"));
 }
 
 void ChangeDecorVariationPopup::OnOpeningComplete() {
@@ -138,9 +141,15 @@ void ChangeDecorVariationPopup::ChangeVariation(MetaSceneZoneItemVariation varia
 }
 
 void DecorVariationSelectionPopup::StartUp() {
+    const DecorInformationPack& pack = *Data().DecorInformationPack;
     Require<TheButton>("ConfirmButton").Init(TheButton::State::Disabled, *_soundManager, Bind(&Popup::Close));
-    OfferVariations(Data().References, Data().DecorInformationPack->DecorID(),
-                    Bind(&DecorVariationSelectionPopup::ChangeVariation));
+    PlaceBesideTheDecor(Data().IsAtTop);
+    OfferVariations(Data().References, pack.DecorID(), Bind(&DecorVariationSelectionPopup::ChangeVariation));
+    // Until a look is chosen, the adviser speaks of the one that the decor shows.
+    const MetaSceneZoneItemVariation shown = pack.MetaSceneZoneItemData->ItemVariation.Value();
+    Require<DecorSuggestionItem>("Suggestion")
+        .Init(pack.MetaSceneDecorServerData.DecorSuggestionsData,
+              shown == MetaSceneZoneItemVariation::Default ? MetaSceneZoneItemVariation::First : shown);
 }
 
 void DecorVariationSelectionPopup::ChangeVariation(int look) {
@@ -149,6 +158,7 @@ void DecorVariationSelectionPopup::ChangeVariation(int look) {
     Require<TheButton>("ConfirmButton").SetState(TheButton::State::Default);
     pack.MetaSceneZoneItemData->ItemVariation = variation;
     SetCurrentChoseItemView(look);
+    Require<DecorSuggestionItem>("Suggestion").ChangeSuggestionView(variation, true);
     for (const std::string& id : Data().MetaSceneDataManager.GetToDoTaskDataByQuestId(pack.QuestID).VariationDecorIds) {
         if (const DecorPackPtr other = Data().MetaSceneDataManager.FindOrReport(id))
             other->MetaSceneZoneItemData->ItemVariation = variation;

@@ -43,6 +43,8 @@ protected:
     void OfferVariations(const DecorReferenceDataContainer& references, const std::string& decorId,
                          Fn<void(int)> onPressed);
     void SetCurrentChoseItemView(int look);
+    // Stands at the bottom, or at the top when the decor would be under it there.
+    void PlaceBesideTheDecor(bool isAtTop);
     // "CloseButton" goes back to the look that the decor had, and "ConfirmButton" keeps the new one.
     void BindChoiceButtons(Callback restore, Callback saveChange);
 };
@@ -70,9 +72,11 @@ struct DecorVariationSelectionPopupData : BasePopupData {
     Tidewater::MetaSceneDataManager& MetaSceneDataManager;
     const DecorReferenceDataContainer& References;
     DecorPackPtr DecorInformationPack;
+    bool IsAtTop = false;
 };
 
-// A story's choice: there is no way back, and it holds for every decor that the task names.
+// A story's choice: there is no way back, and it holds for every decor that the task names. It looks as the other
+// choice does, so the decor shows each look as it is tried, and the adviser speaks of it.
 class DecorVariationSelectionPopup final : public PopupWith<DecorVariationSelectionPopupData, DecorLookPopup> {
     void StartUp() override;
     void ChangeVariation(int look);

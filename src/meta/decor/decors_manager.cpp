@@ -105,7 +105,6 @@ CommandPtr DecorsManager::OpenChangeDecorVariationPopup(const DecorPackPtr& pack
     return Consecutive({
         Action(Bind([this, pack] { PrepareChoice(*pack); })),
         Lazy(Bind([this, pack] {
-            const auto* item = _services.bridge.GetMetaSceneDecorBaseItem(pack->DecorID());
             return _services.popups.GetShowCommand<ChangeDecorVariationPopup>({
                 .TutorialBaseManager = _services.tutorial,
                 .CameraController = _services.camera,
@@ -113,7 +112,7 @@ CommandPtr DecorsManager::OpenChangeDecorVariationPopup(const DecorPackPtr& pack
                 .References = _services.references,
                 .DecorInformationPack = pack,
                 .SaveChangeAction = _services.metaSceneData.Bind(&MetaSceneDataManager::SaveMetaSceneZoneItemChanges),
-                .IsAtTop = item && ScreenPosition(item->GetNode()).y < kLowestUncoveredFoot * Canvas::ScaleFactor(),
+                .IsAtTop = IsUnderLookPopup(pack->DecorID()),
             });
         })),
         Action(Bind([this, pack] { FinishChoice(*pack); })),
@@ -145,15 +144,30 @@ void DecorsManager::SetHudPanelsVisible(bool state) {
     _services.hud.HudVisibilityManager().ChangePanelsVisibilityByType({Bottom, Left, Right, Top}, state);
 }
 
+bool DecorsManager::IsUnderLookPopup(const std::string& decorId) const {
+    const auto* item = _services.bridge.GetMetaSceneDecorBaseItem(decorId);
+    return item && ScreenPosition(item->GetNode()).y < kLowestUncoveredFoot * Canvas::ScaleFactor();
+}
+
+// As the other choice does, the camera goes to the decor, which shows each look as it is tried beside the popup.
 CommandPtr DecorsManager::GetDecorVariationSelectionPopupCommand(const std::string& json) {
     return Lazy(Bind([this, decorId = FromJsonText<DecorVariationActionData>(json).DecorId] {
         const DecorPackPtr pack = _services.metaSceneData.GetDecorInformationPack(decorId);
+        // Only a decor of the scene shown is looked at: the story does not travel for a choice.
+        const bool isShown = _services.bridge.GetMetaSceneDecorBaseItem(decorId) != nullptr;
         return Consecutive({
-            _services.popups.GetShowCommand<DecorVariationSelectionPopup>(
-                {.MetaSceneDataManager = _services.metaSceneData,
-                 .References = _services.references,
-                 .DecorInformationPack = pack}),
+            isShown ? _services.bridge.FocusOnDecor(pack, false) : nullptr,
+            Action(Bind([this] { SetHudPanelsVisible(false); })),
+            Lazy(Bind([this, pack] {
+                return _services.popups.GetShowCommand<DecorVariationSelectionPopup>({
+                    .MetaSceneDataManager = _services.metaSceneData,
+                    .References = _services.references,
+                    .DecorInformationPack = pack,
+                    .IsAtTop = IsUnderLookPopup(pack->DecorID()),
+                });
+            })),
             Action(Bind([this] {
+                SetHudPanelsVisible(true);
                 _services.metaSceneData.SaveMetaSceneZoneItemChanges();
                 _buildNavMesh();
             })),

@@ -80,6 +80,8 @@ private:
     void PrepareChoice(const DecorInformationPack& pack);
     void FinishChoice(const DecorInformationPack& pack);
     void SetHudPanelsVisible(bool state);
+    // Whether the look popup at the bottom of the screen would hide the decor.
+    bool IsUnderLookPopup(const std::string& decorId) const;
     void SetDecorsVisibilities(const std::optional<DecorsVisibilityServerData>& visibility);
 
     CommandPtr PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive);

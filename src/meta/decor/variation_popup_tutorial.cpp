@@ -24,8 +24,10 @@ void VariationPopupTutorialItem::Awake() {
     _confirmArrowContainer = &Require("ConfirmArrow");
 }
 
-void VariationPopupTutorialItem::Init(ITutorialManager& tutorial, const Node& variations, const Node& confirmButton) {
+void VariationPopupTutorialItem::Init(ITutorialManager& tutorial, const Node& lit, const Node& variations,
+                                      const Node& confirmButton) {
     _tutorial = &tutorial;
+    _lit = &lit;
     _variationItemsContainer = &variations;
     _confirmButton = &confirmButton;
     DisableTutorials();
@@ -40,7 +42,7 @@ void VariationPopupTutorialItem::DisableTutorials() {
 void VariationPopupTutorialItem::TryStartChooseVariationTutorial() {
     if (!_tutorial->CanStartStep(kStep) || _variationArrowsContainer->IsActiveSelf()) return;
     _tutorial->StartStep(kStep);
-    StartFlow(_blocker->Show(_variationItemsContainer));
+    StartFlow(_blocker->Show(_lit));
     ShowAt(*_variationArrowsContainer, *_variationItemsContainer);
 }
 

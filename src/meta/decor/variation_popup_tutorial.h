@@ -11,8 +11,9 @@ class ITutorialManager;
 
 class VariationPopupTutorialItem final : public Component {
 public:
-    // The dark layer leaves `variations` lit, and the last arrow points at `confirmButton`.
-    void Init(ITutorialManager& tutorial, const Node& variations, const Node& confirmButton);
+    // The dark layer leaves `lit` bright: the whole popup, so that what the adviser says and the button that keeps the
+    // look do not seem disabled. Arrows point at `variations`, and then at `confirmButton`.
+    void Init(ITutorialManager& tutorial, const Node& lit, const Node& variations, const Node& confirmButton);
     void DisableTutorials();
     // As the popup has opened, at a press of a look, and as it has closed.
     void TryStartChooseVariationTutorial();
@@ -26,6 +27,7 @@ private:
     ITutorialBlocker* _blocker = nullptr;
     Node* _variationArrowsContainer = nullptr;
     Node* _confirmArrowContainer = nullptr;
+    const Node* _lit = nullptr;
     const Node* _variationItemsContainer = nullptr;
     const Node* _confirmButton = nullptr;
 };
