@@ -203,6 +203,14 @@ TEST_F(InfoBanner, TheRechargePriceFollowsOnlyTheUnitOnShow) {
 
     EXPECT_FALSE(Shows(banner, "SpeedUpTutorialButton"));
     tutorial.running = KeystoneTutorialStepName::SpeedUp;
+    // The lesson's button says that it is free, in words that fit it.
+    for (const std::string& language : Translations::Languages()) {
+        Translations::SetLanguage(language);
+        Select(At(kUp));
+        const Label& free = banner.Require<Label>("SpeedUpTutorialButton/Value");
+        EXPECT_TRUE(free.Fits()) << language << ": " << free.Text();
+    }
+    Translations::SetLanguage("en");
     Select(At(kUp));
     RunSeconds(2);
     Press("SpeedUpTutorialButton");
