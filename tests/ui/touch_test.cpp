@@ -156,6 +156,16 @@ TEST_F(WorldTouch, AHoldFiresOnceAfterHalfASecond) {
     EXPECT_EQ(fired, 1);
 }
 
+TEST_F(WorldTouch, AHeldThingIsNeverDroppedOnWhatLiesOverIt) {
+    Add<Holdable>({0, 0, 0}).Init({}, {});
+    auto& cell = Add<Droppable>({0, 0, 1});
+    int drops = 0;
+    cell.OnDrop = Bind([&](Droppable&, Draggable&) { ++drops; });
+    for (const double seconds : {0.1, 2.0}) Drag(center, {0, 0}, seconds);
+    EXPECT_TRUE(cell.HasTrackingObject) << "it touches the cell";
+    EXPECT_EQ(drops, 0);
+}
+
 TEST_F(WorldTouch, ASwipeIsASideOrElseAClick) {
     auto& card = Add<Swipeable>({0, 0, 0});
     std::string seen;

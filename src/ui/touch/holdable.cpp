@@ -17,6 +17,9 @@ void Holdable::OnDrag(const InputData* inputData) {
 }
 
 void Holdable::OnDrop(const InputData* inputData) {
+    // It never left its place, so nothing it touches takes it: not even the cells of an event's board laid over it,
+    // which would take it for a unit of theirs.
+    DropTargets.clear();
     Draggable::OnDrop(inputData);
     _isHoldActive = false;
     HoldProgress.Set(0);
