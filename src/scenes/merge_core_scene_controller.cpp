@@ -46,6 +46,7 @@ void MergeCoreSceneController::Init(const GameLocationDataPtr& locationData, con
     CustomSceneController::Init(boardLocation, services.scene);
 
     PlaceBoard();
+    _framedPosition = Require("Board").LocalPosition();
     FrameBoard();
     Screen::OnResized().Subscribe(Bind(&MergeCoreSceneController::FrameBoard));
     Mechanics().Init(
@@ -60,6 +61,8 @@ void MergeCoreSceneController::Init(const GameLocationDataPtr& locationData, con
             .onBackPressed = Bind([this] {
                 LocationChangeAction(std::make_shared<MetaLocationData>(GameLocation::Meta, GetFocusingDecorData()));
             }),
+            .boardBox = Bind([this] { return _framedTray; }),
+            .keepBoardWithin = Bind(&MergeCoreSceneController::KeepBoardWithin),
         });
     SetTutorialStepController(Session().tutorials.get());
     Hud().InitKeystonePanel(Location());
@@ -95,7 +98,38 @@ void MergeCoreSceneController::FrameBoard() {
     const float zoom = _isMainBoard ? 1 : kEventViewSize / kMainViewSize;
     const float fullWidth =
         (_services->board.camera.Boundaries().x - kSideMargins) / board.Require<SpriteRenderer>("Tray").Size().x;
-    board.SetLocalScale(std::min(zoom * kLargestBoardScale, fullWidth));
+    _framedScale = Vec2(std::min(zoom * kLargestBoardScale, fullWidth));
+    board.SetLocalPosition(_framedPosition);
+    board.SetLocalScale(_framedScale);
+    _framedTray = board.Require<SpriteRenderer>("Tray").WorldBounds();
+    FitBoardInRoom();
+}
+
+void MergeCoreSceneController::KeepBoardWithin(const Rect& room) {
+    _room = room;
+    FitBoardInRoom();
+}
+
+void MergeCoreSceneController::FitBoardInRoom() {
+    Node& board = Require("Board");
+    board.SetLocalPosition(_framedPosition);
+    board.SetLocalScale(_framedScale);
+    const Rect tray = _framedTray;
+    if (!_room || tray.IsEmpty() ||
+        (_room->min.x <= tray.min.x && tray.max.x <= _room->max.x && _room->min.y <= tray.min.y &&
+         tray.max.y <= _room->max.y)) {
+        return;
+    }
+    // It stays in the middle of the screen's width.
+    const Vec2 origin(board.Position());
+    const float halfWidth = std::min(origin.x - _room->min.x, _room->max.x - origin.x);
+    const float shrink =
+        std::clamp(std::min({_room->Height() / tray.Height(), 2 * halfWidth / tray.Width()}), 0.1f, 1.f);
+    const float top = origin.y + (tray.max.y - origin.y) * shrink;
+    const float bottom = origin.y + (tray.min.y - origin.y) * shrink;
+    const float shift = top > _room->max.y ? _room->max.y - top : bottom < _room->min.y ? _room->min.y - bottom : 0;
+    board.SetLocalScale(_framedScale * shrink);
+    board.SetPosition(Vec2(origin.x, origin.y + shift));
 }
 
 MergeCoreMechanicsController& MergeCoreSceneController::Mechanics() const {

@@ -47,9 +47,18 @@ private:
     void PlaceBoard();
     // Again whenever the window changes its shape.
     void FrameBoard();
+    // Within the room of the world that the board's HUD leaves it, moved up or down as little as it can be, and made
+    // smaller only when it is taller or wider than the room.
+    void KeepBoardWithin(const Rect& room);
+    void FitBoardInRoom();
 
     std::optional<Services> _services;
     bool _isMainBoard = true;
+    // Where the screen's framing puts the board, before it keeps within the room.
+    Vec3 _framedPosition{0};
+    Vec2 _framedScale{1};
+    Rect _framedTray;
+    std::optional<Rect> _room;
 };
 
 }  // namespace Tidewater

@@ -7,6 +7,8 @@
 #include "economy/element_info/unit_info_description_util.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/progress_bar_item.h"
+#include "events/permanent/permanent_event_manager.h"
+#include "events/plain/plain_event_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "guidance/tutorial_hint_banner.h"
 #include "hud/board/keystone_hud.h"
@@ -21,11 +23,15 @@
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
+#include "story/actions/storyline_data.h"
+#include "story/chat/chat_data.h"
+#include "tasks/days/day_progress_data.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -358,6 +364,148 @@ TEST_F(InfoBannerTexts, EveryDescriptionStaysOnTheCardsFaceBesideItsButtonsAndRe
             ASSERT_EQ(Kind(1), "");
             ExpectFit(std::nullopt, {Translate("InfoPanel_UndoDescription")});
         }
+    }
+}
+
+// The pass, a short event and a plain event, all running since an hour ago, and the shop: every button beside the
+// tasks at once.
+class BoardWithLiveFeatures : public HudOnBoard {
+protected:
+    static constexpr int64_t kHourAgo = 639159048000000000 - 36'000'000'000;  // 2026-06-01 09:00:00.
+    static constexpr std::array kSideButtons = {"MarketButton", "PermanentEventGameplayButton",
+                                                "BattlePassProgressPanel", "PlainEventButton", "ShortEventPanelButton"};
+
+    // The tutorials followed, the season's part of the garden open and its day reached; what waits for the game to be
+    // idle then comes in turn.
+    void SetUp() override {
+        StartGame();
+        for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->CompleteStep(step);
+        Game().storylineData->SetStorylineAsCompleted("BpUnlock");
+        for (int day = 0; day < 3; ++day) Game().dayProgressData->IncrementCompletedDaysCount();
+        for (const char* task : {"5", "50", "92"}) CompleteTask(task);
+        // The plain event begins without its story, which would wait its turn behind the season's.
+        const std::string plain = Format(
+            R"({{"ID":"HarbourLights","Index":"2","DurationInDays":30,"UserProgressMinLevel":1,"StartDate":{0}}})",
+            kHourAgo);
+        dynamic_cast<PlainEventManager&>(*Game().plainEvent)
+            .DataManager()
+            .StartPlainEvent(PlainEventSettingsData(FromJsonText<PlainEventSettingsDataSaveFormat>(plain)));
+        driver.Restart();
+        SetRemote("PlainEventActivationRemoteData", plain);
+        SetRemote("ShortEventActivationRemoteData",
+                  Format(R"({{"ID":"SablewickParadise","Index":1,"DurationInDays":30,"UserProgressMinLevel":1,)"
+                         R"("ElementDropChance":5,"ElementsLevelSignificance":[80,15,5],"StartDate":{0}}})",
+                         kHourAgo));
+        SetRemote("BattlePassActivationRemoteData",
+                  Format(R"({{"ID":"CulinaryFestival","Index":2,"DurationInDays":30,"StorylineDay":3,)"
+                         R"("XpDropSignificance":20,"StartDate":{0}}})",
+                         kHourAgo));
+        AwaitGame();
+        Game().serverData->GetData<ChatServerDataContainer>().SetData({});
+        for (int i = 0; i < 40; ++i) {
+            driver.Wait(1);
+            Game().popups->CloseAllActivePopups();
+        }
+        Game().unitsQueue->AddUnit(Wood, 1);
+    }
+
+    // A button's box, and its countdown, which hangs under it; with its badges too, which may lean over the gap beside
+    // it but not off the screen.
+    static Rect Drawn(const Node& node, bool withBadges) {
+        Rect box = ScreenRect(node);
+        const std::function<void(const Node&)> add = [&](const Node& parent) {
+            for (const Node* child : parent.Children()) {
+                if (!child->IsActiveSelf()) continue;
+                const std::string& name = child->Name();
+                if (name == "Timer" || name == "TimerFrame" ||
+                    (withBadges && (name == "Badge" || name == "Notification" || name == "Counter"))) {
+                    const Rect inner = ScreenRect(*child);
+                    box = {glm::min(box.min, inner.min), glm::max(box.max, inner.max)};
+                }
+                add(*child);
+            }
+        };
+        add(node);
+        return box;
+    }
+    static bool Inside(const Rect& inner, const Rect& outer) {
+        return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
+               inner.max.x <= outer.max.x + 0.5f && inner.max.y <= outer.max.y + 0.5f;
+    }
+    static bool Overlap(const Rect& a, const Rect& b) {
+        return !a.Intersection(b).IsEmpty() && a.Intersection(b).Width() > 0.5f && a.Intersection(b).Height() > 0.5f;
+    }
+
+    // Every side button shown, the tasks (or the event board's banner), the board and the rows: each on the screen,
+    // none over another, and the tasks with room for more than two cards.
+    void ExpectClear(const std::string& what) {
+        driver.Wait(0.2);
+        SCOPED_TRACE(Format("{0} at {1}x{2}", what, Screen::Width(), Screen::Height()));
+        const Rect screen{{0, 0}, Vec2(Screen::Size())};
+        const Node& root = Board().root;
+        std::vector<std::pair<std::string, Rect>> shown{{"the board", ScreenRect(root.Require("Tray"))},
+                                                        {"the bottom row", ScreenRect(root.Require("BottomRow"))},
+                                                        {"the top panel", ScreenRect(Game().hud->Require("TopPanel"))}};
+        const Node& tasks =
+            root.Require(Board().visit.settings.IsDefaultGame() ? "ToDoListHudPanel" : "ElementInfoBannerTop");
+        if (tasks.IsActiveInHierarchy()) {
+            const Rect strip = ScreenRect(tasks);
+            EXPECT_GE(strip.Width(), 324 * Canvas::ScaleFactor()) << "the tasks have no room for two cards";
+            shown.emplace_back("the tasks", strip.Intersection(screen));
+        }
+        const size_t panels = shown.size();
+        for (const char* name : {"UnitQueueButtonTop", "DailyTaskButton"}) {
+            if (root.Require(name).IsActiveInHierarchy()) shown.emplace_back(name, Drawn(root.Require(name), false));
+        }
+        for (const char* name : kSideButtons) {
+            if (root.Require(name).IsActiveInHierarchy()) shown.emplace_back(name, Drawn(root.Require(name), false));
+        }
+        for (size_t i = panels; i < shown.size(); ++i) {
+            EXPECT_TRUE(Inside(Drawn(root.Require(shown[i].first), true), screen))
+                << shown[i].first << " is off the screen";
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const auto& [name, box] = shown[i];
+            EXPECT_TRUE(Inside(box, screen)) << name << " is off the screen";
+            for (size_t j = 0; j < i; ++j) {
+                EXPECT_FALSE(Overlap(box, shown[j].second)) << name << " overlaps " << shown[j].first;
+            }
+        }
+    }
+};
+
+TEST_F(BoardWithLiveFeatures, TheSideButtonsTheTasksAndTheBoardKeepClearOfEachOtherOnEveryScreen) {
+    Open({Unit(0, GardeningToolbox, 3)});
+    driver.Wait(2);
+    const Node& root = Board().root;
+    for (const char* name : {"MarketButton", "BattlePassProgressPanel", "PlainEventButton", "ShortEventPanelButton"}) {
+        EXPECT_TRUE(root.Require(name).IsActiveSelf()) << name << " is not running";
+    }
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        // Every combination of the four, each one hidden as its feature would hide it.
+        for (int hidden = 0; hidden < 16; ++hidden) {
+            std::string what = "hiding";
+            for (int i = 0; i < 4; ++i) {
+                Node& button = root.Require(std::array{"MarketButton", "BattlePassProgressPanel", "PlainEventButton",
+                                                       "ShortEventPanelButton"}[i]);
+                button.SetActive(!(hidden & (1 << i)));
+                if (hidden & (1 << i)) what += " " + button.Name();
+            }
+            ExpectClear(what);
+        }
+    }
+}
+
+TEST_F(BoardWithLiveFeatures, AnEventsBoardKeepsItsButtonsAndItsBannerClear) {
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        Game().todoListData->AddStartedId("60");
+        Game().permanentEventManager->StartEvent("Event1");
+        Enter("Event1");
+        ASSERT_TRUE(Board().root.Require("PermanentEventGameplayButton").IsActiveSelf());
+        ExpectClear("an event's board");
+        Leave();
     }
 }
 

@@ -41,6 +41,38 @@ constexpr float kUsualHeight = 1920;
 // From the banner to the edge of its row, with and without a button between them.
 constexpr float kBesideButton = 176;
 constexpr float kBesideEdge = 20;
+
+// The buttons beside the tasks: the shop's first, as it is there on every visit, and then the live features'.
+constexpr std::array kSideButtons = {"MarketButton", "PermanentEventGameplayButton", "BattlePassProgressPanel",
+                                     "PlainEventButton", "ShortEventPanelButton"};
+// The row's padding at the screen's edge and between its buttons; what the tasks keep of it, two cards and more, or
+// an event board's banner, room for a description; and the space around a button beside the board or under the row.
+constexpr float kRowPadding = 20;
+constexpr float kRowSpacing = 12;
+constexpr float kLeastTasksWidth = 360;
+constexpr float kLeastBannerWidth = 560;
+constexpr float kSideGap = 12;
+// Of its width, what the board gives up on each side for a column of buttons beside it.
+constexpr float kMostBoardGiven = 0.04f;
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// What a node draws reaches past its box: the countdown under a button, the badge over its corner.
+Rect DrawnBox(const Node& node) {
+    Rect box = node.WorldRect();
+    for (const Node* child : node.Children()) {
+        if (child->IsActiveSelf()) box = Union(box, DrawnBox(*child));
+    }
+    return box;
+}
+
+// As the row measures it.
+float RowLength(const Node& node) {
+    const auto* element = node.GetComponent<LayoutElement>();
+    return element && element->PreferredSize().x >= 0 ? element->PreferredSize().x : node.Size().x;
+}
 }  // namespace
 
 REGISTER_COMPONENT(KeystoneWorldHud);
@@ -77,6 +109,133 @@ void KeystoneWorldHud::FitBottomRow() {
     CustomLayoutBoxExtensions::SetOffset(
         row.Require("ElementInfoBannerBottom"),
         {.left = beside(row.Require<Button>("InventoryButton/InnerButton")), .right = beside(BackButton())});
+}
+
+void KeystoneWorldHud::ArrangeSideButtons() {
+    if (!_services) return;
+    Node& safe = Require("Safe");
+    Node& row = Require("TopRow");
+    Node& aside = Require("SideButtons");
+    std::vector<Node*> buttons;
+    for (const char* name : kSideButtons) buttons.push_back(&Require(name));
+    Arrangement now{.size = safe.Size(),
+                    .origin = Vec2(safe.Position()),
+                    .scale = safe.WorldScale(),
+                    .board = _services->boardBox ? _services->boardBox() : Rect{}};
+    for (const Node* button : buttons) now.shown.push_back(button->IsActiveSelf());
+    if (_arranged == now) return;
+    _arranged = now;
+    if (_rowOrder.empty()) {
+        for (Node* child : row.Children()) _rowOrder.push_back(child);
+    }
+
+    // In the safe area's units, y up.
+    const Affine toSafe = safe.LocalToWorld().Inverse();
+    const Rect screen = safe.LocalRect();
+    const Rect board = now.board.IsEmpty() ? Rect{} : toSafe.Apply(now.board);
+    const float sideRoom = board.IsEmpty() ? 0 : std::min(board.min.x - screen.min.x, screen.max.x - board.max.x);
+    const auto drawnSize = [](const Node& button) { return button.LocalToWorld().Inverse().Apply(DrawnBox(button)); };
+
+    // The queue's button comes and goes with its units; its place is kept, so that nothing moves when it does.
+    float rowUsed = kRowPadding + (IsMainBoard() ? kLeastTasksWidth : kLeastBannerWidth);
+    if (IsMainBoard()) rowUsed += RowLength(Require("UnitQueueButtonTop")) + kRowSpacing;
+    for (const char* name : {"DailyTaskButton", "BannerMargin"}) {
+        if (Require(name).IsActiveSelf()) rowUsed += RowLength(Require(name)) + kRowSpacing;
+    }
+    const auto lengthOf = [&](const std::vector<size_t>& which) {
+        float length = 0;
+        for (const size_t i : which) length += RowLength(*buttons[i]) + kRowSpacing;
+        return length;
+    };
+    const auto fitsRow = [&](const std::vector<size_t>& which) { return rowUsed + lengthOf(which) <= row.Size().x; };
+
+    enum class Place { Row, Beside, Under };
+    std::vector<Place> places(buttons.size(), Place::Under);
+    if (now.shown[0] && fitsRow({0})) {
+        places[0] = Place::Row;
+        rowUsed += lengthOf({0});
+    }
+    // The live features keep together: all in the row, or else each beside the board where there is room for it, and
+    // the others all in the row or all under it.
+    std::vector<size_t> live;
+    for (size_t i = 1; i < buttons.size(); ++i) {
+        if (now.shown[i]) live.push_back(i);
+    }
+    if (!fitsRow(live)) {
+        std::erase_if(live, [&](size_t i) {
+            const bool fits =
+                drawnSize(*buttons[i]).Width() + kRowPadding + kSideGap <= sideRoom + board.Width() * kMostBoardGiven;
+            if (fits) places[i] = Place::Beside;
+            return fits;
+        });
+    }
+    if (fitsRow(live)) {
+        for (const size_t i : live) places[i] = Place::Row;
+    }
+
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        Node& parent = places[i] == Place::Row || !now.shown[i] ? row : aside;
+        if (buttons[i]->Parent() != &parent) buttons[i]->SetParent(&parent);
+    }
+    int index = 0;
+    for (Node* child : _rowOrder) {
+        if (child->Parent() == &row) child->SetSiblingIndex(index++);
+    }
+    RebuildLayout(row);
+
+    // From here on, boxes as drawn, in the safe area.
+    const auto drawn = [&](const Node& node) { return toSafe.Apply(DrawnBox(node)); };
+    const auto moveTo = [&](Node& button, Vec2 topLeft) {
+        const Rect box = drawn(button);
+        const Vec2 pivot = toSafe.Apply(Vec2(button.Position()));
+        button.SetPosition(safe.TransformPoint(pivot + topLeft - Vec2(box.min.x, box.max.y)));
+    };
+    float rowBottom = toSafe.Apply(row.WorldRect()).min.y;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (now.shown[i] && places[i] == Place::Row) rowBottom = std::min(rowBottom, drawn(*buttons[i]).min.y);
+    }
+    const float bottomRowTop = toSafe.Apply(Require("BottomRow").WorldRect()).max.y + kSideGap;
+
+    float top = rowBottom;
+    Rect room;
+    for (bool placed = false; !placed;) {
+        // Under the row, in lines from the left.
+        Vec2 at(screen.min.x + kRowPadding, rowBottom - kSideGap);
+        top = rowBottom;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (!now.shown[i] || places[i] != Place::Under) continue;
+            const float width = drawn(*buttons[i]).Width();
+            if (at.x > screen.min.x + kRowPadding && at.x + width > screen.max.x - kRowPadding) {
+                at = Vec2(screen.min.x + kRowPadding, top - kSideGap);
+            }
+            moveTo(*buttons[i], at);
+            top = std::min(top, drawn(*buttons[i]).min.y);
+            at.x += width + kRowSpacing;
+        }
+        // Beside the board, one side and then the other, from under all that.
+        placed = true;
+        room = {{screen.min.x, bottomRowTop}, {screen.max.x, top - kSideGap}};
+        std::array<float, 2> next{top - kSideGap, top - kSideGap};
+        int side = 0;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (!now.shown[i] || places[i] != Place::Beside) continue;
+            const float width = drawn(*buttons[i]).Width();
+            const float x = side == 0 ? screen.min.x + kRowPadding : screen.max.x - kRowPadding - width;
+            moveTo(*buttons[i], {x, next[side]});
+            const Rect box = drawn(*buttons[i]);
+            const float bottom = box.min.y;
+            next[side] = bottom - kSideGap;
+            if (side == 0) room.min.x = std::max(room.min.x, box.max.x + kSideGap);
+            if (side == 1) room.max.x = std::min(room.max.x, box.min.x - kSideGap);
+            if (bottom < bottomRowTop) {
+                places[i] = Place::Under;
+                placed = false;
+            }
+            side = 1 - side;
+        }
+    }
+
+    if (_services->keepBoardWithin) _services->keepBoardWithin(safe.LocalToWorld().Apply(room));
 }
 
 bool KeystoneWorldHud::IsMainBoard() const {

@@ -68,6 +68,10 @@ public:
         Fn<void(Node& button, Node* tasksPanel)> initPlainEventViews;
         Fn<void(Node& button, Node* tasksPanel)> disposePlainEventViews;
         Fn<void(Node& tasksPanel)> updatePlainEventTasks;
+        // The board's tray in the world as the screen frames it, and the band of the world, from its top to its bottom,
+        // that the board is to keep within, clear of the rows.
+        Fn<Rect()> boardBox;
+        Fn<void(const Rect& room)> keepBoardWithin;
     };
 
     // Leaves the info banner and the queue button hidden, for their owners to initialise.
@@ -88,10 +92,26 @@ public:
     Node& ShortEventPanelButton() const { return Require("ShortEventPanelButton"); }
 
 private:
+    struct Arrangement {
+        Vec2 size{0};
+        Vec2 origin{0};
+        Vec2 scale{0};
+        Rect board;
+        std::vector<bool> shown;
+        bool operator==(const Arrangement&) const = default;
+    };
+
     void OnEnable() override { FollowCamera(); }
-    void LateUpdate() override { FollowCamera(); }
+    void LateUpdate() override {
+        FollowCamera();
+        ArrangeSideButtons();
+    }
     void FollowCamera();
     void FitBottomRow();
+    // The side buttons of the live features and of the shop stand in the row of tasks while the tasks keep room
+    // enough; else in columns beside the board where the screen is wide enough, and else in a second row beneath, and
+    // the board keeps clear of them all.
+    void ArrangeSideButtons();
     bool IsMainBoard() const;
     void InitInventoryButton();
     void InitMarketButton();
@@ -104,6 +124,9 @@ private:
     Tidewater::DailyTaskButton& DailyTaskButton() const;
 
     std::optional<Services> _services;
+    std::optional<Arrangement> _arranged;
+    // The row's children in the template's order, for a button to come back to its place.
+    std::vector<Node*> _rowOrder;
 };
 
 }  // namespace Tidewater

@@ -315,6 +315,8 @@ void BoardSession::BuildInventoryAndHud() {
         .disposePlainEventViews =
             Bind([this](Node& button, Node* tasksPanel) { game.plainEvent.DisposeBoardViews(button, tasksPanel); }),
         .updatePlainEventTasks = Bind([this](Node& tasksPanel) { game.plainEvent.UpdateTasksPanel(tasksPanel); }),
+        .boardBox = visit.boardBox,
+        .keepBoardWithin = visit.keepBoardWithin,
     });
     screenHud.Init(game.charactersState, worldHud.Bind(&KeystoneWorldHud::SetInfoBannerVisibility));
     AttachUnitsQueue();

@@ -124,6 +124,9 @@ struct BoardVisit {
     // Where a reward lands on the screen.
     Fn<Vec2(UnitType)> getUiFlyingTargetPosition;
     Callback onBackPressed;
+    // The board's tray in the world as the screen frames it, and what keeps it between two heights of the world.
+    Fn<Rect()> boardBox;
+    Fn<void(const Rect& room)> keepBoardWithin;
 };
 
 }  // namespace Tidewater
