@@ -1,12 +1,14 @@
 #include "core/analytics/analytics.h"
 #include "locations/location_change_manager.h"
 #include "platform/animation/figure.h"
+#include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_container_item.h"
 #include "story/story_test.h"
+#include "ui/camera/camera_controller.h"
 
 namespace Tidewater {
 namespace {
@@ -179,6 +181,33 @@ TEST_F(ChatTest, TurnsTheSpeakersToEachOtherAndLiftsTheCallersPhone) {
     TapChat();
     CloseChat();
     EXPECT_EQ(figure(Zezez)->CurrentClip(), "phone_call_end");
+}
+
+// Laid out as a phone of 9:16 shows them, they stay whole on a narrower screen and on a tablet.
+TEST_F(ChatTest, KeepsEveryoneWhoSpeaksInViewOnEveryShapeOfScreen) {
+    using enum CharactersName;
+    auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
+    const Vec3 spot = people.GetCharacter(Grandpa)->Position();
+    for (const auto& [name, x] : {std::pair{Grandpa, 5.f}, {Zezez, 0.f}, {Vincent, -5.f}}) {
+        people.GetCharacter(name)->SetVisibility(true);
+        people.GetCharacter(name)->TeleportToPosition(spot + Vec3(x, 0, 0));
+    }
+    int round = 0;
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        StartFlow(Game().camera->FocusOnDefaultCenter(0));
+        driver.Wait(1);
+        Play({{"wide" + std::to_string(++round), {{Line(Zezez), Line(Grandpa), Line(Vincent)}}}});
+        driver.Wait(1.5);
+        const Rect view = Game().camera->Camera().WorldRect();
+        for (const CharactersName name : {Grandpa, Zezez, Vincent}) {
+            const Rect figure = people.GetCharacter(name)->GetNode().GetComponentInChildren<Figure>()->WorldBounds();
+            EXPECT_TRUE(view.Contains(figure.min) && view.Contains(figure.max))
+                << EnumName(name) << " at " << screen.x << "x" << screen.y;
+        }
+        driver.Tap("ChatSkipButton");
+        CloseChat();
+    }
 }
 
 TEST_F(ChatTest, EndsWithItsLocation) {

@@ -1,7 +1,12 @@
 // The twelve scripted scenes in the running game: played out, skipped early and late, and cut off.
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/fixed_decors.h"
+#include "platform/animation/figure.h"
+#include "platform/render/camera.h"
+#include "platform/runtime/screen.h"
 #include "story/actions/storyline_manager.h"
+#include "story/characters/characters_container.h"
+#include "story/chat/chat_data.h"
 #include "story/garden_test.h"
 #include "story/scenes/custom_animation_scenes_manager.h"
 #include "story/story_test.h"
@@ -63,6 +68,16 @@ protected:
 
 class EachScene : public Scenes, public testing::WithParamInterface<SceneCase> {
 protected:
+    // A figure that a running scene plays someone with.
+    Figure* StandIn(const std::string& name) const {
+        for (Figure* figure : Game().scene.GetComponentsInChildren<Figure>()) {
+            if (figure->GetNode().Name() == name && figure->GetNode().IsActiveInHierarchy() &&
+                !figure->GetNode().GetComponentInParent<AICharacter2DControl>())
+                return figure;
+        }
+        return nullptr;
+    }
+
     EachScene() {
         if (GetParam().room) EnterRoom(*GetParam().room);
     }
@@ -108,6 +123,52 @@ TEST_P(EachScene, SkipOpensNoChatAndLeavesTheSame) {
     ASSERT_TRUE(Finishes(run, 4));
     EXPECT_THAT(StartedChats(), testing::IsEmpty());
     ExpectEndState();
+}
+
+// As a phone of 9:16 shows them, and on a narrower phone and a tablet.
+TEST_P(EachScene, KeepsWhoeverSpeaksInItsChatInViewOnEveryShapeOfScreen) {
+    if (GetParam().chat.empty() || GetParam().room) GTEST_SKIP() << "nobody in the garden speaks";
+    const auto& chats = Game().serverData->GetData<ChatServerDataContainer>().StorylinesData();
+    const auto chat = std::ranges::find(chats, GetParam().chat, &ChatData::Id);
+    ASSERT_NE(chat, chats.end());
+    std::set<CharactersName> speakers;
+    for (const ChatBlockData& block : chat->ChatBlockDataArray.ChatBlocksData) {
+        if (block.BlockType == BlockType::Text) speakers.insert(block.CharacterName);
+    }
+    auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        const CommandPtr run = Start(GetParam().name);
+        int inView = 0;
+        for (int second = 0; second < 90 && !run->IsComplete(); ++second) {
+            driver.Wait(1);
+            if (inView == 0 && driver.FindVisible("ChatSkipButton")) {
+                // The camera takes a second to get there.
+                driver.Wait(1.5);
+                const Rect view = Game().camera->Camera().WorldRect();
+                for (const CharactersName name : speakers) {
+                    // A scene may play someone with a figure of its own.
+                    const AICharacter2DControl* character = people.FindCreated(name);
+                    const Figure* speaker = character && character->IsActiveSelf()
+                                                ? character->GetNode().GetComponentInChildren<Figure>()
+                                                : StandIn(EnumName(name));
+                    if (!speaker) continue;
+                    const Rect figure = speaker->WorldBounds();
+                    EXPECT_TRUE(view.Contains(figure.min) && view.Contains(figure.max))
+                        << EnumName(name) << " at " << screen.x << "x" << screen.y;
+                    ++inView;
+                }
+                driver.Tap("ChatSkipButton");
+            }
+            for (const char* button : {"ChatContinueButton", "DoItButton", "Answer"}) {
+                if (driver.FindVisible(button)) driver.Tap(button);
+            }
+            if (driver.FindVisible("ShowNextBlockButton")) TapChatArea(driver);
+        }
+        ASSERT_TRUE(run->IsComplete()) << screen.x << "x" << screen.y;
+        EXPECT_GT(inView, 0) << "nobody who speaks stood in the garden at " << screen.x << "x" << screen.y;
+        driver.Settle(5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Story, EachScene, testing::ValuesIn(kScenes),

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "core/commands/flow.h"
+#include "platform/animation/figure.h"
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_data.h"
 #include "story/chat/chat_manager.h"
@@ -12,6 +13,23 @@ namespace {
 
 constexpr float kChatCameraSeconds = 1;
 constexpr float kCallCameraSeconds = 2;
+
+Rect FigureBounds(const AICharacter2DControl& character) {
+    const auto* figure = character.GetNode().GetComponentInChildren<Figure>();
+    const Vec2 feet = character.GetNode().Position();
+    return figure ? figure->WorldBounds() : Rect{feet, feet};
+}
+
+// Of those who are still in the garden.
+Rect CastBounds(const std::vector<Ref<AICharacter2DControl>>& cast, const AICharacter2DControl& focus) {
+    Rect bounds = FigureBounds(focus);
+    for (const Ref<AICharacter2DControl>& one : cast) {
+        if (!one || !one->IsActiveSelf()) continue;
+        const Rect figure = FigureBounds(*one);
+        bounds = {glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)};
+    }
+    return bounds;
+}
 
 }  // namespace
 
@@ -48,9 +66,12 @@ CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
             })));
         }
     }
-    const CommandPtr look =
-        If(Bind([focus] { return focus && focus->IsActiveSelf(); }),
-           Bind([this, focus] { return _services.camera.DOMove(focus->GetNode().Position(), kChatCameraSeconds); }));
+    std::vector<Ref<AICharacter2DControl>> cast(speakers.begin(), speakers.end());
+    // On the speaker, as far as keeps everyone who speaks in view.
+    const CommandPtr look = If(
+        Bind([focus] { return focus && focus->IsActiveSelf(); }), Bind([this, focus, cast = std::move(cast)] {
+            return _services.camera.DOFrame(focus->GetNode().Position(), CastBounds(cast, *focus), kChatCameraSeconds);
+        }));
     return Consecutive({Delay(0, 4), Parallel({turns, look, GetChatStartingCommand(chat)})});
 }
 

@@ -30,6 +30,10 @@ public:
     virtual CommandPtr FocusOnDefaultCenter(float duration) = 0;
     virtual CommandPtr ZoomToPoint(Vec2 pointOfInterest, float size) = 0;
     virtual CommandPtr ZoomOutToDefaultState(float duration) = 0;
+    // Moves towards `focus` as far as keeps the whole of `cast` (world bounds) in the part of the view that a chat
+    // leaves clear, and zooms out, where the location lets it, when the cast is wider or taller than that part: a
+    // scene laid out on a phone of 9:16 stays whole on a narrower one.
+    virtual CommandPtr DOFrame(Vec3 focus, Rect cast, float duration) = 0;
     // While it follows, the player cannot move it.
     virtual void SetFollowTargetData(std::optional<CommonCameraFollowTargetData> followTargetData) = 0;
 };

@@ -24,6 +24,18 @@ constexpr float kDeadZonePixels = 3;
 constexpr float kRestingInertia = 0.2f;
 constexpr float kPanGain = 20 * Time::kFixedDelta;
 constexpr float kZoomPerWheelNotch = 0.9f;
+// Air between a framed cast and the edges of the view, in world units.
+constexpr float kFramingMargin = 0.3f;
+// The lowest part of the screen, which a chat's panel covers.
+constexpr float kChatPanelShare = 0.3f;
+
+// Where the middle of a view of that half extent may stand, on one axis, so that the span [low, high] is inside it;
+// the middle of the span when it is too long.
+float FramingCentre(float wanted, float low, float high, float below, float above) {
+    const float least = high + kFramingMargin - above;
+    const float most = low - kFramingMargin + below;
+    return least <= most ? std::clamp(wanted, least, most) : (low + high - above + below) / 2;
+}
 
 struct Coefficients {
     float speed = 1;
@@ -241,6 +253,30 @@ CommandPtr CameraController::ZoomOutToDefaultState(float duration) {
 CommandPtr CameraController::ZoomToPoint(Vec2 pointOfInterest, float size) {
     return Lazy(Bind([=, this] {
         return Parallel({DOMove(Vec3(pointOfInterest, _cameraData.DefaultPosition.z), 1), DOZoom(size, 1)});
+    }));
+}
+
+std::pair<float, Vec2> CameraController::GetFraming(Vec2 focus, Rect cast) const {
+    const float aspect = Screen::Aspect();
+    float size = CameraOrthographicSize();
+    if (_cameraData.IsZoomChangeable) {
+        const float wide = (cast.Width() + 2 * kFramingMargin) / (2 * aspect);
+        const float tall = (cast.Height() + 2 * kFramingMargin) / (2 * (1 - kChatPanelShare));
+        size = std::max(size, std::min(std::max(wide, tall), ZoomMaxSize));
+    }
+    const float halfWidth = aspect * size;
+    const Vec2 centre(FramingCentre(focus.x, cast.min.x, cast.max.x, halfWidth, halfWidth),
+                      FramingCentre(focus.y, cast.min.y, cast.max.y, size * (1 - 2 * kChatPanelShare), size));
+    return {size, centre};
+}
+
+CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration) {
+    return Lazy(Bind([=, this] {
+        const auto [size, centre] = GetFraming(focus, cast);
+        return Parallel({
+            DOMove(Vec3(centre, focus.z), duration),
+            size > CameraOrthographicSize() ? DOZoom(size, duration) : nullptr,
+        });
     }));
 }
 
