@@ -2,6 +2,7 @@
 
 #include "config/remote/remote_config_manager.h"
 #include "core/commands/flow.h"
+#include "locations/meta_location_data.h"
 #include "locations/scene_controller.h"
 #include "locations/scene_loader.h"
 #include "platform/runtime/clock.h"
@@ -13,6 +14,13 @@ namespace {
 
 constexpr const char* kBlockerReason = "GetLocationChangeCommand";
 constexpr float kFetchTimeoutSeconds = 600;
+
+std::string DestinationNameKey(const GameLocationData& data) {
+    if (const auto* building = dynamic_cast<const BuildingLocationData*>(&data)) {
+        return "ZoneNames/" + EnumName(building->RoomName);
+    }
+    return data.Location == GameLocation::MergeCoreGame ? "Loading/Board" : "Loading/Garden";
+}
 
 }  // namespace
 
@@ -30,6 +38,7 @@ CommandPtr LocationChangeManager::GetLocationChangeCommand(GameLocationDataPtr l
         Action(Bind([this, locationData] {
             _locationLocalData = locationData;
             _onLocationChangeStarted.Invoke();
+            _services.loader.SetDestination(DestinationNameKey(*locationData));
         })),
         _services.loader.StartLoader(isGameStarted),
         isGameStarted && !isAutoChange ? _services.getInterstitialCommand("SceneChange") : nullptr,

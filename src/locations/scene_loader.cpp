@@ -2,6 +2,7 @@
 
 #include "core/commands/flow.h"
 #include "platform/render/image.h"
+#include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "ui/blockers/blocker.h"
 #include "ui/sound/sound.h"
@@ -38,6 +39,10 @@ CommandPtr SceneLoader::EndLoader(bool isLocationChange) {
             _blocker ? _blocker->Decrease("EndLoader") : nullptr,
         });
     }));
+}
+
+void SceneLoader::SetDestination(std::string nameKey) {
+    _curtainImage->Require<Label>("Destination/Title").SetKey(std::move(nameKey));
 }
 
 void SceneLoader::ChangeProgressBar(float value) {

@@ -20,6 +20,8 @@ public:
     CommandPtr StartLoader(bool isLocationChange);
     CommandPtr EndLoader(bool isLocationChange);
     bool IsActive() const { return _isActive; }
+    // The text key of the place that the next change of location leads to, which its curtain names.
+    void SetDestination(std::string nameKey);
     void ChangeProgressBar(float value);
 
 private:

@@ -80,6 +80,7 @@ void BuildingController::TryChangeRoom(MetaSceneZoneName room) {
 CommandPtr BuildingController::GetChangeRoomCommand(MetaSceneZoneName room) {
     if (room == RoomName()) return Action();
     return Consecutive({
+        Action(Bind([this, room] { _services->loader.SetDestination("ZoneNames/" + EnumName(room)); })),
         _services->loader.StartLoader(true),
         Action(Bind([this, room] {
             DisposeRoom();

@@ -4,8 +4,11 @@
 #include "driver/game_test.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "locations/location_change_manager.h"
+#include "locations/meta_location_data.h"
 #include "locations/room_names.h"
+#include "locations/scene_loader.h"
 #include "platform/runtime/format.h"
+#include "platform/text/label.h"
 #include "services/retention/retention_data_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
 
@@ -72,6 +75,24 @@ TEST_F(Scenes, TheWayToTheBoardAndBackLeavesInputFree) {
         GoTo(location);
         EXPECT_TRUE(game.locations->IsAt(location));
         EXPECT_FALSE(game.blocker->IsBlocked().Value()) << EnumName(location);
+    }
+}
+
+TEST_F(Scenes, TheCurtainOfAChangeNamesWhereItLeads) {
+    Managers& game = StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) game.tutorial->SkipStep(step);
+    const Label& name = game.loader->Require<Label>("LocationChangeLoading/Curtain/Destination/Title");
+    for (const auto& [location, shown] :
+         {std::pair{std::make_shared<GameLocationData>(GameLocation::MergeCoreGame), "The board"},
+          {std::make_shared<BuildingLocationData>(GameLocation::Building, MetaSceneZoneName::Reception), "Reception"},
+          {std::make_shared<GameLocationData>(GameLocation::Meta), "The garden"}}) {
+        game.locations->LocationChangeAction(location);
+        ASSERT_TRUE(driver.WaitUntil([&] { return game.loader->IsActive(); }, 1));
+        EXPECT_TRUE(name.GetNode().IsActiveInHierarchy());
+        EXPECT_EQ(name.Text(), shown);
+        ASSERT_TRUE(
+            driver.WaitUntil([&] { return game.locations->IsAt(location->Location) && !game.loader->IsActive(); }, 10));
+        driver.Wait(1);
     }
 }
 

@@ -325,6 +325,7 @@ TEST_F(Estate, ARoomChangeGoesBehindTheCurtainButTheSameRoomStaysAsItIs) {
 
     const CommandPtr change = StartFlow(building.GetChangeRoomCommand(MetaSceneZoneName::Reception));
     EXPECT_TRUE(Game().loader->IsActive());
+    EXPECT_EQ(Game().loader->Require<Label>("Curtain/Destination/Title").Text(), "Reception") << "the curtain names it";
     EXPECT_TRUE(driver.WaitUntil([&] { return !Game().loader->IsActive(); }, 3));
     EXPECT_TRUE(change->IsComplete());
     EXPECT_EQ(building.RoomName(), MetaSceneZoneName::Reception);
