@@ -99,18 +99,28 @@ TEST_F(HudInGame, TheWayHomeOpensWithTaskFiveAndAHintHidesTheInfoBanner) {
     EXPECT_FALSE(boardHud.BackButton().IsActiveSelf());
     EXPECT_TRUE(Shows("ElementInfoBannerBottom"));
     EXPECT_FALSE(Shows("ElementInfoBannerTop"));
+    // Until then a locked slot holds the button's place, and the banner keeps to its own.
+    const auto slotShown = [this](const char* slot) { return Shows(std::string("BottomRow/") + slot); };
+    const Rect banner = ScreenRect(Game().scene.Require("ElementInfoBannerBottom"));
+    EXPECT_TRUE(slotShown("BackSlot"));
+    EXPECT_LE(banner.max.x, ScreenRect(Game().scene.Require("BottomRow/BackSlot")).min.x);
+    EXPECT_NE(slotShown("InventorySlot"), Shows("InventoryButton/InnerButton"));
 
     HintHud& hints = *Game().scene.GetComponentInChildren<HintHud>();
     hints.ShowHintBanner("Merge_1", "01", TutorialHintBannerPosition::Top);
     driver.Wait(1);
     EXPECT_FALSE(Shows("ElementInfoBannerBottom"));
+    EXPECT_FALSE(slotShown("BackSlot") || slotShown("InventorySlot")) << "the hint stands in for the whole bar";
     hints.HideHintBanner();
     EXPECT_TRUE(Shows("ElementInfoBannerBottom"));
+    EXPECT_TRUE(slotShown("BackSlot"));
 
     Game().todoListData->AddCompletedId("5");
     Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::Meta));
     driver.Wait(5);
     Travel("PlayButton", GameLocation::MergeCoreGame);
+    EXPECT_FALSE(slotShown("BackSlot"));
+    EXPECT_EQ(ScreenRect(Game().scene.Require("ElementInfoBannerBottom")).max.x, banner.max.x);
     Travel("BottomRow/BackButton", GameLocation::Meta);
 }
 

@@ -94,9 +94,8 @@ void KeystoneWorldHud::FollowCamera() {
     FitBottomRow();
 }
 
-// The banner takes the place of a button that is not there yet. A screen taller than 9:16 gives its extra height to
-// space: the banner grows into some, so that a long description keeps its size, and the rows come closer to the board,
-// which is as wide as the screen and can grow no taller.
+// A screen taller than 9:16 gives its extra height to space: the banner grows into some, so that a long description
+// keeps its size, and the rows come closer to the board, which is as wide as the screen and can grow no taller.
 void KeystoneWorldHud::FitBottomRow() {
     Node& row = Require("BottomRow");
     const float spareHeight = std::max(0.f, Require("Scaled").Size().y - kUsualHeight);
@@ -105,10 +104,19 @@ void KeystoneWorldHud::FitBottomRow() {
     Node& top = Require("TopRow");
     top.SetAnchoredPosition({top.AnchoredPosition().x, -kTopRowDrop - spareHeight * kTopRowDropShare});
 
-    const auto beside = [](const Button& button) { return button.IsActiveSelf() ? kBesideButton : kBesideEdge; };
-    CustomLayoutBoxExtensions::SetOffset(
-        row.Require("ElementInfoBannerBottom"),
-        {.left = beside(row.Require<Button>("InventoryButton/InnerButton")), .right = beside(BackButton())});
+    // On the main board a button that is yet to open leaves a locked slot in its place beside the banner, so that the
+    // bar has its finished look from the first visit on. While a tutorial's hint stands in for the banner, the slots
+    // make way too.
+    const bool hasSlots = IsMainBoard();
+    const bool isBarShown = hasSlots && row.Require("ElementInfoBannerBottom").IsActiveSelf();
+    const Button& inventory = row.Require<Button>("InventoryButton/InnerButton");
+    row.Require("InventorySlot").SetActive(isBarShown && !inventory.IsActiveSelf());
+    row.Require("BackSlot").SetActive(isBarShown && !BackButton().IsActiveSelf());
+    const auto beside = [hasSlots](const Button& button) {
+        return hasSlots || button.IsActiveSelf() ? kBesideButton : kBesideEdge;
+    };
+    CustomLayoutBoxExtensions::SetOffset(row.Require("ElementInfoBannerBottom"),
+                                         {.left = beside(inventory), .right = beside(BackButton())});
 }
 
 void KeystoneWorldHud::ArrangeSideButtons() {
@@ -374,6 +382,7 @@ void KeystoneWorldHud::UpdateDailyTaskNotification() {
 
 void KeystoneWorldHud::SetInfoBannerVisibility(bool state) {
     ElementInfoBanner().SetActive(state);
+    FitBottomRow();
 }
 
 void KeystoneWorldHud::UpdateTaskElementsView() {
