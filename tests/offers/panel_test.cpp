@@ -162,7 +162,7 @@ TEST_F(OfferPanel, ASpecialPackWithoutADiscountStillShowsWhatIsLeft) {
     }
 }
 
-// How a discount of 50 % reads under each strikethrough scenario.
+// How a discount of 50 % reads under each strikethrough scenario; one that the experiment lacks reads as None.
 TEST_F(OfferPanel, ASpecialPackShowsItsDiscountByTheStrikethroughScenario) {
     struct Case {
         const char* scenario;
@@ -173,7 +173,8 @@ TEST_F(OfferPanel, ASpecialPackShowsItsDiscountByTheStrikethroughScenario) {
         std::string originalHard;
     };
     for (const Case& c : {Case{"None", true, "-50%", "", "", ""}, Case{"A", true, "-33%", "$7.59", "", ""},
-                          Case{"B", false, "", "", "+170", "+20"}}) {
+                          Case{"B", false, "", "", "+170", "+20"}, Case{"C", true, "-50%", "", "", ""},
+                          Case{"G", true, "-50%", "", "", ""}}) {
         SCOPED_TRACE(c.scenario);
         RemoteConfigDataManager remote;
         SetRemoteValues(remote, {{"SpecialOffersStrikethrough_AbScenario", c.scenario}});

@@ -58,10 +58,6 @@ void SpecialOfferPanelItem::ShowDiscount(const ProductData& price, const IRemote
     const AbTestScenario scenario =
         remoteConfigData.GetData(RemoteConfigDataCustomKey::SpecialOffersStrikethrough).GetAbScenario();
     switch (scenario) {
-        case AbTestScenario::None:
-            _discountBadgeText->SetText(kDefaultBadgeText);
-            _discountBadge->SetActive(true);
-            break;
         case AbTestScenario::A: ShowMadeUpPrice(price); break;
         case AbTestScenario::B: {
             const OfferPackBaseItem& pack = CurrentOfferPack();
@@ -81,7 +77,11 @@ void SpecialOfferPanelItem::ShowDiscount(const ProductData& price, const IRemote
             _discountBadge->SetActive(false);
             break;
         }
-        default: throw std::out_of_range("SpecialOffersStrikethrough_AbScenario");
+        // A scenario that this experiment does not have shows the shipped badge, and the offer still sells.
+        default:
+            _discountBadgeText->SetText(kDefaultBadgeText);
+            _discountBadge->SetActive(true);
+            break;
     }
 }
 
