@@ -5,7 +5,10 @@
 #include "offers/special/special_offer_panel_item.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "offers/starter_pack/starter_pack_popup.h"
+#include "platform/hosted/remote_config_service.h"
 #include "platform/render/canvas.h"
+#include "platform/runtime/format.h"
+#include "platform/storage/profile.h"
 #include "platform/text/translations.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -199,6 +202,19 @@ TEST_F(StarterPack, ADiscountBoughtAfterItRanOutUnderItsPopupStillPays) {
     EXPECT_EQ(Balance(CurrencyType::HardCurrency), crystals + pack.GetCurrencyCount(CurrencyType::HardCurrency));
     EXPECT_EQ(StateNow(), State::Bought);
     EXPECT_EQ(Game().starterPackData->Data().BoughtPackIndex, 0);
+}
+
+// The discount text of the icon follows its experiment: every scenario that the remote value may name has a text.
+TEST_F(StarterPack, EveryScenarioOfTheDiscountTextHasItsText) {
+    Begin();
+    for (const AbTestScenario scenario : EnumValues<AbTestScenario>()) {
+        ProfileFiles::Write(LocalRemoteConfig::kProfileFile,
+                            Format(R"({{"DiscountText_AbScenario": "{0}"}})", EnumName(scenario)));
+        RestartGame();
+        const std::string key = Manager().GetDiscountTextLocalizationKey();
+        EXPECT_EQ(key, "StarterPackPopup_Discount_" + EnumName(scenario));
+        EXPECT_TRUE(Translations::Has(key)) << key;
+    }
 }
 
 }  // namespace
