@@ -5,6 +5,7 @@
 #include "board/engine/cells/frames_manager.h"
 #include "board/engine/elements/board_elements_data.h"
 #include "board/engine/merge/unit_merger.h"
+#include "board/engine/unit_type.h"
 #include "board/engine/units/keystone_unit.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "board/gameplay/session/target_unit_manager.h"
@@ -41,11 +42,6 @@ Vec2 OnScreen(const KeystoneUnit& unit) {
 
 bool IsFree(const KeystoneUnit& unit) {
     return unit.Data().IsInteractable();
-}
-
-bool IsCollectable(UnitType type) {
-    return type == UnitType::Energy || type == UnitType::Star || type == UnitType::BronzeCoins ||
-           type == UnitType::Diamonds;
 }
 
 // A chest or a box: it drops what it holds, and is gone.
@@ -243,7 +239,7 @@ bool BoardPlayer::Merge() {
 bool BoardPlayer::Collect() {
     for (KeystoneUnit* unit : _units) {
         const UnitType type = unit->Data().UnitType;
-        if (!IsCollectable(type) || !IsFree(*unit) || unit->IsUntouchable()) continue;
+        if (!UnitTypeUtil::IsCollectable(type) || !IsFree(*unit) || unit->IsUntouchable()) continue;
         // Small change is kept for merging while there is room, and energy until it is needed.
         const bool isRipe =
             type == UnitType::Energy ? !_game.energy->HasEnergy() : unit->Data().Level >= 2 || _needs.empty();
@@ -394,7 +390,7 @@ bool BoardPlayer::MakeRoom() {
 
 std::optional<int> BoardPlayer::Worth(const KeystoneUnit& unit) const {
     const auto& data = unit.Data();
-    if (!IsFree(unit) || _reserved.contains(&unit) || IsContainer(unit) || IsCollectable(data.UnitType))
+    if (!IsFree(unit) || _reserved.contains(&unit) || IsContainer(unit) || UnitTypeUtil::IsCollectable(data.UnitType))
         return std::nullopt;
     if (_unsaleable.contains(data.UnitType)) return std::nullopt;
     const bool isMaker = unit.Element().HasAnyDropsPerRecharge() || unit.Element().IsPreyAvailable();

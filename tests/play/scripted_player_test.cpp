@@ -50,5 +50,22 @@ TEST_F(ScriptedPlayer, WhileTheGeneratorIsOnTheBoardItWaitsForItAndSpendsNoEnerg
     EXPECT_EQ(EnergyLeft(), energy);
 }
 
+// Nothing sells before the market opens: on a full board the player makes room by collecting what the pass and the
+// events dropped there, and goes on dropping.
+TEST_F(ScriptedPlayer, OnAFullBoardThatSellsNothingItCollectsWhatThePassAndTheEventsDropped) {
+    BeginAtTheGloves();
+    MergeableStorableDataList units{Unit(kFirst, GardeningToolbox, 3)};
+    for (int cell = 1; cell <= kLast; ++cell) units.push_back(Unit(cell, Mosaic, 5));
+    units[kMiddle] = Unit(kMiddle, BattlePassXP, 0);
+    units[kLast - 1] = Unit(kLast - 1, BattlePass2XP, 1);
+    units[kLast] = Unit(kLast, ShortEvent1, 0);
+    Open(units);
+    const Player::Tally tally = PlayUntilDropOrAbsence();
+    EXPECT_EQ(tally.absences, 0);
+    EXPECT_EQ(tally.drops, 1);
+    EXPECT_EQ(tally.sales, 0);
+    EXPECT_EQ(Kind(kFirst), "GardeningToolbox 3");
+}
+
 }  // namespace
 }  // namespace Tidewater
