@@ -31,7 +31,6 @@ namespace Tidewater {
 namespace {
 
 constexpr double kMoveSeconds = 0.4;
-constexpr double kAbsenceSeconds = 30 * 60;
 // Fewer free cells than this, and the board counts as crowded.
 constexpr int kElbowRoom = 5;
 constexpr int kWorthOnTheWay = 1000;
@@ -137,14 +136,9 @@ const std::vector<ElementSource>& BoardPlayer::GeneratorsOf(UnitType type) const
     return _generators[type] = _board.visit.elements.GetItemGenerators(type, 0, true, true);
 }
 
-void BoardPlayer::Act() {
-    if (ClaimTask() || ClaimEventTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() ||
-        MakeRoom() || Generate() || TakeFromInventory() || TakeDailyDeal())
-        return;
-    ++_tally.absences;
-    _driver.Away(kAbsenceSeconds);
-    // Countdowns notice at their next tick.
-    _driver.Wait(2.5);
+bool BoardPlayer::Act() {
+    return ClaimTask() || ClaimEventTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() ||
+           MakeRoom() || Generate() || TakeFromInventory() || TakeDailyDeal();
 }
 
 void BoardPlayer::Follow(Vec2 from, Vec2 to) {

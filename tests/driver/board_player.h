@@ -14,7 +14,8 @@ class BoardPlayer final {
 public:
     BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable);
 
-    void Act();
+    // Whether there was anything to do.
+    bool Act();
     // Does what the tutorial hand shows.
     void Follow(Vec2 from, Vec2 to);
 

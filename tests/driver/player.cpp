@@ -38,6 +38,7 @@ namespace {
 // A little more than the buttons' guard against double clicks.
 constexpr double kPauseSeconds = 0.35;
 constexpr double kEventHandSeconds = 4;
+constexpr double kAbsenceSeconds = 30 * 60;
 // Of play, and of absences, with no task completed.
 constexpr double kLongestTaskSeconds = 2 * 3600;
 constexpr int kMostAbsencesForATask = 200;
@@ -143,7 +144,11 @@ void Player::Act() {
             if (!Press(board->worldHud.BackButton())) _driver.Wait(0.2);
             return;
         }
-        return BoardPlayer(_driver, *board, _tally, _unsaleable).Act();
+        if (BoardPlayer(_driver, *board, _tally, _unsaleable).Act()) return;
+        ++_tally.absences;
+        _driver.Away(_absence ? _absence() : kAbsenceSeconds);
+        // Countdowns notice at their next tick.
+        return _driver.Wait(2.5);
     }
     // A new event's button catches the eye: its hand comes once the garden has welcomed the player.
     if (game->permanentEvent->HasAnyAvailableEvent() &&

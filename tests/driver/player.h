@@ -49,6 +49,9 @@ public:
     // One thing that a player would do now; often only waiting.
     void Act();
 
+    // How long the player stays away when the board holds nothing to do: half an hour unless this says otherwise.
+    void SetAbsence(std::function<double()> seconds) { _absence = std::move(seconds); }
+
     std::vector<std::string> CompletedTasks() const;
     const Tally& GetTally() const { return _tally; }
 
@@ -72,6 +75,7 @@ private:
 
     Driver& _driver;
     Tally _tally;
+    std::function<double()> _absence;
     // What it has tried to sell, and was offered no price for.
     std::set<UnitType> _unsaleable;
     RandomSource _chance{7};
