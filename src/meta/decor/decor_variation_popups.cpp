@@ -117,7 +117,7 @@ void ChangeDecorVariationPopup::StartUp() {
     SetCurrentChoseItemView(static_cast<int>(atOpening));
     Require<DecorSuggestionItem>("Suggestion").Init(pack.MetaSceneDecorServerData.DecorSuggestionsData, atOpening);
     Require<VariationPopupTutorialItem>("Tutorial")
-        .Init(Data().TutorialBaseManager, Require("Frame"), Require("Variations"), Require("ConfirmButton"));
+        .Init(Data().TutorialBaseManager, Require("Lit"), Require("Variations"), Require("ConfirmButton"));
 }
 
 void ChangeDecorVariationPopup::OnOpeningComplete() {
