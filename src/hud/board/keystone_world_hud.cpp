@@ -54,6 +54,7 @@ constexpr float kLeastBannerWidth = 560;
 constexpr float kSideGap = 12;
 // Of its width, what the board gives up on each side for a column of buttons beside it.
 constexpr float kMostBoardGiven = 0.04f;
+static_assert(kSideButtons.size() == KeystoneWorldHud::kSideButtonCount);
 
 Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
@@ -121,21 +122,23 @@ void KeystoneWorldHud::FitBottomRow() {
 
 void KeystoneWorldHud::ArrangeSideButtons() {
     if (!_services) return;
-    Node& safe = Require("Safe");
-    Node& row = Require("TopRow");
-    Node& aside = Require("SideButtons");
-    std::vector<Node*> buttons;
-    for (const char* name : kSideButtons) buttons.push_back(&Require(name));
+    // Every frame, so the nodes are looked up once.
+    if (_rowOrder.empty()) {
+        for (Node* child : Require("TopRow").Children()) _rowOrder.push_back(child);
+        for (size_t i = 0; i < kSideButtons.size(); ++i) _sideButtons[i] = &Require(kSideButtons[i]);
+        _safe = &Require("Safe");
+    }
+    Node& safe = *_safe;
+    const auto& buttons = _sideButtons;
     Arrangement now{.size = safe.Size(),
                     .origin = Vec2(safe.Position()),
                     .scale = safe.WorldScale(),
                     .board = _services->boardBox ? _services->boardBox() : Rect{}};
-    for (const Node* button : buttons) now.shown.push_back(button->IsActiveSelf());
+    for (size_t i = 0; i < buttons.size(); ++i) now.shown[i] = buttons[i]->IsActiveSelf();
     if (_arranged == now) return;
     _arranged = now;
-    if (_rowOrder.empty()) {
-        for (Node* child : row.Children()) _rowOrder.push_back(child);
-    }
+    Node& row = Require("TopRow");
+    Node& aside = Require("SideButtons");
 
     // In the safe area's units, y up.
     const Affine toSafe = safe.LocalToWorld().Inverse();

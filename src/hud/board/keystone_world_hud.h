@@ -91,13 +91,16 @@ public:
     Node& BattlePassProgressPanel() const { return Require("BattlePassProgressPanel"); }
     Node& ShortEventPanelButton() const { return Require("ShortEventPanelButton"); }
 
+    // The shop's button and the live features', which stand wherever there is room for them.
+    static constexpr size_t kSideButtonCount = 5;
+
 private:
     struct Arrangement {
         Vec2 size{0};
         Vec2 origin{0};
         Vec2 scale{0};
         Rect board;
-        std::vector<bool> shown;
+        std::array<bool, kSideButtonCount> shown{};
         bool operator==(const Arrangement&) const = default;
     };
 
@@ -127,6 +130,8 @@ private:
     std::optional<Arrangement> _arranged;
     // The row's children in the template's order, for a button to come back to its place.
     std::vector<Node*> _rowOrder;
+    std::array<Node*, kSideButtonCount> _sideButtons{};
+    Node* _safe = nullptr;
 };
 
 }  // namespace Tidewater
