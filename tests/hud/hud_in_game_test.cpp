@@ -334,6 +334,11 @@ protected:
             EXPECT_TRUE(box.max.x <= row.min.x + 0.01f || box.min.x >= row.max.x - 0.01f)
                 << what << " runs under the buttons of " << buttons.Name();
         }
+        if (const Node& picture = banner.Require("StartingPicture"); picture.IsActiveInHierarchy()) {
+            const Rect beside = inCard(picture, picture.LocalRect());
+            EXPECT_TRUE(box.max.x <= beside.min.x + 0.01f || box.min.x >= beside.max.x - 0.01f)
+                << what << " runs under the picture of a tap";
+        }
     }
 };
 
@@ -357,6 +362,9 @@ TEST_F(InfoBannerTexts, EveryDescriptionStaysOnTheCardsFaceBesideItsButtonsAndRe
             emptyGenerator->DoubleClickMergeableDropData.DropsCount = 0;
             Open({emptyGenerator, Unit(1, Wood, 1), Covered(2, GardeningTools, 4), Bubbled(3, OrangeFlower, 4),
                   Unit(4, BlueChest), Unit(5, TimeChargeBooster), Unit(6, GreenCardBooster)});
+            // Before anything is chosen the card asks for a tap, beside a picture of one.
+            ExpectFit(std::nullopt, {Translate("InfoPanel_StartingDescription")});
+            EXPECT_TRUE(Board().worldHud.ElementInfoBanner().Require("StartingPicture").IsActiveInHierarchy());
             // The recharge's two buttons and the sale's leave the least room.
             ExpectFit(0, units);
             ExpectFit(1, {});

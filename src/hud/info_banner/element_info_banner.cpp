@@ -17,6 +17,8 @@ namespace Tidewater {
 
 namespace {
 constexpr float kTextMargin = 25;
+// Beside the text that asks for a tap while nothing is selected: the width of its picture of a tap.
+constexpr float kStartingPictureRoom = 110;
 }  // namespace
 
 REGISTER_COMPONENT(InfoPanelDevButtons);
@@ -122,8 +124,10 @@ void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel,
     Label& text = _infoTextsHandler->DescriptionText();
     _laidOutText = text.Text();
     Node& description = text.GetNode();
+    Require("StartingPicture").SetActive(!hasTitle);
+    const float picture = hasTitle ? 0 : kStartingPictureRoom;
     CustomLayoutBoxExtensions::SetOffset(
-        description, {.left = _isReverse ? kTextMargin : taken, .right = _isReverse ? taken : kTextMargin});
+        description, {.left = _isReverse ? kTextMargin : taken, .right = (_isReverse ? taken : kTextMargin) + picture});
     TextStyle style = text.Style();
     style.align.y = hasTitle ? 1 : 0.5f;
     text.SetStyle(style);
