@@ -10,6 +10,14 @@ CommandPtr ManualStartStorylinesManager::GetBattlePassActivationCommand() {
     return Lazy(Bind(&ManualStartStorylinesManager::GetBattlePassStory));
 }
 
+// The plain event's flow may have begun before a story did, such as a new game's opening story, and reach its own story
+// while the other plays: the two would show at once, and the first to end would count both as over, letting the queued
+// flows cut into the other. (The pass's story also plays inside a story's scene, which it must not wait for.)
+CommandPtr ManualStartStorylinesManager::WaitForRunningStory() {
+    const Condition storyRuns = Bind([this] { return _services.storyline.HasAnyStartedStory().Value(); });
+    return If(storyRuns, Bind([storyRuns] { return WaitWhile(storyRuns, 0); }));
+}
+
 CommandPtr ManualStartStorylinesManager::GetBattlePassStory() {
     using enum CharactersName;
     using enum StandingDirection;
@@ -33,6 +41,7 @@ CommandPtr ManualStartStorylinesManager::GetBattlePassStory() {
 CommandPtr ManualStartStorylinesManager::GetPlainEvenActivationCommand() {
     return Consecutive({
         OneFrame(),
+        WaitForRunningStory(),
         _services.storyline.GetStorylineStartCommand(),
         Lazy(Bind(&ManualStartStorylinesManager::GetPlainEventStory)),
     });

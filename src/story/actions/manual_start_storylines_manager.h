@@ -33,6 +33,7 @@ public:
     CommandPtr GetPlainEvenActivationCommand();
 
 private:
+    CommandPtr WaitForRunningStory();
     CommandPtr GetBattlePassStory();
     CommandPtr GetPlainEventStory();
 
