@@ -1,4 +1,5 @@
-// Opens and closes every registered popup in the running game, in each of the six languages at three screen shapes.
+// Opens and closes every registered popup in the running game, in each of its registered states, in each of the six
+// languages at three screen shapes.
 // None is excused: each must fit its texts, keep them readable and show every picture it asks for.
 // With POPUP_PICTURES naming a folder, it also leaves a picture of each there.
 #include "driver/game_test.h"
@@ -9,6 +10,7 @@
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
+#include "platform/widgets/scroll_view.h"
 #include "startup/service_registry.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_registry.h"
@@ -21,11 +23,29 @@ using EveryPopup = GameTest;
 // A text designed small is read as it was meant; one shrunk to fit its box must not end up smaller than this.
 constexpr float kLeastShrunkSize = 28;
 
+// The row or card of a scrolled list that the node is drawn on, if any.
+const Node* CardOf(const Node& node, const Node& popup) {
+    for (const Node* at = &node; at->Parent() && at->Parent() != &popup; at = at->Parent()) {
+        const Node* list = at->Parent()->Parent();
+        const ScrollView* scroll = list ? list->GetComponent<ScrollView>() : nullptr;
+        if (at != &node && scroll && &scroll->Content() == at->Parent()) return at;
+    }
+    return nullptr;
+}
+
 void ExpectFinished(const Popup& popup) {
     for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
         if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
         const std::string path = label->GetNode().Path();
         EXPECT_TRUE(label->Fits()) << path << " has no room for \"" << label->Text() << '"';
+        // A text of a card keeps within the card, off its neighbours.
+        if (const Node* card = CardOf(label->GetNode(), popup.GetNode())) {
+            const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
+            const Rect edges = ScreenRect(*card);
+            EXPECT_TRUE(text.min.x > edges.min.x - 1 && text.max.x < edges.max.x + 1 && text.min.y > edges.min.y - 1 &&
+                        text.max.y < edges.max.y + 1)
+                << path << " runs over the edge of " << card->Name() << " with \"" << label->Text() << '"';
+        }
         const float shown = label->ShownFontSize() * label->GetNode().WorldScale().y / Canvas::ScaleFactor();
         EXPECT_TRUE(label->ShownFontSize() >= label->FontSize() || shown >= kLeastShrunkSize - 0.01f)
             << path << " is shrunk to " << shown << " units to fit \"" << label->Text() << '"';
@@ -56,13 +76,21 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
     for (Object* manager : game.Objects()) sample.Lend(*manager);
     for (Component* view : game.scene.GetComponentsInChildren<Component>()) sample.Lend(*view);
 
+    // Each popup as it opens, then in each state that shows other texts.
+    std::vector<PopupSampleState> samples;
+    for (const auto& [type, makeSample] : RegisteredPopups()) samples.push_back({type, "", makeSample});
+    for (const PopupSampleState& state : RegisteredPopupStates()) {
+        EXPECT_TRUE(RegisteredPopups().contains(state.type)) << state.type << " has a state but no popup";
+        samples.push_back(state);
+    }
+
     // German and Russian run longest, so they go first.
     for (const char* language : {"de", "ru", "en", "pt", "fr", "es"}) {
         Translations::SetLanguage(language);
         for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
             Screen::Resize(screen);
-            for (const auto& [type, makeSample] : RegisteredPopups()) {
-                const std::string name = Format("{0}-{1}-{2}x{3}", type, language, screen.x, screen.y);
+            for (const auto& [type, state, makeSample] : samples) {
+                const std::string name = Format("{0}{1}-{2}-{3}x{4}", type, state, language, screen.x, screen.y);
                 SCOPED_TRACE(name);
                 // As a modal, so that it shows whatever else the game has opened.
                 const Ref<Popup> popup = game.popups->ShowPopup(type, makeSample(sample), true);

@@ -1,5 +1,7 @@
 #include "events/permanent/permanent_event_screens.h"
 
+#include <algorithm>
+
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/views/unit_counting_item.h"
 #include "core/commands/flow.h"
@@ -33,7 +35,16 @@ REGISTER_COMPONENT(PermanentEventHudButton);
 REGISTER_COMPONENT(PermanentEventGameplayButton);
 REGISTER_COMPONENT(PermanentEventPanelItem);
 
-REGISTER_POPUP(PermanentEventsPopup, [](PopupSample& game) {
+namespace {
+
+// An event as if it stood in the given state, whatever the game's own is.
+EventConditionFunction StandingIn(PopupSample& game, std::vector<PermanentEventCondition> conditions) {
+    return game.Bind([conditions](const std::string&, PermanentEventCondition condition) {
+        return std::ranges::find(conditions, condition) != conditions.end();
+    });
+}
+
+PermanentEventsPopupData EventsSample(PopupSample& game) {
     auto& manager = game.Get<PermanentEventManager>();
     return PermanentEventsPopupData{
         .SoundManager = &game.Get<ISoundManager>(),
@@ -45,10 +56,17 @@ REGISTER_POPUP(PermanentEventsPopup, [](PopupSample& game) {
             return manager.GetEventCondition(eventName, condition);
         }),
     };
-});
-REGISTER_POPUP(PermanentEventProgressPopup, [](PopupSample& game) {
+}
+
+PermanentEventsPopupData EventsSample(PopupSample& game, std::vector<PermanentEventCondition> conditions) {
+    PermanentEventsPopupData data = EventsSample(game);
+    data.GetEventCondition = StandingIn(game, std::move(conditions));
+    return data;
+}
+
+// As the first event shows it.
+PermanentEventProgressPopupData ProgressSample(PopupSample& game) {
     auto& manager = game.Get<PermanentEventManager>();
-    // As the first event shows it.
     const std::vector<PermanentEventData>& events = manager.EventsData().PermanentEventsData();
     return PermanentEventProgressPopupData{
         .SoundManager = &game.Get<ISoundManager>(),
@@ -56,6 +74,43 @@ REGISTER_POPUP(PermanentEventProgressPopup, [](PopupSample& game) {
         .EventData = events.empty() ? nullptr : &events.front(),
         .TimerHandlerUtil = &manager.EventTimerHandler(),
     };
+}
+
+PermanentEventProgressPopupData ProgressSample(PopupSample& game, std::vector<PermanentEventCondition> conditions) {
+    PermanentEventProgressPopupData data = ProgressSample(game);
+    data.GetEventCondition = StandingIn(game, std::move(conditions));
+    return data;
+}
+
+}  // namespace
+
+// Each event of the list shows other texts and buttons by its state.
+REGISTER_POPUP(PermanentEventsPopup, [](PopupSample& game) { return EventsSample(game); });
+REGISTER_POPUP_STATE(PermanentEventsPopup, Locked, [](PopupSample& game) { return EventsSample(game, {}); });
+REGISTER_POPUP_STATE(PermanentEventsPopup, CanStart, [](PopupSample& game) {
+    using enum PermanentEventCondition;
+    return EventsSample(game, {Available, CanStart});
+});
+REGISTER_POPUP_STATE(PermanentEventsPopup, InProgress, [](PopupSample& game) {
+    using enum PermanentEventCondition;
+    return EventsSample(game, {Available, InProgress});
+});
+REGISTER_POPUP_STATE(PermanentEventsPopup, CanComplete, [](PopupSample& game) {
+    using enum PermanentEventCondition;
+    return EventsSample(game, {Available, CanComplete});
+});
+REGISTER_POPUP_STATE(PermanentEventsPopup, Completed, [](PopupSample& game) {
+    using enum PermanentEventCondition;
+    return EventsSample(game, {Available, Completed});
+});
+REGISTER_POPUP(PermanentEventProgressPopup, [](PopupSample& game) { return ProgressSample(game); });
+REGISTER_POPUP_STATE(PermanentEventProgressPopup, InProgress, [](PopupSample& game) {
+    using enum PermanentEventCondition;
+    return ProgressSample(game, {Available, InProgress});
+});
+REGISTER_POPUP_STATE(PermanentEventProgressPopup, CanComplete, [](PopupSample& game) {
+    using enum PermanentEventCondition;
+    return ProgressSample(game, {Available, CanComplete});
 });
 REGISTER_POPUP(PermanentEventFlowPopup);
 

@@ -11,6 +11,11 @@ std::map<PopupType, PopupSampleFactory>& Registry() {
     return registry;
 }
 
+std::vector<PopupSampleState>& States() {
+    static std::vector<PopupSampleState> states;
+    return states;
+}
+
 }  // namespace
 
 void PopupSample::ThrowMissing(const std::type_info& type) {
@@ -23,6 +28,15 @@ const std::map<PopupType, PopupSampleFactory>& RegisteredPopups() {
 
 bool RegisterPopup(const char* type, PopupSampleFactory makeSample) {
     return Registry().emplace(type, makeSample).second;
+}
+
+const std::vector<PopupSampleState>& RegisteredPopupStates() {
+    return States();
+}
+
+bool RegisterPopupState(const char* type, const char* state, PopupSampleFactory makeSample) {
+    States().push_back({type, state, makeSample});
+    return true;
 }
 
 }  // namespace Tidewater

@@ -4,9 +4,13 @@
 //     REGISTER_POPUP(LampPopup, [](PopupSample& game) { return LampPopupData{.Lamps = game.Get<ILampManager>()}; });
 //
 // The function gives data that the popup can be shown with. The sample is an Object, and can bind callbacks.
+// A popup whose texts change with a state that it does not open in registers a sample for each such state too:
+//
+//     REGISTER_POPUP_STATE(EventsPopup, Closed, [](PopupSample& game) { return EventsSample(game, kClosed); });
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -45,9 +49,30 @@ bool RegisterPopup(const char* type, MakeSample) {
     return RegisterPopup(type, +[](PopupSample& game) -> AnyPopupData { return MakeSample()(game); });
 }
 
+// A state of a popup beside the one it opens in, with data that shows it.
+struct PopupSampleState {
+    PopupType type;
+    std::string state;
+    PopupSampleFactory makeSample;
+};
+
+// In the order they were registered in.
+const std::vector<PopupSampleState>& RegisteredPopupStates();
+
+bool RegisterPopupState(const char* type, const char* state, PopupSampleFactory makeSample);
+
+template <class MakeSample>
+bool RegisterPopupState(const char* type, const char* state, MakeSample) {
+    return RegisterPopupState(type, state, +[](PopupSample& game) -> AnyPopupData { return MakeSample()(game); });
+}
+
 #define REGISTER_POPUP(Type, ...)                               \
     REGISTER_COMPONENT(Type);                                   \
     [[maybe_unused]] static const bool kRegisteredPopup##Type = \
         ::Tidewater::RegisterPopup(#Type __VA_OPT__(, ) __VA_ARGS__)
+
+#define REGISTER_POPUP_STATE(Type, State, MakeSample)                  \
+    [[maybe_unused]] static const bool kRegisteredPopup##Type##State = \
+        ::Tidewater::RegisterPopupState(#Type, #State, MakeSample)
 
 }  // namespace Tidewater
