@@ -4,8 +4,11 @@
 #include "offers/special/special_offer_popups.h"
 #include "offers/special/special_offers_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
+#include "platform/hosted/remote_config_service.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
+#include "platform/storage/profile.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
 
@@ -207,14 +210,20 @@ TEST_F(SpecialOffers, ARemoteOfferRunsUntilItsDateAnd72HoursButNeverOpensAtTheSt
     EXPECT_TRUE(driver.FindVisible("RemoteButton/Button"));
 }
 
+// The values lie in the profile, so that they hold across the restart; the first row shows that they are read.
 TEST_F(SpecialOffers, AnUnknownRemoteIndexOrABadDateOffersNothing) {
     Begin();
-    for (auto [index, date] : {std::pair{"9", "2026-06-01 10:00:00"}, {"3", "not a date"}}) {
-        SetRemote("RemoteOfferIndex", index);
-        SetRemote("RemoteOfferStartDate", date);
+    const std::string running = Clock::Now().AddDays(-1).ToString("yyyy-MM-dd HH:mm:ss");
+    const struct {
+        std::string index, date;
+        bool offered;
+    } cases[] = {{"3", running, true}, {"9", running, false}, {"3", "not a date", false}};
+    for (const auto& [index, date, offered] : cases) {
+        ProfileFiles::Write(LocalRemoteConfig::kProfileFile,
+                            Format(R"({{"RemoteOfferIndex": "{0}", "RemoteOfferStartDate": "{1}"}})", index, date));
         RestartGame();
-        EXPECT_FALSE(Manager(Type::Remote).IsOfferAvailable()) << index << " " << date;
-        EXPECT_FALSE(driver.FindVisible("RemoteButton/Button"));
+        EXPECT_EQ(Manager(Type::Remote).IsOfferAvailable(), offered) << index << " " << date;
+        EXPECT_EQ(driver.FindVisible("RemoteButton/Button") != nullptr, offered) << index << " " << date;
     }
 }
 
