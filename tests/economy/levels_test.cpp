@@ -2,6 +2,7 @@
 #include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/progress_bar_item.h"
 #include "economy/levels/user_progress_server_data.h"
+#include "platform/render/image.h"
 
 namespace Tidewater {
 namespace {
@@ -75,10 +76,13 @@ TEST_F(Levels, AStarLeavesTheLevelUpToThePlayerAndASecondOpensNoOtherPopup) {
     EXPECT_TRUE(tutorial.IsStepInProgress(KeystoneTutorialStepName::LevelUp));
     Press("LevelUpButton");
     EXPECT_TRUE(tutorial.IsStepComplete(KeystoneTutorialStepName::LevelUp));
+    // While the rewards fly, the full bar still reads as the level it belongs to.
+    EXPECT_EQ(TextOf("LevelText"), "1");
+    EXPECT_EQ(TextOf("Bar"), "100 / 100");
+    EXPECT_EQ(Top()->Require<Image>("Bar/Fill").FillAmount(), 1);
     RunSeconds(4);
+    EXPECT_NEAR(Top()->Require<Image>("Bar/Fill").FillAmount(), 0.07f, 0.01f);
     Press("LevelUpButton");
-    EXPECT_EQ(TextOf("LevelText"), "2");
-    EXPECT_EQ(TextOf("Bar"), "7 / 100");
     Press("CloseButton");
     EXPECT_EQ(TopPopup(), "");
 }

@@ -92,9 +92,11 @@ CommandPtr ProgressPopup::SetPopupVew(bool isWithAnimation) {
     const auto progressValue = static_cast<float>(Data().Progress.GetDataManager().Data().Current() / GetMaxProgress());
     Require("CloseButton").SetActive(!CanLevelUp());
     return Consecutive({
+        // The level's number and bar change only once its rewards have flown, so that nothing reads the next
+        // level's figures beside a bar that is still full.
         Blocked({
-            Action(Bind(&ProgressPopup::SetTexts)),
             isWithAnimation ? Lazy(Bind(&ProgressPopup::GetRewardsFlightCommand)) : nullptr,
+            Action(Bind(&ProgressPopup::SetTexts)),
             Action(Bind(&ProgressPopup::SetRewards)),
         }),
         Lazy(Bind([this, isWithAnimation, progressValue] {
@@ -153,6 +155,8 @@ CommandPtr ProgressPopup::GetLevelUpAnimationCommand(float progressValue) {
                                 static_cast<float>(i) * kRewardPopInterval));
     }
     Node& star = Require("RewardStar");
+    // A new level's bar fills from empty.
+    Require<Image>("Bar/Fill").SetFillAmount(0);
     steps.push_back(Tween(Sequence(*this)
                               .Append(Tweens::Scale(star, 1.2f, 0.4f).SetEase(Ease::OutBack))
                               .Append(Tweens::Scale(star, 1, 0.4f))
