@@ -4,6 +4,7 @@
 
 #include "board/engine/cells/frames_manager.h"
 #include "board/engine/elements/board_elements_data.h"
+#include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/merge/unit_merger.h"
 #include "board/engine/unit_type.h"
 #include "board/engine/units/keystone_unit.h"
@@ -18,6 +19,9 @@
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
 #include "offers/shop/daily_deals_panel.h"
+#include "offers/shop/flash_sale_data.h"
+#include "offers/shop/flash_sale_panel.h"
+#include "platform/hosted/ad_mediation.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
 #include "platform/widgets/button.h"
@@ -56,13 +60,19 @@ bool CanDrop(const KeystoneUnit& unit) {
 
 }  // namespace
 
+bool IsCollectable(UnitType type) {
+    return type == UnitType::Energy || type == UnitType::Star || type == UnitType::BronzeCoins ||
+           type == UnitType::Diamonds;
+}
+
 BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable)
     : _driver(driver),
       _board(board),
       _tally(tally),
       _unsaleable(unsaleable),
       _game(driver.Game()),
-      _units(board.frames->GetAllUnits<KeystoneUnit>()) {
+      _units(board.frames->GetAllUnits<KeystoneUnit>()),
+      _isEvent(!board.visit.settings.IsDefaultGame()) {
     _freeCells = std::ranges::count_if(board.frames->Frames(), &Frame::IsAvailable);
     board.events->OnMergeComplete().Subscribe(_listener.Bind([this] { ++_tally.merges; }));
     board.events->OnUnitGenerate().Subscribe(_listener.Bind([this] { ++_tally.drops; }));
@@ -71,6 +81,8 @@ BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tal
         if (energy.Value() < energy.PreviousValue()) _tally.energy += (energy.PreviousValue() - energy.Value()).ToInt();
     }));
 
+    // An event's board has no tasks of the story's: what it holds is merged up for the event's experience.
+    if (_isEvent) return;
     ToDoTaskList tasks = _game.todoList->AvailableTasks().Value();
     std::ranges::stable_partition(tasks, [](const ToDoListTaskData* task) { return !task->IsNotBelongDay; });
     for (const ToDoListTaskData* task : tasks) {
@@ -137,8 +149,9 @@ const std::vector<ElementSource>& BoardPlayer::GeneratorsOf(UnitType type) const
 }
 
 bool BoardPlayer::Act() {
-    return ClaimTask() || ClaimEventTask() || Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() ||
-           MakeRoom() || Generate() || TakeFromInventory() || TakeDailyDeal();
+    if (!_isEvent && (ClaimTask() || ClaimEventTask())) return true;
+    return Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate() ||
+           TakeFromInventory() || (!_isEvent && TakeDailyDeal());
 }
 
 void BoardPlayer::Follow(Vec2 from, Vec2 to) {
@@ -261,7 +274,8 @@ bool BoardPlayer::TakeFromInventory() {
     return isTaken;
 }
 
-// Before waiting, the shop: the free piggy bank, and the energy chest for coins when the energy has run out.
+// Before waiting, the shop: the free piggy bank, the energy chest for coins when the energy has run out, and from the
+// flash sale what a task lacks and nothing left on the board drops, for a video or for coins.
 bool BoardPlayer::TakeDailyDeal() {
     const Node* market = _board.worldHud.GetNode().Find("MarketButton");
     const Button* marketButton = market ? market->GetComponentInChildren<Button>() : nullptr;
@@ -271,30 +285,55 @@ bool BoardPlayer::TakeDailyDeal() {
         const auto found = claimed.find(type);
         return found != claimed.end() && !found->second.Value();
     };
+    const Currency coins = _game.currencies->Balance(CurrencyType::SoftCurrency).Value();
     const char* wanted = nullptr;
+    const FlashSaleDataItem* sale = nullptr;
     if (isOpen(UnitType::PiggyBank)) {
         wanted = "PiggyBank/ClaimButton";
     } else if (isOpen(UnitType::EnergyChest) && !_game.energy->HasEnergy() &&
-               _game.currencies->Balance(CurrencyType::SoftCurrency).Value() >=
-                   Currency(DailyDealsPanel::EnergyChestPriceCoins)) {
+               coins >= Currency(DailyDealsPanel::EnergyChestPriceCoins)) {
         wanted = "EnergyChest/CoinButton";
+    } else {
+        for (const FlashSaleItemPtr& item : _game.flashSaleData->Data().FlashSales) {
+            const bool isLacking = std::ranges::any_of(_needs, [&](const Need& need) {
+                return need.type == item->UnitType && need.level == item->Level && !IsInReach(need);
+            });
+            const bool isAffordable = item->IsFreeAvailable || (item->PriceCurrencyType == CurrencyType::SoftCurrency &&
+                                                                coins >= Currency(item->Cost.Value()));
+            if (isLacking && item->RemainCount() > 0 && isAffordable) sale = item.get();
+        }
     }
-    if (!wanted || !PressNode(&marketButton->GetNode())) return false;
+    if ((!wanted && !sale) || !PressNode(&marketButton->GetNode())) return false;
     _driver.Wait(1);
     Popup* shop = _driver.TopPopup();
     bool isTaken = false;
-    if (shop && shop->GetNode().Find("Tab")) {
-        const Node* deal = &shop->GetNode().GetComponentInChildren<DailyDealsPanel>()->GetNode().Require(wanted);
+    const Node* deal = nullptr;
+    if (shop && shop->GetNode().Find("Tab") && wanted) {
+        deal = &shop->GetNode().GetComponentInChildren<DailyDealsPanel>()->GetNode().Require(wanted);
+    } else if (shop && shop->GetNode().Find("Tab")) {
+        for (const FlashSaleItem* item : shop->GetNode().GetComponentsInChildren<FlashSaleItem>()) {
+            if (item->Item() != sale || !item->GetNode().IsActiveInHierarchy()) continue;
+            // A video costs nothing.
+            const Node& video = item->GetNode().Require("VideoButton");
+            deal = video.IsActiveInHierarchy() ? &video : &item->GetNode().Require("CoinButton");
+        }
+    }
+    if (deal) {
         // The deals may stand further down the list.
         for (int drags = 0; drags < 8 && !IsReachable(*deal); ++drags) {
             _driver.Drag(Vec2(Screen::Width() / 2.f, Screen::Height() * 0.7f),
                          Vec2(Screen::Width() / 2.f, Screen::Height() * 0.3f));
             _driver.Wait(0.5);
         }
-        isTaken = PressNode(deal->GetComponentInChildren<Button>() ? &deal->GetComponentInChildren<Button>()->GetNode()
-                                                                   : deal);
+        const Button* inner = nullptr;
+        for (const Button* button : deal->GetComponentsInChildren<Button>()) {
+            if (!inner && button->GetNode().IsActiveInHierarchy() && button->CanInteract()) inner = button;
+        }
+        isTaken = PressNode(inner ? &inner->GetNode() : deal);
         _driver.Wait(1);
     }
+    // A video plays over the shop; the player watches it before it closes the shop.
+    if (Runtime::Get<LocalAdMediation>().Overlay()) return true;
     if (Popup* popup = _driver.TopPopup()) popup->Close();
     _driver.Wait(1);
     return isTaken;

@@ -10,6 +10,9 @@ namespace Tidewater {
 class KeystoneUnit;
 struct ElementItemCountingServerData;
 
+// Energy, stars, coins and diamonds, which a tap collects.
+bool IsCollectable(UnitType type);
+
 class BoardPlayer final {
 public:
     BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable);
@@ -69,6 +72,7 @@ private:
     // What the tasks still lack, the most pressing first; and the units that they can already count on.
     std::vector<Need> _needs;
     std::set<const KeystoneUnit*> _reserved;
+    bool _isEvent = false;
 };
 
 }  // namespace Tidewater

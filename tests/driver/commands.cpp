@@ -155,6 +155,10 @@ Json Play(Driver& driver, Arguments& arguments) {
                    {"energy", tally.energy},
                    {"crystals", tally.crystals},
                    {"sales", tally.sales},
+                   {"purchases", tally.purchases},
+                   {"videos", tally.videos},
+                   {"claims", tally.claims},
+                   {"event_merges", tally.eventMerges},
                    {"absences", tally.absences},
                    {"most_drops_for_a_task", tally.mostDropsForATask},
                    {"most_energy_for_a_task", tally.mostEnergyForATask}});
@@ -269,6 +273,26 @@ Json Ads(Driver& driver, Arguments& arguments) {
          {"debugger", ads.Debugger() != nullptr}});
 }
 
+// What the scripted player may still spend in the store, in dollars as the local store prices its products.
+Json Budget(Driver& driver, Arguments& arguments) {
+    Driver::Purse& purse = driver.GetPurse();
+    if (!arguments.IsEmpty()) {
+        const std::string word = arguments.Word();
+        Decimal amount;
+        try {
+            amount = Decimal::Parse(word);
+        } catch (const std::invalid_argument&) {
+            throw std::runtime_error(word + " is not an amount");
+        }
+        if (amount.units < 0 || amount.ToDouble() > 1e6)
+            throw std::runtime_error("expected an amount from 0 to 1000000");
+        purse.left = amount.Rescaled(2).units;
+    }
+    return Fields({{"left", Decimal{purse.left, 2}.ToInvariantText()},
+                   {"spent", Decimal{purse.spent, 2}.ToInvariantText()},
+                   {"bought", ToJson(purse.bought)}});
+}
+
 // Gives nothing for a command that is not a question.
 std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& arguments) {
     if (name == "settle") return Fields({{"seconds", driver.Settle(arguments.IsEmpty() ? 60 : arguments.Seconds())}});
@@ -283,6 +307,7 @@ std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& argu
     if (name == "review") return Review(arguments);
     if (name == "store") return Store(arguments);
     if (name == "ads") return Ads(driver, arguments);
+    if (name == "budget") return Budget(driver, arguments);
     if (name != "get") return std::nullopt;
     const std::string key = arguments.Word();
     return Fields({{"value", Preferences::HasKey(key) ? Json(Preferences::GetString(key)) : Json()}});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "core/analytics/analytics.h"
 #include "platform/json/json.h"
@@ -28,6 +29,18 @@ public:
         std::vector<float> savingCpuMilliseconds;
         // The saving frames that neither opened nor closed a location, which builds or takes down a whole scene.
         std::vector<float> savingInPlaceMilliseconds;
+    };
+
+    // What the scripted player may spend in the store: none unless a test gives it some. It lasts across `play`
+    // commands and restarts.
+    struct Purse {
+        // In the store's currency, at the store's scale: cents of a dollar for the local store.
+        int64_t left = 0;
+        int64_t spent = 0;
+        // The products paid for, in order.
+        std::vector<std::string> bought;
+        // The selling screens it has bought from, each once.
+        std::set<std::string, std::less<>> screens;
     };
 
     // The preferences can be read and set from here on; the game launches at Start.
@@ -95,6 +108,7 @@ public:
     std::vector<LogLine> TakeWarningsAndErrors() { return std::exchange(_problems, {}); }
     FrameStats TakeFrameStats() { return std::exchange(_frameStats, {}); }
     int ErrorCount() const { return _errorCount; }
+    Purse& GetPurse() { return _purse; }
     // Every line of the log, also across restarts.
     const ISignal<const LogLine&>& OnLog() const { return _onLog; }
 
@@ -118,6 +132,7 @@ private:
     Signal<const LogLine&> _onLog;
     FrameStats _frameStats;
     int _errorCount = 0;
+    Purse _purse;
 };
 
 // One line of the driver's language, and its answer.

@@ -3,18 +3,29 @@
 
 #include <cstdlib>
 
+#include "board/engine/cells/frame.h"
 #include "board/engine/elements/merge_core_game_settings.h"
+#include "board/engine/units/keystone_unit.h"
 #include "driver/board_player.h"
 #include "economy/currencies/currencies_manager.h"
+#include "economy/energy/energy_manager.h"
+#include "economy/levels/progress_data_manager.h"
 #include "events/permanent_event_manager.h"
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "guidance/tutorial_hand.h"
 #include "hud/board/keystone_world_hud.h"
+#include "hud/board/unit_queue_button.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_loader.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
+#include "monetization/battle_pass/data/battle_pass_assets_data.h"
+#include "monetization/battle_pass/data/battle_pass_data_manager.h"
+#include "monetization/diamond_vault/diamond_vault_manager.h"
+#include "monetization/growth_fund/growth_fund_manager.h"
+#include "monetization/purchases/pack_item.h"
 #include "platform/hosted/ad_mediation.h"
 #include "platform/hosted/store_service.h"
 #include "platform/render/canvas.h"
@@ -29,6 +40,8 @@
 #include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/blockers/custom_blocker_item.h"
+#include "ui/buttons/rewarded_ads_button.h"
+#include "ui/buttons/the_button.h"
 #include "ui/popups/popup.h"
 #include "ui/widgets/ui_elements_container.h"
 
@@ -56,6 +69,45 @@ std::vector<Button*> ReachableButtons(const Node& within) {
     std::vector<Button*> buttons;
     CollectReachable(within, buttons);
     return buttons;
+}
+
+void CollectActive(const Node& node, std::string_view name, std::vector<const Node*>& nodes) {
+    if (!node.IsActiveInHierarchy()) return;
+    if (node.Name() == name) nodes.push_back(&node);
+    for (const Node* child : node.Children()) CollectActive(*child, name, nodes);
+}
+
+// In the store's currency, at its scale: cents for the local store.
+int64_t PriceOf(const StoreProduct& product) {
+    return product.metadata.localizedPrice.Rescaled(2).units;
+}
+
+// The screens on which a thrifty player spends: the starter pack, the offers, the pass and the growth fund, and the
+// vault once it is full. Not the shop's packs of currency, nor the pass's two more days.
+bool IsThriftyBuy(const Managers& game, std::string_view popup) {
+    if (popup == "StarterPackPopup" || popup == "GrowthFundProgressPopup") return true;
+    if (popup == "DiamondVaultPopup") return game.diamondVault->DataManager().Data().IsFull();
+    if (popup.starts_with("BattlePass")) return popup != "BattlePassExtensionPopup";
+    return Contains(popup, "Offer");
+}
+
+// Of the pass's season and the growth fund: a new season or fund starts unclaimed.
+int ClaimedRewards(const Managers& game) {
+    if (!game.battlePass || !game.growthFund) return 0;
+    int claimed = 0;
+    for (const auto& row : game.battlePass->DataManager().Data().ProgressData.Rewards) {
+        claimed += std::ranges::count_if(row->Reward, [](const auto& item) { return item->IsClaimed.Value(); });
+    }
+    return claimed + std::ranges::count_if(game.growthFund->DataManager().Data().ProgressData().LevelsData(),
+                                           [](const auto& item) { return item->IsClaimed(); });
+}
+
+bool IsFundRewardReady(const Managers& game) {
+    const GrowthFundData& fund = game.growthFund->DataManager().Data();
+    const int level = game.progressData->GetDataManager().Data().Level().Value() + 1;
+    return fund.IsActive() && fund.IsPurchased().Value() &&
+           std::ranges::any_of(fund.ProgressData().LevelsData(),
+                               [level](const auto& item) { return !item->IsClaimed() && item->Level <= level; });
 }
 
 }  // namespace
@@ -106,7 +158,9 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
                     _tally.crystals += (crystals.PreviousValue() - crystals.Value()).ToInt();
             }));
         }
+        const int claimed = _driver.TryGame() ? ClaimedRewards(_driver.Game()) : 0;
         Act();
+        if (_driver.TryGame()) _tally.claims += std::max(0, ClaimedRewards(_driver.Game()) - claimed);
         _tally.seconds += Time::Now() - start;
         if (std::exchange(tasks, CompletedTasks().size()) != CompletedTasks().size()) {
             _tally.mostDropsForATask = std::max(_tally.mostDropsForATask, _tally.drops - atTask.drops);
@@ -127,7 +181,12 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
 
 void Player::Act() {
     const Managers* game = _driver.TryGame();
-    if (AnswerHostedScreens() || FollowHand() || AnswerPopup() || CloseEventBoard()) return;
+    if (_driver.Popups().empty()) {
+        _boughtIn.clear();
+        _watchedIn.clear();
+        _scrollsIn.clear();
+    }
+    if (AnswerHostedScreens() || FollowHand() || AnswerPopup() || PlayShortEventBoard()) return;
     if (!game || game->loader->IsActive() || !_driver.Popups().empty()) {
         Picture("meanwhile", false);
         return _driver.Wait(0.2);
@@ -138,12 +197,19 @@ void Player::Act() {
         return _driver.Wait(0.2);
     }
     if (BoardSession* board = OpenBoard(_driver)) {
-        // An event's board has no to-do tasks: once its tutorial has been followed, the player goes home.
+        // An event's board has no to-do tasks: the player merges what it can there, and goes home once nothing is
+        // left to do but wait.
         if (!board->visit.settings.IsDefaultGame()) {
             Picture("event-board");
+            const int merges = _tally.merges;
+            const bool isPlaying = BoardPlayer(_driver, *board, _tally, _unsaleable).Act();
+            _tally.eventMerges += _tally.merges - merges;
+            if (isPlaying) return;
             if (!Press(board->worldHud.BackButton())) _driver.Wait(0.2);
             return;
         }
+        // Out of energy, the energy button offers a video for a refill.
+        if (!game->energy->HasEnergy() && LooksAgain("energy", 30) && FindAndPress("EnergyButton")) return;
         if (BoardPlayer(_driver, *board, _tally, _unsaleable).Act()) return;
         ++_tally.absences;
         _driver.Away(_absence ? _absence() : kAbsenceSeconds);
@@ -158,18 +224,36 @@ void Player::Act() {
         return _driver.Wait(0.2);
     }
     _secondsWaitedForEventHand = 0;
+    if (OpenRewards()) return;
+    // A running event's board is visited now and then, once its energy has had time to come back.
+    if (!game->permanentEvent->CurrentEventName().empty() && LooksAgain("permanent-event", 180) &&
+        FindAndPress("PermanentEventHudButton/Button"))
+        return;
     // From a room the same button leads to the board.
     if (!Press(game->hud->MetaPanel().GameplayButton())) _driver.Wait(0.2);
 }
 
 bool Player::AnswerHostedScreens() {
-    if (const Node* dialog = Runtime::Get<LocalStore>().Dialog()) {
+    LocalStore& store = Runtime::Get<LocalStore>();
+    if (const Node* dialog = store.Dialog()) {
         Picture("store");
-        _driver.Tap(ScreenRect(dialog->Require("Cancel")).Center());
+        Driver::Purse& purse = _driver.GetPurse();
+        const StoreProduct* product = store.WithId(store.DialogProduct());
+        const bool buys =
+            product && store.DialogProduct() == std::exchange(_meantToBuy, {}) && PriceOf(*product) <= purse.left;
+        if (buys) {
+            purse.left -= PriceOf(*product);
+            purse.spent += PriceOf(*product);
+            purse.bought.push_back(product->definition.id);
+            purse.screens.insert(_meantToBuyOn);
+            ++_tally.purchases;
+        }
+        _driver.Tap(ScreenRect(dialog->Require(buys ? "Buy" : "Cancel")).Center());
         _driver.Wait(kPauseSeconds);
         return true;
     }
-    const Node* ad = Runtime::Get<LocalAdMediation>().Overlay();
+    LocalAdMediation& ads = Runtime::Get<LocalAdMediation>();
+    const Node* ad = ads.Overlay();
     if (!ad) return false;
     const Node& close = ad->Require("Close");
     // Until its countdown ends the button only skips, which would lose the reward.
@@ -177,9 +261,104 @@ bool Player::AnswerHostedScreens() {
         _driver.Wait(1);
     } else {
         Picture("ad");
+        if (ads.Showing() == AdFormat::Rewarded) ++_tally.videos;
         _driver.Tap(ScreenRect(close).Center());
     }
     return true;
+}
+
+bool Player::Buy(const Popup& popup) {
+    const Driver::Purse& purse = _driver.GetPurse();
+    if (purse.left <= 0 || _boughtIn.contains(&popup) || purse.screens.contains(popup.Type()) ||
+        PackItem::IsBuyOnProcess() || !IsThriftyBuy(_driver.Game(), popup.Type()))
+        return false;
+    const LocalStore& store = Runtime::Get<LocalStore>();
+    // The pass's rewards lead to its purchase by their unlock button.
+    if (popup.Type() == "BattlePassRewardsPopup") {
+        static const std::string pass = BattlePassProductsData::Load().ProductID;
+        const StoreProduct* sold = store.WithId(pass);
+        if (!sold || PriceOf(*sold) > purse.left) return false;
+        _boughtIn.insert(&popup);
+        return Press(popup.GetNode(), {"UnlockButton"});
+    }
+    Button* cheapest = nullptr;
+    const StoreProduct* product = nullptr;
+    for (Button* button : ReachableButtons(popup.GetNode())) {
+        const auto* pack = button->GetNode().GetComponent<PackItem>();
+        const StoreProduct* sold = pack && pack->ProductData() ? store.WithId(pack->ProductData()->ProductId) : nullptr;
+        if (!sold || !sold->availableToPurchase) continue;
+        if (!product || PriceOf(*sold) < PriceOf(*product)) {
+            cheapest = button;
+            product = sold;
+        }
+    }
+    // What it cannot afford it leaves, and the popup is closed as any other.
+    if (!product || PriceOf(*product) > purse.left) return false;
+    _boughtIn.insert(&popup);
+    _meantToBuy = product->definition.id;
+    _meantToBuyOn = popup.Type();
+    Picture("buy-" + popup.Type());
+    return Press(*cheapest);
+}
+
+bool Player::WatchVideo(const Popup& popup) {
+    if (_watchedIn.contains(&popup)) return false;
+    for (const RewardedAdsButton* video : popup.GetNode().GetComponentsInChildren<RewardedAdsButton>()) {
+        const auto* looks = video->GetNode().GetComponent<TheButton>();
+        if (!video->GetNode().IsActiveInHierarchy() || !looks) continue;
+        // Disabled while no video is loaded; the pro pack's owner is rewarded without one.
+        const TheButton::State state = looks->CurrentState();
+        if (state != TheButton::State::Default && state != TheButton::State::Custom) continue;
+        if (!Press(looks->GetByType(state))) continue;
+        _watchedIn.insert(&popup);
+        return true;
+    }
+    return false;
+}
+
+bool Player::ScrollToClaim(const Popup& popup) {
+    std::vector<const Node*> claims;
+    CollectActive(popup.GetNode(), "ClaimButton", claims);
+    std::erase_if(claims, [](const Node* claim) {
+        const Button* button = claim->GetComponent<Button>();
+        return !button || !button->CanInteract();
+    });
+    if (claims.empty() || std::ranges::any_of(claims, [](const Node* claim) { return IsReachable(*claim); }) ||
+        ++_scrollsIn[&popup] > 12)
+        return false;
+    // The list is dragged by the popup's middle, the way that brings the nearest claim into sight.
+    const Rect shown = ScreenRect(popup.GetNode()).Intersection(Rect{Vec2(0), Vec2(Screen::Size())});
+    const Vec2 middle = shown.Center();
+    const auto nearest = std::ranges::min_element(
+        claims, {}, [&](const Node* claim) { return std::abs(ScreenRect(*claim).Center().y - middle.y); });
+    const float way = ScreenRect(**nearest).Center().y > middle.y ? -1 : 1;
+    _driver.Drag(middle, middle + Vec2(0, way * shown.Height() / 4));
+    _driver.Wait(0.6);
+    return true;
+}
+
+bool Player::LooksAgain(std::string_view what, double minutes) {
+    const double now = static_cast<double>(Clock::UtcNow().Ticks()) / 1e7;
+    const auto last = _lastLooks.find(what);
+    if (last != _lastLooks.end() && now - last->second < minutes * 60) return false;
+    _lastLooks.insert_or_assign(std::string(what), now);
+    return true;
+}
+
+bool Player::OpenRewards() {
+    const Managers& game = _driver.Game();
+    const auto press = [this](std::string_view path) { return FindAndPress(path); };
+    if (game.battlePass->DataManager().HasNotification().Value() && LooksAgain("pass", 10) &&
+        press("BattlePassButton/InnerButton"))
+        return true;
+    if (IsFundRewardReady(game) && LooksAgain("fund", 10) && press("GrowthFundButton/InnerButton")) return true;
+    const DiamondVaultData& vault = game.diamondVault->DataManager().Data();
+    const LocalStore& store = Runtime::Get<LocalStore>();
+    const StoreProduct* vaultProduct = store.WithId(game.diamondVaultProduct->ProductId);
+    if (vault.IsFull() && vaultProduct && PriceOf(*vaultProduct) <= _driver.GetPurse().left &&
+        LooksAgain("vault", 60) && press("DiamondVaultIconButton"))
+        return true;
+    return false;
 }
 
 bool Player::IsAtRest() const {
@@ -217,6 +396,7 @@ bool Player::AnswerPopup() {
     if (!popup || !popup->IsOpen()) return false;
     const Node& node = popup->GetNode();
     Picture(_driver.Popups().back());
+    if (Buy(*popup) || WatchVideo(*popup) || ScrollToClaim(*popup)) return true;
     // A look, an applicant or an outfit is picked before it is confirmed.
     if (node.Find("ConfirmButton")) {
         std::vector<Button*> choices = ReachableButtons(node);
@@ -234,13 +414,61 @@ bool Player::AnswerPopup() {
     return true;
 }
 
-bool Player::CloseEventBoard() {
+// Once it has opened, the player takes what waits in the board's queue while there is room, merges its pairs and
+// collects what they drop. With nothing left to do there, it closes the board.
+bool Player::PlayShortEventBoard() {
     const Managers* game = _driver.TryGame();
     if (!game || !game->shortEvent->ShortEventGameplayManager().IsGameplayOpen().Value()) return false;
     auto* event = dynamic_cast<ShortEventManager*>(game->shortEvent);
-    const ShortEventGameplayController* board = event ? event->ShortEventGameplayManager().Board() : nullptr;
+    ShortEventGameplayController* board = event ? event->ShortEventGameplayManager().Board() : nullptr;
     Picture("short-event-board");
-    if (board && !board->IsOpening() && Press(board->GetNode(), {"CloseButton"})) return true;
+    if (!board || board->IsOpening()) {
+        _driver.Wait(0.2);
+        return true;
+    }
+    const Node& node = board->GetNode();
+    std::vector<KeystoneUnit*> units;
+    int freeCells = 0;
+    for (const Frame* frame : node.Require<FrameContainer>("GameContainer/Frames").Frames()) {
+        KeystoneUnit* unit = frame->UnitAs<KeystoneUnit>();
+        if (!unit) ++freeCells;
+        if (unit && unit->Data().IsInteractable() && !unit->IsUntouchable()) units.push_back(unit);
+    }
+    const auto cellOf = [](const KeystoneUnit& unit) { return ScreenPosition(unit.GetFrame()->GetNode()); };
+    for (KeystoneUnit* unit : units) {
+        if (!IsCollectable(unit->Data().UnitType)) continue;
+        // The first tap selects.
+        _driver.Tap(cellOf(*unit));
+        _driver.Wait(kPauseSeconds);
+        _driver.Tap(cellOf(*unit));
+        _driver.Wait(kPauseSeconds);
+        return true;
+    }
+    for (const KeystoneUnit* target : units) {
+        const std::pair kind(target->Data().UnitType, target->Data().Level);
+        if (_topOfEventChain.contains(kind)) continue;
+        for (const KeystoneUnit* dragged : units) {
+            if (dragged == target || dragged->Data().UnitType != kind.first || dragged->Data().Level != kind.second)
+                continue;
+            _driver.Drag(cellOf(*dragged), cellOf(*target));
+            _driver.Wait(0.6);
+            // A pair at the top of its chain does not merge.
+            const size_t left = std::ranges::count_if(node.Require<FrameContainer>("GameContainer/Frames").Frames(),
+                                                      [](const Frame* frame) { return !frame->IsAvailable(); });
+            if (left == units.size()) {
+                _topOfEventChain.insert(kind);
+            } else {
+                ++_tally.merges;
+                ++_tally.eventMerges;
+            }
+            return true;
+        }
+    }
+    // The play button stands where the queue's button would while the queue is empty.
+    const auto* queue = node.GetComponentInChildren<UnitQueueButton>();
+    const Node* play = node.Find("PlayButton");
+    if (freeCells > 0 && queue && play && !play->IsActiveInHierarchy() && Press(queue->InnerButton())) return true;
+    if (Press(node, {"CloseButton"})) return true;
     _driver.Wait(0.2);
     return true;
 }
@@ -263,6 +491,12 @@ bool Player::ReadStory() {
     _driver.Tap(side);
     _driver.Wait(kPauseSeconds);
     return true;
+}
+
+bool Player::FindAndPress(std::string_view path) {
+    const Node* node = _driver.FindVisible(path);
+    auto* button = node ? node->GetComponent<Button>() : nullptr;
+    return button && Press(*button);
 }
 
 bool Player::Press(Button& button) {

@@ -1,6 +1,8 @@
 // The scripted player. It may read any state, but changes it only by touches and by staying away. It follows the
 // tutorial hand, reads chats, chooses decor, works towards the open tasks, clears a full board, and waits for energy.
-// It never spends a crystal.
+// It never spends a crystal. It is thrifty: it watches every rewarded video it is offered, claims what the pass, the
+// growth fund and the vault hold for it, and spends only what the driver's purse holds, on the cheapest pack of each
+// offer, of the starter pack, the pass, the growth fund and a full vault, once each; every other purchase it declines.
 #pragma once
 
 #include <set>
@@ -16,6 +18,7 @@ class Button;
 namespace Tidewater {
 
 class BoardSession;
+class Popup;
 
 // Null unless a board is open.
 BoardSession* OpenBoard(const Driver& driver);
@@ -32,6 +35,13 @@ public:
         int crystals = 0;
         int sales = 0;
         int absences = 0;
+        // Paid for from the purse, rewarded videos watched to their end, and rewards claimed from the pass, the growth
+        // fund and the event boards.
+        int purchases = 0;
+        int videos = 0;
+        int claims = 0;
+        // Merges on the boards of the short and the permanent event.
+        int eventMerges = 0;
         // In the foreground.
         double seconds = 0;
         // The most drops, and the most energy spent, between two completed tasks.
@@ -57,14 +67,25 @@ public:
 
 private:
     // Each of these says whether it did anything.
-    // Watches an ad to its end, and declines a purchase.
+    // Watches an ad to its end, and buys what it meant to buy if the purse still holds its price; declines the rest.
     bool AnswerHostedScreens();
     bool FollowHand();
     bool AnswerPopup();
-    // The short event's board opens like a popup, and is closed again.
-    bool CloseEventBoard();
+    // The thrifty buy of a selling screen: the cheapest of its packs, once a screen.
+    bool Buy(const Popup& popup);
+    bool WatchVideo(const Popup& popup);
+    // A claim button that the popup's list holds out of sight is scrolled into it.
+    bool ScrollToClaim(const Popup& popup);
+    // In the garden: the buttons of the pass and the growth fund when a reward waits there, and of a full vault that
+    // the purse can pay for. Out of energy, the energy button, for its video.
+    bool OpenRewards();
+    bool LooksAgain(std::string_view what, double minutes);
+    // The short event's board opens like a popup: it is played until nothing is left to do there, and closed.
+    bool PlayShortEventBoard();
     bool ReadStory();
     bool Press(Platform::Button& button);
+    // The button of a visible node.
+    bool FindAndPress(std::string_view path);
     bool Press(const Node& within, std::initializer_list<std::string_view> names);
 
     bool IsAtRest() const;
@@ -80,6 +101,17 @@ private:
     std::set<UnitType> _unsaleable;
     RandomSource _chance{7};
     double _secondsWaitedForEventHand = 0;
+    // The kinds on the short event's board that merge no further.
+    std::set<std::pair<UnitType, int>> _topOfEventChain;
+    // The product of the pack pressed last, until the store's dialog opens.
+    std::string _meantToBuy;
+    std::string _meantToBuyOn;
+    // The popups of this opening in which it bought, watched or scrolled; forgotten once none is open.
+    std::set<const Popup*> _boughtIn;
+    std::set<const Popup*> _watchedIn;
+    std::map<const Popup*, int> _scrollsIn;
+    // When it last looked at each button of OpenRewards, on the device's clock.
+    std::map<std::string, double, std::less<>> _lastLooks;
     int _pictures = 0;
     std::string _lastPicture;
     double _lastPictureTime = 0;

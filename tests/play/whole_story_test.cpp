@@ -4,6 +4,7 @@
 #include "driver/player.h"
 #include "economy/levels/progress_data_manager.h"
 #include "offers/special/special_offers_data_manager.h"
+#include "platform/hosted/store_service.h"
 #include "platform/storage/preferences.h"
 #include "tasks/days/day_progress_data.h"
 #include "tasks/todo/todo_list_manager.h"
@@ -69,12 +70,22 @@ protected:
     Player player{driver};
 };
 
+// Without a budget the player buys nothing, and still meets everything: it watches the videos, plays the event boards
+// and claims the pass's free rewards.
 TEST_F(LiveFeatures, APlayerOfTheWholeStoryMeetsEachOnTheCalendar) {
     player.Play();
     EXPECT_EQ(player.CompletedTasks().size(), Game().todoList->ServerData().TodoListData().size());
     EXPECT_EQ(Logged("Missing text"), 0);
+    const Player::Tally& tally = player.GetTally();
+    EXPECT_EQ(tally.purchases, 0);
+    EXPECT_TRUE(driver.GetPurse().bought.empty());
+    EXPECT_EQ(Runtime::Get<LocalStore>().UnfinishedCount(), 0);
+    EXPECT_GT(tally.videos, 0);
+    EXPECT_GT(tally.claims, 0) << "of the pass's free track";
+    EXPECT_GT(tally.eventMerges, 0);
     // Quitting saves every record.
     RestartGame();
+    EXPECT_FALSE(Record("BattlePassDataManager").At("BattlePasses").Items()[0].At("IsPurchased").AsBool());
 
     const Json plain = Record("PlainEventDataManager");
     ASSERT_EQ(plain.At("PlainEvents").Items().size(), 1u);
@@ -99,6 +110,27 @@ TEST_F(LiveFeatures, APlayerOfTheWholeStoryMeetsEachOnTheCalendar) {
     EXPECT_EQ(pass.At("BattlePasses").Items()[0].At("ID").AsString(), "CulinaryFestival");
 
     EXPECT_EQ(Game().specialOffersData->GetOfferDataByType(SpecialOfferType::Remote).OfferCurrentIndex, 2);
+}
+
+// With money to spend it buys what a thrifty player buys, within its budget, and the story ends as well.
+TEST_F(LiveFeatures, AThriftyPlayerSpendsItsBudgetOnTheCheapestPacksAndThePass) {
+    constexpr int64_t kBudgetCents = 3000;
+    driver.GetPurse().left = kBudgetCents;
+    player.Play();
+    EXPECT_EQ(player.CompletedTasks().size(), Game().todoList->ServerData().TodoListData().size());
+    const Driver::Purse& purse = driver.GetPurse();
+    const Player::Tally& tally = player.GetTally();
+    EXPECT_EQ(tally.purchases, purse.bought.size());
+    EXPECT_EQ(purse.spent + purse.left, kBudgetCents);
+    EXPECT_TRUE(std::ranges::find(purse.bought, "com.brightfold.tidewater_battle_pass") != purse.bought.end())
+        << Join(purse.bought, ", ");
+    EXPECT_GE(purse.bought.size(), 2u) << Join(purse.bought, ", ");
+    // Once on each selling screen.
+    EXPECT_EQ(purse.screens.size(), purse.bought.size());
+    EXPECT_EQ(Runtime::Get<LocalStore>().UnfinishedCount(), 0);
+    EXPECT_GT(tally.claims, 0);
+    RestartGame();
+    EXPECT_TRUE(Record("BattlePassDataManager").At("BattlePasses").Items()[0].At("IsPurchased").AsBool());
 }
 
 }  // namespace

@@ -140,6 +140,8 @@ public:
 
     // The open dialog, or null.
     Node* Dialog() const;
+    // The product whose dialog is open; empty when none is.
+    const std::string& DialogProduct() const { return _dialogProduct; }
     // As a tap on the dialog's buttons would. False when no dialog is open.
     bool AnswerDialog(bool buy);
     // Hands the last completed purchase of the product (of any product, when empty) to the game once more, as a
