@@ -78,7 +78,8 @@ BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tal
     board.events->OnUnitGenerate().Subscribe(_listener.Bind([this] { ++_tally.drops; }));
     const auto& energy = _game.energyData->Data().EnergyCount;
     energy.Subscribe(_listener.Bind([this, &energy] {
-        if (energy.Value() < energy.PreviousValue()) _tally.energy += (energy.PreviousValue() - energy.Value()).ToInt();
+        if (energy.Value() >= energy.PreviousValue()) return;
+        (_isEvent ? _tally.eventEnergy : _tally.energy) += (energy.PreviousValue() - energy.Value()).ToInt();
     }));
 
     // An event's board has no tasks of the story's: what it holds is merged up for the event's experience.
@@ -325,8 +326,9 @@ bool BoardPlayer::TakeDailyDeal() {
                          Vec2(Screen::Width() / 2.f, Screen::Height() * 0.3f));
             _driver.Wait(0.5);
         }
-        const Button* inner = nullptr;
-        for (const Button* button : deal->GetComponentsInChildren<Button>()) {
+        const Button* inner = wanted ? deal->GetComponentInChildren<Button>() : nullptr;
+        // Of the sale's buttons, the one its state shows.
+        for (const Button* button : wanted ? std::vector<Button*>() : deal->GetComponentsInChildren<Button>()) {
             if (!inner && button->GetNode().IsActiveInHierarchy() && button->CanInteract()) inner = button;
         }
         isTaken = PressNode(inner ? &inner->GetNode() : deal);
@@ -358,6 +360,9 @@ bool BoardPlayer::OpenChest() {
 
 bool BoardPlayer::Generate() {
     if (_freeCells == 0 || !_game.energy->HasEnergy()) return false;
+    // An event's board leaves the story half a bar.
+    if (_isEvent && _game.energyData->Data().EnergyCount.Value() < Currency(EnergyManager::EnergyMaxCount / 2))
+        return false;
     for (const Need& need : _needs) {
         for (KeystoneUnit* unit : _units) {
             if (!CanDrop(*unit) || !Drops(*unit, need.type, true)) continue;

@@ -8,6 +8,7 @@
 #include "board/engine/units/keystone_unit.h"
 #include "driver/board_player.h"
 #include "economy/currencies/currencies_manager.h"
+#include "economy/energy/energy_data_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "events/permanent_event_manager.h"
@@ -203,7 +204,7 @@ void Player::Act() {
             Picture("event-board");
             const int merges = _tally.merges;
             const bool isPlaying = BoardPlayer(_driver, *board, _tally, _unsaleable).Act();
-            _tally.eventMerges += _tally.merges - merges;
+            _tally.permanentEventMerges += _tally.merges - merges;
             if (isPlaying) return;
             if (!Press(board->worldHud.BackButton())) _driver.Wait(0.2);
             return;
@@ -225,8 +226,9 @@ void Player::Act() {
     }
     _secondsWaitedForEventHand = 0;
     if (OpenRewards()) return;
-    // A running event's board is visited now and then, once its energy has had time to come back.
-    if (!game->permanentEvent->CurrentEventName().empty() && LooksAgain("permanent-event", 180) &&
+    // A running event's board is visited now and then, with a full bar of energy, which would otherwise stop refilling.
+    const bool isEnergyFull = game->energyData->Data().EnergyCount.Value() >= Currency(EnergyManager::EnergyMaxCount);
+    if (!game->permanentEvent->CurrentEventName().empty() && isEnergyFull && LooksAgain("permanent-event", 120) &&
         FindAndPress("PermanentEventHudButton/Button"))
         return;
     // From a room the same button leads to the board.
@@ -419,6 +421,8 @@ bool Player::AnswerPopup() {
 bool Player::PlayShortEventBoard() {
     const Managers* game = _driver.TryGame();
     if (!game || !game->shortEvent->ShortEventGameplayManager().IsGameplayOpen().Value()) return false;
+    // A chat may run over the board: it is read first.
+    if (game->storyline->HasAnyStartedStory().Value()) return false;
     auto* event = dynamic_cast<ShortEventManager*>(game->shortEvent);
     ShortEventGameplayController* board = event ? event->ShortEventGameplayManager().Board() : nullptr;
     Picture("short-event-board");
@@ -459,7 +463,7 @@ bool Player::PlayShortEventBoard() {
                 _topOfEventChain.insert(kind);
             } else {
                 ++_tally.merges;
-                ++_tally.eventMerges;
+                ++_tally.shortEventMerges;
             }
             return true;
         }

@@ -30,8 +30,9 @@ public:
     struct Tally {
         int merges = 0;
         int drops = 0;
-        // Spent on drops. Chests, boxes and bushes drop for nothing.
+        // Spent on drops of the story's board, and of an event's. Chests, boxes and bushes drop for nothing.
         int energy = 0;
+        int eventEnergy = 0;
         int crystals = 0;
         int sales = 0;
         int absences = 0;
@@ -40,8 +41,9 @@ public:
         int purchases = 0;
         int videos = 0;
         int claims = 0;
-        // Merges on the boards of the short and the permanent event.
-        int eventMerges = 0;
+        // Merges on the boards of the short and of the permanent event.
+        int shortEventMerges = 0;
+        int permanentEventMerges = 0;
         // In the foreground.
         double seconds = 0;
         // The most drops, and the most energy spent, between two completed tasks.

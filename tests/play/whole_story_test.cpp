@@ -82,7 +82,7 @@ TEST_F(LiveFeatures, APlayerOfTheWholeStoryMeetsEachOnTheCalendar) {
     EXPECT_EQ(Runtime::Get<LocalStore>().UnfinishedCount(), 0);
     EXPECT_GT(tally.videos, 0);
     EXPECT_GT(tally.claims, 0) << "of the pass's free track";
-    EXPECT_GT(tally.eventMerges, 0);
+    EXPECT_GT(tally.permanentEventMerges, 0);
     // Quitting saves every record.
     RestartGame();
     EXPECT_FALSE(Record("BattlePassDataManager").At("BattlePasses").Items()[0].At("IsPurchased").AsBool());
