@@ -210,7 +210,9 @@ void Player::Act() {
             return;
         }
         // Out of energy, the energy button offers a video for a refill.
-        if (!game->energy->HasEnergy() && LooksAgain("energy", 30) && FindAndPress("EnergyButton")) return;
+        if (_watchesVideosForEnergy && !game->energy->HasEnergy() && LooksAgain("energy", 30) &&
+            FindAndPress("EnergyButton"))
+            return;
         if (BoardPlayer(_driver, *board, _tally, _unsaleable).Act()) return;
         ++_tally.absences;
         _driver.Away(_absence ? _absence() : kAbsenceSeconds);

@@ -64,6 +64,9 @@ public:
     // How long the player stays away when the board holds nothing to do: half an hour unless this says otherwise.
     void SetAbsence(std::function<double()> seconds) { _absence = std::move(seconds); }
 
+    // Out of energy it opens the energy popup for its video, unless a test of the pace that energy sets says not to.
+    void SetWatchesVideosForEnergy(bool watches) { _watchesVideosForEnergy = watches; }
+
     std::vector<std::string> CompletedTasks() const;
     const Tally& GetTally() const { return _tally; }
 
@@ -106,6 +109,7 @@ private:
     // The kinds on the short event's board that merge no further.
     std::set<std::pair<UnitType, int>> _topOfEventChain;
     // The product of the pack pressed last, until the store's dialog opens.
+    bool _watchesVideosForEnergy = true;
     std::string _meantToBuy;
     std::string _meantToBuyOn;
     // The popups of this opening in which it bought, watched or scrolled; forgotten once none is open.

@@ -26,6 +26,8 @@ protected:
         playsStory = true;
         StartGame();
         player.SetAbsence([this] { return Absence(); });
+        // Energy alone sets the pace here.
+        player.SetWatchesVideosForEnergy(false);
     }
 
     int ShownLevel() const { return Game().progressData->GetDataManager().Data().Level().Value() + 1; }
