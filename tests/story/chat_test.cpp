@@ -3,6 +3,7 @@
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "story/characters/characters_container.h"
@@ -206,6 +207,55 @@ TEST_F(ChatTest, KeepsEveryoneWhoSpeaksInViewOnEveryShapeOfScreen) {
                 << EnumName(name) << " at " << screen.x << "x" << screen.y;
         }
         driver.Tap("ChatSkipButton");
+        CloseChat();
+    }
+}
+
+// However many bubbles a chat stacks up, none of them or their portraits passes the top of the screen, read a line at
+// a time or skipped to the end.
+TEST_F(ChatTest, TheStackOfBubblesNeverPassesTheTopOfTheScreen) {
+    using enum CharactersName;
+    std::vector<ChatBlockData> blocks;
+    for (int i = 0; i < 9; ++i) {
+        blocks.push_back({.CharacterName = std::array{Zezez, Grandpa, Vincent}[i % 3],
+                          .BlockData = ToJsonText(ChatTextBlockData{
+                              .LocalizationKey = Format("Block0_1_{0}", 2 + i % 3), .EmotionKey = "Happy"})});
+    }
+    const auto expectAllShownOnScreen = [this](const std::string& when) {
+        const Node& content = driver.FindVisible("Column")->Require("Content");
+        int shown = 0;
+        for (const Node* block : content.Children()) {
+            if (!block->IsActiveSelf()) continue;
+            ++shown;
+            Rect drawn = ScreenRect(*block);
+            for (const char* part : {"Speak", "Speaker"}) {
+                if (const Node* node = block->Find(part); node && node->IsActiveInHierarchy()) {
+                    const Rect box = ScreenRect(*node);
+                    drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
+                }
+            }
+            // Screen rectangles have y up.
+            EXPECT_LE(drawn.max.y, Screen::Height() + 0.5f)
+                << when << ": a bubble passes the top at " << Screen::Width() << "x" << Screen::Height();
+        }
+        EXPECT_GT(shown, 1) << when;
+    };
+    int round = 0;
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        Play({{"tall" + std::to_string(++round), {blocks}}});
+        for (int line = 1; line < 9; ++line) {
+            TapChat();
+            driver.Wait(0.5);
+            expectAllShownOnScreen(Format("after line {0}", line + 1));
+        }
+        TapChat();
+        CloseChat();
+
+        Play({{"skipped" + std::to_string(round), {blocks}}});
+        driver.Tap("ChatSkipButton");
+        driver.Wait(2);
+        expectAllShownOnScreen("skipped");
         CloseChat();
     }
 }

@@ -21,6 +21,8 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kScrollSeconds = 0.5f;
 // A line any longer is hard to read on a tablet.
 constexpr float kMaxColumnWidth = 1080;
+// Kept clear above the highest bubble.
+constexpr float kStackTopMargin = 24;
 
 template <class T>
 T Read(const ChatBlockData& block, const char* failure) {
@@ -246,9 +248,43 @@ void ChatContainerItem::UpdateCallers(DialogUnitItemSide speakingSide, bool isFi
 CommandPtr ChatContainerItem::GetScrollCommand() {
     Node& content = _scrollRect->Content();
     RebuildLayout(content);
-    const float overflow = content.Size().y - _scrollRect->GetNode().Size().y;
+    const Node& column = _scrollRect->GetNode();
+    const float overflow = content.Size().y - column.Size().y;
     if (overflow <= 0) return nullptr;
-    return Tween(Tweens::AnchoredMoveY(content, overflow, kScrollSeconds).SetEase(Ease::InOutSine));
+
+    // The stack rises from the column's foot; once it would pass the top of the screen (or go under a call's header),
+    // its oldest blocks fade out as the newest comes in, so that no bubble is ever cut by the edge.
+    const Node& mask = Require("ChatMask");
+    const Node& ceiling = Require<RectMask>("ChatMask").IsEnabled() ? mask : GetNode();
+    const float top = column.LocalToWorld().Inverse().Apply(ceiling.WorldRect()).max.y - kStackTopMargin;
+    float height = content.Size().y;
+    const float spacing = content.Require<ColumnLayout>().Spacing().y;
+    std::vector<ChatBlockBaseItem*> leaving;
+    for (ChatBlockBaseItem* item : _blockItems) {
+        if (column.LocalRect().min.y + height <= top) break;
+        if (item == _currentBlockItem || !item->IsActiveSelf()) continue;
+        leaving.push_back(item);
+        height -= item->GetNode().Size().y + spacing;
+    }
+    // The blocks are in the order they came in.
+    std::ranges::sort(leaving, {}, [](const ChatBlockBaseItem* item) { return item->GetNode().SiblingIndex(); });
+
+    std::vector<CommandPtr> steps{
+        Tween(Tweens::AnchoredMoveY(content, overflow, kScrollSeconds).SetEase(Ease::InOutSine))};
+    for (ChatBlockBaseItem* item : leaving)
+        steps.push_back(Tween(Tweens::Fade(item->Require<CanvasGroup>(), 0, kScrollSeconds)));
+    if (leaving.empty()) return std::move(steps.front());
+    return Consecutive({
+        Parallel(std::move(steps)),
+        Action(Bind([this, leaving] {
+            // Taken out together with the height they held, so that the others stay where they are.
+            Node& content = _scrollRect->Content();
+            for (ChatBlockBaseItem* item : leaving) item->Dispose();
+            RebuildLayout(content);
+            content.SetAnchoredPosition(
+                {content.AnchoredPosition().x, std::max(0.f, content.Size().y - _scrollRect->GetNode().Size().y)});
+        })),
+    });
 }
 
 void ChatContainerItem::OnAnswer(const std::string& command) {
