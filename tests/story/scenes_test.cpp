@@ -3,6 +3,8 @@
 #include "meta/decor/fixed_decors.h"
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "story/actions/storyline_manager.h"
 #include "story/characters/characters_container.h"
@@ -173,6 +175,35 @@ TEST_P(EachScene, KeepsWhoeverSpeaksInItsChatInViewOnEveryShapeOfScreen) {
 
 INSTANTIATE_TEST_SUITE_P(Story, EachScene, testing::ValuesIn(kScenes),
                          [](const auto& info) { return info.param.name; });
+
+// A picture that stands for the garden, at the door or on the terrace, leaves none of the garden showing around it.
+TEST_F(Scenes, APictureThatCoversTheGardenFillsEveryShapeOfScreen) {
+    for (const char* name : {"JacquelineArrival", "SheriffArrival", "Coffee"}) {
+        for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+            Screen::Resize(screen);
+            const CommandPtr run = Start(name);
+            Figure* picture = nullptr;
+            ASSERT_TRUE(driver.WaitUntil(
+                [&] {
+                    for (Figure* figure : Game().scene.GetComponentsInChildren<Figure>()) {
+                        const Node& node = figure->GetNode();
+                        if (node.Name() == "Picture" && node.Parent()->Name() == name && node.IsActiveInHierarchy())
+                            picture = figure;
+                    }
+                    return picture != nullptr;
+                },
+                10))
+                << name;
+            driver.Wait(1);
+            const Rect drawn = WorldToScreenFor(picture->GetNode()).Apply(picture->WorldBounds());
+            EXPECT_TRUE(drawn.Contains(Vec2(0.5f)) && drawn.Contains(Vec2(screen) - 0.5f))
+                << name << " at " << screen.x << "x" << screen.y;
+            PressSkip();
+            ASSERT_TRUE(Finishes(run, 6)) << name;
+            driver.Settle(5);
+        }
+    }
+}
 
 TEST_F(Scenes, ASkipDuringTheWalkFromTheTaxiDoesNotWaitForIt) {
     for (const auto& [scene, who, point] : {std::tuple{"ZezezArrival", Zezez, "12"}, {"GuestArrival", Robber, "7"}}) {

@@ -37,6 +37,23 @@ class ScaleToFit final : public Component {
     Vec2 _margin{0};
 };
 
+// Scales its node up until a picture of the given size, drawn around the node's origin, covers its parent's box
+// without a gap: for a picture made for a 9:16 screen that must fill a taller or a wider one.
+class ScaleToCover final : public Component {
+    void Load(const Json& properties) override { ReadProperty(properties, "size", _size); }
+    void OnEnable() override { Fit(); }
+    void LateUpdate() override { Fit(); }
+
+    void Fit() {
+        const Node* parent = GetNode().Parent();
+        if (!parent || parent->LocalRect().IsEmpty()) return;
+        const Vec2 room = parent->Size() / glm::max(_size, 1.f);
+        GetNode().SetLocalScale(std::max({1.f, room.x, room.y}));
+    }
+
+    Vec2 _size{1080, 1920};
+};
+
 // Fills its parent's height, and its width up to a limit, in the middle: for what should not spread across a wide
 // screen.
 class WidthLimit final : public Component {
@@ -70,6 +87,7 @@ class Spin final : public Component {
 };
 
 REGISTER_COMPONENT(SafeAreaBox);
+REGISTER_COMPONENT(ScaleToCover);
 REGISTER_COMPONENT(ScaleToFit);
 REGISTER_COMPONENT(Spin);
 REGISTER_COMPONENT(WidthLimit);

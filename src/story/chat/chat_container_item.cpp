@@ -272,7 +272,7 @@ CommandPtr ChatContainerItem::GetScrollCommand() {
     std::vector<CommandPtr> steps{
         Tween(Tweens::AnchoredMoveY(content, overflow, kScrollSeconds).SetEase(Ease::InOutSine))};
     for (ChatBlockBaseItem* item : leaving)
-        steps.push_back(Tween(Tweens::Fade(item->Require<CanvasGroup>(), 0, kScrollSeconds)));
+        steps.push_back(Tween(Tweens::Fade(item->Require<CanvasGroup>(), 0, kScrollSeconds / 2)));
     if (leaving.empty()) return std::move(steps.front());
     return Consecutive({
         Parallel(std::move(steps)),
