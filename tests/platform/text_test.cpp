@@ -90,6 +90,20 @@ TEST_F(Text, WrapsThenShrinksThenReportsOverflow) {
     EXPECT_FLOAT_EQ(label.PreferredHeight(natural.x * 0.8f), natural.y * 2);
 }
 
+// Shrinking stops at the least size; a word still wider than the box is then broken, and that is no fit: "Unlock"
+// over two lines reads as two words.
+TEST_F(Text, AWordBrokenAcrossLinesDoesNotFit) {
+    label.SetText("Unlock now");
+    const Vec2 natural = label.PreferredSize();
+    const float least = label.Style().minSize / label.FontSize();
+    for (const auto& [width, fits] : {std::pair{0.6f, true}, {0.3f * least, false}}) {
+        SCOPED_TRACE(testing::Message() << width << " of its width");
+        label.GetNode().SetSize({natural.x * width, natural.y * 10});
+        EXPECT_GT(label.LineCount(), 1);
+        EXPECT_EQ(label.Fits(), fits);
+    }
+}
+
 TEST_F(Text, CharactersAreDrawnWhereTheLabelSaysTheyAre) {
     Screen::Resize({270, 480});
     label.SetStyle(

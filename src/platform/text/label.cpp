@@ -118,7 +118,10 @@ float Label::PreferredHeight(float width) const {
 }
 
 bool Label::Fits() const {
-    return _text.empty() || Layout().FitsIn(GetNode().Size());
+    if (_text.empty()) return true;
+    const TextLayout& layout = Layout();
+    // A word broken across two lines reads as two words, however well the lines keep to the box.
+    return layout.FitsIn(GetNode().Size()) && !layout.splitsWord;
 }
 
 float Label::ShownFontSize() const {

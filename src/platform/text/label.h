@@ -41,7 +41,7 @@ public:
     // At the full font size: on unbroken lines, and wrapped to a width.
     Vec2 PreferredSize() const override;
     float PreferredHeight(float width) const override;
-    // Whether it stays inside the box, once shrunk.
+    // Whether it stays inside the box once shrunk, with no word broken across lines.
     bool Fits() const;
     // The size it is drawn at, in the node's units: the style's, or less once shrunk to fit the box.
     float ShownFontSize() const;
