@@ -1,5 +1,6 @@
 #include "economy/economy_test.h"
 #include "economy/levels/custom_progress_manager.h"
+#include "economy/levels/popup_reward_item.h"
 #include "economy/levels/progress_bar_item.h"
 #include "economy/levels/user_progress_server_data.h"
 #include "platform/render/image.h"
@@ -87,11 +88,24 @@ TEST_F(Levels, AStarLeavesTheLevelUpToThePlayerAndASecondOpensNoOtherPopup) {
     EXPECT_EQ(TopPopup(), "");
 }
 
+// Coins, crystals, energy and experience say what they are worth in all; other units how many there are.
 TEST_F(Levels, EachRewardSaysHowManyItPays) {
+    SheetTable sheet{{{"XP for level", {"100"}},
+                      {"Star percentage", {"100"}},
+                      {"Rewards",
+                       {R"({"ElementItems":[{"UnitType":"Energy","UnitCount":2,"UnitLevel":2},)"
+                        R"({"UnitType":"BronzeCoins","UnitCount":1,"UnitLevel":3},)"
+                        R"({"UnitType":"BlueChest","UnitCount":3,"UnitLevel":1},)"
+                        R"({"UnitType":"BlueChest","UnitCount":1,"UnitLevel":1}]})"}}}};
+    table.rows.SetTable(sheet);
     progress.ShowProgressPopup();
     RunSeconds(1);
-    EXPECT_TRUE(Shows("Icon/Count"));
-    EXPECT_EQ(TextOf("Icon/Count"), "x2");
+    std::vector<std::string> shown;
+    for (const PopupRewardItem* item : Top()->GetNode().GetComponentsInChildren<PopupRewardItem>()) {
+        const Node& count = item->Require("Icon/Count");
+        shown.push_back(count.IsActiveInHierarchy() ? count.Require<Label>("Label").Text() : "");
+    }
+    EXPECT_THAT(shown, ElementsAre("12", "8", "x3", ""));
 }
 
 TEST_F(Levels, TheTopLevelIsPaidOnceAndThenOnlyCollects) {

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "board/engine/art/element_view_assets_manager.h"
 #include "config/remote/experiments_manager.h"
 #include "core/commands/flow.h"
@@ -10,6 +12,7 @@
 #include "meta/decor/to_do_star_items_manager.h"
 #include "platform/render/canvas.h"
 #include "platform/scene/template.h"
+#include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "tasks/days/day_progress_data.h"
@@ -238,6 +241,27 @@ TEST_F(TodoList, TheStripCatchesUpAndPutsReadyTasksFirst) {
     EXPECT_EQ(Game().todoListData->Data().ActiveIds, ActiveIds());
     for (const auto* item : strip.ToDoListBaseItems())
         EXPECT_EQ(item->Require("View").Position(), item->GetNode().Position());
+}
+
+// The corner of a reward's picture: what coins are worth, and nothing on a chest. Task 9 pays a pile of coins of
+// level 2, task 10 a chest.
+TEST_F(TodoList, ACardAndThePopupSayWhatARewardIsWorth) {
+    Start();
+    SkipTo("9");
+    ToDoListHudPanel& strip = ShowStrip();
+    driver.Wait(5);
+    std::map<std::string, std::string> corners;
+    for (const auto* item : strip.ToDoListBaseItems()) {
+        const Node& count = item->Require("RewardImage/Count");
+        corners[item->Task().ID] = count.IsActiveInHierarchy() ? count.Require<Label>("Label").Text() : "";
+    }
+    EXPECT_EQ(corners["9"], "3");
+    EXPECT_EQ(corners["10"], "");
+    Open("9");
+    const Node* popup = driver.FindVisible("TaskDescriptionPopup");
+    ASSERT_TRUE(popup);
+    EXPECT_TRUE(popup->Require("Rewards/Icon/Count").IsActiveInHierarchy());
+    EXPECT_EQ(popup->Require("Rewards/Icon/Count").Require<Label>("Label").Text(), "3");
 }
 
 TEST_F(TodoList, AReturningTaskGetsAnItemThatIsInUse) {

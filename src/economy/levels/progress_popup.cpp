@@ -1,6 +1,7 @@
 #include "economy/levels/progress_popup.h"
 
 #include "board/engine/art/element_view_assets_manager.h"
+#include "board/engine/views/reward_count.h"
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
 #include "economy/levels/popup_reward_item.h"
@@ -127,7 +128,8 @@ void ProgressPopup::SetRewards() {
     for (size_t i = 0; i < _currentRewards.size(); ++i) {
         PopupRewardItem& item = _rewardItems.At(i);
         item.Init(Data().Services.elementViews, _currentRewards[i]);
-        ShowRewardCount(item.Require("Icon"), _currentRewards[i].UnitCount);
+        ShowRewardCount(item.Require("Icon"), _currentRewards[i].UnitType, _currentRewards[i].UnitLevel(),
+                        _currentRewards[i].UnitCount);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "board/engine/art/element_view_assets_manager.h"
+#include "board/engine/views/reward_count.h"
 #include "core/commands/flow.h"
 #include "core/logger.h"
 #include "economy/element_info/element_info_manager.h"
@@ -103,12 +104,14 @@ void PlainEventRewardItem::ShowReward() {
     text.SetActive(true);
     info.SetOnClick(Bind([this] { _setup.sound->PlaySfx(SfxText::ButtonClick); }));
     info.SetActive(false);
+    image.GetNode().Require("Count").SetActive(false);
     switch (_setup.reward->RewardType()) {
         case RemoteRewardType::Element: {
             const auto& element = static_cast<const RemoteRewardElementData&>(*_setup.reward);
             const UnitType type = element.GetUnitType();
             const int level = element.UnitLevel();
             image.SetSprite(_setup.elementInfo->ItemViewAssetsManager().GetSprite(type, level));
+            ShowRewardCount(image.GetNode(), type, level, 1);
             info.SetActive(true);
             info.SetOnClick(Bind([this, type, level] {
                 _setup.sound->PlaySfx(SfxText::ButtonClick);

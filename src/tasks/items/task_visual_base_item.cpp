@@ -1,6 +1,7 @@
 #include "tasks/items/task_visual_base_item.h"
 
 #include "board/engine/art/element_view_assets_manager.h"
+#include "board/engine/views/reward_count.h"
 #include "core/commands/flow.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite_json.h"
@@ -32,8 +33,11 @@ void TaskVisualBaseItem::Init(Setup setup) {
     const auto& rewards = task.RewardsData.ElementItems;
     auto& rewardImage = _viewLayoutBox->Require<Image>("RewardImage");
     rewardImage.SetActive(!rewards.empty());
-    if (!rewards.empty())
+    if (!rewards.empty()) {
         rewardImage.SetSprite(_setup->itemViews.GetSprite(rewards[0].UnitType, rewards[0].UnitLevel()));
+        // The entry gives one unit, whatever its count.
+        ShowRewardCount(rewardImage.GetNode(), rewards[0].UnitType, rewards[0].UnitLevel(), 1);
+    }
     _viewLayoutBox->Require<Label>("RewardXpCount").SetText(Format("+{0}", task.RewardXp));
     _isInitialized = true;
 }

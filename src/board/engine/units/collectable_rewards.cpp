@@ -48,4 +48,14 @@ int GetCurrencyLevelByCount(CurrencyType currencyType, int currencyCount) {
     }
 }
 
+std::optional<int> GetWorth(UnitType unitType, int level) {
+    switch (unitType) {
+        case UnitType::Star: return GetExpByLevel(level);
+        case UnitType::Energy: return GetEnergyByLevel(level);
+        case UnitType::BronzeCoins: return GetCurrencyByLevel(level, CurrencyType::SoftCurrency);
+        case UnitType::Diamonds: return GetCurrencyByLevel(level, CurrencyType::HardCurrency);
+        default: return std::nullopt;
+    }
+}
+
 }  // namespace Tidewater::CollectableRewards

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "board/engine/elements/currency_type.h"
+#include "board/engine/unit_type.h"
 
 namespace Tidewater::CollectableRewards {
 
@@ -13,5 +14,7 @@ int GetEnergyByLevel(int level);
 std::optional<int> GetCurrencyByLevel(int level, CurrencyType currencyType);
 // The lowest level that is worth the count, or else the highest there is.
 int GetCurrencyLevelByCount(CurrencyType currencyType, int currencyCount);
+// What one unit of a kind that pays when collected (coins, crystals, energy, experience) is worth; none for others.
+std::optional<int> GetWorth(UnitType unitType, int level);
 
 }  // namespace Tidewater::CollectableRewards

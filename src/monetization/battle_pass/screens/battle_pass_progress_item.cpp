@@ -4,6 +4,7 @@
 
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/elements/element_item_counting.h"
+#include "board/engine/views/reward_count.h"
 #include "core/commands/flow.h"
 #include "core/logger.h"
 #include "economy/element_info/element_info_manager.h"
@@ -129,6 +130,7 @@ void BattlePassRewardItem::CheckRewardData(const std::shared_ptr<const RemoteRew
     text.SetActive(true);
     info.SetOnClick(Bind([this] { _setup.sound->PlaySfx(SfxText::ButtonClick); }));
     info.SetActive(false);
+    image.GetNode().Require("Count").SetActive(false);
     SetRewardIdleAnimation(false);
     switch (reward->RewardType()) {
         case RemoteRewardType::Decor: {
@@ -154,6 +156,7 @@ void BattlePassRewardItem::CheckRewardData(const std::shared_ptr<const RemoteRew
             const auto& element = static_cast<const RemoteRewardElementData&>(*reward);
             image.SetSprite(
                 _setup.elementInfo->ItemViewAssetsManager().GetSprite(element.GetUnitType(), element.UnitLevel()));
+            ShowRewardCount(image.GetNode(), element.GetUnitType(), element.UnitLevel(), 1);
             info.SetActive(true);
             const UnitType type = element.GetUnitType();
             const int level = element.UnitLevel();

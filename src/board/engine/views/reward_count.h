@@ -1,0 +1,14 @@
+// How much a reward picture gives, on its corner (its child "Count", template "Widgets/RewardCount"): what coins,
+// crystals, energy or experience are worth in all ("8"), or how many of any other unit there are ("x3"). One unit of
+// something that is not worth an amount says nothing.
+#pragma once
+
+#include "board/engine/unit_type.h"
+#include "platform/scene/node.h"
+
+namespace Tidewater {
+
+// Level zero-based.
+void ShowRewardCount(Node& picture, UnitType unitType, int level, int count);
+
+}  // namespace Tidewater
