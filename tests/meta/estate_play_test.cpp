@@ -301,11 +301,14 @@ TEST_F(Estate, TheSelectorShowsWhichRoomsAreOpenAndWhichAreToCome) {
     Game().todoListData->AddStartedId(Pack("ReceptionDesk")->QuestID);
     Game().zones->ShowRoomSelectorPopup();
     driver.Wait(1);
+    const std::string current = EnumName(Game().zones->GetCurrentRoomName()) + "Card";
     for (const auto& [card, isOpen, text] : {std::tuple{"Room1Card", false, "Opens on day 2"},
                                              {"ReceptionCard", true, ""},
                                              {"Room2Card", false, "Opens on day 13"}}) {
         const Node& node = *driver.FindVisible(card);
-        EXPECT_FLOAT_EQ(node.LocalScale().x, isOpen ? 1 : 0.85f) << card;
+        // One size for all, so the grid stays even; the room the player is in is framed.
+        EXPECT_EQ(ScreenRect(node).Size(), ScreenRect(*driver.FindVisible("ComingSoonCard")).Size()) << card;
+        EXPECT_EQ(node.Require("Current").IsActiveSelf(), card == current) << card;
         EXPECT_EQ(node.Require<Drawable>("Picture").IsGrey(), !isOpen) << card;
         EXPECT_EQ(node.Require("Locked").IsActiveSelf(), !isOpen) << card;
         if (!isOpen) EXPECT_EQ(node.Require<Label>("Locked/Tag/Label").Text(), text);

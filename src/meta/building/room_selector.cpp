@@ -11,8 +11,6 @@
 namespace Tidewater {
 namespace {
 
-constexpr float kShutCardScale = 0.85f;
-
 RoomSelectorItemData SampleRoom(MetaSceneZoneName zone) {
     return {zone, MetaSceneZoneNameUtil::GetUnlockDay(zone), zone == MetaSceneZoneName::Room1,
             Unowned([](MetaSceneZoneName room) { return ScreenshotCameraController::GetZoneScreenShot(room); })};
@@ -59,11 +57,17 @@ void RoomSelectorItem::Init(std::optional<RoomSelectorItemData> data, RoomPressA
         ChangeType(RoomSelectorItemPanelType::ComingSoon, _data);
     }
 
+    // Every card has the same size, so that the grid stays even: a shut one is told by its grey picture and tag, and
+    // the room the player is in by its frame.
     const bool isOpen = _currentType == RoomSelectorItemPanelType::Default;
-    GetNode().SetLocalScale(isOpen ? 1 : kShutCardScale);
+    SetCurrent(false);
     name.SetColor(isOpen ? _defaultColor : _lockedColor);
     picture.SetGrey(!isOpen);
     Require<Button>().SetOnClick(Bind([this, onPressed] { onPressed(_currentType, _data); }));
+}
+
+void RoomSelectorItem::SetCurrent(bool isCurrent) {
+    Require("Current").SetActive(isCurrent);
 }
 
 void RoomSelectorItem::ChangeType(RoomSelectorItemPanelType type, const RoomSelectorItemData& data) {
@@ -91,6 +95,7 @@ void RoomSelectorPopup::StartUp() {
         card.Init(Data().GetRoomSelectorItemData(room), Bind(&RoomSelectorPopup::OnRoomPressed));
         if (room != Data().CurrentMetaSceneZoneName) continue;
 
+        card.SetCurrent(true);
         Require<Image>("MainRoomButton/Picture").SetSprite(card.Data().ScreenShot());
         SetText("CurrentZoneName", MetaSceneZoneNameUtil::GetZoneNameLocalization(room));
         Require<Button>("MainRoomButton").SetOnClick(Bind([this, card = &card] {

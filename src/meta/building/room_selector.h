@@ -40,6 +40,8 @@ public:
     // Without data it is the coming-soon card.
     void Init(std::optional<RoomSelectorItemData> data, RoomPressAction onPressed);
     void ChangeType(RoomSelectorItemPanelType type, const RoomSelectorItemData& data);
+    // Framed: the room the player is in.
+    void SetCurrent(bool isCurrent);
     const RoomSelectorItemData& Data() const { return _data; }
     RoomSelectorItemPanelType CurrentType() const { return _currentType; }
 
