@@ -149,7 +149,9 @@ TEST_F(ExchangeRates, LookUpTheExactCodeWithARateAboveZero) {
 
 TEST_F(ExchangeRates, ADamagedCacheGivesWayToTheShippedTable) {
     // Broken JSON, and JSON that is no table of rates.
-    for (const char* damaged : {"{\"_data\": [", R"({"_data": "lots", "_lastUpdateDateTimeTicks": 1})"}) {
+    int told = 0;
+    for (const char* damaged :
+         {"{\"_data\": [", R"({"_data": "lots", "_lastUpdateDateTimeTicks": 1})", "null", "[1,2]", "\"text\""}) {
         Preferences::SetString("CurrencyConverterServerData_Generic", damaged);
         CurrencyConverterManager manager(Rates({{"Euro", "EUR", 0.9, "978"}}, Clock::Now()), service);
         EXPECT_DOUBLE_EQ(manager.GetCurrencyConvertDataItem("EUR")->Rate, 0.9) << damaged;
@@ -157,6 +159,7 @@ TEST_F(ExchangeRates, ADamagedCacheGivesWayToTheShippedTable) {
         EXPECT_EQ(cache.At("_data").Items().at(0).At("CurrencyCode").AsString(), "EUR") << damaged;
         EXPECT_EQ(cache.At("_googleSheetType").AsInt(), static_cast<int>(GoogleSheetType::Generic));
         ExpectError("The cached rates cannot be read");
+        EXPECT_EQ(Logged("while loading CurrencyConverterServerData_Generic"), ++told) << damaged;
     }
 }
 
@@ -498,6 +501,16 @@ TEST_F(AttributionBackEnd, AnUnreadableReportIsNoConversionData) {
     }
     manager->AppsFlyerObject().onConversionDataSuccess(R"({"af_status":"Non-organic"})");
     EXPECT_EQ(AppsFlyerManager::FirstConversionData().At("af_status").AsString(), "Non-organic");
+}
+
+TEST_F(AttributionBackEnd, ADamagedStoredFirstReportCountsAsNoneAndIsTold) {
+    int told = 0;
+    for (const char* damaged : {"{\"af_status\": \"Org", "null", "[1,2]", "\"Organic\""}) {
+        Preferences::SetString(AppsFlyerManager::ConversionDataKey, damaged);
+        EXPECT_TRUE(AppsFlyerManager::FirstConversionData().Members().empty()) << damaged;
+        EXPECT_EQ(Logged("while loading AppsFlyerManagerConversionData"), ++told) << damaged;
+        EXPECT_EQ(Preferences::GetString(AppsFlyerManager::ConversionDataKey), damaged);
+    }
 }
 
 // A consent record that tells of each change, as the ad mediation's record does when it learns one.

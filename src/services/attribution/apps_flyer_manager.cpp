@@ -85,12 +85,16 @@ std::string AppsFlyerManager::AppsFlyerUID() {
 Json AppsFlyerManager::FirstConversionData() {
     const std::string stored = Preferences::GetString(ConversionDataKey);
     if (stored.empty()) return Json::Object();
+    std::string problem = "It is no JSON object";
     try {
         Json data = Json::Parse(stored);
         if (data.IsObject()) return data;
-    } catch (const JsonError&) {
-        // A damaged entry counts as none; it is never written again, so it stays so.
+    } catch (const JsonError& error) {
+        problem = error.what();
     }
+    // A damaged entry counts as none; it is never written again, so it stays so.
+    ConsoleOutDebugLogUtil("AppsFlyerManager")
+        .LogWarning(Format("{0}\nwhile loading {1}, which counts as no conversion data", problem, ConversionDataKey));
     return Json::Object();
 }
 

@@ -78,9 +78,16 @@ CurrencyConverterManager::CurrencyConverterManager(const CurrencyConverterSettin
     // takes its place.
     const std::string cached = Preferences::GetString(_serverData.PreferencesName());
     try {
-        if (!cached.empty()) FromJson<CurrencyConverterCache>(Json::Parse(cached));
+        if (!cached.empty()) {
+            const Json parsed = Json::Parse(cached);
+            // Null or a list would read as an empty table, and leave every price without its rate.
+            if (!parsed.IsObject()) throw JsonError("It is no JSON object");
+            FromJson<CurrencyConverterCache>(parsed);
+        }
     } catch (const std::exception& error) {
-        _debugLogUtil.LogError(Format("The cached rates cannot be read: {0}", error.what()));
+        _debugLogUtil.LogError(
+            Format("The cached rates cannot be read: {0}\nwhile loading {1}, which the shipped table replaces",
+                   error.what(), _serverData.PreferencesName()));
         _serverData.SaveData();
         return;
     }
