@@ -166,7 +166,7 @@ TEST_F(BattlePassRecord, ComesBackAsItWasSavedWithItsTableCopy) {
     EXPECT_TRUE(again.HasNotification().Value());
 }
 
-TEST_F(BattlePassRecord, ATableReadsItsRowsAndRefusesOneCutShort) {
+TEST_F(BattlePassRecord, ATableReadsItsRowsAndRefusesOneCutShortOrWithARowOutOfPlace) {
     const auto table = Table(3);
     EXPECT_EQ(table->GetMaxLevel(), 3);
     EXPECT_EQ(table->GetLevelSkipCost(0), 11);
@@ -174,6 +174,17 @@ TEST_F(BattlePassRecord, ATableReadsItsRowsAndRefusesOneCutShort) {
     EXPECT_EQ(table->Rewards()[0].Level(), -1);
     EXPECT_ANY_THROW(table->SetTable(SheetTable::Parse("Level,XP,DefaultReward,PremiumReward,\n0,10,a,b,\n")));
     EXPECT_EQ(table->GetMaxLevel(), 3);
+    // A level twice, levels out of order, and a first level other than 0 are refused; rows in order are read.
+    for (auto [levels, isRead] : {std::pair{"010", false}, {"102", false}, {"123", false}, {"0123", true}}) {
+        std::string csv = "Level,XP,DefaultReward,PremiumReward,LevelSkipCost,\n";
+        for (const char level : std::string_view(levels)) csv += std::string(1, level) + ",10,a,b,8,\n";
+        if (isRead) {
+            table->SetTable(SheetTable::Parse(csv));
+        } else {
+            EXPECT_ANY_THROW(table->SetTable(SheetTable::Parse(csv))) << levels;
+        }
+        EXPECT_EQ(table->GetMaxLevel(), isRead ? 4 : 3) << levels;
+    }
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ void BattlePassRewardsContainerData::OnLoadComplete(const SheetTable& table) {
     for (size_t i = 0; i < sizes.size(); ++i) {
         if (i >= levels.size() || i >= defaults.size() || i >= premiums.size() || i >= costs.size())
             throw std::invalid_argument(Format("the row {0} is cut short", i + 1));
+        // The progress finds a row by its place and a claim by its level: they must be one. A level twice would show
+        // a second claim button that claims nothing.
+        if (levels[i] != static_cast<int>(i))
+            throw std::invalid_argument(Format("the row {0} is of level {1}, not {2}", i + 1, levels[i], i));
         rows.emplace_back(BattlePassRewardDataItemSaveFormat{levels[i], sizes[i], defaults[i], premiums[i], costs[i]});
     }
     _battlePassRewardDataItems = std::move(rows);
