@@ -260,6 +260,36 @@ TEST_F(ChatTest, TheStackOfBubblesNeverPassesTheTopOfTheScreen) {
     }
 }
 
+// Whoever speaks, the callers' two pictures above a phone call stand apart and whole, at 9:16, 9:20 and 3:4.
+TEST_F(ChatTest, TheCallersPicturesNeverOverlap) {
+    using enum CharactersName;
+    const auto line = [](CharactersName who, DialogUnitItemSide side) {
+        ChatBlockData block = Line(who);
+        block.Side = side;
+        return block;
+    };
+    int round = 0;
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        const std::string id = "call" + std::to_string(++round);
+        Play({{id,
+               {{line(Zezez, DialogUnitItemSide::Left), line(Courtney, DialogUnitItemSide::Right),
+                 line(Zezez, DialogUnitItemSide::Left)},
+                {{.DialogUnitItemSide = DialogUnitItemSide::Left, .CharactersName = Zezez},
+                 {.DialogUnitItemSide = DialogUnitItemSide::Right, .CharactersName = Courtney}}}}});
+        const Node& header = *driver.FindVisible("PhoneHeader");
+        for (const char* speaker : {"Left", "Right", "Left"}) {
+            const Rect left = ScreenRect(header.Require("LeftCaller/Phone"));
+            const Rect right = ScreenRect(header.Require("RightCaller/Phone"));
+            EXPECT_LE(left.max.x, right.min.x) << id << ", " << speaker << " speaking";
+            EXPECT_GE(left.min.x, 0) << id;
+            EXPECT_LE(right.max.x, screen.x) << id;
+            TapChat();
+        }
+        CloseChat();
+    }
+}
+
 TEST_F(ChatTest, EndsWithItsLocation) {
     const CommandPtr story = Play({Lines("a", 3)});
     Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame));

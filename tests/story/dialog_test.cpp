@@ -84,6 +84,25 @@ TEST_F(DialogTest, CallersStayInViewWhileOneOfThemGoesOn) {
     EXPECT_TRUE(dialog->IsComplete() && IsScreenFree());
 }
 
+// Whoever speaks, the two phones stand apart and whole, at 9:16, 9:20 and 3:4.
+TEST_F(DialogTest, TheCallersPhonesNeverOverlap) {
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        const std::string id = Format("{0}x{1}", screen.x, screen.y);
+        Game().animatedDialog->SetServerData({{{.Id = id, .DialogPagesData = {Page(Left), Page(Right), Page(Left)}}}});
+        const CommandPtr dialog = Play(Animated, id);
+        for (const char* speaker : {"Left", "Right", "Left"}) {
+            const Rect left = ScreenRect(Game().animatedDialog->Require("LeftCaller/Phone"));
+            const Rect right = ScreenRect(Game().animatedDialog->Require("RightCaller/Phone"));
+            EXPECT_LE(left.max.x, right.min.x) << id << ", " << speaker << " speaking";
+            EXPECT_GE(left.min.x, 0) << id;
+            EXPECT_LE(right.max.x, screen.x) << id;
+            Tap();
+        }
+        EXPECT_TRUE(dialog->IsComplete());
+    }
+}
+
 TEST_F(DialogTest, OnAWideScreenTheBoxStaysUnderTheSpeakers) {
     for (DialogBaseItem* view : std::initializer_list<DialogBaseItem*>{Game().standardDialog, Game().animatedDialog}) {
         for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960), Vec2i(1200, 1200)}) {
