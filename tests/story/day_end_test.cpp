@@ -1,4 +1,5 @@
 #include "platform/audio/audio.h"
+#include "platform/render/image.h"
 #include "platform/render/renderer.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
@@ -84,6 +85,35 @@ TEST_F(DayEndTest, NightFallsThePenWritesAndDayReturns) {
     EXPECT_THAT(events, ElementsAre("Diary DiaryScene_3", "diary started 3", "Diary DiaryWriting_3",
                                     "diary sub step started 1", "Diary DiaryWriting_3", "diary sub step completed 2",
                                     "Diary DiaryScene_3", "diary completed 3"));
+}
+
+// The sounds take longer to rise than the night takes to lift: the page is never left empty in full view.
+TEST_F(DayEndTest, ThePenWritesAsSoonAsThePageIsInView) {
+    for (const char* id : {"3", "1"}) {
+        const int written = plays["PenWriting"];
+        EndDay(id, {twoPages}, 5);
+        const Image& night = driver.TopPopup()->Require<Image>("BlackScreen");
+        ASSERT_TRUE(driver.WaitUntil([&] { return night.Alpha() == 0; }, 5)) << "day " << id;
+        driver.Wait(0.1f);
+        EXPECT_EQ(plays["PenWriting"], written + 1) << "day " << id;
+        ReadToEnd();
+    }
+}
+
+// Once taps count, the prompt breathes but never fades so far that it looks switched off.
+TEST_F(DayEndTest, ThePromptStaysInPlainViewWhileItWaits) {
+    EndDay("3", {twoPages});
+    ASSERT_TRUE(AwaitPrompt());
+    const Label& caption = driver.TopPopup()->Require<Label>("TapToContinueText");
+    float faintest = 1, brightest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        driver.Wait(0.1f);
+        faintest = std::min(faintest, caption.Alpha());
+        brightest = std::max(brightest, caption.Alpha());
+    }
+    EXPECT_GE(faintest, 0.75f);
+    EXPECT_NEAR(brightest, 1, 0.01f);
+    EXPECT_EQ(ReadToEnd(), 1);
 }
 
 TEST_F(DayEndTest, EachSceneHasItsThoughts) {

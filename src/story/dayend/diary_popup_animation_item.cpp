@@ -86,15 +86,13 @@ CommandPtr DiaryPopupAnimationItem::GetOpeningCommand() {
             _backButton->SetActive(false);
             _mainItemsContainer->SetActive(true);
             _soundManager->PlaySfx(SfxText::DiaryMusic, 1, true);
+            // The sounds rise for twice as long as the night takes to lift: the pen sets to work as soon as the page
+            // is in view, and not on a page left empty for two seconds.
+            _soundRise = StartFlow(_soundManager->SmoothChangeVolume(false, false, kSoundFadeSeconds));
         })),
-        Parallel({
-            _soundManager->SmoothChangeVolume(false, false, kSoundFadeSeconds),
-            Consecutive({
-                Delay(0.5f),
-                Action(Bind([this] { _diaryThoughtItem->Init(*_tapToContinueButton); })),
-                Tween(Tweens::Fade(*_blackScreenImage, 0, 1.5f)),
-            }),
-        }),
+        Delay(0.5f),
+        Action(Bind([this] { _diaryThoughtItem->Init(*_tapToContinueButton); })),
+        Tween(Tweens::Fade(*_blackScreenImage, 0, 1.5f)),
     });
 }
 
@@ -159,6 +157,7 @@ void DiaryPopupAnimationItem::PutAway() {
     _diaryCommand = nullptr;
     _diaryItem->Dispose();
     _mainItemsContainer->SetActive(false);
+    if (_soundRise) std::exchange(_soundRise, nullptr)->TrySkip(kSkipAllLevel, true);
     StartFlow(GetRestoreSoundCommand(*_soundManager));
     for (Image* image : _additionalItemImages) image->SetActive(false);
     for (Node* object : std::exchange(_additionalItemObjects, {})) object->Destroy();

@@ -62,6 +62,8 @@ private:
     // Null once the table has been cleared.
     CommandPtr _diaryCommand;
     CommandPtr _writingCommand;
+    // The sound effects rising as the diary opens; cut short when it is put away, so that it cannot fight their fall.
+    CommandPtr _soundRise;
     std::unique_ptr<DiaryCustomAnimationBaseItem> _customAnimation;
     std::vector<Image*> _additionalItemImages;
     std::vector<Node*> _additionalItemObjects;

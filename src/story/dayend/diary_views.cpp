@@ -17,6 +17,7 @@ namespace Tidewater {
 namespace {
 
 constexpr float kPulseSeconds = 0.8f;
+constexpr float kPulseFaintestAlpha = 0.8f;
 constexpr float kSecondsPerCharacter = 0.075f;
 constexpr float kPenStepSeconds = 0.07f;
 constexpr float kPenRestSeconds = 0.8f;
@@ -47,8 +48,11 @@ void TapToContinueButton::Await(Callback done) {
     button.SetActive(true);
     button.SetInteractable(false);
     button.SetOnClick(Bind(&TapToContinueButton::ResetButtonView));
-    _animationSequence =
-        Tweens::Fade(Require<Label>("TapToContinueText"), 1, kPulseSeconds).SetLoops(kEndlessLoops, LoopType::Yoyo);
+    // It comes into full view as taps begin to count, and then breathes, never so faint that it looks switched off.
+    _animationSequence = Tweens::Fade(Require<Label>("TapToContinueText"), 1, kPulseSeconds).OnComplete(Bind([this] {
+        _animationSequence = Tweens::Fade(Require<Label>("TapToContinueText"), kPulseFaintestAlpha, kPulseSeconds)
+                                 .SetLoops(kEndlessLoops, LoopType::Yoyo);
+    }));
     _unlock =
         StartFlow(Delay(kPulseSeconds), Bind([this] { Require<Button>("DiaryEndButton").SetInteractable(true); }));
 }
