@@ -420,6 +420,14 @@ TEST_F(Estate, TheLessonOfTheFirstChoiceDimsNothingOfThePopup) {
     });
     driver.Wait(1);
     ASSERT_TRUE(driver.FindVisible("VariationArrows"));
+    // One hint at a time: one arrow, over a look that the decor does not wear yet.
+    const Node& arrows = *driver.FindVisible("VariationArrows");
+    const auto shown =
+        std::ranges::count_if(arrows.Children(), [](const Node* arrow) { return arrow->IsActiveSelf(); });
+    EXPECT_EQ(shown, 1);
+    const Rect pointedAt = ScreenRect(*driver.FindVisible("Variation2"));
+    const float arrowX = ScreenRect(arrows.Children().front()->Require("Picture")).Center().x;
+    EXPECT_TRUE(arrowX > pointedAt.min.x && arrowX < pointedAt.max.x) << "the arrow is not over the second look";
     const auto hole = driver.TopPopup()->GetNode().Require<DarkLayer>("TutorialBlocker/Dark").HoleOnScreen();
     ASSERT_TRUE(hole);
     // What the adviser says and the button that keeps the look must not look disabled.

@@ -56,7 +56,7 @@ protected:
         return false;
     }
 
-    // The variation popup points with arrows: at its looks, and then at its confirm button.
+    // The variation popup points with an arrow: at a look, and then at its confirm button.
     bool FollowArrows() {
         const Popup* popup = driver.TopPopup();
         const Node* variations = popup ? popup->GetNode().Find("Variations") : nullptr;
@@ -66,7 +66,11 @@ protected:
             return arrows && arrows->IsActiveInHierarchy();
         };
         if (isShown("VariationArrows")) {
-            driver.Tap(ScreenRect(*variations->Children().front()).Center());
+            const float arrowX = ScreenRect(popup->GetNode().Require("VariationArrows").Require("Picture")).Center().x;
+            for (const Node* look : variations->Children()) {
+                const Rect rect = ScreenRect(*look);
+                if (arrowX > rect.min.x && arrowX < rect.max.x) driver.Tap(rect.Center());
+            }
         } else if (isShown("ConfirmArrow")) {
             driver.Tap(ScreenRect(*popup->GetNode().Find("ConfirmButton")).Center());
         } else {

@@ -1,5 +1,7 @@
 #include "meta/decor/decor_variation_popups.h"
 
+#include <algorithm>
+
 #include "guidance/tutorial_manager.h"
 #include "meta/data/decor_references.h"
 #include "meta/data/meta_scene_data_manager.h"
@@ -116,8 +118,12 @@ void ChangeDecorVariationPopup::StartUp() {
     OfferVariations(Data().References, pack.DecorID(), Bind(&ChangeDecorVariationPopup::OnVariationPressed));
     SetCurrentChoseItemView(static_cast<int>(atOpening));
     Require<DecorSuggestionItem>("Suggestion").Init(pack.MetaSceneDecorServerData.DecorSuggestionsData, atOpening);
+    // The lesson points at a look that the decor does not wear yet, so that the press shows a change.
+    const auto looks = MetaSceneZoneItemVariationUtil::ValidVariations();
+    const Node& lookToTry = Require(
+        "Variation" + EnumText(*std::ranges::find_if(looks, [atOpening](auto look) { return look != atOpening; })));
     Require<VariationPopupTutorialItem>("Tutorial")
-        .Init(Data().TutorialBaseManager, Require("Lit"), Require("Variations"), Require("ConfirmButton"));
+        .Init(Data().TutorialBaseManager, Require("Lit"), lookToTry, Require("ConfirmButton"));
 }
 
 void ChangeDecorVariationPopup::OnOpeningComplete() {

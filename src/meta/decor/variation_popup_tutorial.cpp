@@ -24,11 +24,11 @@ void VariationPopupTutorialItem::Awake() {
     _confirmArrowContainer = &Require("ConfirmArrow");
 }
 
-void VariationPopupTutorialItem::Init(ITutorialManager& tutorial, const Node& lit, const Node& variations,
+void VariationPopupTutorialItem::Init(ITutorialManager& tutorial, const Node& lit, const Node& lookToTry,
                                       const Node& confirmButton) {
     _tutorial = &tutorial;
     _lit = &lit;
-    _variationItemsContainer = &variations;
+    _lookToTry = &lookToTry;
     _confirmButton = &confirmButton;
     DisableTutorials();
 }
@@ -43,7 +43,7 @@ void VariationPopupTutorialItem::TryStartChooseVariationTutorial() {
     if (!_tutorial->CanStartStep(kStep) || _variationArrowsContainer->IsActiveSelf()) return;
     _tutorial->StartStep(kStep);
     StartFlow(_blocker->Show(_lit));
-    ShowAt(*_variationArrowsContainer, *_variationItemsContainer);
+    ShowAt(*_variationArrowsContainer, *_lookToTry);
 }
 
 void VariationPopupTutorialItem::TryStartConfirmTutorial() {

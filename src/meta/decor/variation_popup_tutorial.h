@@ -12,8 +12,8 @@ class ITutorialManager;
 class VariationPopupTutorialItem final : public Component {
 public:
     // The dark layer leaves `lit` bright: the whole popup, so that what the adviser says and the button that keeps the
-    // look do not seem disabled. Arrows point at `variations`, and then at `confirmButton`.
-    void Init(ITutorialManager& tutorial, const Node& lit, const Node& variations, const Node& confirmButton);
+    // look do not seem disabled. One hint at a time: an arrow points at `lookToTry`, and then at `confirmButton`.
+    void Init(ITutorialManager& tutorial, const Node& lit, const Node& lookToTry, const Node& confirmButton);
     void DisableTutorials();
     // As the popup has opened, at a press of a look, and as it has closed.
     void TryStartChooseVariationTutorial();
@@ -28,7 +28,7 @@ private:
     Node* _variationArrowsContainer = nullptr;
     Node* _confirmArrowContainer = nullptr;
     const Node* _lit = nullptr;
-    const Node* _variationItemsContainer = nullptr;
+    const Node* _lookToTry = nullptr;
     const Node* _confirmButton = nullptr;
 };
 
