@@ -8,6 +8,7 @@
 #include "platform/render/canvas.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime/run_list.h"
+#include "platform/text/label.h"
 
 namespace Tidewater {
 namespace {
@@ -87,6 +88,29 @@ TEST_F(UnitViews, TilesAlternateAndLowerOrDraggedUnitsAreNearer) {
     Hold(kUp, Where(kFar));
     RunSeconds(0.3);
     EXPECT_GT(lower.Position().z, upper.Position().z);
+}
+
+// A board of numbered pictures is clutter: the level is written on the selected unit alone, and never on a closed box.
+TEST_F(UnitViews, OnlyTheSelectedUnitWearsItsLevel) {
+    KeystoneUnit& wood = Place(kMiddle, Wood, 1);
+    KeystoneUnit& tools = Place(kLeft, Tools);
+    const MergeableStorableDataPtr boxed = Record(kRight, Wood);
+    boxed->IsInBox = true;
+    KeystoneUnit& box = Place(boxed);
+    RunSeconds(0.1);
+    for (const KeystoneUnit* unit : {&wood, &tools, &box}) EXPECT_FALSE(Shows(*unit, "Level"));
+
+    wood.ViewItem().SetAsTarget(true);
+    EXPECT_TRUE(Shows(wood, "Level"));
+    EXPECT_EQ(wood.Require<Label>("Level").Text(), "2");
+    wood.ViewItem().SetAsTarget(false);
+    tools.ViewItem().SetAsTarget(true);
+    EXPECT_FALSE(Shows(wood, "Level"));
+    EXPECT_TRUE(Shows(tools, "Level"));
+    box.ViewItem().SetAsTarget(true);
+    EXPECT_FALSE(Shows(box, "Level"));
+    box.TryRemoveBox();
+    EXPECT_TRUE(Shows(box, "Level"));
 }
 
 TEST_F(UnitViews, ADragLiftsTheUnitAndRingsOnlyAPartner) {

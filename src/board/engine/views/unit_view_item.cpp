@@ -16,6 +16,7 @@ void UnitViewItem::Init(const IItemViewAssetsManager& itemViewAssetsManager, Uni
 
 void KeystoneUnitViewItem::Awake() {
     _target = &Require("Target");
+    _level = &Require("Level");
     _spriteRenderer = &Require<SpriteRenderer>("Sprite");
     _fadedColours = &Require<SpriteRenderer>("FadedColours");
     _puppetAnimation = &Require<Figure>("Puppet");
@@ -57,6 +58,17 @@ void KeystoneUnitViewItem::SetBoxView(bool state) {
     _spriteRenderer->SetActive(!state && isSprite);
     _spiderLayerObject->SetActive(!state && isSprite && _hasLayer);
     _puppetAnimation->SetActive(!state && !isSprite);
+    ShowLevel();
+}
+
+void KeystoneUnitViewItem::SetAsTarget(bool status) {
+    _isTarget = status;
+    _target->SetActive(status);
+    ShowLevel();
+}
+
+void KeystoneUnitViewItem::ShowLevel() {
+    _level->SetActive(_isTarget && !_boxObject->IsActiveSelf());
 }
 
 }  // namespace Tidewater

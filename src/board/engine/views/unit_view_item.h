@@ -1,5 +1,6 @@
 // Draws the picture of a unit. The boards use KeystoneUnitViewItem: a sprite or a figure, under a web or in a box, with
-// the marker of the selected unit.
+// the marker of the selected unit. Only the selected unit shows its level: a board of numbered pictures is clutter, and
+// a closed box keeps its level to itself.
 #pragma once
 
 #include "board/engine/art/element_view_assets_manager.h"
@@ -37,13 +38,16 @@ public:
     void UpdateUnitView(int level) override;
     void StartStandardAnimationQueue() override {}
     void SetBoxView(bool state);
-    void SetAsTarget(bool status) { _target->SetActive(status); }
+    void SetAsTarget(bool status);
 
 private:
     void Awake() override;
     bool TrySetUnitSkeletonView(int level);
+    void ShowLevel();
 
     Node* _target = nullptr;
+    Node* _level = nullptr;
+    bool _isTarget = false;
     SpriteRenderer* _spriteRenderer = nullptr;
     SpriteRenderer* _fadedColours = nullptr;
     Figure* _puppetAnimation = nullptr;
