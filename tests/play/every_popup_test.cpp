@@ -2,6 +2,7 @@
 // languages at three screen shapes.
 // None is excused: each must fit its texts, keep them readable and show every picture it asks for.
 // With POPUP_PICTURES naming a folder, it also leaves a picture of each there.
+#include "core/localization/language_manager.h"
 #include "driver/game_test.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
@@ -84,9 +85,16 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
         samples.push_back(state);
     }
 
-    // German and Russian run longest, so they go first.
-    for (const char* language : {"de", "ru", "en", "pt", "fr", "es"}) {
-        Translations::SetLanguage(language);
+    // German and Russian run longest, so they go first. Chosen as the settings choose them, so that what a popup says
+    // of the language, as the settings popup does, is the language of its texts.
+    for (const auto& [language, name] : {std::pair{"de", "German"},
+                                         {"ru", "Russian"},
+                                         {"en", "English"},
+                                         {"pt", "Portuguese"},
+                                         {"fr", "French"},
+                                         {"es", "Spanish"}}) {
+        game.language->SetLanguage(name);
+        ASSERT_EQ(Translations::Language(), language);
         for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
             Screen::Resize(screen);
             for (const auto& [type, state, makeSample] : samples) {

@@ -93,6 +93,7 @@ TEST_F(Settings, SwitchesFlipAndEveryChoiceOutlastsARestart) {
     EXPECT_FALSE(again.notificationsData->Data().NotificationPermissionAllowed.Value());
     EXPECT_EQ(again.language->GetCurrentLanguageName(), "French");
     OpenSettings();
+    EXPECT_EQ(driver.FindVisible("LanguageDropdown/Box/Label")->Require<Label>().Text(), "Français");
     Tap("NotificationsButton");
     EXPECT_TRUE(again.notificationsData->Data().NotificationPermissionAllowed.Value());
 }
