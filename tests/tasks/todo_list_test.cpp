@@ -264,6 +264,21 @@ TEST_F(TodoList, ACardAndThePopupSayWhatARewardIsWorth) {
     EXPECT_EQ(popup->Require("Rewards/Icon/Count").Require<Label>("Label").Text(), "3");
 }
 
+// It has no close button: a tap beside it closes it, and it says so while it may.
+TEST_F(TodoList, TheTaskPopupSaysThatATapBesideItClosesIt) {
+    Start();
+    SkipTo("9");
+    Open("9");
+    const Node* popup = driver.FindVisible("TaskDescriptionPopup");
+    ASSERT_TRUE(popup);
+    EXPECT_FALSE(driver.FindVisible("TaskDescriptionPopup/CloseButton"));
+    EXPECT_TRUE(driver.ShowsText(Translate("TaskDescriptionPopup/TapOutside")));
+    const Rect frame = ScreenRect(popup->Require("Frame"));
+    driver.Tap(Vec2(frame.Center().x, frame.min.y - 40));
+    driver.Wait(2);
+    EXPECT_THAT(driver.Popups(), IsEmpty());
+}
+
 TEST_F(TodoList, AReturningTaskGetsAnItemThatIsInUse) {
     Start();
     ToDoListHudPanel& strip = ShowStrip();
