@@ -105,7 +105,7 @@ TEST_F(Levels, EachRewardSaysHowManyItPays) {
         const Node& count = item->Require("Icon/Count");
         shown.push_back(count.IsActiveInHierarchy() ? count.Require<Label>("Label").Text() : "");
     }
-    EXPECT_THAT(shown, ElementsAre("12", "8", "x3", ""));
+    EXPECT_THAT(shown, ElementsAre("12", "8", "x3", "x1"));
 }
 
 TEST_F(Levels, TheTopLevelIsPaidOnceAndThenOnlyCollects) {

@@ -243,11 +243,10 @@ TEST_F(TodoList, TheStripCatchesUpAndPutsReadyTasksFirst) {
         EXPECT_EQ(item->Require("View").Position(), item->GetNode().Position());
 }
 
-// The corner of a reward's picture: what coins are worth, and nothing on a chest. Task 9 pays a pile of coins of
-// level 2, task 10 a chest.
+// The corner of a reward's picture: what energy and coins are worth, and how many chests (an entry gives one).
 TEST_F(TodoList, ACardAndThePopupSayWhatARewardIsWorth) {
     Start();
-    SkipTo("9");
+    SkipTo("28");
     ToDoListHudPanel& strip = ShowStrip();
     driver.Wait(5);
     std::map<std::string, std::string> corners;
@@ -255,13 +254,13 @@ TEST_F(TodoList, ACardAndThePopupSayWhatARewardIsWorth) {
         const Node& count = item->Require("RewardImage/Count");
         corners[item->Task().ID] = count.IsActiveInHierarchy() ? count.Require<Label>("Label").Text() : "";
     }
-    EXPECT_EQ(corners["9"], "3");
-    EXPECT_EQ(corners["10"], "");
-    Open("9");
+    EXPECT_EQ(corners, (std::map<std::string, std::string>{
+                           {"28", "40"}, {"29", "20"}, {"60", "x1"}, {"61", "16"}, {"63", "x1"}}));
+    Open("29");
     const Node* popup = driver.FindVisible("TaskDescriptionPopup");
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->Require("Rewards/Icon/Count").IsActiveInHierarchy());
-    EXPECT_EQ(popup->Require("Rewards/Icon/Count").Require<Label>("Label").Text(), "3");
+    EXPECT_EQ(popup->Require("Rewards/Icon/Count").Require<Label>("Label").Text(), "20");
 }
 
 // It has no close button: a tap beside it closes it, and it says so while it may.

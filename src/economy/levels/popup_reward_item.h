@@ -11,7 +11,7 @@ struct ElementItemCountingServerData;
 
 class PopupRewardItem final : public Component {
 public:
-    // The info button is shown only with an action. The picture's corner says what one unit is worth; a view whose
+    // The info button is shown only with an action. The picture's corner says what one unit gives; a view whose
     // rewards give their count says so with ShowRewardCount (a task's reward entry gives one unit, whatever its count).
     void Init(const IItemViewAssetsManager& views, const ElementItemCountingServerData& element,
               Callback onInfoButtonPressed = {});
