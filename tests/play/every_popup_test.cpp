@@ -1,7 +1,8 @@
 // Opens and closes every registered popup in the running game, in each of its registered states, in each of the six
 // languages at three screen shapes.
 // None is excused: each must fit its texts, keep them readable and show every picture it asks for.
-// With POPUP_PICTURES naming a folder, it also leaves a picture of each there.
+// With POPUP_PICTURES naming a folder, it also leaves a picture of each there; POPUPS, a part of a name such as
+// "PlainEvent", keeps a run to the popups whose names hold it.
 #include "core/localization/language_manager.h"
 #include "driver/game_test.h"
 #include "platform/render/canvas.h"
@@ -84,6 +85,9 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
         EXPECT_TRUE(RegisteredPopups().contains(state.type)) << state.type << " has a state but no popup";
         samples.push_back(state);
     }
+    if (const char* only = std::getenv("POPUPS"))
+        std::erase_if(samples,
+                      [only](const PopupSampleState& sample) { return sample.type.find(only) == std::string::npos; });
 
     // German and Russian run longest, so they go first. Chosen as the settings choose them, so that what a popup says
     // of the language, as the settings popup does, is the language of its texts.
@@ -100,6 +104,7 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
             for (const auto& [type, state, makeSample] : samples) {
                 const std::string name = Format("{0}{1}-{2}-{3}x{4}", type, state, language, screen.x, screen.y);
                 SCOPED_TRACE(name);
+                const int missingPictures = Logged("Missing sprite");
                 // As a modal, so that it shows whatever else the game has opened.
                 const Ref<Popup> popup = game.popups->ShowPopup(type, makeSample(sample), true);
                 EXPECT_TRUE(driver.WaitUntil([&] { return popup->IsOpen(); }, 5));
@@ -112,13 +117,15 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
                     EXPECT_TRUE(rect.min.x > -1 && rect.max.x < screen.x + 1)
                         << part->Path() << " spans " << rect.min.x << " to " << rect.max.x << " of " << screen.x;
                 }
-                // Once what it animates as it opens has settled.
+                // Once what it animates as it opens has settled: the longest, a list of five notes popping in one
+                // after another, takes 2.5 s.
                 if (const char* folder = std::getenv("POPUP_PICTURES")) {
-                    driver.Wait(1.5);
+                    driver.Wait(3);
                     driver.Shot(Format("{0}/{1}.png", folder, name));
                 }
                 popup->Close();
                 EXPECT_TRUE(driver.WaitUntil([&] { return !popup->IsRunning(); }, 5));
+                EXPECT_EQ(Logged("Missing sprite"), missingPictures) << "it asks for a picture that the game lacks";
             }
         }
     }

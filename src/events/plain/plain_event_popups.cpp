@@ -6,6 +6,7 @@
 #include "core/time/timer_text.h"
 #include "core/view/layout_box.h"
 #include "economy/element_info/element_info_manager.h"
+#include "events/plain/plain_event_manager.h"
 #include "events/plain/plain_event_progress_items.h"
 #include "platform/render/image.h"
 #include "platform/runtime/format.h"
@@ -16,6 +17,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/sound/sound.h"
 
 namespace Tidewater {
 namespace {
@@ -28,14 +30,47 @@ PlainEventAssetsData SampleAssets() {
 
 constexpr float kScrollSeconds = 0.3f;
 
+PlainEventShowcasePopupData ShowcaseSample(PlainEventAvailableState state) {
+    return {.AssetsData = SampleAssets(), .State = state, .EventId = "DirovuzeVoriri"};
+}
+
+// Halfway through the event: the first levels claimed, one reached and waiting, the rest ahead.
+PlainEventProgressPopupData ProgressSample(PopupSample& game, int level, int claimed) {
+    const auto assets = game.Get<PlainEventManager>().AssetsDataContainer().GetData(SampleAssets().Index);
+    if (!assets || !assets->ProgressServerData) throw std::runtime_error("No plain event tables to show");
+    const PlainEventProgressServerDataContainer* table = assets->ProgressServerData;
+    PlainEventProgressDataSaveFormat saved;
+    saved.Level = std::min(level, table->GetMaxLevel() - 1);
+    saved.Current = 3;
+    saved.Max = 8;
+    for (const PlainEventServerItemData& row : table->Rewards())
+        saved.LevelsData.push_back({.Level = row.OneBasedLevel, .IsClaimed = row.OneBasedLevel <= claimed});
+    const auto& progress = game.Keep(std::make_shared<PlainEventProgressData>(saved));
+    return PlainEventProgressPopupData{
+        .SoundManager = &game.Get<ISoundManager>(),
+        .ProgressData = progress.get(),
+        .AssetsData = *assets,
+        .OnClaimPressed = game.Bind([](int, Fn<void(bool)>) {}),
+        .GetRewardData = game.Bind([table](int at) {
+            const PlainEventServerItemData* row = table->FindLevel(at);
+            return row ? row->GetRewardData() : nullptr;
+        }),
+        .GetMaxLevel = game.Bind([table] { return table->GetMaxLevel(); }),
+        .ElementInfo = &game.Get<IElementInfoManager>(),
+        .EventId = "DirovuzeVoriri",
+    };
+}
+
 }  // namespace
 
-REGISTER_POPUP(PlainEventShowcasePopup, [](PopupSample&) {
-    return PlainEventShowcasePopupData{.AssetsData = SampleAssets(), .EventId = "DirovuzeVoriri"};
-});
-REGISTER_POPUP(PlainEventProgressPopup, [](PopupSample&) {
-    return PlainEventProgressPopupData{.AssetsData = SampleAssets(), .EventId = "DirovuzeVoriri"};
-});
+REGISTER_POPUP(PlainEventShowcasePopup, [](PopupSample&) { return ShowcaseSample(PlainEventAvailableState::Start); });
+REGISTER_POPUP_STATE(PlainEventShowcasePopup, End,
+                     [](PopupSample&) { return ShowcaseSample(PlainEventAvailableState::End); });
+REGISTER_POPUP(PlainEventProgressPopup, [](PopupSample& game) { return ProgressSample(game, 3, 1); });
+// Before the first level, and at the last one.
+REGISTER_POPUP_STATE(PlainEventProgressPopup, NoLevelYet, [](PopupSample& game) { return ProgressSample(game, 0, 0); });
+REGISTER_POPUP_STATE(PlainEventProgressPopup, LastLevel,
+                     [](PopupSample& game) { return ProgressSample(game, 99, 99); });
 
 void PlainEventShowcasePopup::StartUp() {
     using CommonLocalizationManager::GetTranslationWithParams;
@@ -94,6 +129,7 @@ void PlainEventProgressPopup::StartUp() {
 
 const PlainEventProgressData* PlainEventProgressPopup::Progress() const {
     const PlainEventProgressPopupData& data = Data();
+    if (data.ProgressData) return data.ProgressData;
     return data.Data ? data.Data->Data().ProgressData.get() : nullptr;
 }
 

@@ -35,6 +35,8 @@ class PlainEventShowcasePopup final : public PopupWith<PlainEventShowcasePopupDa
 struct PlainEventProgressPopupData : BasePopupData {
     ISoundManager* SoundManager = nullptr;
     const PlainEventDataManager* Data = nullptr;
+    // The levels shown; when none is given, those of the event that `Data` holds now.
+    const PlainEventProgressData* ProgressData = nullptr;
     PlainEventAssetsData AssetsData;
     TimerHandlerUtil* Timer = nullptr;
     Fn<void(int level, Fn<void(bool)> callback)> OnClaimPressed;

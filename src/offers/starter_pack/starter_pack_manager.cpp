@@ -55,8 +55,8 @@ void StarterPackManager::ShowStarterPackOfferPopup() {
     _services.popups.ShowExclusive<StarterPackPopup>(MakePopupData());
 }
 
-StarterPackPopupData StarterPackManager::MakePopupData() {
-    const bool isMain = _services.data.State() == StarterPackOfferState::Main;
+StarterPackPopupData StarterPackManager::MakePopupData(const IUpdatingValue<StarterPackOfferState>& state) {
+    const bool isMain = state.Value() == StarterPackOfferState::Main;
     auto bundle = _services.offerItems.GetStarterPackOffer(isMain ? kMainBundleId : kDiscountBundleId);
     if (!bundle) throw std::runtime_error("The starter pack has no bundle to show");
     return StarterPackPopupData{
@@ -68,7 +68,7 @@ StarterPackPopupData StarterPackManager::MakePopupData() {
         .OpenInfoPopup = _services.openInfoPopup,
         .TimeToExpiration = _offerTimeSpan,
         .OffersData = std::move(bundle),
-        .OfferState = _services.data.Data().OfferCurrentState(),
+        .OfferState = state,
     };
 }
 

@@ -71,7 +71,9 @@ public:
 
     StarterPackDataManager& DataManager() const { return _services.data; }
     // What the popup is opened with: the main bundle in the main state, else the discount.
-    StarterPackPopupData MakePopupData();
+    StarterPackPopupData MakePopupData() { return MakePopupData(_services.data.Data().OfferCurrentState()); }
+    // The same for a state that the popup is to show.
+    StarterPackPopupData MakePopupData(const IUpdatingValue<StarterPackOfferState>& state);
     void Dispose();
 
 private:

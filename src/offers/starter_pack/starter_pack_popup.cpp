@@ -166,7 +166,13 @@ void StarterPackPopup::Dispose() {
     }
 }
 
-REGISTER_POPUP(StarterPackPopup, [](PopupSample& game) { return game.Get<StarterPackManager>().MakePopupData(); });
+// As a player meets it: the three packs of the main offer, then the one pack of the discount.
+REGISTER_POPUP(StarterPackPopup, [](PopupSample& game) {
+    return game.Get<StarterPackManager>().MakePopupData(game.Keep(UpdatingValue(StarterPackOfferState::Main)));
+});
+REGISTER_POPUP_STATE(StarterPackPopup, Discount, [](PopupSample& game) {
+    return game.Get<StarterPackManager>().MakePopupData(game.Keep(UpdatingValue(StarterPackOfferState::Discount)));
+});
 
 void StarterPackIconItem::Awake() {
     _discountMark = &Require("DiscountMark");

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,18 @@
 
 namespace Tidewater {
 
-// Lends the game's managers to the functions that make sample data.
+// Lends the game's managers to the functions that make sample data, and keeps what a sample's data points to.
 class PopupSample final : public Object {
 public:
     void Lend(Object& manager) { _managers.emplace_back(manager); }
+
+    // A value that the sample's data refers to, such as a state of its own, kept for as long as the sample.
+    template <class T>
+    T& Keep(T value) {
+        auto kept = std::make_shared<T>(std::move(value));
+        _kept.push_back(kept);
+        return *kept;
+    }
 
     // The first that is a T. Throws when there is none.
     template <class T>
@@ -36,6 +45,7 @@ private:
     [[noreturn]] static void ThrowMissing(const std::type_info& type);
 
     std::vector<Ref<Object>> _managers;
+    std::vector<std::shared_ptr<void>> _kept;
 };
 
 using PopupSampleFactory = AnyPopupData (*)(PopupSample&);
