@@ -85,6 +85,7 @@ GrowthFundProgressPopupData GrowthFundManager::GetPopupData() {
         .ProgressData = _dataManager->Data().ProgressData(),
         .DataContainer = _services.rewards,
         .DataManager = *_dataManager,
+        .IsPurchased = _dataManager->Data().IsPurchased(),
         .ProgressDataManager = _services.progress,
         .SoundManager = _services.sound,
         .OnRewardClaimed = Bind(&GrowthFundManager::ClaimReward),

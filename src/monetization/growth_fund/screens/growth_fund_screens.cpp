@@ -22,11 +22,58 @@ constexpr float kIconScale = 0.7f;
 const Color kActive = *Color::FromHex("#FFFFFF");
 const Color kInactive = *Color::FromHex("#B0B0B0");
 
+// A player who has reached a level, for the samples.
+class SampleProgress final : public IProgressDataManager {
+public:
+    explicit SampleProgress(int level)
+        : _data([level] {
+              UserProgressDataSaveFormat saved;
+              saved.Level = level;
+              return saved;
+          }()) {}
+
+    const UserProgressData& Data() const override { return _data; }
+    const ISafeAction<>& OnProgressChangedAction() const override { return _onProgressChanged; }
+    const IUserProgressServerData* ServerData() const override { return nullptr; }
+    void ResetData() override {}
+    bool IsMaxLevel() const override { return false; }
+    bool IncrementProgress(ProgressType, double, bool) override { return false; }
+
+private:
+    UserProgressData _data;
+    SafeAction<> _onProgressChanged;
+};
+
+// A fund that runs, with every row of the shipped rewards and a player past its first rows: first on offer, then
+// bought with those rows' rewards waiting, then with the first collected.
+GrowthFundProgressPopupData FundSample(PopupSample& game, bool isPurchased, bool isFirstClaimed) {
+    constexpr int kPlayerLevel = 5;
+    GrowthFundProgressPopupData data = game.Get<GrowthFundManager>().GetPopupData();
+    GrowthFundProgressDataSaveFormat saved;
+    for (const GrowthFundRewardData& row : data.DataContainer.RewardsData())
+        saved.LevelsData.push_back({.Level = row.Level, .IsClaimed = isFirstClaimed && saved.LevelsData.empty()});
+    return {
+        .ProgressData = *game.Keep(std::make_shared<GrowthFundProgressData>(saved)),
+        .DataContainer = data.DataContainer,
+        .DataManager = data.DataManager,
+        .IsPurchased = game.Keep(UpdatingValue(isPurchased)),
+        .ProgressDataManager = *game.Keep(std::make_shared<SampleProgress>(kPlayerLevel)),
+        .SoundManager = data.SoundManager,
+        .OnRewardClaimed = game.Bind([](int, Callback) {}),
+        .PurchaseManager = data.PurchaseManager,
+        .ProductID = data.ProductID,
+    };
+}
+
 }  // namespace
 
+REGISTER_POPUP(GrowthFundProgressPopup, [](PopupSample& game) { return FundSample(game, false, false); });
+REGISTER_POPUP_STATE(GrowthFundProgressPopup, Purchased,
+                     [](PopupSample& game) { return FundSample(game, true, false); });
+REGISTER_POPUP_STATE(GrowthFundProgressPopup, Collected,
+                     [](PopupSample& game) { return FundSample(game, true, true); });
 REGISTER_COMPONENT(GrowthFundButton);
 REGISTER_COMPONENT(GrowthFundProgressItem);
-REGISTER_POPUP(GrowthFundProgressPopup, [](PopupSample& game) { return game.Get<GrowthFundManager>().GetPopupData(); });
 
 void GrowthFundButton::Init(ISoundManager& soundManager, IGrowthFundManager& growthFundManager) {
     Dispose();
@@ -108,8 +155,7 @@ void GrowthFundProgressPopup::StartUp() {
             free != _progressItems.end()
                 ? *free
                 : _progressItems.emplace_back(&Instantiate<GrowthFundProgressItem>(kRowTemplate, &container));
-        view->Init(data.SoundManager, *row, *item, data.ProgressDataManager, data.OnRewardClaimed,
-                   data.DataManager.Data().IsPurchased());
+        view->Init(data.SoundManager, *row, *item, data.ProgressDataManager, data.OnRewardClaimed, data.IsPurchased);
         view->GetNode().SetAsLastSibling();
     }
     container.SetAnchoredPosition({0, 1});
@@ -145,7 +191,7 @@ void GrowthFundProgressPopup::PurchaseCallback(bool success, const ICommonProduc
 }
 
 void GrowthFundProgressPopup::CheckView() {
-    const bool isPurchased = Data().DataManager.Data().IsPurchased().Value();
+    const bool isPurchased = Data().IsPurchased.Value();
     Require("DefaultState").SetActive(!isPurchased);
     Require("PurchasedState").SetActive(isPurchased);
     // The buy button belongs to the half before the purchase: the fund is sold once.

@@ -16,6 +16,8 @@ struct GrowthFundProgressPopupData : BasePopupData {
     const GrowthFundProgressData& ProgressData;
     const GrowthFundDataContainer& DataContainer;
     GrowthFundDataManager& DataManager;
+    // The record's, which a purchase sets through `DataManager`.
+    const IUpdatingValue<bool>& IsPurchased;
     IProgressDataManager& ProgressDataManager;
     ISoundManager& SoundManager;
     Fn<void(int, Callback)> OnRewardClaimed;
