@@ -34,10 +34,47 @@ std::string PlainAmount(const Currency& amount) {
     return amount.GetCoinsText(CoinTextureType::None);
 }
 
+// A vault of another amount, whose hints were seen at an earlier opening, for the samples; its timers are the game's.
+class SampleVault final : public IDiamondVaultDataManager {
+public:
+    SampleVault(const IDiamondVaultDataManager& game, int amount)
+        : _game(game), _data([amount] {
+              DiamondVaultDataSaveFormat saved;
+              saved.DiamondsAmount = std::to_string(amount);
+              saved.IsTutorialSeen = true;
+              return saved;
+          }()) {}
+
+    const DiamondVaultData& Data() const override { return _data; }
+    void SetHintsAsSeen() override {}
+    TimerHandlerUtil& CooldownTimer() const override { return _game.CooldownTimer(); }
+    TimerHandlerUtil& ResetTimer() const override { return _game.ResetTimer(); }
+
+private:
+    const IDiamondVaultDataManager& _game;
+    DiamondVaultData _data;
+};
+
+DiamondVaultPopupData VaultSample(PopupSample& game, int amount) {
+    DiamondVaultPopupData data = game.Get<DiamondVaultManager>().GetPopupData();
+    return {
+        .SoundManager = data.SoundManager,
+        .PurchaseManager = data.PurchaseManager,
+        .DataManager = *game.Keep(std::make_shared<SampleVault>(data.DataManager, amount)),
+        .CharactersStateData = data.CharactersStateData,
+        .ProductID = data.ProductID,
+        .GetRewards = data.GetRewards,
+    };
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(DiamondVaultIconButton);
+// A new vault, with its hints, and then empty, half full and full.
 REGISTER_POPUP(DiamondVaultPopup, [](PopupSample& game) { return game.Get<DiamondVaultManager>().GetPopupData(); });
+REGISTER_POPUP_STATE(DiamondVaultPopup, Empty, [](PopupSample& game) { return VaultSample(game, 0); });
+REGISTER_POPUP_STATE(DiamondVaultPopup, Mid, [](PopupSample& game) { return VaultSample(game, 450); });
+REGISTER_POPUP_STATE(DiamondVaultPopup, Full, [](PopupSample& game) { return VaultSample(game, 600); });
 
 void DiamondVaultIconButton::Init(ISoundManager& soundManager, IDiamondVaultManager& manager) {
     Dispose();
