@@ -40,6 +40,7 @@ void ExpectFinished(const Popup& popup) {
         if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
         const std::string path = label->GetNode().Path();
         EXPECT_TRUE(label->Fits()) << path << " has no room for \"" << label->Text() << '"';
+        EXPECT_FALSE(label->SplitsWord()) << path << " breaks a word of \"" << label->Text() << '"';
         // A text of a card keeps within the card, off its neighbours.
         if (const Node* card = CardOf(label->GetNode(), popup.GetNode())) {
             const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());

@@ -166,8 +166,12 @@ void BattlePassActivationManager::CompleteBattlePass() {
 }
 
 BattlePassActivationPopupData BattlePassActivationManager::GetActivationPopupData(BattlePassActivationState state) {
+    return GetActivationPopupData(state, _services.data.Data());
+}
+
+BattlePassActivationPopupData BattlePassActivationManager::GetActivationPopupData(BattlePassActivationState state,
+                                                                                  const BattlePassData& data) {
     const auto* remoteAssets = _services.getBpAssetsData(true);
-    const auto& data = _services.data.Data();
     return {
         .SoundManager = _services.sound,
         .PurchaseManager = _services.purchases,

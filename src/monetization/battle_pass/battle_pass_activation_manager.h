@@ -53,6 +53,8 @@ public:
     bool IsActive() const override;
     void ShowBattlePassInfoPopup();
     BattlePassActivationPopupData GetActivationPopupData(BattlePassActivationState state);
+    // The same for a season's record other than the saved one.
+    BattlePassActivationPopupData GetActivationPopupData(BattlePassActivationState state, const BattlePassData& data);
     BattlePassExtensionPopupData GetExtensionPopupData();
     CommandPtr TryGetActivationCommand() override;
     bool IsAnnouncementActive() const override;

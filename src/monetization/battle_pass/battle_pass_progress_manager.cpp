@@ -70,7 +70,10 @@ CommandPtr BattlePassProgressManager::GetIncrementCommand(double amount) {
 }
 
 BattlePassRewardsPopupData BattlePassProgressManager::GetRewardsPopupData() {
-    const auto& data = _services.data.Data();
+    return GetRewardsPopupData(_services.data.Data());
+}
+
+BattlePassRewardsPopupData BattlePassProgressManager::GetRewardsPopupData(const BattlePassData& data) {
     const auto* serverData = &_services.serverData;
     return {
         .SoundManager = _services.sound,

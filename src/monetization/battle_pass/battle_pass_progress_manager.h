@@ -64,6 +64,8 @@ public:
     const ISafeAction<>& OnBattlePassDecorClaim() const override { return _onBattlePassDecorClaim; }
 
     struct BattlePassRewardsPopupData GetRewardsPopupData();
+    // The same for a season's record other than the saved one.
+    struct BattlePassRewardsPopupData GetRewardsPopupData(const BattlePassData& data);
     int Level() const { return _services.data.Data().ProgressData.Level().Value(); }
     // Pays and then marks the claim; a claim already marked is ignored.
     void ClaimReward(BattlePassProgressRewardType rewardType, int level, Fn<void(bool)> callBack);

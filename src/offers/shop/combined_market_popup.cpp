@@ -9,6 +9,7 @@
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/currency_market_panel.h"
 #include "offers/shop/daily_deals_panel.h"
+#include "offers/shop/flash_sale_data.h"
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/shop/flash_sale_panel.h"
 #include "offers/shop/market_boxes_panel.h"
@@ -18,8 +19,22 @@
 
 namespace Tidewater {
 
-REGISTER_POPUP(CombinedMarketPopup,
-               [](PopupSample& game) { return game.Get<CombinedMarketManager>().GetCombinedMarketPopupData({}); });
+namespace {
+
+// The shop as a player meets it once the flash sale runs: its six items drawn, and the shop scrolled to a panel.
+CombinedMarketPopupData ShopSample(PopupSample& game, std::optional<CombinedPopupType> panel) {
+    auto& flashSale = game.Get<FlashSaleDataManager>();
+    if (flashSale.Data().FlashSales.empty()) flashSale.UpdateFlashSales();
+    return game.Get<CombinedMarketManager>().GetCombinedMarketPopupData(panel);
+}
+
+}  // namespace
+
+REGISTER_POPUP(CombinedMarketPopup, [](PopupSample& game) { return ShopSample(game, std::nullopt); });
+REGISTER_POPUP_STATE(CombinedMarketPopup, FlashSale,
+                     [](PopupSample& game) { return ShopSample(game, CombinedPopupType::FlashSale); });
+REGISTER_POPUP_STATE(CombinedMarketPopup, Currencies,
+                     [](PopupSample& game) { return ShopSample(game, CombinedPopupType::HardCurrencyMarket); });
 REGISTER_COMPONENT(CombineMarketIapTab);
 
 std::vector<CombinedPopupType> GetShopSectionsOrder(const IRemoteConfigData& remoteConfig) {

@@ -124,6 +124,10 @@ bool Label::Fits() const {
     return layout.FitsIn(GetNode().Size()) && !layout.splitsWord;
 }
 
+bool Label::SplitsWord() const {
+    return !_text.empty() && Layout().splitsWord;
+}
+
 float Label::ShownFontSize() const {
     return _text.empty() ? _style.size : Layout().fontSize;
 }

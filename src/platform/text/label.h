@@ -43,6 +43,8 @@ public:
     float PreferredHeight(float width) const override;
     // Whether it stays inside the box once shrunk, with no word broken across lines.
     bool Fits() const;
+    // Whether, even at its least size, a word of it is broken across two lines.
+    bool SplitsWord() const;
     // The size it is drawn at, in the node's units: the style's, or less once shrunk to fit the box.
     float ShownFontSize() const;
 

@@ -63,10 +63,48 @@ BattlePassManager& SamplePass(PopupSample& game) {
     return game.Get<BattlePassManager>();
 }
 
+BattlePassShowcasePopupData ShowcaseSample(PopupSample& game, BattlePassAvailableState state) {
+    auto& pass = SamplePass(game);
+    return {.SoundManager = pass.Sound(),
+            .State = state,
+            .AssetsData = pass.GetTargetAssetsData(false),
+            .BattlePassId = "CulinaryFestival"};
+}
+
 }  // namespace
 
+const BattlePassData& SampleSeason(PopupSample& game, bool isPurchased) {
+    constexpr int kLevel = 4;
+    auto& pass = SamplePass(game);
+    BattlePassDataSaveFormat record;
+    record.SettingsData = pass.DataManager().Data().SettingsData.ToSaveFormat();
+    record.ProgressData.Level = kLevel;
+    record.ProgressData.Current = 7;
+    record.ProgressData.Max = 12;
+    for (const BattlePassRewardDataItem& row : pass.ActivationManager().GetActivationPopupData(Rewards).ServerRewards) {
+        const bool isReached = row.OneBasedLevel <= kLevel;
+        record.ProgressData.Rewards.push_back(
+            {.Reward = {{BattlePassProgressRewardType::Default, isReached && row.OneBasedLevel < kLevel - 1},
+                        {BattlePassProgressRewardType::Premium, isPurchased && isReached && row.OneBasedLevel < 2}},
+             .Level = row.OneBasedLevel});
+    }
+    BattlePassData& season = *game.Keep(std::make_shared<BattlePassData>(record));
+    season.IsPurchased = isPurchased;
+    return season;
+}
+
+// Each state of the offer, halfway through a season.
 REGISTER_POPUP(BattlePassActivationPopup, [](PopupSample& game) {
-    return SamplePass(game).ActivationManager().GetActivationPopupData(BattlePassActivationState::Rewards);
+    return SamplePass(game).ActivationManager().GetActivationPopupData(Rewards, SampleSeason(game, false));
+});
+REGISTER_POPUP_STATE(BattlePassActivationPopup, Unlock, [](PopupSample& game) {
+    return SamplePass(game).ActivationManager().GetActivationPopupData(Unlock, SampleSeason(game, false));
+});
+REGISTER_POPUP_STATE(BattlePassActivationPopup, Great, [](PopupSample& game) {
+    return SamplePass(game).ActivationManager().GetActivationPopupData(Great, SampleSeason(game, true));
+});
+REGISTER_POPUP_STATE(BattlePassActivationPopup, LastChance, [](PopupSample& game) {
+    return SamplePass(game).ActivationManager().GetActivationPopupData(LastChance, SampleSeason(game, false));
 });
 REGISTER_POPUP(BattlePassExtensionPopup,
                [](PopupSample& game) { return SamplePass(game).ActivationManager().GetExtensionPopupData(); });
@@ -77,13 +115,10 @@ REGISTER_POPUP(BattlePassAnnouncePopup, [](PopupSample& game) {
     auto& pass = SamplePass(game);
     return BattlePassAnnouncePopupData{.SoundManager = pass.Sound(), .BattlePassId = "CulinaryFestival"};
 });
-REGISTER_POPUP(BattlePassShowcasePopup, [](PopupSample& game) {
-    auto& pass = SamplePass(game);
-    return BattlePassShowcasePopupData{.SoundManager = pass.Sound(),
-                                       .State = BattlePassAvailableState::Start,
-                                       .AssetsData = pass.GetTargetAssetsData(false),
-                                       .BattlePassId = "CulinaryFestival"};
-});
+REGISTER_POPUP(BattlePassShowcasePopup,
+               [](PopupSample& game) { return ShowcaseSample(game, BattlePassAvailableState::Start); });
+REGISTER_POPUP_STATE(BattlePassShowcasePopup, End,
+                     [](PopupSample& game) { return ShowcaseSample(game, BattlePassAvailableState::End); });
 
 void BattlePassActivationPopup::StartUp() {
     const auto& data = Data();

@@ -10,6 +10,12 @@
 
 namespace Tidewater {
 
+class PopupSample;
+
+// For the popup checks: a season under way at its fourth level, its first free rewards claimed, and its paid track
+// bought or not. The sample keeps it.
+const BattlePassData& SampleSeason(PopupSample& game, bool isPurchased);
+
 class BattlePassActivationPopup final : public PopupWith<BattlePassActivationPopupData> {
 public:
     // The soft and the hard total of the rewards listed.

@@ -4,6 +4,7 @@
 #include "core/time/countdown.h"
 #include "core/time/timer_text.h"
 #include "monetization/battle_pass/battle_pass.h"
+#include "monetization/battle_pass/screens/battle_pass_popups.h"
 #include "monetization/battle_pass/screens/battle_pass_progress_item.h"
 #include "platform/animation/figure.h"
 #include "platform/render/image.h"
@@ -23,9 +24,12 @@ constexpr const char* kBackgroundClip = "animation";
 
 }  // namespace
 
+// Halfway through a season, before and after the paid track is bought.
 REGISTER_POPUP(BattlePassRewardsPopup, [](PopupSample& game) {
-    auto& pass = game.Get<BattlePassManager>();
-    return pass.ProgressManager().GetRewardsPopupData();
+    return game.Get<BattlePassManager>().ProgressManager().GetRewardsPopupData(SampleSeason(game, false));
+});
+REGISTER_POPUP_STATE(BattlePassRewardsPopup, Purchased, [](PopupSample& game) {
+    return game.Get<BattlePassManager>().ProgressManager().GetRewardsPopupData(SampleSeason(game, true));
 });
 
 void BattlePassRewardsPopup::StartUp() {
