@@ -399,7 +399,7 @@ bool Player::AnswerPopup() {
     const Popup* popup = _driver.TopPopup();
     if (!popup || !popup->IsOpen()) return false;
     const Node& node = popup->GetNode();
-    Picture(_driver.Popups().back());
+    Picture(_driver.Popups().back(), true, 2.6);
     if (Buy(*popup) || WatchVideo(*popup) || ScrollToClaim(*popup)) return true;
     // A look, an applicant or an outfit is picked before it is confirmed.
     if (node.Find("ConfirmButton")) {
@@ -523,14 +523,14 @@ bool Player::Press(const Node& within, std::initializer_list<std::string_view> n
     return false;
 }
 
-void Player::Picture(std::string_view what, bool settle) {
+void Player::Picture(std::string_view what, bool settle, double settleSeconds) {
     static const char* const folder = std::getenv("PLAYER_PICTURES");
     if (!folder) return;
     // A scene or a chat is tapped through many times a second.
     if (what == _lastPicture && Time::Now() - _lastPictureTime < 1.5) return;
     _lastPicture = what;
     // Typing, fades and slides have settled by then.
-    if (settle) _driver.Wait(0.8);
+    if (settle) _driver.Wait(settleSeconds);
     _lastPictureTime = Time::Now();
     const Managers* game = _driver.TryGame();
     const auto* location = game ? game->locations->LocationData().Value().get() : nullptr;

@@ -96,8 +96,9 @@ private:
     bool IsAtRest() const;
     std::string Whereabouts() const;
     // With PLAYER_PICTURES naming a folder, leaves a numbered picture there of what the player is about to answer, or
-    // of what plays meanwhile, at most one of each a second and a half. Settling first lets typing and fades end.
-    void Picture(std::string_view what, bool settle = true);
+    // of what plays meanwhile, at most one of each a second and a half. Settling first lets typing and fades end, and
+    // a popup's opening: the longest, a list of five notes popping in one after another, takes 2.5 s.
+    void Picture(std::string_view what, bool settle = true, double settleSeconds = 0.8);
 
     Driver& _driver;
     Tally _tally;

@@ -20,6 +20,17 @@ AnyPopupData Sample(PopupSample& game, SpecialOfferType type) {
     return game.Get<SpecialOffersManager>().GetManagerByType(type).MakePopupData();
 }
 
+// After a player's first purchases of the offer: no discount any more, one pack bought once and another sold out.
+AnyPopupData BoughtSample(PopupSample& game, SpecialOfferType type) {
+    AnyPopupData data = Sample(game, type);
+    auto& base = *data.As<SpecialOfferBasePopupData>();
+    SpecialOfferBaseDataSaveFormat offer = base.OfferData->ToSaveFormat();
+    offer.BoughtOffers = {1, base.OffersCount};
+    base.OfferData = game.Keep(std::make_shared<SpecialOfferBaseData>(offer)).get();
+    base.HasAnyBoughtOffer = true;
+    return data;
+}
+
 }  // namespace
 
 void SpecialOfferBasePopup::Awake() {
@@ -235,5 +246,15 @@ REGISTER_POPUP(ActiveTasksOfferPopup, [](PopupSample& game) { return Sample(game
 REGISTER_POPUP(ConversionOfferPopup, [](PopupSample& game) { return Sample(game, SpecialOfferType::Conversion); });
 REGISTER_POPUP(EnergyOfferPopup, [](PopupSample& game) { return Sample(game, SpecialOfferType::Energy); });
 REGISTER_POPUP(RemoteOfferPopup, [](PopupSample& game) { return Sample(game, SpecialOfferType::Remote); });
+REGISTER_POPUP_STATE(GeneratorOfferPopup, Bought,
+                     [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::Generator); });
+REGISTER_POPUP_STATE(ActiveTasksOfferPopup, Bought,
+                     [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::ActiveTask); });
+REGISTER_POPUP_STATE(ConversionOfferPopup, Bought,
+                     [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::Conversion); });
+REGISTER_POPUP_STATE(EnergyOfferPopup, Bought,
+                     [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::Energy); });
+REGISTER_POPUP_STATE(RemoteOfferPopup, Bought,
+                     [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::Remote); });
 
 }  // namespace Tidewater

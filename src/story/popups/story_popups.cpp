@@ -16,7 +16,12 @@ TweenHandle PopIn(Node& node) {
 }  // namespace
 
 REGISTER_POPUP(GameLoopPopup);
+// The list as the story shows it: first written out, then with each wish ticked off in turn, the last one too.
 REGISTER_POPUP(DesignerNotePopup, [](PopupSample&) { return DesignerNotePopupData{.Iteration = 2}; });
+REGISTER_POPUP_STATE(DesignerNotePopup, Written, [](PopupSample&) { return DesignerNotePopupData{.Iteration = 0}; });
+REGISTER_POPUP_STATE(DesignerNotePopup, FirstTicked,
+                     [](PopupSample&) { return DesignerNotePopupData{.Iteration = 1}; });
+REGISTER_POPUP_STATE(DesignerNotePopup, AllTicked, [](PopupSample&) { return DesignerNotePopupData{.Iteration = 5}; });
 REGISTER_POPUP(JobAnnouncementPopup);
 REGISTER_POPUP(CompetitorPopup);
 

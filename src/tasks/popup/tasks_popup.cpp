@@ -7,17 +7,36 @@
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
+#include "tasks/daily/daily_task_data_manager.h"
+#include "tasks/daily/daily_task_generator.h"
 #include "tasks/daily/daily_task_manager.h"
+#include "tasks/daily/daily_task_tab.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/popups/popup_registry.h"
 
 namespace Tidewater {
 
 REGISTER_COMPONENT(TaskTabButton);
-REGISTER_POPUP(TasksPopup, [](PopupSample& game) {
-    return TasksPopupData{.TabsData = {game.Get<ITodoListManager>().GetTaskTabData(true).data,
-                                       game.Get<IDailyTaskManager>().GetTaskTabData(true).data}};
-});
+namespace {
+
+// Past the level that unlocks the daily tasks, with the day's first six set, as the board's button opens it.
+TasksPopupData TasksSample(PopupSample& game, TaskTabType tab) {
+    auto& dailyData = game.Get<DailyTaskDataManager>();
+    if (!dailyData.Data().IsUnlocked) dailyData.UnlockSystem(DailyTaskStackGeneratorManager::GetTasks());
+    const auto daily =
+        std::dynamic_pointer_cast<DailyTaskTabData>(game.Get<IDailyTaskManager>().GetTaskTabData(true).data);
+    auto unlocked =
+        std::make_shared<DailyTaskTabData>(true, "", daily->Services, daily->DailyTasksProgressContainerData);
+    unlocked->OnTaskCompletePressed = daily->OnTaskCompletePressed;
+    unlocked->SetTasksSeenState = daily->SetTasksSeenState;
+    return TasksPopupData{.TabsData = {game.Get<ITodoListManager>().GetTaskTabData(true).data, unlocked},
+                          .CurrentTab = tab};
+}
+
+}  // namespace
+
+REGISTER_POPUP(TasksPopup, [](PopupSample& game) { return TasksSample(game, TaskTabType::DailyTask); });
+REGISTER_POPUP_STATE(TasksPopup, ToDo, [](PopupSample& game) { return TasksSample(game, TaskTabType::ToDoTask); });
 
 void TaskTabButton::Load(const Json& properties) {
     ReadProperty(properties, "tab", _taskTabType);
