@@ -173,6 +173,63 @@ TEST_P(EachScene, KeepsWhoeverSpeaksInItsChatInViewOnEveryShapeOfScreen) {
     }
 }
 
+// Wherever a scene's camera comes to rest, with a chat or without, nobody whom it shows in the garden stands cut by
+// the edge of the screen: on a phone of 9:16, a narrower one and a tablet.
+TEST_P(EachScene, ShowsNobodyCutByTheEdgeWhereItsCameraRests) {
+    if (GetParam().room) GTEST_SKIP() << "a room's scene is framed by the room";
+    auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
+    // Everyone in the garden, by name, with the box drawn. Injury is left out: its ladder is taller than any view.
+    const auto cast = [&] {
+        std::map<std::string, Rect> boxes;
+        const auto take = [&](const Figure* figure, const std::string& name) {
+            if (figure && figure->GetNode().IsActiveInHierarchy() && !IsOnScreenCanvas(figure->GetNode()))
+                boxes[name] = figure->WorldBounds();
+        };
+        for (const CharactersName name : EnumValues<CharactersName>()) {
+            const AICharacter2DControl* one = people.FindCreated(name);
+            if (one && one->IsActiveSelf()) take(one->GetNode().GetComponentInChildren<Figure>(), EnumName(name));
+        }
+        for (const char* standIn : {"Hug", "Zezez", "Dog"}) take(StandIn(standIn), standIn);
+        return boxes;
+    };
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        const CommandPtr run = Start(GetParam().name);
+        Rect last;
+        std::map<std::string, Rect> before;
+        int stillFor = 0;
+        for (int step = 0; step < 180 && !run->IsComplete(); ++step) {
+            driver.Wait(0.5);
+            const Rect view = Game().camera->Camera().WorldRect();
+            stillFor = view.min == last.min && view.max == last.max ? stillFor + 1 : 0;
+            last = view;
+            const std::map<std::string, Rect> now = cast();
+            // Where the camera has rested for a second, and not behind a fade or a picture that covers the garden;
+            // of those who stand still there, as one walking in or out of the picture is seen in part.
+            if (stillFor >= 2 && !driver.FindVisible("FadeImage") && !driver.FindVisible("Picture")) {
+                for (const auto& [name, box] : now) {
+                    const auto earlier = before.find(name);
+                    if (earlier == before.end() || earlier->second.min != box.min || earlier->second.max != box.max ||
+                        view.Intersection(box).IsEmpty())
+                        continue;
+                    EXPECT_TRUE(view.Contains(box.min + 0.05f) && view.Contains(box.max - 0.05f))
+                        << name << " is cut by the edge at " << screen.x << "x" << screen.y << " after " << step / 2.f
+                        << " s";
+                }
+            }
+            before = now;
+            if (step % 4 == 3) {
+                for (const char* button : {"ChatContinueButton", "DoItButton", "Answer"}) {
+                    if (driver.FindVisible(button)) driver.Tap(button);
+                }
+                if (driver.FindVisible("ShowNextBlockButton")) TapChatArea(driver);
+            }
+        }
+        ASSERT_TRUE(run->IsComplete()) << screen.x << "x" << screen.y;
+        driver.Settle(5);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Story, EachScene, testing::ValuesIn(kScenes),
                          [](const auto& info) { return info.param.name; });
 
