@@ -178,12 +178,13 @@ TEST_P(EachScene, KeepsWhoeverSpeaksInItsChatInViewOnEveryShapeOfScreen) {
 TEST_P(EachScene, ShowsNobodyCutByTheEdgeWhereItsCameraRests) {
     if (GetParam().room) GTEST_SKIP() << "a room's scene is framed by the room";
     auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
-    // Everyone in the garden, by name, with the box drawn. Injury is left out: its ladder is taller than any view.
+    // Everyone in the garden, by name, with where they stand and the box drawn. Injury is left out: its ladder is
+    // taller than any view.
     const auto cast = [&] {
-        std::map<std::string, Rect> boxes;
+        std::map<std::string, std::pair<Vec2, Rect>> boxes;
         const auto take = [&](const Figure* figure, const std::string& name) {
             if (figure && figure->GetNode().IsActiveInHierarchy() && !IsOnScreenCanvas(figure->GetNode()))
-                boxes[name] = figure->WorldBounds();
+                boxes[name] = {Vec2(figure->GetNode().Position()), figure->WorldBounds()};
         };
         for (const CharactersName name : EnumValues<CharactersName>()) {
             const AICharacter2DControl* one = people.FindCreated(name);
@@ -196,21 +197,21 @@ TEST_P(EachScene, ShowsNobodyCutByTheEdgeWhereItsCameraRests) {
         Screen::Resize(screen);
         const CommandPtr run = Start(GetParam().name);
         Rect last;
-        std::map<std::string, Rect> before;
+        std::map<std::string, std::pair<Vec2, Rect>> before;
         int stillFor = 0;
         for (int step = 0; step < 180 && !run->IsComplete(); ++step) {
             driver.Wait(0.5);
             const Rect view = Game().camera->Camera().WorldRect();
             stillFor = view.min == last.min && view.max == last.max ? stillFor + 1 : 0;
             last = view;
-            const std::map<std::string, Rect> now = cast();
+            const auto now = cast();
             // Where the camera has rested for a second, and not behind a fade or a picture that covers the garden;
             // of those who stand still there, as one walking in or out of the picture is seen in part.
             if (stillFor >= 2 && !driver.FindVisible("FadeImage") && !driver.FindVisible("Picture")) {
-                for (const auto& [name, box] : now) {
+                for (const auto& [name, stand] : now) {
+                    const auto& [feet, box] = stand;
                     const auto earlier = before.find(name);
-                    if (earlier == before.end() || earlier->second.min != box.min || earlier->second.max != box.max ||
-                        view.Intersection(box).IsEmpty())
+                    if (earlier == before.end() || earlier->second.first != feet || view.Intersection(box).IsEmpty())
                         continue;
                     EXPECT_TRUE(view.Contains(box.min + 0.05f) && view.Contains(box.max - 0.05f))
                         << name << " is cut by the edge at " << screen.x << "x" << screen.y << " after " << step / 2.f

@@ -105,7 +105,8 @@ protected:
 
     CommandPtr ShowCharacter(CharactersName name, std::string pointId) const;
     CommandPtr HideCharacter(CharactersName name) const;
-    // Starts the move, and does not wait for it.
+    // Starts the move towards the point, and does not wait for it; it goes only as far as keeps whole everyone whom
+    // the view would show in part there, and zooms out for them when it must.
     void MoveCameraTo(Vec3 position) const;
 
     static constexpr float kCameraSeconds = 0.5f;

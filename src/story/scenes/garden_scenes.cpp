@@ -53,6 +53,8 @@ class DogRunAnimationItem final : public GardenAnimationItem {
                     StandIn(Zezez).Queue("idle_01", true);
                     StandIn(Dog).Play("idle_01", true);
                     StopFollowing();
+                    // The camera trailed Maya, and may have left someone at the edge of the screen.
+                    MoveCameraTo(StandIn(Zezez).GetNode().Position());
                 }),
                 Delay(2),
                 Do([this] { End(); }),
