@@ -173,12 +173,12 @@ TEST_P(EachScene, KeepsWhoeverSpeaksInItsChatInViewOnEveryShapeOfScreen) {
     }
 }
 
-// Wherever a scene's camera comes to rest, with a chat or without, nobody whom it shows in the garden stands cut by
-// the edge of the screen: on a phone of 9:16, a narrower one and a tablet.
+// Wherever a scene's camera comes to rest, with a chat or without, nobody whom it shows stands cut by the edge of the
+// screen: on a phone of 9:16, a narrower one and a tablet.
 TEST_P(EachScene, ShowsNobodyCutByTheEdgeWhereItsCameraRests) {
-    if (GetParam().room) GTEST_SKIP() << "a room's scene is framed by the room";
-    auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
-    // Everyone in the garden, by name, with where they stand and the box drawn. Injury is left out: its ladder is
+    // None in a room, where a scene plays everyone with figures of its own.
+    const auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+    // Everyone shown, by name, with where they stand and the box drawn. Injury is left out: its ladder is
     // taller than any view.
     const auto cast = [&] {
         std::map<std::string, std::pair<Vec2, Rect>> boxes;
@@ -187,7 +187,7 @@ TEST_P(EachScene, ShowsNobodyCutByTheEdgeWhereItsCameraRests) {
                 boxes[name] = {Vec2(figure->GetNode().Position()), figure->WorldBounds()};
         };
         for (const CharactersName name : EnumValues<CharactersName>()) {
-            const AICharacter2DControl* one = people.FindCreated(name);
+            const AICharacter2DControl* one = people ? people->FindCreated(name) : nullptr;
             if (one && one->IsActiveSelf()) take(one->GetNode().GetComponentInChildren<Figure>(), EnumName(name));
         }
         for (const char* standIn : {"Hug", "Zezez", "Dog"}) take(StandIn(standIn), standIn);
