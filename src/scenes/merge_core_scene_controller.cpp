@@ -31,6 +31,8 @@ constexpr float kMainViewHeight = -0.7f;
 // The board grows into a wide view until it nearly touches the HUD, and keeps a rim of sea in a narrow one.
 constexpr float kLargestBoardScale = 1.07f;
 constexpr float kSideMargins = 0.25f;
+// How much larger than the screen's framing the board may grow into the room that the HUD leaves it.
+constexpr float kMostGrowth = 1.3f;
 
 }  // namespace
 
@@ -115,21 +117,21 @@ void MergeCoreSceneController::FitBoardInRoom() {
     board.SetLocalPosition(_framedPosition);
     board.SetLocalScale(_framedScale);
     const Rect tray = _framedTray;
-    if (!_room || tray.IsEmpty() ||
-        (_room->min.x <= tray.min.x && tray.max.x <= _room->max.x && _room->min.y <= tray.min.y &&
-         tray.max.y <= _room->max.y)) {
-        return;
-    }
+    if (!_room || tray.IsEmpty()) return;
     // It stays in the middle of the screen's width.
     const Vec2 origin(board.Position());
     const float halfWidth = std::min(origin.x - _room->min.x, _room->max.x - origin.x);
-    const float shrink =
-        std::clamp(std::min({_room->Height() / tray.Height(), 2 * halfWidth / tray.Width()}), 0.1f, 1.f);
-    const float top = origin.y + (tray.max.y - origin.y) * shrink;
-    const float bottom = origin.y + (tray.min.y - origin.y) * shrink;
-    const float shift = top > _room->max.y ? _room->max.y - top : bottom < _room->min.y ? _room->min.y - bottom : 0;
-    board.SetLocalScale(_framedScale * shrink);
-    board.SetPosition(Vec2(origin.x, origin.y + shift));
+    const float tallest = _room->Height() / tray.Height();
+    const float shrink = std::min(tallest, 2 * halfWidth / tray.Width());
+    // Smaller when it is taller or wider than the room; else larger until it fills the room's height, or its width
+    // less a rim of sea, as on a tablet, where the screen's height alone would leave it small between wide margins.
+    const float scale =
+        shrink < 1 ? std::max(shrink, 0.1f)
+                   : std::clamp(std::min(tallest, (2 * halfWidth - kSideMargins) / tray.Width()), 1.f, kMostGrowth);
+    // Midway between the rows above and below, so that a taller screen's sea is shared out on both sides of it.
+    const float trayMiddle = origin.y + ((tray.min.y + tray.max.y) / 2 - origin.y) * scale;
+    board.SetLocalScale(_framedScale * scale);
+    board.SetPosition(Vec2(origin.x, origin.y + (_room->min.y + _room->max.y) / 2 - trayMiddle));
 }
 
 MergeCoreMechanicsController& MergeCoreSceneController::Mechanics() const {

@@ -47,8 +47,8 @@ private:
     void PlaceBoard();
     // Again whenever the window changes its shape.
     void FrameBoard();
-    // Within the room of the world that the board's HUD leaves it, moved up or down as little as it can be, and made
-    // smaller only when it is taller or wider than the room.
+    // Within the room of the world that the board's HUD leaves it, midway between its top and bottom: smaller when it
+    // is taller or wider than the room, else larger until it fills the room's height or its width.
     void KeepBoardWithin(const Rect& room);
     void FitBoardInRoom();
 

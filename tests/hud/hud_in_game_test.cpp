@@ -266,6 +266,32 @@ TEST_F(HudOnBoard, TextsAreReadableOnNarrowScreensToo) {
     }
 }
 
+// A taller screen's sea is shared out above and below the board, which is as large as the room between the rows lets
+// it be: as wide as a phone is, or on a tablet as tall as the rows leave room for.
+TEST_F(HudOnBoard, TheBoardStandsMidwayBetweenTheRowsAndFillsTheirRoom) {
+    Begin();
+    for (const char* task : {"5", "50", "92"}) CompleteTask(task);
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048), Vec2i(1080, 2160)}) {
+        Screen::Resize(screen);
+        Open({Unit(0, GardeningToolbox, 3)});
+        driver.Wait(1);
+        SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        const Node& root = Board().root;
+        // Screen rectangles have y up.
+        const Rect tray = ScreenRect(root.Require("Tray"));
+        const float above = ScreenRect(root.Require("TopRow")).min.y - tray.max.y;
+        const float below = tray.min.y - ScreenRect(root.Require("BottomRow")).max.y;
+        EXPECT_GT(above, 0);
+        EXPECT_GT(below, 0);
+        EXPECT_NEAR(above, below, 2) << "the sea above the board and below it";
+        const float gap = 12 * Canvas::ScaleFactor() + 2;
+        const float rim = screen.x - tray.Width();
+        EXPECT_TRUE(above <= gap || rim <= 0.04f * screen.x)
+            << "the board leaves " << above << " px above and below, and " << rim / 2 << " px on each side";
+        Leave();
+    }
+}
+
 // Every sentence that the info banner can say, in every language and at each shape, beside each panel's buttons.
 class InfoBannerTexts : public HudOnBoard {
 protected:

@@ -33,9 +33,10 @@ constexpr float kBottomRowHeight = 188;
 constexpr float kBottomRowLift = 10;
 constexpr float kTopRowDrop = 268;
 // Of the height that a narrow screen has over a 9:16 one: the banner grows into some, both rows move towards the
-// board by some, and the rest is left between the rows and the board.
+// board by some, and the rest is left between the rows and the board, which stands midway; so the sea above the top
+// row, each side of the board and below the bottom row come out about the same.
 constexpr float kBottomRowShare = 0.13f;
-constexpr float kBottomRowLiftShare = 0.1f;
+constexpr float kBottomRowLiftShare = 0.22f;
 constexpr float kTopRowDropShare = 0.22f;
 constexpr float kUsualHeight = 1920;
 // From the banner to the edge of its row, with and without a button between them.
