@@ -23,6 +23,7 @@
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
@@ -288,6 +289,17 @@ TEST_F(HudOnBoard, TheBoardStandsMidwayBetweenTheRowsAndFillsTheirRoom) {
         const float rim = screen.x - tray.Width();
         EXPECT_TRUE(above <= gap || rim <= 0.04f * screen.x)
             << "the board leaves " << above << " px above and below, and " << rim / 2 << " px on each side";
+        // What stands in the sea beside the board shows whole where a tablet leaves room for it, and else not at all.
+        const Rect shown{{0, 0}, Vec2(screen)};
+        for (const Node* prop : Game().scene.Require("MergeCoreSceneController/Sea/Shores").Children()) {
+            const Rect box = WorldToScreenFor(*prop).Apply(prop->Require<SpriteRenderer>().WorldBounds());
+            if (rim > 0.2f * screen.x) {
+                EXPECT_TRUE(shown.Contains(box.min) && shown.Contains(box.max)) << prop->Name() << " is cut";
+                EXPECT_TRUE(box.Intersection(tray).IsEmpty()) << prop->Name() << " is under the board";
+            } else {
+                EXPECT_TRUE(box.Intersection(shown).IsEmpty()) << prop->Name() << " shows beside a phone's board";
+            }
+        }
         Leave();
     }
 }
