@@ -483,7 +483,8 @@ bool Player::PlayShortEventBoard() {
 bool Player::ReadStory() {
     const Managers& game = _driver.Game();
     if (!game.storyline->HasAnyStartedStory().Value()) return false;
-    Picture("story");
+    // A dialog's page fades its old text out and the new one in, 0.6 s each: until then its text is still pale.
+    Picture("story", true, 1.3);
     std::vector<Button*> buttons = ReachableButtons(game.scene);
     std::erase_if(buttons, [&game](const Button* button) {
         return button->GetNode().IsInside(game.hud->GetNode()) || !IsOnScreenCanvas(button->GetNode()) ||
