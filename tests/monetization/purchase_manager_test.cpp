@@ -54,6 +54,10 @@ protected:
                                                           .products = products});
         manager->OnProcessPurchase().Subscribe(
             Bind([this](const ICommonProductData& entry) { announced.push_back(entry.ProductId); }));
+        manager->CallOnUnansweredPurchase(Bind([this](const ICommonProductData& entry) {
+            unanswered.push_back(entry.ProductId);
+            return true;
+        }));
         RunFrames(2);
     }
     void Land() {
@@ -102,6 +106,8 @@ protected:
     std::optional<PlatformPurchaseManager> manager;
     std::vector<std::string> answers;
     std::vector<std::string> announced;
+    // Purchases new to the record that no request waited for.
+    std::vector<std::string> unanswered;
     std::vector<std::string> events;
 };
 
@@ -117,6 +123,7 @@ TEST_F(Purchases, ABoughtPackIsPaidOnceRecordedOnceAnnouncedAndAnswered) {
     RunFrames(4);
     EXPECT_THAT(answers, ElementsAre("true " + std::string(kTea)));
     EXPECT_THAT(announced, ElementsAre(kTea));
+    EXPECT_THAT(unanswered, IsEmpty()) << "its request pays out";
     ASSERT_EQ(Recorded().size(), 1u);
     EXPECT_TRUE(manager->IsProductBought(std::string(kTea)));
     EXPECT_TRUE(manager->HasAnyBoughtProduct());
@@ -192,6 +199,7 @@ TEST_F(Purchases, ARedeliveredPurchaseOfAnotherProductLeavesThePendingRequestOpe
     EXPECT_THAT(answers, ElementsAre("true " + std::string(kTea))) << "the cake's request is still open";
     EXPECT_THAT(announced, ElementsAre(kTea, kTea));
     EXPECT_EQ(Recorded().size(), 1u) << "the same transaction is recorded once";
+    EXPECT_THAT(unanswered, IsEmpty()) << "paid out already";
     EXPECT_EQ(Logged("TrackPurchase: PASS"), 1) << "not tracked without its request";
     Store().AnswerDialog(true);
     RunFrames(4);
@@ -209,12 +217,14 @@ TEST_F(Purchases, APurchaseKilledBetweenPaymentAndRecordIsDeliveredAtTheNextStar
     EXPECT_EQ(Recorded().size(), 1u);
     EXPECT_THAT(announced, ElementsAre(kTea));
     EXPECT_THAT(answers, IsEmpty()) << "nobody asked in this run";
+    EXPECT_THAT(unanswered, ElementsAre(kTea)) << "for its seller to pay out";
     EXPECT_EQ(std::ranges::count(events, "Purchase"), 0);
     EXPECT_EQ(Journaled("paid"), 1);
     EXPECT_EQ(Store().UnfinishedCount(), 0);
     Relaunch();
     RunFrames(4);
     EXPECT_EQ(Recorded().size(), 1u) << "delivered once only";
+    EXPECT_THAT(unanswered, ElementsAre(kTea));
 }
 
 TEST_F(Purchases, AProductOutsideTheCatalogueIsLoggedAndIgnored) {

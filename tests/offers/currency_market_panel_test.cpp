@@ -95,5 +95,46 @@ TEST_F(CurrencyPacks, APurchasePaysTheAmountWithTheFirstBonusAndIsReportedWhenTh
     EXPECT_EQ(Panel().BoughtProducts().size(), 1u);
 }
 
+TEST_F(CurrencyPacks, APackThatTheStoreHeardWasDeliveredIsOnDiskAlready) {
+    Start();
+    const CurrencyMarketItem& view = *Views()[0];
+    const int amount = view.Amount();
+    const int before = Crystals();
+    driver.Tap(ScreenRect(view.PackItem().GetNode()).Center());
+    driver.Wait(0.5);
+    // A save of the common store just before, whose next write would be held back for a tenth of a second.
+    Game().currencies->UpdateCurrency(CurrencyType::SoftCurrency, 1);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RunFrames(4);
+    ASSERT_EQ(ExecuteCommand(driver, "store").Find("unfinished")->AsInt(), 0) << "the store is done with it";
+    driver.RestartAfterKill();
+    driver.Settle();
+    EXPECT_EQ(Crystals(), before + amount);
+}
+
+TEST_F(CurrencyPacks, APackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
+    Start();
+    const CurrencyMarketItem& view = *Views()[0];
+    const int amount = view.Amount();
+    const int before = Crystals();
+    driver.Tap(ScreenRect(view.PackItem().GetNode()).Center());
+    driver.Wait(0.5);
+    // Paid, and the game killed before the store hands the purchase over.
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RestartAfterKill();
+    driver.Settle();
+    driver.Wait(3);
+    EXPECT_EQ(Crystals(), before + amount);
+    EXPECT_EQ(ExecuteCommand(driver, "store").Find("unfinished")->AsInt(), 0);
+    EXPECT_EQ(Logged("A pack paid for in an earlier run pays"), 1);
+    // Delivered again, the same transaction pays nothing more.
+    ASSERT_TRUE(ExecuteCommand(driver, "store redeliver").Find("ok")->AsBool());
+    driver.Wait(1);
+    driver.Restart();
+    driver.Settle();
+    driver.Wait(3);
+    EXPECT_EQ(Crystals(), before + amount);
+}
+
 }  // namespace
 }  // namespace Tidewater

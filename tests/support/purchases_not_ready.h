@@ -10,6 +10,7 @@ class PurchasesNotReady final : public Object, public IPurchaseManager {
 public:
     const ISafeAction<>& OnInitializationFinished() const override { return _onInitializationFinished; }
     const ISafeAction<const ICommonProductData&>& OnProcessPurchase() const override { return _onProcessPurchase; }
+    void CallOnUnansweredPurchase(PayOut) override {}
     bool HasAnyBoughtProduct() const override { return false; }
     void CallOnInit(Callback) override {}
     void BuyProductId(const std::string&, BuyCallback callback, TransactionRewardData) override {

@@ -54,7 +54,10 @@ void CurrenciesManager::UpdateCurrency(CurrencyType currencyType, Currency amoun
         item.CurrencyEarned = item.CurrencyEarned.Value() + amount;
         if (reasonType == CurrencyChangeReasonType::IAP) _onCurrencyChangeWithIAPReason.Invoke(currencyType, amount);
     }
-    SaveData();
+    // What a purchase pays is written in this frame, as the purchase's record is: the store finishes the transaction
+    // two frames later, and a held-back write that a kill cut short would lose what was paid for.
+    const bool isPaidFor = reasonType == CurrencyChangeReasonType::IAP;
+    SaveData(isPaidFor, isPaidFor);
     if (!_analyticsManager) return;
 
     using Event = CurrenciesAnalyticsUtil::EventAnalyticsText;

@@ -67,6 +67,16 @@ std::vector<CurrencyOfferDataItem> CurrencyMarketDataManager::GetOfferItems(Curr
     return offers;
 }
 
+std::optional<std::pair<CurrencyType, CurrencyOfferDataItem>> CurrencyMarketDataManager::FindOffer(
+    const std::string& productId) const {
+    for (const CurrencyType type : {CurrencyType::HardCurrency, CurrencyType::SoftCurrency}) {
+        const auto& offers = _catalogue.GetCurrencyOffersContainer(type)._currencyOfferDataItems;
+        const auto found = std::ranges::find(offers, productId, &CurrencyOfferDataItem::_productId);
+        if (found != offers.end()) return std::pair{type, *found};
+    }
+    return std::nullopt;
+}
+
 bool CurrencyMarketDataManager::IsValid(const CurrencyOfferDataItem& offer, CurrencyType currencyType) const {
     const auto& selections = _catalogue.GetCurrencyOffersContainer(currencyType)._currencyOffersContainerDataItems;
     return std::ranges::count(selections.at(IsCheapOffersNeed() ? 1 : 0).IDs, offer._id) > 0;

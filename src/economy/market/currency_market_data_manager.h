@@ -52,6 +52,8 @@ public:
     bool IsCheapOffersNeed() const;
 
     std::vector<CurrencyOfferDataItem> GetOfferItems(CurrencyType currencyType) const;
+    // The pack of the catalogue that sells the product, on show or not, and its currency.
+    std::optional<std::pair<CurrencyType, CurrencyOfferDataItem>> FindOffer(const std::string& productId) const;
     const CurrencyOfferViewData& GetViewData(CurrencyType currencyType, int position) const;
     const std::string& GetAnimationData(CurrencyType currencyType) const;
     std::vector<CommonProductData> GetProducts() const override { return _catalogue.GetProducts(); }

@@ -1,11 +1,39 @@
 #include "economy/market/currency_market_manager.h"
 
 #include "config/remote/remote_config_data.h"
+#include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/payment_popups.h"
 #include "economy/market/currency_market_data_manager.h"
+#include "economy/purchases/purchase_manager.h"
+#include "platform/runtime/format.h"
 #include "ui/popups/popups.h"
 
 namespace Tidewater {
+
+CurrencyMarketManager::CurrencyMarketManager(Services services) : _services(services) {
+    _services.purchases.CallOnUnansweredPurchase(Bind(&CurrencyMarketManager::PayOut));
+}
+
+bool CurrencyMarketManager::PayOut(const ICommonProductData& product) {
+    const auto offer = _services.data.FindOffer(product.ProductId);
+    if (!offer) return false;
+    const auto& [currency, pack] = *offer;
+    const int amount = PackAmount(pack);
+    _debugLogUtil.Log(Format("A pack paid for in an earlier run pays {0} {1} now: {2}", amount, EnumName(currency),
+                             product.ProductId));
+    const std::string title = product.CustomTransactionData ? product.CustomTransactionData->LocalizedTitle : "";
+    _services.currencies.UpdateCurrency(currency, amount, title, CurrencyChangeReasonType::IAP);
+    CheckBoughtProducts({product.ProductId});
+    return true;
+}
+
+int CurrencyMarketManager::PackAmount(const CurrencyOfferDataItem& offer) const {
+    const bool isExtra =
+        _services.remoteConfig.GetData(RemoteConfigDataCustomKey::CurrencyMarketItemExtraAmount).GetAbScenario() ==
+            AbTestScenario::B &&
+        offer._extraCount >= 1;
+    return isExtra ? offer._extraCount : offer._mainCount;
+}
 
 std::shared_ptr<CurrencyMarketPanelData> CurrencyMarketManager::GetCurrencyMarketPanelData(CurrencyType currencyType) {
     return std::make_shared<CurrencyMarketPanelData>(*this, _services, currencyType);

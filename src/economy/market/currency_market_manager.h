@@ -1,9 +1,12 @@
-// Hands each of the shop's currency panels its data, and answers the experiments that change them.
+// Hands each of the shop's currency panels its data, and answers the experiments that change them. A pack whose payment
+// outlived the run that bought it is paid out here, when the store delivers it again at the next start.
 #pragma once
 
 #include "board/engine/elements/currency_type.h"
 #include "core/commands/command.h"
+#include "core/logger.h"
 #include "economy/market/combined_market_panel.h"
+#include "economy/purchases/purchase_manager.h"
 
 namespace Tidewater {
 
@@ -15,6 +18,7 @@ class IPurchaseManager;
 class IRemoteConfigData;
 class ISoundManager;
 struct CurrencyMarketPanelData;
+struct CurrencyOfferDataItem;
 
 class CurrencyMarketManager final : public Object {
 public:
@@ -28,7 +32,7 @@ public:
         const IRemoteConfigData& remoteConfig;
     };
 
-    explicit CurrencyMarketManager(Services services) : _services(services) {}
+    explicit CurrencyMarketManager(Services services);
 
     std::shared_ptr<CurrencyMarketPanelData> GetCurrencyMarketPanelData(CurrencyType currencyType);
     void CheckBoughtProducts(const std::vector<std::string>& productsId);
@@ -39,8 +43,15 @@ public:
     // The same for every place in the panel.
     bool IsFirstBonusActive(CurrencyType currencyType, int index) const;
     bool IsItemsReverseActive(CurrencyType currencyType) const;
+    // What a pack pays, without the first purchase's bonus.
+    int PackAmount(const CurrencyOfferDataItem& offer) const;
 
 private:
+    ConsoleOutDebugLogUtil _debugLogUtil{"CurrencyMarketManager"};
+
+    // A pack paid for in a run that ended before the game had it: paid out now, as the shop would have.
+    bool PayOut(const ICommonProductData& product);
+
     Services _services;
 };
 

@@ -45,6 +45,12 @@ public:
     virtual const ISafeAction<>& OnInitializationFinished() const = 0;
     // Raised for every processed purchase, after it is recorded.
     virtual const ISafeAction<const ICommonProductData&>& OnProcessPurchase() const = 0;
+    // A seller's payout of a purchase that no request waited for and that was not recorded before: one paid for in a
+    // run that ended before it was delivered, which the store delivers again at the next start, often before the
+    // seller exists. Answers whether the product is the seller's, and so paid out.
+    using PayOut = Fn<bool(const ICommonProductData& product)>;
+    // Hands the seller each such purchase that no seller has taken, now and as they come.
+    virtual void CallOnUnansweredPurchase(PayOut payOut) = 0;
     virtual bool HasAnyBoughtProduct() const = 0;
     // At once when the store is ready; otherwise at each report that it is.
     virtual void CallOnInit(Callback action) = 0;

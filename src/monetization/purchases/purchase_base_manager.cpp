@@ -94,8 +94,18 @@ void PurchaseBaseManager::OnProcessPurchaseCompleted(CommonProductData& entry) {
             _debugLogUtil.LogError(Format("{0}\n{1}", error.what(), entry.ToString()));
         }
     }
-    _dataManager.CheckProduct(entry);
+    const bool isNew = _dataManager.CheckProduct(entry);
     _onProcessPurchase.Invoke(entry);
+    if (!isNew || IsRequested(entry.ProductId)) return;
+    _debugLogUtil.Log("A purchase that no request waited for: '" + entry.ProductId + "'");
+    if (std::ranges::none_of(_sellers, [&entry](const PayOut& payOut) { return payOut(entry); }))
+        _unanswered.push_back(entry);
+}
+
+void PurchaseBaseManager::CallOnUnansweredPurchase(PayOut payOut) {
+    std::erase_if(_sellers, [](const PayOut& seller) { return !seller; });
+    std::erase_if(_unanswered, [&payOut](const CommonProductData& entry) { return payOut(entry); });
+    _sellers.push_back(std::move(payOut));
 }
 
 }  // namespace Tidewater

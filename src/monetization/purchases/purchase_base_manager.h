@@ -28,6 +28,7 @@ public:
 
     const ISafeAction<>& OnInitializationFinished() const override { return _onInitializationFinished; }
     const ISafeAction<const ICommonProductData&>& OnProcessPurchase() const override { return _onProcessPurchase; }
+    void CallOnUnansweredPurchase(PayOut payOut) override;
     bool HasAnyBoughtProduct() const override { return _dataManager.Data().HasAnyPurchase().Value(); }
     void CallOnInit(Callback action) override;
     void BuyProductId(const std::string& productId, BuyCallback callback,
@@ -75,6 +76,9 @@ private:
     TransactionRewardData _transactionRewardData;
     std::vector<CommonProductData> _catalogue;
     SafeAction<const ICommonProductData&> _onProcessPurchase;
+    std::vector<PayOut> _sellers;
+    // Unanswered purchases that no seller has taken yet.
+    std::vector<CommonProductData> _unanswered;
 };
 
 }  // namespace Tidewater

@@ -40,17 +40,18 @@ PurchaseDataManager::PurchaseDataManager() : MainDataManager({"PurchaseDataManag
     LoadData();
 }
 
-void PurchaseDataManager::CheckProduct(const ICommonProductData& entry) {
+bool PurchaseDataManager::CheckProduct(const ICommonProductData& entry) {
     const std::string transactionId = entry.CustomTransactionData ? entry.CustomTransactionData->TransactionID : "";
     auto& items = LocalData().PurchaseItemsLocal;
     const bool isKnown = std::ranges::any_of(items, [&](const PurchaseItemData& item) {
         return item.ProductID == entry.ProductId && item.TransactionID == transactionId;
     });
-    if (isKnown) return;
+    if (isKnown) return false;
     items.push_back({entry.ProductId, transactionId, Clock::Now()});
     LocalData().HasAnyPurchaseLocal.Set(true);
     // Written in this frame: the store hears that the purchase is safe only after it is on disk.
     SaveData(true, true);
+    return true;
 }
 
 void PurchaseDataManager::AddSubscriptionItemData(SubscriptionItemData record) {

@@ -61,7 +61,8 @@ public:
     PurchaseDataManager();
 
     // Records the entry's transaction unless that product and transaction are recorded already.
-    void CheckProduct(const ICommonProductData& entry);
+    // Records the purchase unless its transaction is recorded already; whether it was new.
+    bool CheckProduct(const ICommonProductData& entry);
     void AddSubscriptionItemData(SubscriptionItemData record);
     // The first record of that product, when there is one.
     void RemoveSubscriptionData(const std::string& productId);

@@ -61,10 +61,7 @@ void CurrencyMarketItem::Init(int index, const CurrencyMarketPanelData& data, co
     _onBought = std::move(onBought);
     GetNode().SetActive(true);
 
-    const bool isExtra =
-        Scenario(data, RemoteConfigDataCustomKey::CurrencyMarketItemExtraAmount) == AbTestScenario::B &&
-        offer._extraCount >= 1;
-    _amount = isExtra ? offer._extraCount : offer._mainCount;
+    _amount = data.Market.PackAmount(offer);
     _isBonusActive = data.Market.IsFirstBonusActive(data.CurrencyType, index);
     Require<Label>("Amount").SetText(Currency(_amount).GetCoinsText());
     SetVisual();
