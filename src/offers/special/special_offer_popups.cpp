@@ -3,6 +3,7 @@
 #include "core/commands/flow.h"
 #include "core/localization/localization.h"
 #include "economy/ads/monetization_manager.h"
+#include "offers/content/offer_items_data_container.h"
 #include "offers/special/special_offers_manager.h"
 #include "platform/render/image.h"
 #include "platform/runtime/format.h"
@@ -18,6 +19,20 @@ std::string Translate(const std::string& key) {
 
 AnyPopupData Sample(PopupSample& game, SpecialOfferType type) {
     return game.Get<SpecialOffersManager>().GetManagerByType(type).MakePopupData();
+}
+
+// The same offer with another of the shipped bundles, each of which has a look of its own.
+template <class Data>
+AnyPopupData BundleSample(PopupSample& game, SpecialOfferType type, int bundle) {
+    AnyPopupData data = Sample(game, type);
+    const auto& offers = game.Keep(std::make_shared<OfferItemsDataContainer>(OfferItemsDataContainer::Load()));
+    offers->Init(*data.As<Data>()->RemoteConfigData);
+    if constexpr (std::is_same_v<Data, RemoteOfferPopupData>) {
+        data.As<Data>()->OfferPacksBundleItem = offers->GetRemoteOffer(bundle);
+    } else {
+        data.As<Data>()->OfferPacksBundleBaseItem = offers->GetConversionOffer(bundle);
+    }
+    return data;
 }
 
 // After a player's first purchases of the offer: no discount any more, one pack bought once and another sold out.
@@ -256,5 +271,17 @@ REGISTER_POPUP_STATE(EnergyOfferPopup, Bought,
                      [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::Energy); });
 REGISTER_POPUP_STATE(RemoteOfferPopup, Bought,
                      [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::Remote); });
+REGISTER_POPUP_STATE(RemoteOfferPopup, Bonus, [](PopupSample& game) {
+    return BundleSample<RemoteOfferPopupData>(game, SpecialOfferType::Remote, 2);
+});
+REGISTER_POPUP_STATE(RemoteOfferPopup, Energy, [](PopupSample& game) {
+    return BundleSample<RemoteOfferPopupData>(game, SpecialOfferType::Remote, 4);
+});
+REGISTER_POPUP_STATE(ConversionOfferPopup, Second, [](PopupSample& game) {
+    return BundleSample<ConversionOfferPopupData>(game, SpecialOfferType::Conversion, 2);
+});
+REGISTER_POPUP_STATE(ConversionOfferPopup, Third, [](PopupSample& game) {
+    return BundleSample<ConversionOfferPopupData>(game, SpecialOfferType::Conversion, 3);
+});
 
 }  // namespace Tidewater
