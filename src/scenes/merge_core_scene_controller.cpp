@@ -117,7 +117,7 @@ void MergeCoreSceneController::FitBoardInRoom() {
     board.SetLocalPosition(_framedPosition);
     board.SetLocalScale(_framedScale);
     const Rect tray = _framedTray;
-    if (!_room || tray.IsEmpty()) return;
+    if (!_room || tray.IsEmpty()) return PlaceShores();
     // It stays in the middle of the screen's width.
     const Vec2 origin(board.Position());
     const float halfWidth = std::min(origin.x - _room->min.x, _room->max.x - origin.x);
@@ -132,6 +132,21 @@ void MergeCoreSceneController::FitBoardInRoom() {
     const float trayMiddle = origin.y + ((tray.min.y + tray.max.y) / 2 - origin.y) * scale;
     board.SetLocalScale(_framedScale * scale);
     board.SetPosition(Vec2(origin.x, origin.y + (_room->min.y + _room->max.y) / 2 - trayMiddle));
+    PlaceShores();
+}
+
+// They go with the board, and show only where they stand whole in the room that the HUD leaves it, clear of the board.
+void MergeCoreSceneController::PlaceShores() {
+    const Node& board = Require("Board");
+    Node& shores = Require("Shores");
+    shores.SetPosition(board.Position());
+    shores.SetLocalScale(board.LocalScale());
+    const Rect tray = board.Require<SpriteRenderer>("Tray").WorldBounds();
+    for (Node* prop : shores.Children()) {
+        const Rect box = prop->Require<SpriteRenderer>().WorldBounds();
+        prop->SetActive(_room && _room->Contains(box.min) && _room->Contains(box.max) &&
+                        box.Intersection(tray).IsEmpty());
+    }
 }
 
 MergeCoreMechanicsController& MergeCoreSceneController::Mechanics() const {

@@ -51,6 +51,7 @@ private:
     // is taller or wider than the room, else larger until it fills the room's height or its width.
     void KeepBoardWithin(const Rect& room);
     void FitBoardInRoom();
+    void PlaceShores();
 
     std::optional<Services> _services;
     bool _isMainBoard = true;

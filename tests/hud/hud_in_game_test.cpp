@@ -291,13 +291,15 @@ TEST_F(HudOnBoard, TheBoardStandsMidwayBetweenTheRowsAndFillsTheirRoom) {
             << "the board leaves " << above << " px above and below, and " << rim / 2 << " px on each side";
         // What stands in the sea beside the board shows whole where a tablet leaves room for it, and else not at all.
         const Rect shown{{0, 0}, Vec2(screen)};
-        for (const Node* prop : Game().scene.Require("MergeCoreSceneController/Sea/Shores").Children()) {
+        for (const Node* prop : Board().root.Require("Shores").Children()) {
             const Rect box = WorldToScreenFor(*prop).Apply(prop->Require<SpriteRenderer>().WorldBounds());
             if (rim > 0.2f * screen.x) {
+                EXPECT_TRUE(prop->IsActiveInHierarchy()) << prop->Name() << " is missing beside a tablet's board";
                 EXPECT_TRUE(shown.Contains(box.min) && shown.Contains(box.max)) << prop->Name() << " is cut";
                 EXPECT_TRUE(box.Intersection(tray).IsEmpty()) << prop->Name() << " is under the board";
             } else {
-                EXPECT_TRUE(box.Intersection(shown).IsEmpty()) << prop->Name() << " shows beside a phone's board";
+                EXPECT_TRUE(!prop->IsActiveInHierarchy() || box.Intersection(shown).IsEmpty())
+                    << prop->Name() << " shows beside a phone's board";
             }
         }
         Leave();
@@ -508,6 +510,12 @@ protected:
             const Rect strip = ScreenRect(tasks);
             EXPECT_GE(strip.Width(), 324 * Canvas::ScaleFactor()) << "the tasks have no room for two cards";
             shown.emplace_back("the tasks", strip.Intersection(screen));
+        }
+        // What stands in the sea beside the board keeps clear of all of it too.
+        for (const Node* prop : Board().root.Require("Shores").Children()) {
+            if (!prop->IsActiveInHierarchy()) continue;
+            const Rect box = WorldToScreenFor(*prop).Apply(prop->Require<SpriteRenderer>().WorldBounds());
+            if (!box.Intersection(screen).IsEmpty()) shown.emplace_back(prop->Name(), box);
         }
         const size_t panels = shown.size();
         for (const char* name : {"UnitQueueButtonTop", "DailyTaskButton"}) {
