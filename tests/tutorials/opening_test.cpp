@@ -31,7 +31,9 @@ protected:
     // What was seen while a guided merge or drop was running.
     struct Sightings {
         int gestures = 0;
+        // The HUD during a guided merge; the energy missing during a guided drop, which spends it.
         int withHud = 0;
+        int dropsWithoutEnergy = 0;
         int withoutMask = 0;
         int boardVisits = 0;
     };
@@ -105,7 +107,11 @@ protected:
     }
     void Note(const UiElementsContainer& elements) {
         ++seen.gestures;
-        if (Game().scene.Require("TopPanel").IsActiveInHierarchy()) ++seen.withHud;
+        const bool isTopShown =
+            Game().scene.Require("TopPanel").IsActiveInHierarchy() && driver.FindVisible("TopPanel/Energy") != nullptr;
+        const bool isDrop = Game().tutorial->IsStepFromListInProgress({FirstDrop, SecondDrop, ThirdDrop});
+        if (!isDrop && isTopShown) ++seen.withHud;
+        if (isDrop && !isTopShown) ++seen.dropsWithoutEnergy;
         if (!elements.ContainerOverPopups().TutorialBlocker<TutorialBlocker>().IsActiveSelf()) ++seen.withoutMask;
     }
 
@@ -137,6 +143,7 @@ TEST_F(Opening, ANewPlayerFollowingOnlyTheHandGetsFromTheIntroToTheThirdClaim) {
     // Six guided drops of one energy each, and nothing else spent.
     EXPECT_EQ(energy - EnergyLeft(), 6);
     EXPECT_EQ(seen.withHud, 0);
+    EXPECT_EQ(seen.dropsWithoutEnergy, 0);
     EXPECT_EQ(seen.withoutMask, 0);
     EXPECT_EQ(seen.boardVisits, 3);
 
@@ -168,6 +175,7 @@ TEST_F(Opening, InTheExperimentTheHandLeadsThroughThreeBoardClaimsAndTheFourthTa
     EXPECT_EQ(energy - EnergyLeft(), 6);
     EXPECT_EQ(seen.boardVisits, 1);
     EXPECT_EQ(seen.withHud, 0);
+    EXPECT_EQ(seen.dropsWithoutEnergy, 0);
     driver.Settle();
     EXPECT_FALSE(Game().blocker->IsBlocked().Value());
     EXPECT_FALSE(Game().tutorial->IsAnyStepInProgress());

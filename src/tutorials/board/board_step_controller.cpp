@@ -186,9 +186,12 @@ CommandPtr Controller::GetTaskImmediatelyCompleteTutorial(Step step, std::string
 }
 
 void Controller::SetHudView() {
-    const bool isShown = !Tutorial().IsStepFromListInProgress(
-        {FirstMerge, FirstDrop, SecondMerge, SecondDrop, ThirdMerge, ThirdDrop, FourthMerge});
-    Hud().HudVisibilityManager().ChangePanelsVisibilityByType({HudPanelType::Bottom, HudPanelType::Top}, isShown);
+    const bool isMerging = Tutorial().IsStepFromListInProgress({FirstMerge, SecondMerge, ThirdMerge, FourthMerge});
+    const bool isDropping = Tutorial().IsStepFromListInProgress({FirstDrop, SecondDrop, ThirdDrop});
+    const bool isShown = !isMerging && !isDropping;
+    // A guided drop spends energy, and the player sees it go: the top panel stays for the drops.
+    Hud().HudVisibilityManager().ChangePanelsVisibilityByType({HudPanelType::Bottom}, isShown);
+    Hud().HudVisibilityManager().ChangePanelsVisibilityByType({HudPanelType::Top}, !isMerging);
     // Without the mask, it is the board's own banner that gives the hints.
     _services.boardHud.SetActive(isShown || !IsNewTutorialsEnabled());
 }
