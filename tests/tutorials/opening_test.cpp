@@ -34,6 +34,8 @@ protected:
         // The HUD during a guided merge; the energy missing during a guided drop, which spends it.
         int withHud = 0;
         int dropsWithoutEnergy = 0;
+        // Another hand beside the lesson's: a generator's own, or a hint's.
+        int withOtherHands = 0;
         int withoutMask = 0;
         int boardVisits = 0;
     };
@@ -112,6 +114,7 @@ protected:
         const bool isDrop = Game().tutorial->IsStepFromListInProgress({FirstDrop, SecondDrop, ThirdDrop});
         if (!isDrop && isTopShown) ++seen.withHud;
         if (isDrop && !isTopShown) ++seen.dropsWithoutEnergy;
+        if (driver.FindVisible("Generator/Tap") || driver.FindVisible("HintHand")) ++seen.withOtherHands;
         if (!elements.ContainerOverPopups().TutorialBlocker<TutorialBlocker>().IsActiveSelf()) ++seen.withoutMask;
     }
 
@@ -144,6 +147,7 @@ TEST_F(Opening, ANewPlayerFollowingOnlyTheHandGetsFromTheIntroToTheThirdClaim) {
     EXPECT_EQ(energy - EnergyLeft(), 6);
     EXPECT_EQ(seen.withHud, 0);
     EXPECT_EQ(seen.dropsWithoutEnergy, 0);
+    EXPECT_EQ(seen.withOtherHands, 0);
     EXPECT_EQ(seen.withoutMask, 0);
     EXPECT_EQ(seen.boardVisits, 3);
 
@@ -191,6 +195,7 @@ TEST_F(Opening, WithoutTheMaskTheHudStaysAndTheHandStillLeads) {
     StartGame();
     FollowToTheThirdClaim();
     EXPECT_EQ(seen.withoutMask, seen.gestures);
+    EXPECT_EQ(seen.withOtherHands, 0);
 }
 
 // The hand hides while the generator is dragged, and comes back when it is let go, also where it cannot stay.

@@ -143,6 +143,7 @@ void BoardSession::InitUnitFactory() {
             Bind([this](const KeystoneUnit& unit) { return game.plainEvent.TasksManager().IsUnitValidForTask(unit); }),
         .IsAnyUnitInUnlockProcess = unlocking->IsAnyUnitInUnlockProcess(),
         .IsTapObjectActive = TodoData(game).GetCompletedIds().size() < kTapHandTasks,
+        .IsLessonRunning = game.tutorial.Bind([tutorial = &game.tutorial] { return tutorial->IsAnyStepInProgress(); }),
     };
     unitFactory.Init(
         root.Require("Units"),

@@ -21,8 +21,10 @@ struct UnitViewChangerData {
     Fn<bool(const KeystoneUnit&)> IsValidForPlainEventTask;
     // Shared, since units can outlive the manager that sets it.
     std::shared_ptr<const IUpdatingValue<bool>> IsAnyUnitInUnlockProcess = std::make_shared<UpdatingValue<bool>>();
-    // Whether ready generators show the hand that asks for a tap.
+    // Whether ready generators show the hand that asks for a tap; they hold it back while a lesson runs, which points
+    // with a hand of its own.
     bool IsTapObjectActive = false;
+    Fn<bool()> IsLessonRunning;
 };
 
 }  // namespace Tidewater

@@ -48,8 +48,10 @@ void KeystoneUnitVisualContainer::UpdateView(const BoardElementData& element, Ta
                                              bool isChargeBoostActive) {
     _unitViewItem->Init(*_itemViewAssetsManager, *_data);
     _levelText->SetText(std::to_string(_data->Level + 1));
-    _unitAnimationsItem->SetView(element, _isGeneratingAvailable && _isGeneratingAvailable->Value(),
-                                 _unitViewChangerData.IsTapObjectActive, isChargeBoostActive);
+    const auto& isLessonRunning = _unitViewChangerData.IsLessonRunning;
+    const bool isTapHintShown = _unitViewChangerData.IsTapObjectActive && !(isLessonRunning && isLessonRunning());
+    _unitAnimationsItem->SetView(element, _isGeneratingAvailable && _isGeneratingAvailable->Value(), isTapHintShown,
+                                 isChargeBoostActive);
     _unitHud->SetView(*_data, element, _unitViewChangerData.IsAnyUnitInUnlockProcess->Value(), _data->IsInteractable(),
                       marks);
 }

@@ -54,6 +54,10 @@ UnitHintManager::UnitHintManager(Services services)
         event->Subscribe(Bind(&UnitHintManager::StopClickHint));
     }
     _services.isShortEventGameplayOpen.Subscribe(Bind(&UnitHintManager::StopClickHint));
+    // A lesson points with its own hand, and only one hand shows at a time.
+    _services.tutorial.OnTutorialProgressStateChanged().Subscribe(Bind([this] {
+        if (_services.tutorial.IsAnyStepInProgress()) StopClickHint();
+    }));
 }
 
 void UnitHintManager::Dispose() {
