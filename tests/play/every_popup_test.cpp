@@ -12,6 +12,7 @@
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
 #include "startup/service_registry.h"
 #include "ui/popups/popup_manager.h"
@@ -35,12 +36,25 @@ const Node* CardOf(const Node& node, const Node& popup) {
     return nullptr;
 }
 
+// A ribbon's title and the words on a button are set on one line: two would fill the ribbon or the button to its rims.
+bool IsOneLineText(const Node& label, const Node& popup) {
+    const Node* parent = label.Parent();
+    const Image* art = parent && parent->GetComponent<Button>() ? parent->GetComponent<Image>() : nullptr;
+    if (art && art->GetSprite() && art->GetSprite().Name().starts_with("UI/Button")) return true;
+    for (const Node* at = label.Parent(); at && at != &popup; at = at->Parent()) {
+        if (at->Name() == "Ribbon") return true;
+    }
+    return false;
+}
+
 void ExpectFinished(const Popup& popup) {
     for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
         if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
         const std::string path = label->GetNode().Path();
         EXPECT_TRUE(label->Fits()) << path << " has no room for \"" << label->Text() << '"';
         EXPECT_FALSE(label->SplitsWord()) << path << " breaks a word of \"" << label->Text() << '"';
+        EXPECT_TRUE(label->LineCount() == 1 || !IsOneLineText(label->GetNode(), popup.GetNode()))
+            << path << " sets \"" << label->Text() << "\" on " << label->LineCount() << " lines";
         // A text of a card keeps within the card, off its neighbours.
         if (const Node* card = CardOf(label->GetNode(), popup.GetNode())) {
             const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());

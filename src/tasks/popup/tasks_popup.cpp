@@ -19,17 +19,18 @@ namespace Tidewater {
 REGISTER_COMPONENT(TaskTabButton);
 namespace {
 
-// Past the level that unlocks the daily tasks, with the day's first six set, as the board's button opens it.
-TasksPopupData TasksSample(PopupSample& game, TaskTabType tab) {
+// Past the level that unlocks the daily tasks, with the day's first six set, as the board's button opens it; or before
+// that level, with the daily tab saying when it opens.
+TasksPopupData TasksSample(PopupSample& game, TaskTabType tab, bool dailyOpen = true) {
     auto& dailyData = game.Get<DailyTaskDataManager>();
     if (!dailyData.Data().IsUnlocked) dailyData.UnlockSystem(DailyTaskStackGeneratorManager::GetTasks());
     const auto daily =
         std::dynamic_pointer_cast<DailyTaskTabData>(game.Get<IDailyTaskManager>().GetTaskTabData(true).data);
-    auto unlocked =
-        std::make_shared<DailyTaskTabData>(true, "", daily->Services, daily->DailyTasksProgressContainerData);
-    unlocked->OnTaskCompletePressed = daily->OnTaskCompletePressed;
-    unlocked->SetTasksSeenState = daily->SetTasksSeenState;
-    return TasksPopupData{.TabsData = {game.Get<ITodoListManager>().GetTaskTabData(true).data, unlocked},
+    auto shown = std::make_shared<DailyTaskTabData>(dailyOpen, dailyOpen ? "" : daily->UnlockDataText, daily->Services,
+                                                    daily->DailyTasksProgressContainerData);
+    shown->OnTaskCompletePressed = daily->OnTaskCompletePressed;
+    shown->SetTasksSeenState = daily->SetTasksSeenState;
+    return TasksPopupData{.TabsData = {game.Get<ITodoListManager>().GetTaskTabData(true).data, shown},
                           .CurrentTab = tab};
 }
 
@@ -37,6 +38,8 @@ TasksPopupData TasksSample(PopupSample& game, TaskTabType tab) {
 
 REGISTER_POPUP(TasksPopup, [](PopupSample& game) { return TasksSample(game, TaskTabType::DailyTask); });
 REGISTER_POPUP_STATE(TasksPopup, ToDo, [](PopupSample& game) { return TasksSample(game, TaskTabType::ToDoTask); });
+REGISTER_POPUP_STATE(TasksPopup, DailyLocked,
+                     [](PopupSample& game) { return TasksSample(game, TaskTabType::ToDoTask, false); });
 
 void TaskTabButton::Load(const Json& properties) {
     ReadProperty(properties, "tab", _taskTabType);
