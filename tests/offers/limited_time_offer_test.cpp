@@ -397,3 +397,27 @@ TEST_F(LimitedTimeOfferInShop, OpensOnTheMediumPackFadesEachBoughtPackAndHidesOn
 
 }  // namespace
 }  // namespace Tidewater
+
+namespace Tidewater {
+namespace {
+
+TEST_F(LimitedTimeOfferInShop, NamesTheOfferInTheLanguageOfTheMomentAndFollowsAChange) {
+    OpenShop();
+    ASSERT_TRUE(driver.ShowsText("Strong start"));
+    Translations::SetLanguage("de");
+    driver.Wait(0.5);
+    EXPECT_TRUE(driver.ShowsText("Starker Start"));
+    EXPECT_FALSE(driver.ShowsText("Strong start"));
+
+    // Opened again, in another language, it names it in that one.
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(1);
+    Translations::SetLanguage("fr");
+    OpenShop();
+    EXPECT_TRUE(driver.ShowsText("Bon départ"));
+    EXPECT_FALSE(driver.ShowsText("Starker Start"));
+    Translations::SetLanguage("en");
+}
+
+}  // namespace
+}  // namespace Tidewater

@@ -9,6 +9,7 @@
 #include "platform/runtime/format.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
+#include "platform/text/translations.h"
 #include "platform/tween/tweens.h"
 
 namespace Tidewater {
@@ -32,6 +33,9 @@ void OfferPanelBaseItem::Awake() {
     _canvasGroup = &Require<CanvasGroup>();
     _refreshTimer = &Require("RefreshTimer");
     _refreshTimerText = &_refreshTimer->Require<Label>("Label");
+    Translations::OnChanged().Subscribe(Bind([this] {
+        if (_currentOfferPack && !_bundleNameKey.empty()) ShowHeader();
+    }));
 }
 
 void OfferPanelBaseItem::Init(OfferPanelInitData data) {
@@ -39,6 +43,7 @@ void OfferPanelBaseItem::Init(OfferPanelInitData data) {
     _itemViewAssetsManager = &data.ItemViewAssetsManager;
     _openInfoPopup = std::move(data.OpenInfoPopup);
     _bundleName = std::move(data.BundleName);
+    _bundleNameKey = std::move(data.BundleNameKey);
     _index = data.Index;
     _currentOfferPack = std::move(data.OfferPackItem);
     if (_refreshingTimeText) _refreshingTimeText->UnsubscribeAll(*this);
@@ -83,7 +88,22 @@ void OfferPanelBaseItem::SetOfferView() {
     _hardCurrencyItem->SetItemView(pack.GetCurrencyProductData(CurrencyType::HardCurrency));
     _energyItem->SetItemView(Currency(pack.EnergyCount));
 
-    switch (pack.OfferPackType) {
+    ShowHeader();
+
+    for (ElementOfferItem* item : _elementOfferItems) item->SetActive(false);
+    for (size_t i = 0; i < pack.RewardItems.size(); ++i) {
+        if (i == _elementOfferItems.size()) {
+            _elementOfferItems.push_back(&Instantiate<ElementOfferItem>(kElementTemplate, _elementsParent));
+        }
+        ElementOfferItem& item = *_elementOfferItems[i];
+        item.SetActive(true);
+        item.SetItem(*_itemViewAssetsManager, pack.RewardItems[i], _openInfoPopup);
+    }
+}
+
+void OfferPanelBaseItem::ShowHeader() {
+    if (!_bundleNameKey.empty()) _bundleName = CommonLocalizationManager::GetTranslation(_bundleNameKey);
+    switch (_currentOfferPack->OfferPackType) {
         case OfferPackType::None: _headerText->SetText(_bundleName); break;
         case OfferPackType::Small:
             _headerText->SetText(
@@ -98,16 +118,6 @@ void OfferPanelBaseItem::SetOfferView() {
                 Format(CommonLocalizationManager::GetTranslation("Offers/Offer_pack_large"), _bundleName));
             break;
         default: throw std::out_of_range("OfferPackType");
-    }
-
-    for (ElementOfferItem* item : _elementOfferItems) item->SetActive(false);
-    for (size_t i = 0; i < pack.RewardItems.size(); ++i) {
-        if (i == _elementOfferItems.size()) {
-            _elementOfferItems.push_back(&Instantiate<ElementOfferItem>(kElementTemplate, _elementsParent));
-        }
-        ElementOfferItem& item = *_elementOfferItems[i];
-        item.SetActive(true);
-        item.SetItem(*_itemViewAssetsManager, pack.RewardItems[i], _openInfoPopup);
     }
 }
 

@@ -39,6 +39,8 @@ struct OfferPanelInitData {
     OpenInfoPopupAction OpenInfoPopup;
     // Translated by the offer.
     std::string BundleName;
+    // Given instead of the name, the name is its translation and follows a change of language.
+    std::string BundleNameKey;
     int Index = 0;
     std::shared_ptr<const OfferPackBaseItem> OfferPackItem;
     const IUpdatingValue<std::string>& RefreshingTimeText;
@@ -80,6 +82,7 @@ protected:
 private:
     void BuildTransactionRewardData();
     void StopButtonSequence();
+    void ShowHeader();
 
     Node* _packItem = nullptr;
     PackItem* _packItemButton = nullptr;
@@ -94,6 +97,7 @@ private:
     const IItemViewAssetsManager* _itemViewAssetsManager = nullptr;
     OpenInfoPopupAction _openInfoPopup;
     std::string _bundleName;
+    std::string _bundleNameKey;
     int _index = 0;
     std::vector<ElementOfferItem*> _elementOfferItems;
     bool _isSoftTypeChanged = false;

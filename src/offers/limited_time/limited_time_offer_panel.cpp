@@ -24,7 +24,7 @@ void LimitedTimeOfferPanelItem::Init(Setup setup) {
         .PurchaseManager = setup.purchaseManager,
         .ItemViewAssetsManager = setup.itemViewAssetsManager,
         .OpenInfoPopup = std::move(setup.openInfoPopup),
-        .BundleName = std::move(setup.bundleName),
+        .BundleNameKey = std::move(setup.bundleNameKey),
         .Index = setup.index,
         .OfferPackItem = setup.pack,
         .RefreshingTimeText = setup.refreshingTimeText,
@@ -75,7 +75,7 @@ void LimitedTimeOfferPanel::SetOfferPanel() {
                 .callback = Bind(&LimitedTimeOfferPanel::PurchaseCallback),
                 .setLoaderVisibility = data.SetLoaderVisibility,
                 .openInfoPopup = data.OpenInfoPopup,
-                .bundleName = CommonLocalizationManager::GetTranslation("Offers/" + GetOfferTitleKey(*bundle, i)),
+                .bundleNameKey = "Offers/" + GetOfferTitleKey(*bundle, i),
                 .index = index,
                 .scrollItemButton = button,
             });

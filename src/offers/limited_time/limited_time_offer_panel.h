@@ -45,7 +45,7 @@ public:
         OfferPanelPurchaseCallback callback;
         Fn<void(bool)> setLoaderVisibility;
         OpenInfoPopupAction openInfoPopup;
-        std::string bundleName;
+        std::string bundleNameKey;
         int index = 0;
         Tidewater::ScrollItemButton& scrollItemButton;
     };

@@ -1,11 +1,14 @@
 #include "ui/popups/choice_popup.h"
 
+#include "core/localization/localization.h"
 #include "ui/popups/popup_registry.h"
 
 namespace Tidewater {
 
+// As the choice between two saves asks it, in the player's language.
 REGISTER_POPUP(ChoicePopup, [](PopupSample&) {
-    return ChoicePopupData{.Title = "Are you sure?", .Message = "This is a rare item. Do you really want to sell it?"};
+    return ChoicePopupData{.Title = CommonLocalizationManager::GetTranslation("SyncProgressChoicePopup_Title"),
+                           .Message = CommonLocalizationManager::GetTranslation("SyncProgressChoicePopup_Description")};
 });
 
 void ChoicePopup::StartUp() {
