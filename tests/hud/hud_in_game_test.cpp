@@ -23,6 +23,7 @@
 #include "platform/device/device.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/render/image.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
@@ -175,6 +176,34 @@ TEST_F(HudInGame, AHiddenHudLeavesNoSideButtonOnTheScreenOfAnyShape) {
         StartFlow(visibility.Decrease("Test"));
         driver.Wait(1);
         EXPECT_GT(ScreenRect(Game().hud->Require("MetaLeft")).max.x, 0) << "back at " << screen.x << "x" << screen.y;
+    }
+}
+
+// A countdown or a badge may reach past its button and its column, towards the middle of the screen: it leaves the
+// screen with them.
+TEST_F(HudInGame, AHiddenHudTakesAlongWhatItsSideButtonsDrawPastTheirColumns) {
+    IHudVisibilityManager& visibility = Game().hud->HudVisibilityManager();
+    std::vector<Node*> strays;
+    for (const auto& [column, inwards] : {std::pair{"MetaLeft", 1.f}, {"MetaRight", -1.f}}) {
+        Node& holder = Node::Create("Holder", &Game().hud->Require(column));
+        holder.SetSize({100, 100});
+        Node& stray = Node::Create("Countdown", &holder);
+        stray.SetSize({120, 60});
+        stray.SetAnchoredPosition({inwards * 220, 0});
+        stray.AddComponent<Image>();
+        strays.push_back(&stray);
+    }
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        driver.Wait(0.5);
+        ASSERT_GT(ScreenRect(*strays[0]).max.x, 0) << "the left one is in sight at rest";
+        StartFlow(visibility.Increase("Test"));
+        driver.Wait(1);
+        EXPECT_LE(ScreenRect(*strays[0]).max.x, 0.5f) << screen.x << "x" << screen.y;
+        EXPECT_GE(ScreenRect(*strays[1]).min.x, screen.x - 0.5f) << screen.x << "x" << screen.y;
+        StartFlow(visibility.Decrease("Test"));
+        driver.Wait(1);
+        EXPECT_LT(ScreenRect(*strays[1]).min.x, screen.x) << "back at " << screen.x << "x" << screen.y;
     }
 }
 

@@ -1,10 +1,13 @@
 #include "ui/blockers/hud_visibility_manager.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "core/commands/flow.h"
 #include "platform/render/canvas.h"
+#include "platform/render/drawable.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/properties.h"
@@ -15,6 +18,21 @@ namespace Tidewater {
 namespace {
 
 constexpr float kSlideSeconds = 0.3f;
+
+// The span across the screen of all that the node and its children draw now: a countdown or a badge may reach past
+// the box of the panel it stands in.
+std::optional<std::pair<float, float>> DrawnSpanX(const Node& node) {
+    std::optional<std::pair<float, float>> span;
+    for (const Drawable* drawable : node.GetComponentsInChildren<Drawable>()) {
+        if (!drawable->IsActiveAndEnabled()) continue;
+        const Rect drawn = WorldToScreenFor(drawable->GetNode()).Apply(drawable->WorldBounds());
+        if (drawn.IsEmpty()) continue;
+        if (!span) span.emplace(drawn.min.x, drawn.max.x);
+        span->first = std::min(span->first, drawn.min.x);
+        span->second = std::max(span->second, drawn.max.x);
+    }
+    return span;
+}
 
 }  // namespace
 
@@ -89,12 +107,20 @@ Vec2 HudVisibilityManager::HiddenPosition(const Panel& panel) const {
     const float left = panel.node->LocalPosition().x + box.min.x * scale - shift;
     const float right = panel.node->LocalPosition().x + box.max.x * scale - shift;
     const float edgeY = static_cast<float>(Screen::Height()) / 2;
+    const float screenWidth = static_cast<float>(Screen::Width());
+    // How far, in the parent's units, what the panel draws has to go from where it rests to leave the screen.
+    const auto toLocal = [&](float screenDistance) {
+        return ScreenToLocal(*parent, {screenDistance, edgeY}).x - ScreenToLocal(*parent, {0, edgeY}).x;
+    };
+    const std::optional<std::pair<float, float>> drawn = DrawnSpanX(*panel.node);
     if (panel.side == HudPanelType::Right) {
-        const float screenRight = ScreenToLocal(*parent, {static_cast<float>(Screen::Width()), edgeY}).x;
-        return {panel.restingPosition.x + std::max(size.x, screenRight - left), 0};
+        const float screenRight = ScreenToLocal(*parent, {screenWidth, edgeY}).x;
+        const float drawnDistance = drawn ? toLocal(screenWidth - drawn->first) + shift : 0;
+        return {panel.restingPosition.x + std::max({size.x, screenRight - left, drawnDistance}), 0};
     }
     const float screenLeft = ScreenToLocal(*parent, {0, edgeY}).x;
-    return {panel.restingPosition.x - std::max(size.x, right - screenLeft), 0};
+    const float drawnDistance = drawn ? toLocal(drawn->second) - shift : 0;
+    return {panel.restingPosition.x - std::max({size.x, right - screenLeft, drawnDistance}), 0};
 }
 
 }  // namespace Tidewater
