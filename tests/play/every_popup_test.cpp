@@ -15,6 +15,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
 #include "startup/service_registry.h"
+#include "tasks/days/day_progress_container.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_registry.h"
 
@@ -125,6 +126,15 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
                 EXPECT_TRUE(driver.WaitUntil([&] { return popup->IsOpen(); }, 5));
                 driver.RunFrames(2);
                 ExpectFinished(*popup);
+                // A popup that brings its own day bar above the dimmer is seen with the HUD's out of sight, not with
+                // two of them one over the other.
+                if (popup->GetNode().GetComponentInChildren<DayProgressContainer>()) {
+                    for (const DayProgressContainer* bar : game.scene.GetComponentsInChildren<DayProgressContainer>()) {
+                        if (bar->GetNode().IsInside(popup->GetNode()) || !bar->IsActiveAndEnabled()) continue;
+                        const Rect rect = ScreenRect(bar->GetNode());
+                        EXPECT_FALSE(rect.Overlaps({{0, 0}, Vec2(screen)})) << bar->GetNode().Path() << " shows too";
+                    }
+                }
                 // Nothing of its window, nor its close button, is cut off at the sides of a narrow screen.
                 for (const Node* part : {&popup->PopupContent(), popup->GetNode().Find("Frame/CloseButton")}) {
                     if (!part || !part->IsActiveInHierarchy()) continue;
@@ -140,6 +150,7 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
                 }
                 popup->Close();
                 EXPECT_TRUE(driver.WaitUntil([&] { return !popup->IsRunning(); }, 5));
+                sample.Closed();
                 EXPECT_EQ(Logged("Missing sprite"), missingPictures) << "it asks for a picture that the game lacks";
             }
         }

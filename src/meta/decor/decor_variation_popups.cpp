@@ -18,12 +18,20 @@
 #include "ui/sound/sound.h"
 
 namespace Tidewater {
+namespace {
+
+// The opener of a choice clears the screen of the HUD, all four sides of it.
+const std::vector<HudPanelType> kHiddenForAChoice = {HudPanelType::Bottom, HudPanelType::Left, HudPanelType::Right,
+                                                     HudPanelType::Top};
+
+}  // namespace
 
 REGISTER_COMPONENT(DecorVariationItem);
 REGISTER_COMPONENT(AlternativeDecorVariationItem);
 
 REGISTER_POPUP(ChangeDecorVariationPopup, [](PopupSample& game) {
     auto& decors = game.Get<MetaSceneDataManager>();
+    game.HideHudPanels(kHiddenForAChoice);
     decors.SetVariationWithRelated("Bench", MetaSceneZoneItemVariation::First);
     return ChangeDecorVariationPopupData{
         .TutorialBaseManager = game.Get<ITutorialManager>(),
@@ -36,6 +44,7 @@ REGISTER_POPUP(ChangeDecorVariationPopup, [](PopupSample& game) {
 
 REGISTER_POPUP(DecorVariationSelectionPopup, [](PopupSample& game) {
     auto& decors = game.Get<MetaSceneDataManager>();
+    game.HideHudPanels(kHiddenForAChoice);
     return DecorVariationSelectionPopupData{
         .MetaSceneDataManager = decors,
         .References = game.Get<DecorReferenceDataContainer>(),

@@ -33,6 +33,7 @@ constexpr float kFlightSeconds = 0.8f;
 REGISTER_POPUP(TaskDescriptionPopup, [](PopupSample& game) {
     auto& todoList = game.Get<TodoListManager>();
     const ToDoListTaskData& task = todoList.ServerData().TodoListData().back();
+    game.HideHudPanels(TaskDescriptionPopup::HiddenPanels());
     return todoList.GetDescriptionData(task, todoList.GetFirstDecorPack(task.ID));
 });
 REGISTER_POPUP(NeedItemsForTaskPopup, [](PopupSample& game) {

@@ -1,6 +1,7 @@
 #include "ui/popups/popup_registry.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace Tidewater {
 namespace {
@@ -17,6 +18,16 @@ std::vector<PopupSampleState>& States() {
 }
 
 }  // namespace
+
+void PopupSample::HideHudPanels(const std::vector<HudPanelType>& panels) {
+    IHudVisibilityManager& hud = Get<IHudVisibilityManager>();
+    hud.ChangePanelsVisibilityByType(panels, false);
+    _afterClose.emplace_back([&hud, panels] { hud.ChangePanelsVisibilityByType(panels, true); });
+}
+
+void PopupSample::Closed() {
+    for (const std::function<void()>& undo : std::exchange(_afterClose, {})) undo();
+}
 
 void PopupSample::ThrowMissing(const std::type_info& type) {
     throw std::runtime_error("No " + TypeName(type) + " was lent to the popup samples");

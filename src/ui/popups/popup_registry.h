@@ -9,12 +9,14 @@
 //     REGISTER_POPUP_STATE(EventsPopup, Closed, [](PopupSample& game) { return EventsSample(game, kClosed); });
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "ui/blockers/blocker.h"
 #include "ui/popups/popup_data.h"
 
 namespace Tidewater {
@@ -32,6 +34,12 @@ public:
         return *kept;
     }
 
+    // The HUD's panels hidden as the sample's opener hides them, so that the popup is seen as the game shows it;
+    // they come back once the popup has closed.
+    void HideHudPanels(const std::vector<HudPanelType>& panels);
+    // Called by whoever shows a sample, once its popup has closed: undoes what the sample's opener did.
+    void Closed();
+
     // The first that is a T. Throws when there is none.
     template <class T>
     T& Get() const {
@@ -46,6 +54,7 @@ private:
 
     std::vector<Ref<Object>> _managers;
     std::vector<std::shared_ptr<void>> _kept;
+    std::vector<std::function<void()>> _afterClose;
 };
 
 using PopupSampleFactory = AnyPopupData (*)(PopupSample&);
