@@ -81,6 +81,10 @@ TEST_F(Settings, SwitchesFlipAndEveryChoiceOutlastsARestart) {
     EXPECT_EQ(m.sound->MusicVolume(), 0);
     EXPECT_FALSE(m.vibration->IsActive());
     EXPECT_FALSE(m.notificationsData->Data().NotificationPermissionAllowed.Value());
+    // Each switch shows which way it stands: one that is off is crossed out.
+    EXPECT_FALSE(driver.FindVisible("SoundButton/Disabled/OffMark"));
+    for (const std::string off : {"MusicButton", "VibrationButton", "NotificationsButton"})
+        EXPECT_TRUE(driver.FindVisible(off + "/Disabled/OffMark")) << off;
     // The language list names each language in its own words.
     Tap("LanguageDropdown/Box");
     TapText("Français");
