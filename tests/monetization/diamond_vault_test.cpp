@@ -10,9 +10,12 @@
 #include "monetization/diamond_vault/screens/diamond_vault_screens.h"
 #include "offers/starter_pack/starter_pack_data_manager.h"
 #include "platform/hosted/store_service.h"
+#include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/screen.h"
 #include "platform/scene/scene.h"
+#include "platform/text/label.h"
 #include "support/remote_values.h"
 #include "support/runtime_test.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -137,6 +140,33 @@ TEST_F(DiamondVault, WaitsForTheStarterPackToLeaveItsMainOffer) {
     driver.Wait(1);
     Vault().TryShowPopup();
     EXPECT_EQ(std::ranges::count(driver.Popups(), "DiamondVaultPopup"), 1);
+}
+
+// The lesson's speaker, portrait and all, stands over the lines it tells again, clear of the count of tasks to come,
+// the crystals in the vault, the bar and the price.
+TEST_F(DiamondVault, ItsLessonKeepsClearOfTheCountTheBarAndThePrice) {
+    Begin();
+    StarterPack().OnOfferStart();
+    StarterPack().OnStarterPackBought(1);
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown(); }, 10));
+    driver.Wait(1);
+    const Node* bar = driver.FindVisible("DiamondVaultPopup/Frame/Content/ProgressBar/Label");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->Require<Label>().Text(), "300 / 600");
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
+        Screen::Resize(screen);
+        driver.Wait(1);
+        const Node* hint = driver.FindVisible("DiamondVaultPopup/Frame/Content/FirstHint");
+        ASSERT_TRUE(hint) << "the lesson shows on a vault not seen before";
+        for (const Node* part : std::initializer_list<const Node*>{hint, &hint->Require("Window")}) {
+            for (const char* other : {"DescriptionTitle", "Vault/Count", "ProgressBar", "PackButton"}) {
+                const Node* clear = driver.FindVisible(std::string("DiamondVaultPopup/Frame/Content/") + other);
+                ASSERT_TRUE(clear) << other;
+                EXPECT_FALSE(ScreenRect(*part).Overlaps(ScreenRect(*clear)))
+                    << part->Name() << " covers " << other << " at " << screen.x << "x" << screen.y;
+            }
+        }
+    }
 }
 
 TEST_F(DiamondVault, APurchasePaysWhatThePopupShowedAndEmptiesTheVault) {

@@ -157,6 +157,8 @@ void DiamondVaultPopup::StartUp() {
                   .VirtualCurrenciesTransactionRewardData = {{"DiamondVaultPopup", "HardCurrency", _shownAmount}}});
     pack.SetActive(vault.CanBePurchased());
     Require<Image>("ProgressBar/Fill").SetFillAmount(static_cast<float>(_shownAmount) / DiamondVaultData::kMaxAmount);
+    // The bar says what it measures: the crystals in the vault out of all it holds.
+    SetText("ProgressBar/Label", Format("{0} / {1}", _shownAmount, DiamondVaultData::kMaxAmount));
     StartFlow(Consecutive(
         {OneFrame(), Action(Bind([this] { SetStateTrigger(GetNode(), Data().DataManager.Data().State()); }))}));
     int threshold = 0;
