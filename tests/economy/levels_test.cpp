@@ -1,9 +1,13 @@
+#include <cstdio>
+#include <map>
+
 #include "economy/economy_test.h"
 #include "economy/levels/custom_progress_manager.h"
 #include "economy/levels/popup_reward_item.h"
 #include "economy/levels/progress_bar_item.h"
 #include "economy/levels/user_progress_server_data.h"
 #include "platform/render/image.h"
+#include "ui/buttons/the_button.h"
 
 namespace Tidewater {
 namespace {
@@ -77,15 +81,61 @@ TEST_F(Levels, AStarLeavesTheLevelUpToThePlayerAndASecondOpensNoOtherPopup) {
     EXPECT_TRUE(tutorial.IsStepInProgress(KeystoneTutorialStepName::LevelUp));
     Press("LevelUpButton");
     EXPECT_TRUE(tutorial.IsStepComplete(KeystoneTutorialStepName::LevelUp));
-    // While the rewards fly, the full bar still reads as the level it belongs to.
-    EXPECT_EQ(TextOf("LevelText"), "1");
-    EXPECT_EQ(TextOf("Bar"), "100 / 100");
-    EXPECT_EQ(Top()->Require<Image>("Bar/Fill").FillAmount(), 1);
+    // The level's number changes at once; the bar is the new level's, empty while the rewards fly.
+    EXPECT_EQ(TextOf("LevelText"), "2");
+    EXPECT_EQ(TextOf("Bar"), "0 / 100");
+    EXPECT_EQ(Top()->Require<Image>("Bar/Fill").FillAmount(), 0);
     RunSeconds(4);
     EXPECT_NEAR(Top()->Require<Image>("Bar/Fill").FillAmount(), 0.07f, 0.01f);
+    EXPECT_EQ(TextOf("Bar"), "7 / 100");
     Press("LevelUpButton");
     Press("CloseButton");
     EXPECT_EQ(TopPopup(), "");
+}
+
+// Frame by frame through a level-up: the popup's level is the HUD's, a slot that stands whole shows its picture,
+// a slot keeps its name for as long as it stands, and the bar's text counts with its fill.
+TEST_F(Levels, EveryFrameOfALevelUpShowsWhatItSays) {
+    auto& ring = Instantiate<ProgressBarItem>("Economy/ProgressBarItem", &canvas);
+    ring.Init(progress.VisualManager(), {});
+    Earn(107, false);
+    RunSeconds(5);
+    ASSERT_EQ(TopPopup(), "ProgressPopup");
+    std::map<const PopupRewardItem*, std::string> names;
+    std::vector<std::string> seen;
+    const auto check = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(TextOf("LevelText"), ring.Require<Label>("Label").Text());
+        const float fill = Top()->Require<Image>("Bar/Fill").FillAmount();
+        int shown = -1;
+        ASSERT_EQ(std::sscanf(TextOf("Bar").c_str(), "%d / 100", &shown), 1);
+        EXPECT_NEAR(shown, fill * 100, 1.01) << TextOf("Bar");
+        for (const PopupRewardItem* item : Top()->GetNode().GetComponentsInChildren<PopupRewardItem>()) {
+            const bool stands = item->GetNode().IsActiveInHierarchy() && item->GetNode().LocalScale().x > 0.01f;
+            if (!stands) {
+                names.erase(item);
+                continue;
+            }
+            const std::string name = item->Require<Label>("Name").Text();
+            if (const auto it = names.find(item); it != names.end()) EXPECT_EQ(it->second, name);
+            if (!names.contains(item)) seen.push_back(name);
+            names[item] = name;
+            if (item->GetNode().LocalScale().x >= 0.99f) {
+                EXPECT_TRUE(item->Require("Icon").IsActiveSelf()) << name;
+                EXPECT_TRUE(item->Require<Image>("Icon").GetSprite()) << name;
+            }
+        }
+    };
+    check("open");
+    EXPECT_EQ(Top()->Require<TheButton>("LevelUpButton").CurrentState(), TheButton::State::Default);
+    Press("LevelUpButton");
+    for (int frame = 0; frame < 300; ++frame) {
+        RunFrames(1);
+        check("frame " + std::to_string(frame));
+    }
+    EXPECT_EQ(TextOf("Bar"), "7 / 100");
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_NE(seen[0], seen[1]);
 }
 
 // Coins, crystals, energy and experience say what they are worth in all; other units how many there are.

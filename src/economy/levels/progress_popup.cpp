@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kFlightSeconds = 0.8f;
 constexpr float kAfterFlightSeconds = 0.6f;
+constexpr float kSlotShrinkSeconds = 0.3f;
 constexpr float kRewardPopInterval = 0.5f;
 constexpr float kAutoCloseSeconds = 2;
 
@@ -93,27 +94,35 @@ CommandPtr ProgressPopup::SetPopupVew(bool isWithAnimation) {
     const auto progressValue = static_cast<float>(Data().Progress.GetDataManager().Data().Current() / GetMaxProgress());
     Require("CloseButton").SetActive(!CanLevelUp());
     return Consecutive({
-        // The level's number and bar change only once its rewards have flown, so that nothing reads the next
-        // level's figures beside a bar that is still full.
         Blocked({
+            // The number changes with the HUD's at the moment of the level-up; the bar that goes with it is the new
+            // level's, empty until its rewards have flown and it fills.
+            Action(Bind([this, isWithAnimation] { SetTexts(isWithAnimation ? 0 : 1); })),
             isWithAnimation ? Lazy(Bind(&ProgressPopup::GetRewardsFlightCommand)) : nullptr,
-            Action(Bind(&ProgressPopup::SetTexts)),
             Action(Bind(&ProgressPopup::SetRewards)),
         }),
         Lazy(Bind([this, isWithAnimation, progressValue] {
             SetStateForLevelUpButton(CanLevelUp());
             if (isWithAnimation) return GetLevelUpAnimationCommand(progressValue);
+            for (size_t i = 0; i < _currentRewards.size(); ++i) _rewardItems.At(i).GetNode().SetLocalScale(1);
             Require<Image>("Bar/Fill").SetFillAmount(progressValue);
             return Action();
         })),
     });
 }
 
-void ProgressPopup::SetTexts() {
+void ProgressPopup::SetTexts(float filled) {
     SetText("LevelText", ToString(Data().Progress.VisualManager().Level().Value() + 1));
-    SetText("Bar", Format("{0} / {1}", static_cast<int64_t>(Data().Progress.GetDataManager().Data().Current()),
-                          static_cast<int64_t>(GetMaxProgress())));
+    SetProgressText(filled);
+    if (filled < 1) Require<Image>("Bar/Fill").SetFillAmount(0);
     Require("RewardStar").SetLocalScale(1);
+}
+
+// The share of the level's XP that the bar has filled so far: the text counts up with the bar.
+void ProgressPopup::SetProgressText(float filled) {
+    const double current = Data().Progress.GetDataManager().Data().Current();
+    SetText("Bar", Format("{0} / {1}", static_cast<int64_t>(filled >= 0.999f ? current : current * filled),
+                          static_cast<int64_t>(GetMaxProgress())));
 }
 
 void ProgressPopup::SetRewards() {
@@ -138,12 +147,15 @@ CommandPtr ProgressPopup::GetRewardsFlightCommand() {
     // Showing it anew is what makes it burst.
     for (const bool isShown : {false, true}) Require("Confetti").SetActive(isShown);
 
+    // A slot whose reward has flown off shrinks away with its name, so that no empty slot stands under the name of
+    // a reward that is no longer there.
     std::vector<CommandPtr> flights;
     for (size_t i = 0; i < _currentRewards.size(); ++i) {
         PopupRewardItem& item = _rewardItems.At(i);
         item.SetImageVisibility(false);
         flights.push_back(Data().Services.rewardFactory.GetAnimationCommand(_currentRewards[i], item.Require("Icon"), 0,
                                                                             kFlightSeconds));
+        flights.push_back(Tween(Tweens::Scale(item.GetNode(), 0, kSlotShrinkSeconds).SetEase(Ease::OutQuad)));
     }
     return Consecutive({Parallel(flights), Delay(kAfterFlightSeconds)});
 }
@@ -157,12 +169,17 @@ CommandPtr ProgressPopup::GetLevelUpAnimationCommand(float progressValue) {
                                 static_cast<float>(i) * kRewardPopInterval));
     }
     Node& star = Require("RewardStar");
-    // A new level's bar fills from empty.
-    Require<Image>("Bar/Fill").SetFillAmount(0);
+    Image& fill = Require<Image>("Bar/Fill");
     steps.push_back(Tween(Sequence(*this)
                               .Append(Tweens::Scale(star, 1.2f, 0.4f).SetEase(Ease::OutBack))
                               .Append(Tweens::Scale(star, 1, 0.4f))
-                              .Append(Tweens::Fill(Require<Image>("Bar/Fill"), progressValue, 0.8f))));
+                              .Append(Tweens::Property(
+                                  fill, [&fill] { return fill.FillAmount(); },
+                                  [this, &fill, progressValue](float amount) {
+                                      fill.SetFillAmount(amount);
+                                      SetProgressText(progressValue > 0 ? amount / progressValue : 1);
+                                  },
+                                  progressValue, 0.8f))));
     return Parallel(steps);
 }
 

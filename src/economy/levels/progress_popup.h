@@ -32,7 +32,8 @@ private:
     double GetMaxProgress() const;
 
     CommandPtr SetPopupVew(bool isWithAnimation);
-    void SetTexts();
+    void SetTexts(float filled);
+    void SetProgressText(float filled);
     void SetRewards();
     CommandPtr GetRewardsFlightCommand();
     CommandPtr GetLevelUpAnimationCommand(float progressValue);
