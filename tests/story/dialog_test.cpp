@@ -4,6 +4,7 @@
 #include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
+#include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "story/characters/character_movement_manager.h"
@@ -72,6 +73,21 @@ TEST_F(DialogTest, PlaysPageByPageAndOnlyOnce) {
     EXPECT_EQ(Game().dialogs->DataManager().DataPrefName(), "DialogDataManager_DialogData");
     EXPECT_TRUE(IsCompleted(Standard, "a"));
     EXPECT_FALSE(IsCompleted(Animated, "a"));
+}
+
+// While the box grows in it has no words, and so no arrow to go on either.
+TEST_F(DialogTest, TheArrowToGoOnComesWithTheFirstLine) {
+    Game().standardDialog->SetServerData({{{.Id = "a", .DialogPagesData = {Page(Left)}}}});
+    StartFlow(Game().dialogs->GetRemoteCommand(ToJsonText(DialogRemoteCommandData{Standard, "a"})));
+    const Node& box = Game().standardDialog->Require("DialogBox");
+    int framesWithArrow = 0;
+    for (int frame = 0; frame < 40; ++frame) {
+        driver.Wait(0.05);
+        if (!box.Require("NextArrow").IsActiveInHierarchy()) continue;
+        ++framesWithArrow;
+        EXPECT_EQ(box.Require<Label>("Text").Text(), Translate("Dialog/Steps_1")) << "frame " << frame;
+    }
+    EXPECT_GT(framesWithArrow, 0);
 }
 
 TEST_F(DialogTest, CallersStayInViewWhileOneOfThemGoesOn) {

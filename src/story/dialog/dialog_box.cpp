@@ -73,7 +73,8 @@ void DialogBoxAnimationsItem::SetDialogBoxView(const std::string& text, bool isP
     auto& answers = Require<DialogBoxButtonsContainerItem>("Answers");
     answers.SetActive(hasAnswers);
     if (hasAnswers) answers.Init(_chooseButtonsData, _setNextDialogData);
-    Require("NextArrow").SetActive(!hasAnswers);
+    // A box that has no words yet shows no arrow to go on: it comes with the first line.
+    Require("NextArrow").SetActive(!hasAnswers && !isPlayOnInit);
     PlayDialogTextAnimation(text, isPlayOnInit);
 }
 
@@ -86,7 +87,11 @@ void DialogBoxAnimationsItem::PlayDialogTextAnimation(const std::string& text, b
     const Sequence change(*this);
     change.Append(Tweens::Fade(label, 0, AnimationDuration).SetEase(Ease::Linear));
     if (!isPlayOnInit) change.Join(Tweens::Scale(label.GetNode(), 0.8f, AnimationDuration));
-    _dialogTextAnimationSequence = change.AppendCallback(Bind([this, text] { Require<Label>("Text").SetText(text); }))
+    _dialogTextAnimationSequence = change
+                                       .AppendCallback(Bind([this, text] {
+                                           Require<Label>("Text").SetText(text);
+                                           Require("NextArrow").SetActive(!Require("Answers").IsActiveSelf());
+                                       }))
                                        .Append(Tweens::Scale(label.GetNode(), 1, AnimationDuration))
                                        .Join(Tweens::Fade(label, 1, AnimationDuration).SetEase(Ease::Linear));
 }
