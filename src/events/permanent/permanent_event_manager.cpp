@@ -78,6 +78,10 @@ IProgressDataManager& PermanentEventManager::CurrentProgress() const {
     return _services.progress.GetDataManager(CurrentEventName());
 }
 
+const IProgressDataManager& PermanentEventManager::EventProgress(const std::string& eventName) const {
+    return _services.progress.GetDataManager(eventName);
+}
+
 void PermanentEventManager::ResetEventGame(const std::string& eventName) {
     _services.boards.GetDataManager(eventName).ResetBoard();
     _services.progress.GetDataManager(eventName).ResetData();

@@ -91,6 +91,9 @@ public:
     bool IsEventAvailableToStart(const std::string& eventName) const;
     // The zero-based level at which a reward entry arrives: its one-based value, kept within its chain.
     int GetRewardLevel(const ElementItemCountingServerData& reward) const;
+    // The level record of an event's board, and the table of the levels and what each pays.
+    const IProgressDataManager& EventProgress(const std::string& eventName) const;
+    const UserProgressServerData& LevelsTable() const { return _services.levels; }
     void Dispose();
 
 private:

@@ -64,15 +64,20 @@ PermanentEventsPopupData EventsSample(PopupSample& game, std::vector<PermanentEv
     return data;
 }
 
-// As the first event shows it.
+// As the first event shows it, with its own level record and the table of what each level pays.
 PermanentEventProgressPopupData ProgressSample(PopupSample& game) {
     auto& manager = game.Get<PermanentEventManager>();
     const std::vector<PermanentEventData>& events = manager.EventsData().PermanentEventsData();
+    const PermanentEventData* event = events.empty() ? nullptr : &events.front();
     return PermanentEventProgressPopupData{
         .SoundManager = &game.Get<ISoundManager>(),
         .ElementViewAssetsManager = &game.Get<ElementViewAssetsManager>(),
-        .EventData = events.empty() ? nullptr : &events.front(),
+        .EventData = event,
         .TimerHandlerUtil = &manager.EventTimerHandler(),
+        .ProgressDataManager = event ? &manager.EventProgress(event->EventName()) : nullptr,
+        .ProgressServerData = &manager.LevelsTable(),
+        .GetRewardLevel = manager.Bind(
+            [&manager](const ElementItemCountingServerData& reward) { return manager.GetRewardLevel(reward); }),
     };
 }
 
@@ -364,7 +369,8 @@ void PermanentEventProgressPopup::StartUp() {
 void PermanentEventProgressPopup::UpdateButtonsView(TimeSpan timeLeft) {
     Require("PlayButton").SetActive(Is(PermanentEventCondition::InProgress));
     Require("CollectButton").SetActive(Is(PermanentEventCondition::CanComplete));
-    Require("TimerContainer").SetActive(Is(PermanentEventCondition::InProgress));
+    // A pill with no time left to tell stays hidden, as on the event's card.
+    Require("TimerContainer").SetActive(Is(PermanentEventCondition::InProgress) && timeLeft > TimeSpan::Zero());
     SetText("TimerContainer/Label", TimerUtil::GetTimerText(timeLeft));
 }
 
