@@ -28,7 +28,10 @@ REGISTER_POPUP(BetterServerUserDataPopup, [](PopupSample& game) {
     return BetterServerUserDataPopupData{.CurrenciesManager = game.Get<ICurrenciesManager>()};
 });
 REGISTER_POPUP(ConnectedToApplePopup, [](PopupSample&) { return ConnectedToApplePopupData{.IsSuccess = true}; });
-REGISTER_POPUP(CameraPopup, [](PopupSample&) { return CameraPopupData{.ScreenshotTexture = Sprite::Named("UI/Sea")}; });
+// A capture of the garden, as the screenshot routine would hand it over.
+REGISTER_POPUP(CameraPopup, [](PopupSample&) {
+    return CameraPopupData{.ScreenshotTexture = Sprite::Named("Characters/Backdrops/Garden")};
+});
 REGISTER_POPUP(InviteFriendsPopup, [](PopupSample&) { return InviteFriendsPopupData(); });
 
 void BetterServerUserDataPopup::StartUp() {
