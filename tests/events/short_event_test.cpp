@@ -4,6 +4,7 @@
 #include "core/commands/flow.h"
 #include "core/localization/localization.h"
 #include "driver/game_test.h"
+#include "economy/levels/progress_data_manager.h"
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
@@ -123,6 +124,37 @@ TEST_F(ShortEvent, IsAnnouncedForTwoDaysAndStartsWhenItsCountdownEnds) {
     AcceptShowcase();
     EXPECT_TRUE(Event().GetNotificationsData().empty());
     EXPECT_FALSE(Event().ActivationManager().IsAnnouncementActive());
+}
+
+// The board may be opened while a claim's flow goes on. A tutorial that follows the claim points at a button that the
+// board hides, and its blocker would leave the board no way to close: it waits until the player has closed the board.
+TEST_F(ShortEvent, ATutorialAfterAClaimWaitsUntilItsBoardIsClosed) {
+    constexpr auto kBook = KeystoneTutorialStepName::CollectionBook;
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) {
+        if (step != kBook) Game().tutorial->CompleteStep(step);
+    }
+    driver.Restart();
+    Configure({});
+    AwaitGame();
+    AcceptShowcase();
+    CloseBoard();
+    // The level that shows the book; the growth fund's offer that it brings is closed.
+    Game().progressData->GetDataManagerLocal(kDefaultGameName).LocalData().LevelLocal = 6;
+    driver.Wait(2);
+    for (int i = 0; i < 3 && driver.TopPopup(); ++i) {
+        driver.TopPopup()->Close();
+        driver.Wait(1);
+    }
+    ASSERT_TRUE(driver.Popups().empty());
+    ASSERT_FALSE(Game().tutorial->IsStepInProgress(kBook));
+    driver.Tap("ShortEventButton/Button");
+    ASSERT_TRUE(driver.WaitUntil([this] { return IsBoardOpen(); }, 5));
+    StartFlow(Game().gameFlow->GetTaskCompletePostProcess());
+    driver.Wait(3);
+    EXPECT_FALSE(Game().tutorial->IsStepInProgress(kBook)) << "behind the board";
+    CloseBoard();
+    EXPECT_TRUE(driver.WaitUntil([this] { return Game().tutorial->IsStepInProgress(kBook); }, 3));
 }
 
 TEST_F(ShortEvent, ItsBoardIgnoresCloseWhileOpeningAndGivesTheHudBackOnClose) {

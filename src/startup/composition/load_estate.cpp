@@ -3,6 +3,7 @@
 #include "core/game_flow/game_flow_end_manager.h"
 #include "economy/market/combined_market_manager.h"
 #include "events/permanent_event_manager.h"
+#include "events/short_event_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "locations/template_manager.h"
 #include "offers/shop/combined_market_manager.h"
@@ -61,6 +62,8 @@ SceneController& LoadAndInitMeta(Managers& m, const GameLocationDataPtr& locatio
                       .hasAnyAvailablePermanentEvent =
                           m.Bind([&m] { return m.permanentEvent->HasAnyAvailableEvent(); }),
                       .hasActivePermanentEvent = m.Bind([&m] { return m.permanentEvent->HasActiveEvent(); }),
+                      .isEventBoardOpen =
+                          m.Bind([&m] { return m.shortEvent->ShortEventGameplayManager().IsGameplayOpen().Value(); }),
                       .experiments = *m.experiments},
         .gameFlowEnd = *m.gameFlowEnd,
         .damagedDataRecover = *m.damagedDataRecover,

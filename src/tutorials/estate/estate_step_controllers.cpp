@@ -43,9 +43,11 @@ CommandPtr KeystoneMetaTutorialStepController::GetTutorials() {
     });
 }
 
+// A player may open the short event's board while the claim's flow goes on. The buttons that these point at are hidden
+// behind it, and their blockers would leave the board no way to close: they wait until the player has closed it.
 CommandPtr KeystoneMetaTutorialStepController::GetTaskCompletePostProcess() {
-    return Consecutive({TryStartGoToGameplayTutorials(), TryStartRoomEnterTutorial(), TryStartPermanentEvent(),
-                        TryStartCollectionBook()});
+    return Consecutive({WaitWhile(_services.isEventBoardOpen, 0), TryStartGoToGameplayTutorials(),
+                        TryStartRoomEnterTutorial(), TryStartPermanentEvent(), TryStartCollectionBook()});
 }
 
 bool KeystoneMetaTutorialStepController::IsEnteredForDecor() const {

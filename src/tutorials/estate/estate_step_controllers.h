@@ -14,6 +14,8 @@ struct MetaTutorialServices {
     // Whether the permanent event has an event to offer, and whether one runs.
     Fn<bool()> hasAnyAvailablePermanentEvent;
     Fn<bool()> hasActivePermanentEvent;
+    // Whether the short event's board is open over the garden, hiding the HUD.
+    Condition isEventBoardOpen;
     const IExperimentsManager& experiments;
 };
 
