@@ -88,11 +88,9 @@ CommandPtr GameplayExecutor::GetDropFromQueueTutorialCommand(KeystoneTutorialSte
     _controller.StartStep(step);
     return Consecutive({
         OneFrame(),
-        // The button sits just under the energy and its countdown, beside the lock of the next board: the hand comes at
-        // it from straight below, over the board's corner.
         PointAt({.Button = _controller.Board().worldHud.UnitQueueButton().InnerButton(),
                  .YShiftRatio = 0,
-                 .Angle = 0,
+                 .Angle = 120,
                  .IsWorldSpace = true}),
         _controller.GetCompleteStepCommand(step),
     });
