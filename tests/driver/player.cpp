@@ -214,6 +214,8 @@ void Player::Act() {
             FindAndPress("EnergyButton"))
             return;
         if (BoardPlayer(_driver, *board, _tally, _unsaleable).Act()) return;
+        // Closing the shop may have brought an ad: nobody puts the phone away in the middle of one.
+        if (AnswerHostedScreens()) return;
         ++_tally.absences;
         _driver.Away(_absence ? _absence() : kAbsenceSeconds);
         // Countdowns notice at their next tick.
