@@ -53,6 +53,7 @@ namespace {
 constexpr double kPauseSeconds = 0.35;
 constexpr double kEventHandSeconds = 4;
 constexpr double kAbsenceSeconds = 30 * 60;
+constexpr double kEventBoardMinutes = 120;
 // Of play, and of absences, with no task completed.
 constexpr double kLongestTaskSeconds = 2 * 3600;
 constexpr int kMostAbsencesForATask = 200;
@@ -209,6 +210,8 @@ void Player::Act() {
             if (!Press(board->worldHud.BackButton())) _driver.Wait(0.2);
             return;
         }
+        // With a full bar, a running event's board is looked in on from the garden now and then (see below).
+        if (IsEventBoardDue(*game) && Press(board->worldHud.BackButton())) return;
         // Out of energy, the energy button offers a video for a refill.
         if (_watchesVideosForEnergy && !game->energy->HasEnergy() && LooksAgain("energy", 30) &&
             FindAndPress("EnergyButton"))
@@ -231,8 +234,7 @@ void Player::Act() {
     _secondsWaitedForEventHand = 0;
     if (OpenRewards()) return;
     // A running event's board is visited now and then, with a full bar of energy, which would otherwise stop refilling.
-    const bool isEnergyFull = game->energyData->Data().EnergyCount.Value() >= Currency(EnergyManager::EnergyMaxCount);
-    if (!game->permanentEvent->CurrentEventName().empty() && isEnergyFull && LooksAgain("permanent-event", 120) &&
+    if (IsEventBoardDue(*game) && LooksAgain("permanent-event", kEventBoardMinutes) &&
         FindAndPress("PermanentEventHudButton/Button"))
         return;
     // From a room the same button leads to the board.
@@ -341,6 +343,14 @@ bool Player::ScrollToClaim(const Popup& popup) {
     _driver.Drag(middle, middle + Vec2(0, way * shown.Height() / 4));
     _driver.Wait(0.6);
     return true;
+}
+
+bool Player::IsEventBoardDue(const Managers& game) const {
+    const bool isEnergyFull = game.energyData->Data().EnergyCount.Value() >= Currency(EnergyManager::EnergyMaxCount);
+    if (game.permanentEvent->CurrentEventName().empty() || !isEnergyFull) return false;
+    const auto last = _lastLooks.find("permanent-event");
+    return last == _lastLooks.end() ||
+           static_cast<double>(Clock::UtcNow().Ticks()) / 1e7 - last->second >= kEventBoardMinutes * 60;
 }
 
 bool Player::LooksAgain(std::string_view what, double minutes) {

@@ -85,6 +85,8 @@ private:
     // the purse can pay for. Out of energy, the energy button, for its video.
     bool OpenRewards();
     bool LooksAgain(std::string_view what, double minutes);
+    // A running event's board, with a full bar of energy and not looked in on for a while.
+    bool IsEventBoardDue(const Managers& game) const;
     // The short event's board opens like a popup: it is played until nothing is left to do there, and closed.
     bool PlayShortEventBoard();
     bool ReadStory();
