@@ -201,6 +201,34 @@ TEST_F(DiamondVault, APurchasePaysWhatThePopupShowedAndEmptiesTheVault) {
     EXPECT_TRUE(Game().diamondVaultData->Data().IsEmpty());
 }
 
+// Paid, and the game killed before the store handed the purchase to the popup: the next start pays it out, once.
+TEST_F(DiamondVault, AVaultPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
+    Begin();
+    StarterPack().OnOfferStart();
+    StarterPack().OnStarterPackBought(1);
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown(); }, 10));
+    const int before = Crystals();
+    const int amount = Game().diamondVaultData->Data().Amount();
+    ASSERT_GT(amount, 0);
+    driver.Wait(1);
+    driver.Tap("DiamondVaultPopup/PackButton");
+    driver.Wait(0.2);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RestartAfterKill();
+    driver.Settle();
+    driver.Wait(3);
+    EXPECT_EQ(Crystals(), before + amount);
+    EXPECT_TRUE(Game().diamondVaultData->Data().IsEmpty());
+    EXPECT_EQ(ExecuteCommand(driver, "store").Find("unfinished")->AsInt(), 0);
+    // Delivered again, the same transaction pays nothing more.
+    ASSERT_TRUE(ExecuteCommand(driver, "store redeliver").Find("ok")->AsBool());
+    driver.Wait(1);
+    driver.Restart();
+    driver.Settle();
+    driver.Wait(3);
+    EXPECT_EQ(Crystals(), before + amount);
+}
+
 TEST_F(DiamondVault, ItsPopupOpensAfterTheFirstAndThirdSideTaskOnAVaultOf300) {
     Begin();
     StarterPack().OnOfferStart();

@@ -205,6 +205,40 @@ TEST_F(StarterPack, ADiscountBoughtAfterItRanOutUnderItsPopupStillPays) {
 }
 
 // The discount text of the icon follows its experiment: every scenario that the remote value may name has a text.
+// Paid, and the game killed before the store handed the purchase to the popup: the next start pays it out, once.
+TEST_F(StarterPack, APackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
+    Begin();
+    CompleteTheTask();
+    auto* popup = dynamic_cast<StarterPackPopup*>(driver.TopPopup());
+    ASSERT_TRUE(popup);
+    driver.Wait(2);
+    const OfferPackBaseItem& pack = *Game().offerItems->GetStarterPackOffer(1)->OfferPackItems[2];
+    const int coins = Balance(CurrencyType::SoftCurrency);
+    const int crystals = Balance(CurrencyType::HardCurrency);
+    driver.Tap(ScreenRect(popup->MainPanels()[2]->BuyButtonTransform()).Center());
+    driver.Wait(0.5);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RestartAfterKill();
+    driver.Settle();
+    driver.Wait(3);
+    const auto paid = [&] {
+        EXPECT_EQ(Balance(CurrencyType::SoftCurrency), coins + pack.GetCurrencyCount(CurrencyType::SoftCurrency));
+        EXPECT_EQ(Balance(CurrencyType::HardCurrency), crystals + pack.GetCurrencyCount(CurrencyType::HardCurrency));
+        EXPECT_EQ(StateNow(), State::Bought);
+        EXPECT_EQ(Game().starterPackData->Data().BoughtPackIndex, 2);
+    };
+    paid();
+    EXPECT_EQ(ExecuteCommand(driver, "store").Find("unfinished")->AsInt(), 0);
+    EXPECT_EQ(Logged("A starter pack paid for in an earlier run pays out now"), 1);
+    // Delivered again, the same transaction pays nothing more.
+    ASSERT_TRUE(ExecuteCommand(driver, "store redeliver").Find("ok")->AsBool());
+    driver.Wait(1);
+    driver.Restart();
+    driver.Settle();
+    driver.Wait(3);
+    paid();
+}
+
 TEST_F(StarterPack, EveryScenarioOfTheDiscountTextHasItsText) {
     Begin();
     for (const AbTestScenario scenario : EnumValues<AbTestScenario>()) {

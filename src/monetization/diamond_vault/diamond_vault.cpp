@@ -6,6 +6,7 @@
 #include "core/game_flow/game_flow_end_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/payment_popups.h"
+#include "economy/purchases/purchase_manager.h"
 #include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "monetization/diamond_vault/screens/diamond_vault_screens.h"
 #include "tasks/daily/daily_task_manager.h"
@@ -29,6 +30,18 @@ DiamondVaultManager::DiamondVaultManager(Services services) : _services(std::mov
     _services.todoList.OnTaskCompleteStartAction().Subscribe(Bind(&DiamondVaultManager::OnToDoTaskComplete));
     _services.dailyTasks.OnTaskComplete().Subscribe(Bind(&DiamondVaultManager::OnTaskComplete));
     _services.plainEventTaskCompleted.Subscribe(Bind(&DiamondVaultManager::OnTaskComplete));
+    _services.purchases.CallOnUnansweredPurchase(Bind(&DiamondVaultManager::PayOut));
+}
+
+bool DiamondVaultManager::PayOut(const ICommonProductData& product) {
+    if (product.ProductId != _services.product.ProductId) return false;
+    // The vault was not emptied by the purchase that the kill cut short: what it holds is what the popup showed.
+    const int amount = _services.data.Data().Amount();
+    _logger.Log("A vault paid for in an earlier run pays out now: " + std::to_string(amount));
+    _services.currencies.UpdateCurrency(CurrencyType::HardCurrency, amount, kSource, CurrencyChangeReasonType::IAP);
+    _services.data.StartCooldown();
+    if (_onOfferPurchased) _onOfferPurchased(OffersStatisticType::DiamondVault, product.ProductId);
+    return true;
 }
 
 void DiamondVaultManager::CheckIsActive() {

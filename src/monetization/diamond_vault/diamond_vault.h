@@ -61,6 +61,8 @@ public:
     void Dispose();
 
 private:
+    // The vault paid for in a run that ended before the game had the purchase: paid out now, and emptied.
+    bool PayOut(const ICommonProductData& product);
     void CheckIsActive();
     void OnStarterPackStateChange();
     void OnTaskComplete();

@@ -6,6 +6,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/payment_popups.h"
 #include "economy/energy/energy_manager.h"
+#include "economy/purchases/purchase_manager.h"
 #include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "offers/starter_pack/starter_pack_popup.h"
 #include "platform/runtime/clock.h"
@@ -27,6 +28,7 @@ std::string ReasonOf(const CommonProductData* productData) {
 }  // namespace
 
 StarterPackManager::StarterPackManager(Services services) : _services(std::move(services)) {
+    _services.purchases.CallOnUnansweredPurchase(Bind(&StarterPackManager::PayOut));
     if (_services.data.State() != StarterPackOfferState::None && _services.data.IsTimerExpired()) {
         TryChangeOfferState();
     } else {
@@ -100,6 +102,37 @@ void StarterPackManager::BuyProductCompleteSuccess(const OfferPackBaseItem& pack
         })),
         _services.popups.GetShowCommand<PaymentSuccessPopup>({}, false),
     }));
+}
+
+bool StarterPackManager::PayOut(const ICommonProductData& product) {
+    for (const int bundleId : {kMainBundleId, kDiscountBundleId}) {
+        const auto bundle = _services.offerItems.GetStarterPackOffer(bundleId);
+        if (!bundle) continue;
+        const auto& packs = bundle->OfferPackItems;
+        const auto found = std::ranges::find_if(packs, [&product](const auto& pack) {
+            return pack &&
+                   (pack->GetProductId() == product.ProductId ||
+                    (!pack->GetProductIdDiscounted().empty() && pack->GetProductIdDiscounted() == product.ProductId));
+        });
+        if (found == packs.end()) continue;
+        const OfferPackBaseItem& pack = **found;
+        const int index = static_cast<int>(found - packs.begin());
+        _debugLogUtil.Log("A starter pack paid for in an earlier run pays out now: " + product.ProductId);
+        const std::string reason =
+            product.CustomTransactionData ? product.CustomTransactionData->LocalizedTitle : std::string();
+        _services.currencies.UpdateCurrency(CurrencyType::SoftCurrency,
+                                            pack.GetCurrencyCount(CurrencyType::SoftCurrency), reason,
+                                            CurrencyChangeReasonType::IAP);
+        _services.currencies.UpdateCurrency(CurrencyType::HardCurrency,
+                                            pack.GetCurrencyCount(CurrencyType::HardCurrency), reason,
+                                            CurrencyChangeReasonType::IAP);
+        _services.energy.IncreaseEnergy(pack.EnergyCount);
+        _services.data.OnStarterPackBought(index);
+        StopTimer();
+        if (_onOfferPurchased) _onOfferPurchased(Tidewater::OffersStatisticType::StarterPack, product.ProductId);
+        return true;
+    }
+    return false;
 }
 
 void StarterPackManager::TryStartTimer() {

@@ -1,11 +1,13 @@
 // The starter pack: it opens once the given to-do task is complete and no story or popup is showing, counts its states
 // down, sells through its popup, pays coins, crystals and energy (the units its packs list are shown, not given) and
-// asks for a notification an hour before a selling state ends.
+// asks for a notification an hour before a selling state ends. A pack whose payment outlived the run that bought it is
+// paid out when the store delivers it again at the next start.
 #pragma once
 
 #include <memory>
 #include <optional>
 
+#include "core/logger.h"
 #include "core/time/countdown.h"
 #include "economy/notifications/notification_data.h"
 #include "offers/content/element_offer_item.h"
@@ -77,6 +79,11 @@ public:
     void Dispose();
 
 private:
+    ConsoleOutDebugLogUtil _debugLogUtil{"StarterPackManager"};
+
+    // A pack paid for in a run that ended before the game had it: paid out now, as its popup would have, and the
+    // offer ends bought.
+    bool PayOut(const ICommonProductData& product);
     void CheckLaunch();
     void TryStartTimer();
     void TryChangeOfferState();
