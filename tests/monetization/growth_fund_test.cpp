@@ -108,6 +108,22 @@ TEST_F(GrowthFund, BoughtFromItsPopupItShowsItsRewardsAndIsNotSoldAgain) {
     EXPECT_FALSE(popup.Require("PackButton").IsActiveSelf());
 }
 
+// Paid, and the game killed before the store handed the purchase to the popup: the next start has the fund bought.
+TEST_F(GrowthFund, AFundPaidForInARunThatDiedIsBoughtAtTheNextStart) {
+    Begin();
+    RaiseTo(4);
+    ASSERT_TRUE(IsShown());
+    driver.Wait(1);
+    driver.Tap("GrowthFundProgressPopup/PackButton");
+    driver.Wait(0.2);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RestartAfterKill();
+    driver.Settle();
+    driver.Wait(3);
+    EXPECT_TRUE(Record().IsPurchased().Value());
+    EXPECT_EQ(ExecuteCommand(driver, "store").Find("unfinished")->AsInt(), 0);
+}
+
 TEST_F(GrowthFund, ABoughtFundPaysEachReachedRowOnce) {
     Begin();
     RaiseTo(6);

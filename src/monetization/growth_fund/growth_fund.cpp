@@ -5,6 +5,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "economy/purchases/purchase_manager.h"
 #include "locations/game_location.h"
 #include "monetization/growth_fund/screens/growth_fund_screens.h"
 #include "platform/runtime/format.h"
@@ -23,6 +24,14 @@ GrowthFundManager::GrowthFundManager(Services services) : _services(std::move(se
                                                 Bind(&GrowthFundManager::CompleteGrowthFund));
     _services.locationChange.OnLocationChangeCallback().SetOneTimeAction(Bind(&GrowthFundManager::CheckGrowthFund));
     _services.progress.Data().Level().Subscribe(Bind(&GrowthFundManager::CheckGrowthFund));
+    _services.purchases.CallOnUnansweredPurchase(Bind(&GrowthFundManager::PayOut));
+}
+
+bool GrowthFundManager::PayOut(const ICommonProductData& product) {
+    if (product.ProductId != _services.product.ProductID) return false;
+    _logger.Log("A fund paid for in an earlier run is bought now: " + product.ProductId);
+    _dataManager->SetPurchasedState();
+    return true;
 }
 
 GrowthFundManager::~GrowthFundManager() = default;

@@ -52,6 +52,8 @@ public:
     void Dispose();
 
 private:
+    // The fund paid for in a run that ended before the game had the purchase: bought now, as its popup would have.
+    bool PayOut(const ICommonProductData& product);
     void CheckGrowthFund();
     // What the countdown does at the end.
     void CompleteGrowthFund();
