@@ -250,6 +250,23 @@ TEST_F(BattlePass, AtItsEndASeasonOffersTwoDaysAndThenPaysWhatWasLeft) {
     EXPECT_EQ(Coins(), before + 60);
 }
 
+// Paid, and the game killed before the store handed the purchase to the popup: the next start books it on the season.
+TEST_F(BattlePass, APassPaidForInARunThatDiedIsBookedAtTheNextStart) {
+    StartSeason();
+    ASSERT_FALSE(Record().IsPurchased.Value());
+    Pass().ActivationManager().ShowBattlePassActivationPopup(BattlePassActivationState::Unlock, {});
+    driver.Wait(1);
+    driver.Tap("BattlePassActivationPopup/PackButton");
+    driver.Wait(0.2);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RestartAfterKill();
+    driver.Settle();
+    driver.Wait(3);
+    ASSERT_TRUE(Record().GetBattlePassData("CulinaryFestival"));
+    EXPECT_TRUE(Record().GetBattlePassData("CulinaryFestival")->IsPurchased.Value());
+    EXPECT_EQ(ExecuteCommand(driver, "store").Find("unfinished")->AsInt(), 0);
+}
+
 TEST_F(BattlePass, TheTrackBoughtIsTheRunningSeasonsAfterTheRemoteNamesTheNext) {
     StartSeason();
     // The remote configuration moves on to a season that has not begun.

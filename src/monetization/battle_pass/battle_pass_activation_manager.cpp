@@ -4,6 +4,7 @@
 
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
+#include "economy/purchases/purchase_manager.h"
 #include "locations/game_location.h"
 #include "monetization/battle_pass/screens/battle_pass_popups.h"
 #include "platform/runtime/clock.h"
@@ -26,6 +27,16 @@ BattlePassActivationManager::BattlePassActivationManager(Services services) : _s
     _services.locationChange.OnLocationChangeCallback().SetOneTimeAction(
         Bind(&BattlePassActivationManager::CheckBattlePass));
     _services.completedDays.Subscribe(Bind(&BattlePassActivationManager::CheckBattlePass));
+    _services.purchases.CallOnUnansweredPurchase(Bind(&BattlePassActivationManager::PayOut));
+}
+
+bool BattlePassActivationManager::PayOut(const ICommonProductData& product) {
+    if (product.ProductId != _services.products.ProductID) return false;
+    // Booked on the season that ran, as the popup's purchase is.
+    const std::string& season = _services.data.Data().SettingsData.ID();
+    _logger.Log(Format("A pass paid for in an earlier run is booked now on {0}", season));
+    _services.data.AddBattlePassPurchaseData(season);
+    return true;
 }
 
 BattlePassActivationManager::~BattlePassActivationManager() = default;

@@ -9,6 +9,7 @@
 
 #include "core/logger.h"
 #include "core/time/countdown.h"
+#include "economy/purchases/purchase_manager.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
 #include "monetization/battle_pass/data/battle_pass_assets_data.h"
 #include "monetization/battle_pass/data/battle_pass_data_manager.h"
@@ -70,6 +71,8 @@ public:
     void Dispose();
 
 private:
+    // The pass paid for in a run that ended before the game had the purchase: booked now, as its popup would have.
+    bool PayOut(const ICommonProductData& product);
     bool CanStart() const;
     void StartSeason();
     void TryCompleteBattlePass();

@@ -6,6 +6,7 @@
 
 #include "core/logger.h"
 #include "core/time/countdown.h"
+#include "economy/purchases/purchase_manager.h"
 #include "monetization/growth_fund/growth_fund_manager.h"
 
 namespace Tidewater {
