@@ -212,9 +212,11 @@ TEST_F(StarterPack, APackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
     auto* popup = dynamic_cast<StarterPackPopup*>(driver.TopPopup());
     ASSERT_TRUE(popup);
     driver.Wait(2);
+    // What the pack pays, read before the restart replaces the game's catalogue.
     const OfferPackBaseItem& pack = *Game().offerItems->GetStarterPackOffer(1)->OfferPackItems[2];
-    const int coins = Balance(CurrencyType::SoftCurrency);
-    const int crystals = Balance(CurrencyType::HardCurrency);
+    const int coins = Balance(CurrencyType::SoftCurrency) + pack.GetCurrencyCount(CurrencyType::SoftCurrency);
+    const int crystals = Balance(CurrencyType::HardCurrency) + pack.GetCurrencyCount(CurrencyType::HardCurrency);
+    ASSERT_GT(coins + crystals, Balance(CurrencyType::SoftCurrency) + Balance(CurrencyType::HardCurrency));
     driver.Tap(ScreenRect(popup->MainPanels()[2]->BuyButtonTransform()).Center());
     driver.Wait(0.5);
     ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
@@ -222,8 +224,8 @@ TEST_F(StarterPack, APackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
     driver.Settle();
     driver.Wait(3);
     const auto paid = [&] {
-        EXPECT_EQ(Balance(CurrencyType::SoftCurrency), coins + pack.GetCurrencyCount(CurrencyType::SoftCurrency));
-        EXPECT_EQ(Balance(CurrencyType::HardCurrency), crystals + pack.GetCurrencyCount(CurrencyType::HardCurrency));
+        EXPECT_EQ(Balance(CurrencyType::SoftCurrency), coins);
+        EXPECT_EQ(Balance(CurrencyType::HardCurrency), crystals);
         EXPECT_EQ(StateNow(), State::Bought);
         EXPECT_EQ(Game().starterPackData->Data().BoughtPackIndex, 2);
     };
