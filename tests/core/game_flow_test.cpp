@@ -39,7 +39,7 @@ protected:
 
 TEST_F(GameFlowTest, IdleFlowsWaitForTheStoryAndThenTheLastPopup) {
     FakeActivity popups, story;
-    GameFlowEndManager idle(popups.Face(), story.Face());
+    GameFlowEndManager idle({story.Face(), popups.Face()});
     idle.DoWhenGameFlowComplete(Step("now"));
     story.isOn = true;
     idle.DoWhenGameFlowComplete(Delayed(Step("first"), 0));
@@ -52,6 +52,26 @@ TEST_F(GameFlowTest, IdleFlowsWaitForTheStoryAndThenTheLastPopup) {
     idle.DoWhenGameFlowComplete(Step("third"));
     RunFrames();
     EXPECT_EQ(notes, "now first second third ");
+}
+
+// A task's own flow and an event's board are looked at each frame, after the story and the popups.
+TEST_F(GameFlowTest, IdleFlowsWaitForWhatIsOnlyLookedAtUntilItIsOver) {
+    FakeActivity story, popups;
+    bool isTaskCompleting = false, isBoardOpen = true;
+    GameFlowEndManager idle({story.Face(),
+                             popups.Face(),
+                             {Bind([&] { return isTaskCompleting; }), {}},
+                             {Bind([&] { return isBoardOpen; }), {}}});
+    idle.DoWhenGameFlowComplete(Step("first"));
+    RunFrames(3);
+    isBoardOpen = false;
+    isTaskCompleting = true;
+    idle.DoWhenGameFlowComplete(Step("second"));
+    RunFrames(3);
+    EXPECT_EQ(notes, "");
+    isTaskCompleting = false;
+    RunFrames(2);
+    EXPECT_EQ(notes, "first second ");
 }
 
 TEST_F(GameFlowTest, ACompletedTaskRunsItsStepsInOrder) {
@@ -84,6 +104,42 @@ TEST_F(GameFlowTest, ACompletedTaskRunsItsStepsInOrder) {
         process->StartCommand();
         EXPECT_EQ(notes, c.steps + " stars scene event ") << c.id;
     }
+}
+
+// Flows that wait for the game to be idle wait for a task up to the end of its story, not for the features' steps.
+TEST_F(GameFlowTest, ATaskIsBeingCompletedUntilItsStoryEnds) {
+    bool isStoryOver = false;
+    GameFlowManager manager({
+        .updateStarButtons = Bind([] {}),
+        .setStarButtonsInteractable = Bind([](bool) {}),
+        .hasStoryline = Bind([](const std::string&) { return true; }),
+        .tryShowStoryline = Bind([&](const std::string&, bool) {
+            return Consecutive({Delay(0, 3), Action(Bind([&] { isStoryOver = true; }))});
+        }),
+        .checkDayEnd = Bind([](bool) { return Action(); }),
+        .increaseHudBlocker = Steps("block"),
+        .decreaseHudBlocker = Steps("unblock"),
+        .canStartHardTutorialAfter = Bind([](const std::string&) { return false; }),
+    });
+    PostTaskItem event(Delay(0, 10));
+    manager.Init({event});
+    const CommandPtr process = manager.GetTaskCompleteProcess({"told", false, Steps("todo")}, false, false);
+    EXPECT_FALSE(manager.IsTaskCompleting()) << "before it runs";
+    StartFlow(process);
+    RunFrames(1);
+    EXPECT_TRUE(manager.IsTaskCompleting());
+    RunFrames(4);
+    ASSERT_TRUE(isStoryOver);
+    EXPECT_TRUE(process->IsRunning()) << "the event's step";
+    EXPECT_FALSE(manager.IsTaskCompleting());
+    // A flow that is cut off is over too.
+    const CommandPtr cut = manager.GetTaskCompleteProcess({"told", false, Steps("todo")}, false, false);
+    StartFlow(cut);
+    RunFrames(1);
+    ASSERT_TRUE(manager.IsTaskCompleting());
+    cut->CancelCommand();
+    RunFrames(1);
+    EXPECT_FALSE(manager.IsTaskCompleting());
 }
 
 }  // namespace

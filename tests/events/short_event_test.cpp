@@ -2,6 +2,8 @@
 #include "board/engine/saves/board_data_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
+#include "core/game_flow/game_flow_end_manager.h"
+#include "core/game_flow/game_flow_manager.h"
 #include "core/localization/localization.h"
 #include "driver/game_test.h"
 #include "economy/levels/progress_data_manager.h"
@@ -155,6 +157,38 @@ TEST_F(ShortEvent, ATutorialAfterAClaimWaitsUntilItsBoardIsClosed) {
     EXPECT_FALSE(Game().tutorial->IsStepInProgress(kBook)) << "behind the board";
     CloseBoard();
     EXPECT_TRUE(driver.WaitUntil([this] { return Game().tutorial->IsStepInProgress(kBook); }, 3));
+}
+
+// The event's start, handed over while a task is being completed, shows its showcase and board only once the task's
+// flow is over up to the end of its story, so that the task's decor and its story are seen first; and while the board
+// is open, nothing that waits for the game to be idle starts over it until the player closes it.
+TEST_F(ShortEvent, ItsStartWaitsForATaskBeingCompletedAndNothingQueuedStartsOverItsBoard) {
+    StartWithoutTutorials({.startHours = 1});
+    driver.Wait(2);
+    ASSERT_FALSE(Event().IsActive());
+    bool isTaskOver = false;
+    const TaskCompletion completion{
+        .taskId = "1",
+        .getTodoListProcess =
+            Bind([&](bool, bool, bool) { return Consecutive({Delay(10), Action(Bind([&] { isTaskOver = true; }))}); }),
+    };
+    StartFlow(Game().gameFlow->GetTaskCompleteProcess(completion, false, false));
+    Clock::ShiftLocalTime(3600);
+    driver.Wait(5);
+    EXPECT_TRUE(driver.Popups().empty()) << "the showcase over the task";
+    EXPECT_FALSE(IsBoardOpen());
+    ASSERT_TRUE(driver.WaitUntil([&] { return isTaskOver; }, 10));
+    AcceptShowcase();
+    CloseBoard();
+
+    driver.Tap("ShortEventButton/Button");
+    ASSERT_TRUE(driver.WaitUntil([this] { return IsBoardOpen(); }, 5));
+    bool hasRun = false;
+    Game().gameFlowEnd->DoWhenGameFlowComplete(Action(Bind([&] { hasRun = true; })));
+    driver.Wait(3);
+    EXPECT_FALSE(hasRun) << "over the open board";
+    CloseBoard();
+    EXPECT_TRUE(hasRun);
 }
 
 TEST_F(ShortEvent, ItsBoardIgnoresCloseWhileOpeningAndGivesTheHudBackOnClose) {

@@ -3,14 +3,32 @@
 namespace Tidewater {
 
 void GameFlowEndManager::DoWhenGameFlowComplete(CommandPtr command) {
-    if (!_story.isUnderWay() && !_popups.isUnderWay() && _commands && !_commands->IsRunning()) {
+    if (!IsAnyUnderWay() && _commands && !_commands->IsRunning()) {
         StartFlow(std::move(command));
     } else if (_commands) {
         _commands->AddCommand(std::move(command));
     } else {
         _commands = Consecutive({std::move(command)}, 1);
-        _story.callWhenOver(Bind([this] { _popups.callWhenOver(Bind(&GameFlowEndManager::StartQueue)); }));
+        StartWhenIdle();
     }
+}
+
+bool GameFlowEndManager::IsAnyUnderWay() const {
+    return std::ranges::any_of(_activities, [](const Activity& activity) { return activity.isUnderWay(); });
+}
+
+// All are looked at again once one is over, since another may have begun meanwhile. The one that has just called
+// back is not: the story still counts as playing while it announces its end.
+void GameFlowEndManager::StartWhenIdle(std::optional<size_t> justOver) {
+    for (size_t at = 0; at < _activities.size(); ++at) {
+        const Activity& activity = _activities[at];
+        if (at == justOver || !activity.isUnderWay()) continue;
+        const Callback next = Bind([this, at] { StartWhenIdle(at); });
+        if (activity.callWhenOver) return activity.callWhenOver(next);
+        StartFlow(Consecutive({WaitWhile(activity.isUnderWay, 0), Action(next)}));
+        return;
+    }
+    StartQueue();
 }
 
 void GameFlowEndManager::StartQueue() {

@@ -1,5 +1,6 @@
-// The idle queue: a feature that wants to show something hands over its flow, which runs once no story block is being
-// played and no popup is open, in turn with the other waiting flows.
+// The idle queue: a feature that wants to show something hands over its flow, which runs once nothing else holds the
+// player's attention (no story block is being played, no popup is open, no event's board is open), in turn with the
+// other waiting flows.
 #pragma once
 
 #include "core/commands/flow.h"
@@ -17,19 +18,21 @@ public:
     // Something that takes up the player's attention.
     struct Activity {
         Condition isUnderWay;
-        // Calls back when it is over; at once when it is not under way.
+        // Calls back when it is over; at once when it is not under way. Without it the queue looks again each frame.
         Fn<void(Callback)> callWhenOver;
     };
 
-    GameFlowEndManager(Activity popups, Activity story) : _popups(std::move(popups)), _story(std::move(story)) {}
+    // Waited for one after another, in this order.
+    explicit GameFlowEndManager(std::vector<Activity> activities) : _activities(std::move(activities)) {}
 
     void DoWhenGameFlowComplete(CommandPtr command) override;
 
 private:
+    bool IsAnyUnderWay() const;
+    void StartWhenIdle(std::optional<size_t> justOver = {});
     void StartQueue();
 
-    Activity _popups;
-    Activity _story;
+    std::vector<Activity> _activities;
     ConsecutivePtr _commands;
 };
 

@@ -15,6 +15,8 @@ CommandPtr GameFlowManager::GetTaskCompleteProcess(const TaskCompletion& task, b
         return isImmediately ? nullptr : OnCurrentTaskAnimationChanged(id, hasStoryline, task.hasMultiVariation, isEnd);
     };
     const ConsecutivePtr process = Consecutive({}, 1);
+    const auto isOwnPartOver = std::make_shared<bool>(false);
+    _completing.push_back({process, isOwnPartOver});
     process->AddCommand({
         animationStep(false),
         task.getTodoListProcess(isForce, isImmediately, hasStoryline),
@@ -22,6 +24,7 @@ CommandPtr GameFlowManager::GetTaskCompleteProcess(const TaskCompletion& task, b
         animationStep(true),
         Lazy(Bind([this, id, isImmediately] { return _services.tryShowStoryline(id, isImmediately); })),
         Action(_services.updateStarButtons),
+        Action(Bind([isOwnPartOver] { *isOwnPartOver = true; })),
     });
     // Obtained now, so they belong to this location even if the story leaves it.
     process->AddCommand(GetTaskCompletePostProcess());
@@ -34,6 +37,16 @@ CommandPtr GameFlowManager::GetTaskCompletePostProcess() {
         if (item) steps->AddCommand(item->GetTaskCompletePostProcess());
     }
     return steps;
+}
+
+bool GameFlowManager::IsTaskCompleting() const {
+    std::erase_if(_completing, [](const Completing& completing) {
+        return *completing.isOwnPartOver || completing.process.expired();
+    });
+    return std::ranges::any_of(_completing, [](const Completing& completing) {
+        const CommandPtr process = completing.process.lock();
+        return process && process->IsRunning() && !process->IsCanceled();
+    });
 }
 
 CommandPtr GameFlowManager::OnCurrentTaskAnimationChanged(const std::string& taskId, bool hasStoryline,

@@ -51,6 +51,9 @@ public:
     CommandPtr GetTaskCompleteProcess(const TaskCompletion& task, bool isForce, bool isImmediately);
     // The step of the current location and of each timed feature that follows every claim.
     CommandPtr GetTaskCompletePostProcess();
+    // Whether the flow of a completed task is playing, up to the end of its story: what would cover the task's decor,
+    // its choice or its story waits for it. The steps of the location and of the features that follow are not part.
+    bool IsTaskCompleting() const;
     CommandPtr OnCurrentTaskAnimationChanged(const std::string& taskId, bool hasStoryline, bool hasMultiVariation,
                                              bool isEnd);
 
@@ -59,8 +62,15 @@ private:
     CommandPtr GetAnimationEndCommand(bool hasMultiVariation);
     CommandPtr GetSetBlockerCommand(bool active);
 
+    struct Completing {
+        std::weak_ptr<ICommand> process;
+        std::shared_ptr<bool> isOwnPartOver;
+    };
+
     Services _services;
     bool _isDecorAnimationBlockerActive = false;
+    // A process that is cancelled, or never run, is over once it is gone.
+    mutable std::vector<Completing> _completing;
     std::vector<Ref<IGameFlowManagerSupportable>> _gameFlowManagerSupportableItems;
 };
 

@@ -152,8 +152,11 @@ CommandPtr ShortEventManager::GetShowCasePopupCommand(ShortEventAvailableState s
     }));
 }
 
+// The start may be handed over while a claimed task's flow is between its popups: its showcase and board wait until the
+// task's decor, its choice and its story have been seen, so that none of them plays behind the board.
 CommandPtr ShortEventManager::GetActivationCommand(ShortEventAvailableState state) {
-    return Consecutive({GetShowCasePopupCommand(state), _gameplayManager->GetGameplayOpenCommand()});
+    return Consecutive({WaitWhile(_services.isTaskCompleting, 0), GetShowCasePopupCommand(state),
+                        _gameplayManager->GetGameplayOpenCommand()});
 }
 
 void ShortEventManager::CheckCompleteFlow() {

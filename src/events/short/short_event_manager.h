@@ -26,6 +26,8 @@ public:
         ILocationChangeManager& locations;
         const IProgressDataManager& progress;
         Fn<void(CommandPtr)> gameFlowCompleteAction;
+        // Whether a claimed task's flow is playing, up to the end of its story.
+        Condition isTaskCompleting;
         // What the event's board needs besides.
         ShortEventGameplayManager::BoardServices board;
     };

@@ -8,6 +8,7 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/sheets/server_data_container.h"
 #include "core/game_flow/game_flow_end_manager.h"
+#include "core/game_flow/game_flow_manager.h"
 #include "core/localization/language_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/currencies/not_enough_funds_manager.h"
@@ -102,6 +103,7 @@ ShortEventManager::Services GetShortEventServices(Managers& m) {
         .progress = m.progressData->GetDataManager(),
         .gameFlowCompleteAction =
             m.Bind([&m](CommandPtr command) { m.gameFlowEnd->DoWhenGameFlowComplete(std::move(command)); }),
+        .isTaskCompleting = m.Bind([&m] { return m.gameFlow->IsTaskCompleting(); }),
         .board =
             {
                 .sound = *m.sound,

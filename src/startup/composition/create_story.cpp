@@ -5,6 +5,7 @@
 #include "core/game_flow/game_flow_manager.h"
 #include "economy/ads/monetization_manager.h"
 #include "events/plain_event_manager.h"
+#include "events/short_event_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
@@ -146,12 +147,15 @@ void CreateStory(Managers& m) {
 
     m.ReportStep("StorylineManager", false);
 
-    m.gameFlowEnd = m.Make<GameFlowEndManager>(
-        GameFlowEndManager::Activity{
-            m.Bind([&m] { return m.popups->IsAnyPopupShown(); }),
-            m.Bind([&m](Callback action) { m.popups->DoWhenLastPopupCloses(std::move(action)); })},
-        GameFlowEndManager::Activity{m.Bind([&m] { return m.storyline->HasAnyStartedStory().Value(); }),
-                                     m.storyline->Bind(&StorylineManager::DoWhenStorylineBlockComplete)});
+    // The short event's board is made later: it is read when asked.
+    m.gameFlowEnd = m.Make<GameFlowEndManager>(std::vector<GameFlowEndManager::Activity>{
+        {m.Bind([&m] { return m.storyline->HasAnyStartedStory().Value(); }),
+         m.storyline->Bind(&StorylineManager::DoWhenStorylineBlockComplete)},
+        {m.Bind([&m] { return m.popups->IsAnyPopupShown(); }),
+         m.Bind([&m](Callback action) { m.popups->DoWhenLastPopupCloses(std::move(action)); })},
+        {m.Bind([&m] { return m.shortEvent && m.shortEvent->ShortEventGameplayManager().IsGameplayOpen().Value(); }),
+         {}},
+    });
 
     m.charactersBehaviour = m.Make<CharactersBehaviourManager>(
         CharactersBehaviourManager::Services{*m.gameFlowEnd, *m.characterVisibility, *m.tutorial});
