@@ -82,6 +82,15 @@ TEST_F(StoryTest, TheEventsStoryWaitsForTheStoryThatPlaysAndThePasssPlaysInsideI
     TapChat();
     CloseChat();
     EXPECT_TRUE(driver.WaitUntil([&] { return pass->IsComplete(); }, 5));
+    // The story around it still plays: what waits for the story keeps waiting until that one ends too.
+    bool isOver = false;
+    Game().storyline->DoWhenStorylineBlockComplete(Bind([&] { isOver = true; }));
+    EXPECT_TRUE(Game().storyline->HasAnyStartedStory().Value());
+    EXPECT_FALSE(isOver);
+    StartFlow(Game().storyline->GetStorylineEndCommand());
+    driver.Wait(1);
+    EXPECT_FALSE(Game().storyline->HasAnyStartedStory().Value());
+    EXPECT_TRUE(isOver);
 }
 
 }  // namespace

@@ -123,7 +123,10 @@ CommandPtr StorylineManager::GetUnseenRunsCommand() {
 // The camera's commands are built at their turn: a story may have changed the location by then.
 CommandPtr StorylineManager::GetStorylineStartCommand() {
     return Consecutive({
-        Action(Bind([this] { _hasAnyStartedStory = true; })),
+        Action(Bind([this] {
+            ++_storiesStarted;
+            _hasAnyStartedStory = true;
+        })),
         Parallel({
             _services.hudVisibility.Increase(kBlockerSource),
             Lazy(Bind([this] { return _services.camera.DOZoomWithPercent(kCameraZoomPercent, kZoomSeconds); })),
@@ -135,7 +138,10 @@ CommandPtr StorylineManager::GetStorylineEndCommand() {
     return Parallel({
         _services.hudVisibility.Decrease(kBlockerSource),
         Lazy(Bind([this] { return _services.camera.ZoomOutToDefaultState(kZoomSeconds); })),
-        Action(Bind(&StorylineManager::OnStorylineComplete)),
+        Action(Bind([this] {
+            if (_storiesStarted > 0) --_storiesStarted;
+            OnStorylineComplete();
+        })),
     });
 }
 
@@ -168,7 +174,9 @@ CommandPtr StorylineManager::SetStorylineAsSeen(std::string id) {
     }));
 }
 
+// A story may play inside another's scene, as the pass's does: the run is over only when the outermost one ends.
 void StorylineManager::OnStorylineComplete() {
+    if (_storiesStarted > 0) return;
     const bool wasRaising = std::exchange(_isRaisingComplete, true);
     try {
         _storylineCompleteAction.Invoke();

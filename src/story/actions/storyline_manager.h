@@ -78,6 +78,8 @@ private:
     Services _services;
     RemoteCommandsManager _remoteCommandsManager;
     UpdatingValue<bool> _hasAnyStartedStory{false};
+    // Started and not yet ended: a story inside another's scene makes two.
+    int _storiesStarted = 0;
     SafeAction<const std::string&> _onStorylineCompleteAction;
     SafeAction<> _storylineCompleteAction;
     bool _isRaisingComplete = false;
