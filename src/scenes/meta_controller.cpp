@@ -69,6 +69,9 @@ void MetaController::SetUpCamera() {
     Estate().camera.SetData({
         .IsAxisChangeable = {1, 1, 0},
         .IsZoomChangeable = true,
+        // A taller phone than 9:16 sees as much of the garden's width, and more above and below: the cast that a
+        // story frames on 9:16 stays whole there.
+        .ScreenOptimizationData = {{ScreenType::TallScreen}},
         .DefaultPosition = _services->tutorials.shared.tutorial.IsStepComplete(KeystoneTutorialStepName::Intro)
                                ? kHouseView
                                : kOpeningView,

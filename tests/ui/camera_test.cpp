@@ -9,7 +9,6 @@ namespace {
 class CameraRig : public UiTest {
 protected:
     CameraRig() {
-        Node& limits = Node::Create("Limits");
         for (const Vec2 corner : {Vec2(20, 20), Vec2(-20, 20), Vec2(-20, -20), Vec2(20, -20)}) {
             Node::Create("Corner", &limits).SetPosition(corner);
         }
@@ -18,6 +17,8 @@ protected:
         rig.SetData({.IsAxisChangeable = {1, 1, 0}, .IsZoomChangeable = true, .LimitItemsContainer = limits});
     }
     float X() const { return rig.GetNode().Position().x; }
+
+    Node& limits = Node::Create("Limits");
 
     CustomCameraController& rig = Instantiate<CustomCameraController>("Ui/CameraRig");
     const Vec2 center{540, 960};
@@ -123,6 +124,32 @@ TEST_F(CameraRig, ScriptedMovesStopAtTheEdgeAndComeBack) {
     RunSeconds(0.6);
     EXPECT_NEAR(X(), 0, 1e-4);
     EXPECT_NEAR(rig.CameraOrthographicSize(), 6.045f, 1e-3);
+}
+
+// A location that asks for it sees on a phone taller than 9:16 as wide a part of the world as on 9:16, with more above
+// and below, at its start and after every zoom; without that entry, or on 9:16, the sizes are taken as they stand.
+TEST_F(CameraRig, KeepsTheWidthOfANineBySixteenViewOnATallerPhone) {
+    const auto width = [this] { return rig.Boundaries().x; };
+    for (const auto [shape, entry, wide] : {std::tuple{Vec2i(1080, 1920), true, 6.3f * 2 * 9 / 16},
+                                            {Vec2i(1080, 2400), true, 6.3f * 2 * 9 / 16},
+                                            {Vec2i(1080, 2400), false, 6.3f * 2 * 1080 / 2400},
+                                            {Vec2i(1536, 2048), true, 6.3f * 2 * 1536 / 2048}}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << (entry ? " with" : " without"));
+        Screen::Resize(shape);
+        rig.SetData({.IsAxisChangeable = {1, 1, 0},
+                     .IsZoomChangeable = true,
+                     .ScreenOptimizationData = entry ? std::vector{ScreenOptimizationByScreenData{}}
+                                                     : std::vector<ScreenOptimizationByScreenData>{},
+                     .LimitItemsContainer = limits});
+        RunFrames(2);
+        EXPECT_NEAR(width(), wide, 1e-3);
+        StartFlow(rig.DOZoomWithPercent(0.11f, 0.5f));
+        RunSeconds(0.6);
+        EXPECT_NEAR(width(), wide * 6.045f / 6.3f, 1e-2) << "a story's zoom";
+        StartFlow(rig.ZoomOutToDefaultState(0.5f));
+        RunSeconds(0.6);
+        EXPECT_NEAR(width(), wide, 1e-3) << "back";
+    }
 }
 
 TEST_F(CameraRig, FollowsItsTargetAndIgnoresTheFingerMeanwhile) {

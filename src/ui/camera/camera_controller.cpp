@@ -134,19 +134,30 @@ void CameraController::SetData(CommonCameraData cameraData, Callback callback) {
     SetCameraOrthographicSize(_cameraData.TargetOrthographicSize);
 }
 
-CommandPtr CameraController::GetScreenOptimizationCommand(Callback callback) {
+const ScreenOptimizationByScreenData* CameraController::GetScreenEntry() const {
     const bool isTall = CameraCommonUtil::IsTallScreen();
+    if (!isTall && !CameraCommonUtil::IsWideScreen()) return nullptr;
     const auto& entries = _cameraData.ScreenOptimizationData;
     const auto entry = std::ranges::find(entries, isTall ? ScreenType::TallScreen : ScreenType::WideScreen,
                                          &ScreenOptimizationByScreenData::ScreenType);
+    return entry == entries.end() ? nullptr : &*entry;
+}
+
+float CameraController::ScreenCorrection() const {
+    const ScreenOptimizationByScreenData* entry = GetScreenEntry();
+    if (!entry) return 1;
+    return entry->OrthographicSizeCoefficient * CameraCommonUtil::GetDifference(CameraCommonUtil::IsTallScreen());
+}
+
+CommandPtr CameraController::GetScreenOptimizationCommand(Callback callback) {
+    const ScreenOptimizationByScreenData* entry = GetScreenEntry();
     const float size = _cameraData.TargetOrthographicSize;
-    if (entry == entries.end() || !(isTall || CameraCommonUtil::IsWideScreen())) {
+    if (!entry) {
         return Consecutive({Action(Bind([this, size] { SetCameraOrthographicSize(size); })), Action(callback)});
     }
-    const float correction = entry->OrthographicSizeCoefficient * CameraCommonUtil::GetDifference(isTall);
     const Vec3 position = _cameraData.DefaultPosition * entry->PositionCoefficient;
     return Consecutive({
-        GetInstantChangeCameraSizeCommand(size * correction, 100),
+        GetInstantChangeCameraSizeCommand(size * ScreenCorrection(), 100),
         OneFrame(),
         Action(Bind([this, position] { GetNode().SetPosition(position); })),
         Action(callback),
@@ -221,7 +232,7 @@ CommandPtr CameraController::DOZoom(float targetSize, float duration, float accu
     return Lazy(Bind([=, this] {
         return Consecutive({
             Action(Bind([this] { _isAutoZoomInProcess = true; })),
-            GetZoomCommand(targetSize, duration, accuracy),
+            GetZoomCommand(targetSize * ScreenCorrection(), duration, accuracy),
             Action(Bind([this] { _isAutoZoomInProcess = false; })),
             Action(callback),
         });
@@ -262,7 +273,7 @@ std::pair<float, Vec2> CameraController::GetFraming(Vec2 focus, Rect cast) const
     if (_cameraData.IsZoomChangeable) {
         const float wide = (cast.Width() + 2 * kFramingMargin) / (2 * aspect);
         const float tall = (cast.Height() + 2 * kFramingMargin) / (2 * (1 - kChatPanelShare));
-        size = std::max(size, std::min(std::max(wide, tall), ZoomMaxSize));
+        size = std::max(size, std::min(std::max(wide, tall), ZoomMaxSize * ScreenCorrection()));
     }
     const float halfWidth = aspect * size;
     const Vec2 centre(FramingCentre(focus.x, cast.min.x, cast.max.x, halfWidth, halfWidth),
@@ -275,7 +286,7 @@ CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration) {
         const auto [size, centre] = GetFraming(focus, cast);
         return Parallel({
             DOMove(Vec3(centre, focus.z), duration),
-            size > CameraOrthographicSize() ? DOZoom(size, duration) : nullptr,
+            size > CameraOrthographicSize() ? DOZoom(size / ScreenCorrection(), duration) : nullptr,
         });
     }));
 }
@@ -300,7 +311,9 @@ void CameraController::CheckNavigation() {
 }
 
 void CameraController::Pinch(const std::vector<Touch>& touches) {
-    const auto zoomTo = [this](float size) { SetCameraOrthographicSize(std::clamp(size, ZoomMinSize, ZoomMaxSize)); };
+    const auto zoomTo = [this](float size) {
+        SetCameraOrthographicSize(std::clamp(size, ZoomMinSize * ScreenCorrection(), ZoomMaxSize * ScreenCorrection()));
+    };
     if (const float notches = Input::WheelNotches()) {
         zoomTo(CameraOrthographicSize() * std::pow(kZoomPerWheelNotch, notches));
     }

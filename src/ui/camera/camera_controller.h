@@ -65,6 +65,11 @@ private:
     void Awake() override;
     void FixedUpdate() override;
     void OnLocationChanged();
+    // The entry of the location's data for this shape of screen, if any.
+    const ScreenOptimizationByScreenData* GetScreenEntry() const;
+    // What the location's sizes are multiplied by on this shape of screen: its data gives each size, the first and
+    // every later zoom's, as a screen of 9:16 wants it.
+    float ScreenCorrection() const;
     CommandPtr GetScreenOptimizationCommand(Callback callback);
     CommandPtr GetMoveCommand(Vec3 destination, float duration, float accuracy, Ease ease);
     CommandPtr GetZoomCommand(float targetSize, float duration, float accuracy);
