@@ -211,8 +211,8 @@ TEST_F(ChatTest, KeepsEveryoneWhoSpeaksInViewOnEveryShapeOfScreen) {
     }
 }
 
-// However many bubbles a chat stacks up, none of them or their portraits passes the top of the screen, read a line at
-// a time or skipped to the end.
+// However many bubbles a chat stacks up, none of them or their portraits passes the top of the screen, nor on a taller
+// phone the height that it has on 9:16, read a line at a time or skipped to the end.
 TEST_F(ChatTest, TheStackOfBubblesNeverPassesTheTopOfTheScreen) {
     using enum CharactersName;
     std::vector<ChatBlockData> blocks;
@@ -237,6 +237,9 @@ TEST_F(ChatTest, TheStackOfBubblesNeverPassesTheTopOfTheScreen) {
             // Screen rectangles have y up.
             EXPECT_LE(drawn.max.y, Screen::Height() + 0.5f)
                 << when << ": a bubble passes the top at " << Screen::Width() << "x" << Screen::Height();
+            // A taller phone gives its extra height to the scene above.
+            EXPECT_LE(drawn.max.y, Screen::Width() * 16.f / 9 + 0.5f)
+                << when << ": the stack is taller than on 9:16 at " << Screen::Width() << "x" << Screen::Height();
         }
         EXPECT_GT(shown, 1) << when;
     };

@@ -256,7 +256,10 @@ CommandPtr ChatContainerItem::GetScrollCommand() {
     // its oldest blocks fade out as the newest comes in, so that no bubble is ever cut by the edge.
     const Node& mask = Require("ChatMask");
     const Node& ceiling = Require<RectMask>("ChatMask").IsEnabled() ? mask : GetNode();
-    const float top = column.LocalToWorld().Inverse().Apply(ceiling.WorldRect()).max.y - kStackTopMargin;
+    Rect roof = ceiling.WorldRect();
+    // On a phone taller than 9:16 the stack goes no higher than there, and the height that is left shows the scene.
+    roof.max.y = std::min(roof.max.y, GetNode().WorldRect().min.y + Canvas::kHeight * Canvas::ScaleFactor());
+    const float top = column.LocalToWorld().Inverse().Apply(roof).max.y - kStackTopMargin;
     float height = content.Size().y;
     const float spacing = content.Require<ColumnLayout>().Spacing().y;
     std::vector<ChatBlockBaseItem*> leaving;
