@@ -104,6 +104,52 @@ TEST_F(Text, AWordBrokenAcrossLinesDoesNotFit) {
     }
 }
 
+// The label's text as it is broken into lines, the blanks at the ends of lines left out.
+std::vector<std::string> LinesOf(const Label& label) {
+    std::vector<std::string> lines;
+    const std::string plain = label.PlainText();
+    std::string_view text = plain;
+    float lineTop = 0;
+    for (int i = 0; !text.empty(); ++i) {
+        const char32_t code = TakeUtf8(text);
+        const float top = label.CharacterRect(i).max.y;
+        if (lines.empty() || top < lineTop - 1) lines.emplace_back(), lineTop = top;
+        if (code != '\n') AppendUtf8(lines.back(), code);
+    }
+    for (std::string& line : lines) {
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+    }
+    return lines;
+}
+
+// The box is as wide as the text's first words, so that a line broken as far as it would go leaves the last word or
+// two alone; the lines are evened out instead, in as many lines. A no-break space (French, before ! ? : ;) holds.
+TEST_F(Text, AShortTextThatWrapsIsBrokenIntoEvenLines) {
+    struct Case {
+        const char* text;
+        const char* widthOf;
+        std::vector<std::string> lines;
+    };
+    for (const auto& [text, widthOf, lines] : std::vector<Case>{
+             {"Your prizes so far", "Your prizes so", {"Your prizes", "so far"}},
+             {"Tap again to collect the coins, or merge for more.",
+              "Tap again to collect the",
+              {"Tap again to", "collect the coins,", "or merge for more."}},
+             {"Niveau sup\u00e9rieur\u00a0!", "Niveau sup\u00e9rieur", {"Niveau", "sup\u00e9rieur\u00a0!"}},
+             {"First line\nof two, then a second one",
+              "First line of two,",
+              {"First line", "of two, then", "a second one"}},
+         }) {
+        SCOPED_TRACE(text);
+        label.SetText(widthOf);
+        const float width = label.PreferredSize().x + 1;
+        label.SetText(text);
+        label.GetNode().SetSize({width, 1000});
+        EXPECT_EQ(LinesOf(label), lines);
+        EXPECT_FLOAT_EQ(label.ShownFontSize(), label.FontSize());
+    }
+}
+
 TEST_F(Text, CharactersAreDrawnWhereTheLabelSaysTheyAre) {
     Screen::Resize({270, 480});
     label.SetStyle(

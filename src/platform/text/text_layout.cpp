@@ -44,21 +44,72 @@ std::vector<PlacedCharacter> Measure(const std::vector<TextCharacter>& text, con
     return placed;
 }
 
-// Where the line that starts at `begin` ends. The last line takes the place after the text too.
-size_t FindLineEnd(const std::vector<TextCharacter>& text, size_t begin, float width, TextLayout& layout) {
+// Where the line that starts at `begin` ends. The last line takes the place after the text too. A line breaks after a
+// blank or a hyphen inside a word; a no-break space (French puts one before ! ? : ;) holds its neighbours together.
+size_t FindLineEnd(const std::vector<TextCharacter>& text, const std::vector<PlacedCharacter>& placed, size_t begin,
+                   float width, bool& splitsWord) {
     size_t lastBreak = begin;
     float x = 0;
     for (size_t i = begin; i < text.size(); ++i) {
         const char32_t code = text[i].code;
         if (code == '\n') return i + 1;
-        x += layout.characters[i].advance;
+        x += placed[i].advance;
         if (width > 0 && x > width + kTolerance && i > begin && !IsBlankCode(code)) {
-            layout.splitsWord |= lastBreak == begin;
+            splitsWord |= lastBreak == begin;
             return lastBreak == begin ? i : lastBreak;
         }
         if (IsBlankCode(code) || (code == '-' && i > begin && !IsBlankCode(text[i - 1].code))) lastBreak = i + 1;
     }
     return text.size() + 1;
+}
+
+struct Lines {
+    std::vector<size_t> ends;
+    bool splitsWord = false;
+};
+
+// The lines of the paragraph that starts at `begin`, up to the end of the text or a line break.
+Lines BreakParagraph(const std::vector<TextCharacter>& text, const std::vector<PlacedCharacter>& placed, size_t begin,
+                     float width) {
+    Lines lines;
+    for (size_t end = begin;;) {
+        end = FindLineEnd(text, placed, end, width, lines.splitsWord);
+        lines.ends.push_back(end);
+        if (end > text.size() || text[end - 1].code == '\n') return lines;
+    }
+}
+
+// A short paragraph that wraps is broken into lines of even length: as narrow as it can be without taking another
+// line, so that no word is left alone on its last one. A longer one keeps its full lines.
+constexpr size_t kMostBalancedLines = 6;
+constexpr float kBalancePrecision = 1;
+
+Lines BalanceParagraph(const std::vector<TextCharacter>& text, const std::vector<PlacedCharacter>& placed, size_t begin,
+                       float width) {
+    Lines lines = BreakParagraph(text, placed, begin, width);
+    if (width <= 0 || lines.splitsWord || lines.ends.size() < 2 || lines.ends.size() > kMostBalancedLines) return lines;
+    float narrow = 0, wide = width;
+    while (wide - narrow > kBalancePrecision) {
+        const float middle = (narrow + wide) / 2;
+        Lines tried = BreakParagraph(text, placed, begin, middle);
+        if (tried.splitsWord || tried.ends.size() > lines.ends.size()) {
+            narrow = middle;
+        } else {
+            wide = middle;
+            lines = std::move(tried);
+        }
+    }
+    return lines;
+}
+
+Lines BreakLines(const std::vector<TextCharacter>& text, const std::vector<PlacedCharacter>& placed, float width) {
+    Lines lines;
+    for (size_t begin = 0; begin <= text.size(); begin = lines.ends.back()) {
+        const Lines paragraph = BalanceParagraph(text, placed, begin, width);
+        lines.ends.insert(lines.ends.end(), paragraph.ends.begin(), paragraph.ends.end());
+        lines.splitsWord |= paragraph.splitsWord;
+    }
+    return lines;
 }
 
 }  // namespace
@@ -73,9 +124,11 @@ bool TextLayout::FitsIn(Vec2 box) const {
 
 TextLayout LayOutText(const std::vector<TextCharacter>& text, const TextStyle& style, float fontSize, float width) {
     TextLayout layout{.characters = Measure(text, style, fontSize), .fontSize = fontSize};
+    const Lines lines = BreakLines(text, layout.characters, style.wrap ? width : 0);
+    layout.splitsWord = lines.splitsWord;
     float top = 0;
-    for (size_t begin = 0, end = 0; begin <= text.size(); begin = end) {
-        end = FindLineEnd(text, begin, style.wrap ? width : 0, layout);
+    size_t begin = 0;
+    for (const size_t end : lines.ends) {
         float x = 0, inkWidth = 0, tallest = 0;
         for (size_t i = begin; i < end; ++i) {
             PlacedCharacter& character = layout.characters[i];
@@ -90,6 +143,7 @@ TextLayout LayOutText(const std::vector<TextCharacter>& text, const TextStyle& s
         layout.size = {std::max(layout.size.x, inkWidth), height - top};
         top -= height * style.lineSpacing;
         ++layout.lineCount;
+        begin = end;
     }
     for (PlacedCharacter& character : layout.characters) character.pen.x += layout.size.x * style.align.x;
     return layout;
