@@ -590,6 +590,36 @@ TEST_F(BoardWithLiveFeatures, TheSideButtonsTheTasksAndTheBoardKeepClearOfEachOt
     }
 }
 
+// A red badge on a button says how many things wait there, or what its mark says ("!"); an empty red disc says nothing.
+TEST_F(BoardWithLiveFeatures, EveryBadgeOnTheBoardSaysHowManyWaitOrIsNotThere) {
+    const auto badgesShown = [this] {
+        std::vector<std::pair<std::string, std::string>> shown;
+        const std::function<void(const Node&, const std::string&)> visit = [&](const Node& node,
+                                                                               const std::string& path) {
+            if (!node.IsActiveSelf()) return;
+            const auto* image = node.GetComponent<Image>();
+            if (image && image->GetSprite().Name().starts_with("UI/Badge")) {
+                const Node* label = node.Find("Label");
+                shown.emplace_back(path, label && label->IsActiveInHierarchy() ? label->Require<Label>().Text() : "");
+            }
+            for (const Node* child : node.Children()) visit(*child, path + "/" + child->Name());
+        };
+        visit(Board().root, "");
+        return shown;
+    };
+    Open({Unit(0, GardeningToolbox, 3)});
+    driver.Wait(1);
+    Game().unitsQueue->AddUnit(Wood, 1, MergeGameNameUtil::ShortEvent);
+    Game().unitsQueue->AddUnit(Wood, 2, MergeGameNameUtil::ShortEvent);
+    driver.Wait(1);
+    bool countsTheShells = false;
+    for (const auto& [path, text] : badgesShown()) {
+        EXPECT_FALSE(text.empty()) << path << " is an empty badge";
+        if (path.find("ShortEventPanelButton") != std::string::npos) countsTheShells = text == "2";
+    }
+    EXPECT_TRUE(countsTheShells) << "the short event's button counts the two units waiting in its queue";
+}
+
 TEST_F(BoardWithLiveFeatures, AnEventsBoardKeepsItsButtonsAndItsBannerClear) {
     for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
         Screen::Resize(screen);

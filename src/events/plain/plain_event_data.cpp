@@ -163,11 +163,11 @@ void PlainEventDataManager::ClaimReward(int level) {
     }
 }
 
-bool PlainEventDataManager::HasNotification() const {
+int PlainEventDataManager::WaitingRewards() const {
     const PlainEventProgressData& progress = *Data().ProgressData;
-    return std::ranges::any_of(progress.LevelsData, [&progress](const auto& entry) {
+    return static_cast<int>(std::ranges::count_if(progress.LevelsData, [&progress](const auto& entry) {
         return entry->Level() < progress.Level().Value() && !entry->IsClaimed.Value();
-    });
+    }));
 }
 
 void PlainEventDataManager::AddStartedTaskId(const std::string& questId) {

@@ -144,7 +144,9 @@ public:
     bool IncrementProgress(double amount, bool isChangeActive, int maxLevel, double nextMax);
     void ClaimReward(int level);
     // A level reached whose reward waits.
-    bool HasNotification() const;
+    bool HasNotification() const { return WaitingRewards() > 0; }
+    // How many levels reached have their rewards waiting.
+    int WaitingRewards() const;
     void AddStartedTaskId(const std::string& questId);
     void AddCompletedTaskId(const std::string& taskId);
     void ResetRepeatableTasks();

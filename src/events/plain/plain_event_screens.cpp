@@ -122,7 +122,8 @@ void PlainEventButton::PlayMascot(bool isHappy) {
 }
 
 void PlainEventButton::SetNotificationState() {
-    _badge->SetNotificationState(_plainEventManager->DataManager().HasNotification());
+    const int waiting = _plainEventManager->DataManager().WaitingRewards();
+    _badge->SetNotificationState(waiting > 0, std::to_string(waiting));
 }
 
 void PlainEventButton::Dispose() {

@@ -74,7 +74,8 @@ void ShortEventButton::Init(ISoundManager& soundManager, ShortEventManager& shor
 }
 
 void ShortEventButton::OnNotificationStateChange() {
-    _badge->SetNotificationState(_type == ShortEventButtonType::Main && QueuedEventUnits(*_unitsQueueManager) >= 1);
+    const int waiting = _type == ShortEventButtonType::Main ? QueuedEventUnits(*_unitsQueueManager) : 0;
+    _badge->SetNotificationState(waiting > 0, std::to_string(waiting));
 }
 
 void ShortEventButton::CheckTimer(TimeSpan timeLeft) {
@@ -150,7 +151,8 @@ void ShortEventPanel::CheckTimer(TimeSpan timeLeft) {
 }
 
 void ShortEventPanel::OnNotificationStateChange() {
-    _badge->SetNotificationState(QueuedEventUnits(*_unitsQueueManager) > 0);
+    const int waiting = QueuedEventUnits(*_unitsQueueManager);
+    _badge->SetNotificationState(waiting > 0, std::to_string(waiting));
 }
 
 void ShortEventPanel::Dispose() {

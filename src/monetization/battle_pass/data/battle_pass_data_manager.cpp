@@ -116,22 +116,22 @@ void BattlePassDataManager::SetRewardDataCache(std::vector<BattlePassRewardDataI
 }
 
 void BattlePassDataManager::CheckNotification() {
-    _hasNotification = HasUnclaimedRewards();
+    _hasNotification = UnclaimedBattlePassRewards(Data()) > 0;
 }
 
-bool BattlePassDataManager::HasUnclaimedRewards() const {
-    const auto& data = Data();
+int UnclaimedBattlePassRewards(const BattlePassData& data) {
     const int level = data.ProgressData.Level().Value();
+    int count = 0;
     for (const auto& row : data.ProgressData.Rewards) {
         if (row->Level() >= level) continue;
         for (const auto& item : row->Reward) {
             if (item->IsClaimed.Value()) continue;
             const bool counts = item->RewardType == BattlePassProgressRewardType::Default ||
                                 (data.IsPurchased.Value() && row->OneBasedLevel >= 1);
-            if (counts) return true;
+            if (counts) ++count;
         }
     }
-    return false;
+    return count;
 }
 
 }  // namespace Tidewater

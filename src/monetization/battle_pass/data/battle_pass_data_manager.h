@@ -19,6 +19,9 @@ public:
     virtual const IUpdatingValue<bool>& HasNotification() const = 0;
 };
 
+// How many reached rewards wait to be claimed: the free ones, and the paid ones once the pass is bought.
+int UnclaimedBattlePassRewards(const BattlePassData& data);
+
 class BattlePassDataManager final : public BaseDataManager<BattlePassData, BattlePassDataSaveFormat>,
                                     public IBattlePassDataManager {
 public:
@@ -49,7 +52,6 @@ private:
     void SubscribeEntries();
     void CheckPurchaseState();
     void CheckNotification();
-    bool HasUnclaimedRewards() const;
 
     SafeAction<> _onBattlePassStart;
     UpdatingValue<bool> _hasNotification;

@@ -19,6 +19,13 @@ namespace {
 constexpr float kBarSeconds = 0.5f;
 constexpr const char* kAnimators[] = {"Season1", "Season2"};
 
+// The badge counts the rewards that wait.
+void ShowWaitingRewards(const Component& button, const IBattlePassDataManager& data) {
+    const int count = data.HasNotification().Value() ? UnclaimedBattlePassRewards(data.Data()) : 0;
+    button.Require("Badge").SetActive(count > 0);
+    if (count > 0) button.Require<Label>("Badge/Label").SetText(std::to_string(count));
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(BattlePassButton);
@@ -32,8 +39,7 @@ void BattlePassButton::Init(ISoundManager& soundManager, IBattlePassManager& bat
     const Object& showing = _showing.emplace();
     Require("StartingSoon").SetActive(type == BattlePassButtonType::Announce);
     const auto& notification = battlePassManager.DataManager().HasNotification();
-    const Callback showDot =
-        showing.Bind([this] { Require("Badge").SetActive(_manager->DataManager().HasNotification().Value()); });
+    const Callback showDot = showing.Bind([this] { ShowWaitingRewards(*this, _manager->DataManager()); });
     showDot();
     notification.Subscribe(showDot);
     Require<Button>("InnerButton").SetOnClick(showing.Bind([this, &soundManager] {
@@ -93,8 +99,7 @@ void BattlePassProgressPanel::Init(IBattlePassManager& battlePassManager) {
     progress.CurrentLocal.Subscribe(refresh);
     battlePassManager.ProgressManager().IsCompleted().Subscribe(refresh);
     CheckBar();
-    const Callback showDot =
-        showing.Bind([this] { Require("Badge").SetActive(_manager->DataManager().HasNotification().Value()); });
+    const Callback showDot = showing.Bind([this] { ShowWaitingRewards(*this, _manager->DataManager()); });
     showDot();
     battlePassManager.DataManager().HasNotification().Subscribe(showDot);
     Require<Button>("InnerButton").SetOnClick(showing.Bind([this] {
