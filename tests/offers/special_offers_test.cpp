@@ -1,5 +1,9 @@
 // The special offers in the whole game: which offer each cell runs, when, and what is left after a restart.
+#include <thread>
+
+#include "board/gameplay/queue/units_queue_manager.h"
 #include "driver/game_test.h"
+#include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "offers/special/special_offer_popups.h"
 #include "offers/special/special_offers_manager.h"
@@ -42,6 +46,54 @@ protected:
         driver.Wait(2);
     }
     OfferManagerBase& Manager(Type type) const { return Game().specialOffers->GetManagerByType(type); }
+    int Balance(CurrencyType type) const { return Game().currencies->Balance(type).Value().ToInt(); }
+    int Energy() const { return Game().energyData->Data().EnergyCount.Value().ToInt(); }
+
+    // Buys the pack at that position of the open popup and kills the game once the store is paid, before the purchase
+    // reaches the popup; then starts it again and checks that the pack is paid once, and counted as bought once, and
+    // that the same transaction delivered again pays nothing more. The remote bonus bundle pays its coins as crystals.
+    void BuyKillAndRestart(Type type, int position, bool coinsAsCrystals = false) {
+        auto* popup = dynamic_cast<SpecialOfferBasePopup*>(driver.TopPopup());
+        ASSERT_TRUE(popup);
+        driver.Wait(2);
+        ASSERT_LT(position, static_cast<int>(popup->SpecialOfferPanelItemList().size()));
+        const SpecialOfferPanelItem& panel = *popup->SpecialOfferPanelItemList()[position];
+        const OfferPackBaseItem& pack = panel.CurrentOfferPack();
+        const int soft = pack.GetCurrencyCount(CurrencyType::SoftCurrency);
+        const int hard = pack.GetCurrencyCount(CurrencyType::HardCurrency);
+        const int coins = Balance(CurrencyType::SoftCurrency) + (coinsAsCrystals ? 0 : soft);
+        const int crystals = Balance(CurrencyType::HardCurrency) + hard + (coinsAsCrystals ? soft : 0);
+        const int energy = Energy() + pack.EnergyCount;
+        const int units = Game().unitsQueue->GetUnitsCount() + [&] {
+            int count = 0;
+            for (const auto& unit : pack.RewardItems) count += unit.UnitCount;
+            return count;
+        }();
+        ASSERT_GT(crystals + coins + energy,
+                  Balance(CurrencyType::SoftCurrency) + Balance(CurrencyType::HardCurrency) + Energy());
+        driver.Tap(ScreenRect(panel.BuyButtonTransform()).Center());
+        driver.Wait(0.5);
+        ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+        driver.RestartAfterKill();
+        driver.Settle();
+        driver.Wait(3);
+        const auto paid = [&] {
+            EXPECT_EQ(Balance(CurrencyType::SoftCurrency), coins);
+            EXPECT_EQ(Balance(CurrencyType::HardCurrency), crystals);
+            EXPECT_EQ(Energy(), energy);
+            EXPECT_EQ(Game().unitsQueue->GetUnitsCount(), units);
+            EXPECT_EQ(Manager(type).Data().BoughtOffers.at(position), 1);
+        };
+        paid();
+        EXPECT_EQ(ExecuteCommand(driver, "store").Find("unfinished")->AsInt(), 0);
+        EXPECT_EQ(Logged("A special offer's pack paid for in an earlier run pays out now"), 1);
+        ASSERT_TRUE(ExecuteCommand(driver, "store redeliver").Find("ok")->AsBool());
+        driver.Wait(1);
+        driver.Restart();
+        driver.Settle();
+        driver.Wait(3);
+        paid();
+    }
 };
 
 TEST_F(SpecialOffers, TheSequentialCellWaitsForTheStarterPackThenRunsAnOfferAfterAPause) {
@@ -251,6 +303,55 @@ TEST_F(SpecialOffers, TheConversionOfferComesAfterItsCooldownAndAnyPurchaseEndsI
     driver.Wait(3);
     EXPECT_THAT(driver.Popups(), testing::Not(testing::Contains("ConversionOfferPopup")));
     EXPECT_FALSE(Manager(Type::Conversion).IsOfferAvailable());
+}
+
+// A player who never paid is sold the discounted products; the next start knows of a purchase, and still finds the
+// pack.
+TEST_F(SpecialOffers, AnEnergyPackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
+    Begin();
+    Game().energyData->SetRefillCount(3);
+    driver.Wait(1);
+    // On disk before the purchase, as it would be long before a player could tap the pack: the common store holds a
+    // write back for a tenth of a second of real time, and a restart would reset the refill count.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    driver.Wait(0.1);
+    ASSERT_THAT(Active(), ElementsAre(Type::Energy));
+    Game().specialOffers->ShowPopupByType(Type::Energy);
+    BuyKillAndRestart(Type::Energy, 1);
+}
+
+// The smart packs name no product: the offer's level and the discount say which one each position sold.
+TEST_F(SpecialOffers, AnActiveTaskPackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
+    Begin();
+    ExpireStarterPack();
+    RestartGame(3 * kHour + 60);
+    driver.Wait(3);
+    ASSERT_THAT(Active(), ElementsAre(Type::ActiveTask));
+    BuyKillAndRestart(Type::ActiveTask, 2);
+}
+
+// The purchase also ends the offer for good, although the offer never heard of it.
+TEST_F(SpecialOffers, AConversionPackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
+    Begin();
+    ExpireStarterPack();
+    RestartGame(3 * 24 * kHour + 60);
+    driver.Wait(3);
+    ASSERT_TRUE(Manager(Type::Conversion).IsOfferActive());
+    ASSERT_TRUE(dynamic_cast<ConversionOfferPopup*>(driver.TopPopup()));
+    BuyKillAndRestart(Type::Conversion, 0);
+    EXPECT_FALSE(Manager(Type::Conversion).IsOfferActive());
+    EXPECT_THAT(Active(), testing::Not(testing::Contains(Type::Conversion)));
+}
+
+TEST_F(SpecialOffers, ARemoteBonusPackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
+    Begin();
+    ProfileFiles::Write(LocalRemoteConfig::kProfileFile,
+                        Format(R"({{"RemoteOfferIndex": "2", "RemoteOfferStartDate": "{0}"}})",
+                               Clock::Now().AddDays(-1).ToString("yyyy-MM-dd HH:mm:ss")));
+    RestartGame();
+    ASSERT_TRUE(Manager(Type::Remote).IsOfferActive());
+    Game().specialOffers->ShowPopupByType(Type::Remote);
+    BuyKillAndRestart(Type::Remote, 0, true);
 }
 
 }  // namespace

@@ -241,6 +241,29 @@ TEST_F(StarterPack, APackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
     paid();
 }
 
+// The special offers sell the pack's products too: a bought pack's product that no seller took is not the pack's.
+TEST_F(StarterPack, APurchaseOfItsProductOnceItWasBoughtIsNotPaidAsThePack) {
+    Begin();
+    CompleteTheTask();
+    Game().starterPackData->OnStarterPackBought(0);
+    CloseAll();
+    RestartGame();
+    ASSERT_EQ(StateNow(), State::Bought);
+    const int coins = Balance(CurrencyType::SoftCurrency);
+    const int crystals = Balance(CurrencyType::HardCurrency);
+    Game().purchases->BuyProductId("com.brightfold.tidewater_comfort_pack",
+                                   Bind([](bool, const ICommonProductData*) {}));
+    driver.Wait(0.5);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RestartAfterKill();
+    driver.Settle();
+    driver.Wait(3);
+    EXPECT_EQ(Logged("A starter pack paid for in an earlier run pays out now"), 0);
+    EXPECT_EQ(Balance(CurrencyType::SoftCurrency), coins);
+    EXPECT_EQ(Balance(CurrencyType::HardCurrency), crystals);
+    EXPECT_EQ(Game().starterPackData->Data().BoughtPackIndex, 0);
+}
+
 TEST_F(StarterPack, EveryScenarioOfTheDiscountTextHasItsText) {
     Begin();
     for (const AbTestScenario scenario : EnumValues<AbTestScenario>()) {

@@ -30,6 +30,25 @@ BundlePtr<T> FirstOr(BundlePtr<T> bundle, const std::vector<std::shared_ptr<T>>&
     return bundles.front();
 }
 
+using ShownPackList = std::vector<std::shared_ptr<const OfferPackBaseItem>>;
+
+// Every pack, each at its own place.
+template <class Bundle>
+ShownPackList EveryPack(const BundlePtr<Bundle>& bundle) {
+    if (!bundle) return {};
+    return {bundle->OfferPackItems.begin(), bundle->OfferPackItems.end()};
+}
+
+// The three packs from the offer's level on.
+ShownPackList SmartPacks(const BundlePtr<GeneratorOfferBundle>& bundle, int level) {
+    ShownPackList packs;
+    if (!bundle || level < 0) return packs;
+    for (int index = level; index < level + 3 && index < static_cast<int>(bundle->OfferPackItems.size()); ++index) {
+        packs.push_back(bundle->OfferPackItems[index]);
+    }
+    return packs;
+}
+
 }  // namespace
 
 GeneratorOfferManager::GeneratorOfferManager(Services services, const IUpdatingValue<int>& daysInGame,
@@ -49,6 +68,11 @@ bool GeneratorOfferManager::IsOffersFullyBought() const {
 
 bool GeneratorOfferManager::HasCurrentBundle() const {
     return Shared().OfferItemsDataContainer.GetGeneratorOffer(Data().OfferCurrentIndex) != nullptr;
+}
+
+ShownPackList GeneratorOfferManager::ShownPacks() const {
+    return SmartPacks(Shared().OfferItemsDataContainer.GetGeneratorOffer(Data().OfferCurrentIndex),
+                      Data().OffersPricePoint);
 }
 
 void GeneratorOfferManager::Dispose() {
@@ -105,6 +129,11 @@ bool ActiveTaskOfferManager::HasCurrentBundle() const {
     return Shared().OfferItemsDataContainer.GetActiveTaskOffer(Data().OfferCurrentIndex) != nullptr;
 }
 
+ShownPackList ActiveTaskOfferManager::ShownPacks() const {
+    return SmartPacks(Shared().OfferItemsDataContainer.GetActiveTaskOffer(Data().OfferCurrentIndex),
+                      Data().OffersPricePoint);
+}
+
 AnyPopupData ActiveTaskOfferManager::MakePopupData() {
     auto data = MakeBasePopupData<ActiveTasksOfferPopupData>(Shared().PurchaseManager.HasAnyBoughtProduct());
     data.OfferPacksBundleItem = FirstOr(Shared().OfferItemsDataContainer.GetActiveTaskOffer(Data().OfferCurrentIndex),
@@ -128,6 +157,12 @@ void EnergyOfferManager::SetNextOfferData() {
 
 void EnergyOfferManager::Dispose() {
     _refillCount.UnsubscribeAll(*this);
+}
+
+ShownPackList EnergyOfferManager::ShownPacks() const {
+    const auto& container = Shared().OfferItemsDataContainer;
+    const auto bundle = container.GetEnergyOffer(Data().OfferCurrentIndex);
+    return EveryPack(bundle ? bundle : container.GetEnergyOffer(kFirstEnergyBundle));
 }
 
 AnyPopupData EnergyOfferManager::MakePopupData() {
@@ -210,6 +245,10 @@ void ConversionOfferManager::Dispose() {
     Shared().PurchaseManager.OnProcessPurchase().UnsubscribeAll(*this);
 }
 
+ShownPackList ConversionOfferManager::ShownPacks() const {
+    return EveryPack(Shared().OfferItemsDataContainer.GetConversionOffer(Data().OfferCurrentIndex));
+}
+
 AnyPopupData ConversionOfferManager::MakePopupData() {
     auto data = MakeBasePopupData<ConversionOfferPopupData>(Shared().PurchaseManager.HasAnyBoughtProduct());
     data.OfferPacksBundleBaseItem =
@@ -254,6 +293,10 @@ void RemoteOfferManager::SetNextOfferData() {
 
 void RemoteOfferManager::Dispose() {
     _level.UnsubscribeAll(*this);
+}
+
+ShownPackList RemoteOfferManager::ShownPacks() const {
+    return EveryPack(Shared().OfferItemsDataContainer.GetRemoteOffer(Data().OfferCurrentIndex));
 }
 
 AnyPopupData RemoteOfferManager::MakePopupData() {

@@ -26,6 +26,7 @@ public:
 private:
     void SetNextOfferData() override { DataManager().SetNextGeneratorOffer(); }
     bool HasCurrentBundle() const override;
+    std::vector<std::shared_ptr<const OfferPackBaseItem>> ShownPacks() const override;
 
     const IUpdatingValue<int>& _daysInGame;
     const IUpdatingValue<int>& _level;
@@ -48,6 +49,7 @@ public:
 private:
     void SetNextOfferData() override;
     bool HasCurrentBundle() const override;
+    std::vector<std::shared_ptr<const OfferPackBaseItem>> ShownPacks() const override;
 
     const ToDoListServerData& _toDoListServerData;
     Fn<bool(const std::string&)> _isTaskCompleted;
@@ -68,6 +70,7 @@ private:
     void SetNextOfferData() override;
     // It falls back to its first bundle.
     bool HasCurrentBundle() const override { return true; }
+    std::vector<std::shared_ptr<const OfferPackBaseItem>> ShownPacks() const override;
 
     IAnalyticsManager& _analytics;
     const IUpdatingValue<Currency>& _refillCount;
@@ -91,6 +94,7 @@ private:
     void SetupTimerHandler() override;
     void SetNextOfferData() override;
     bool HasCurrentBundle() const override;
+    std::vector<std::shared_ptr<const OfferPackBaseItem>> ShownPacks() const override;
     DateTime TimerTarget() const override;
     void TrySetFirstCooldown();
     void OnAnyPurchase();
@@ -113,6 +117,7 @@ public:
 private:
     void SetNextOfferData() override;
     bool HasCurrentBundle() const override;
+    std::vector<std::shared_ptr<const OfferPackBaseItem>> ShownPacks() const override;
     // None when the date does not parse.
     std::optional<DateTime> StartDate() const;
 

@@ -1,5 +1,7 @@
 #include "offers/special/offer_manager_base.h"
 
+#include <array>
+
 #include "core/time/timer_text.h"
 #include "offers/special/special_offers_manager.h"
 #include "platform/runtime/clock.h"
@@ -92,6 +94,27 @@ void OfferManagerBase::BuyComplete(const OfferPackBaseItem& pack, int packIndex,
     SpecialOfferCellSubModule* cell = _services.GetCellSubmodule(OfferType());
     DataManager().OnOfferBought(OfferType(), packIndex, cell ? cell->Index() : 0);
     _onOfferChanged.Invoke();
+}
+
+std::optional<OfferManagerBase::SoldPack> OfferManagerBase::FindSoldPack(const std::string& productId,
+                                                                         int position) const {
+    const std::vector<std::shared_ptr<const OfferPackBaseItem>> packs = ShownPacks();
+    if (productId.empty() || position < 0 || position >= static_cast<int>(packs.size()) || !packs[position])
+        return std::nullopt;
+    const std::vector<int>& bought = Data().BoughtOffers;
+    if (position < static_cast<int>(bought.size()) && bought[position] >= OfferPackCount()) return std::nullopt;
+    std::array<std::string, 2> ids;
+    if (const auto* named = dynamic_cast<const OfferPackItem*>(packs[position].get())) {
+        ids = {named->ProductId, named->ProductIdDiscounted};
+    } else if (position < 3) {
+        const SmartOffersDataContainer& smart = DataManager().SmartOffersDataContainer;
+        const int level = Data().OffersPricePoint;
+        ids[1] = smart.GetActualOfferOption(level, true).PricePoints[position];
+        if (level >= 0 && level < smart.OptionsCount())
+            ids[0] = smart.GetActualOfferOption(level, false).PricePoints[position];
+    }
+    if (std::ranges::find(ids, productId) == ids.end()) return std::nullopt;
+    return SoldPack{packs[position], position};
 }
 
 }  // namespace Tidewater

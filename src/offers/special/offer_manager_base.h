@@ -56,6 +56,15 @@ public:
     void TryRemoveOffer();
     void OnOfferExpired();
     void BuyComplete(const OfferPackBaseItem& pack, int packIndex, const ICommonProductData* productData);
+    // A pack of the offer's bundle and the position its popup shows it at.
+    struct SoldPack {
+        std::shared_ptr<const OfferPackBaseItem> pack;
+        int position = 0;
+    };
+    // The pack at that position of the offer's bundle, when the product buys it and it has purchases left, or none. The
+    // product may be the pack's discounted one or its plain one: which of them the popup sold depended on purchases
+    // that this run may not know. The offer's time may have run out since: an open popup still sells.
+    std::optional<SoldPack> FindSoldPack(const std::string& productId, int position) const;
     // Shows the kind's popup for its current bundle.
     virtual void OpenOfferPopup() = 0;
     // What that popup is shown with.
@@ -71,6 +80,8 @@ public:
 protected:
     virtual void SetupTimerHandler();
     virtual void SetNextOfferData() = 0;
+    // The current bundle's packs, by the position that the popup shows them at; none when the bundle has gone.
+    virtual std::vector<std::shared_ptr<const OfferPackBaseItem>> ShownPacks() const = 0;
     // Whether the saved bundle is one the container holds: an offer of a bundle that has gone counts as ended.
     virtual bool HasCurrentBundle() const = 0;
     virtual DateTime TimerTarget() const;
@@ -88,6 +99,10 @@ protected:
         data.RefreshingTimeText = &_refreshingTimeText;
         data.OnPaymentSuccess = Bind(&OfferManagerBase::BuyComplete);
         data.OnOfferExpired = Bind(&OfferManagerBase::OnOfferExpired);
+        data.OnPurchaseStarted = Bind([this](int position, const std::string& productId) {
+            DataManager().SetPurchaseUnderWay(OfferType(), position, productId);
+        });
+        data.OnPurchaseAnswered = Bind([this] { DataManager().ClearPurchaseUnderWay(); });
         data.HasAnyBoughtOffer = hasAnyBoughtOffer;
         data.OffersCount = OfferPackCount();
         data.SmartOffersDataContainer = &_services.DataManager.SmartOffersDataContainer;

@@ -88,6 +88,7 @@ std::string SpecialOfferBasePopup::GetProductId(const OfferPackBaseItem& pack, i
 void SpecialOfferBasePopup::InitPanel(SpecialOfferPanelItem& panel, const ShownPack& shown, int position,
                                       bool hasAnyBought, bool isSoftTypeChanged) {
     const SpecialOfferBasePopupData& data = BaseData();
+    const std::string productId = GetProductId(*shown.pack, position);
     panel.Init(
         {
             .SoundManager = *data.SoundManager,
@@ -98,9 +99,15 @@ void SpecialOfferBasePopup::InitPanel(SpecialOfferPanelItem& panel, const ShownP
             .Index = position,
             .OfferPackItem = shown.pack,
             .RefreshingTimeText = *data.RefreshingTimeText,
-            .OfferId = GetProductId(*shown.pack, position),
+            .OfferId = productId,
             .Callback = Bind(&SpecialOfferBasePopup::PurchaseCallback),
-            .SetLoaderVisibility = Bind([this](bool isVisible) { SetLoaderVisibility(isVisible); }),
+            // The loader shows while the store has the purchase.
+            .SetLoaderVisibility = Bind([this, position, productId](bool isVisible) {
+                const SpecialOfferBasePopupData& data = BaseData();
+                if (isVisible && data.OnPurchaseStarted) data.OnPurchaseStarted(position, productId);
+                if (!isVisible && data.OnPurchaseAnswered) data.OnPurchaseAnswered();
+                SetLoaderVisibility(isVisible);
+            }),
             .IsSoftTypeChanged = isSoftTypeChanged,
         },
         {.RemoteConfigData = *data.RemoteConfigData,

@@ -30,6 +30,9 @@ struct SpecialOfferBasePopupData : BasePopupData {
     // The pack, its position, and the product bought.
     Fn<void(const OfferPackBaseItem&, int, const ICommonProductData*)> OnPaymentSuccess;
     Callback OnOfferExpired;
+    // The position and the product of a purchase the store is asked for; then that the popup has heard its answer.
+    Fn<void(int, const std::string&)> OnPurchaseStarted;
+    Callback OnPurchaseAnswered;
     bool HasAnyBoughtOffer = false;
     // How often each pack can be bought.
     int OffersCount = 0;

@@ -102,7 +102,8 @@ SpecialOffersData::SpecialOffersData() {
 SpecialOffersData::SpecialOffersData(const SpecialOffersDataSaveFormat& saved)
     : CurrentOfferLevel(saved.CurrentOfferLevel),
       ActiveOffersList(Types(saved.ActiveOffersList)),
-      QueuedOffersList(Types(saved.QueuedOffersList)) {
+      QueuedOffersList(Types(saved.QueuedOffersList)),
+      PurchaseUnderWay(saved.PurchaseUnderWay) {
     for (const auto& record : saved.SpecialOffersDataArray) {
         SpecialOffersDataList.push_back(std::make_shared<SpecialOfferBaseData>(record));
     }
@@ -116,6 +117,7 @@ SpecialOffersDataSaveFormat SpecialOffersData::ToSaveFormat() const {
     saved.QueuedOffersList = Numbers(QueuedOffersList);
     for (const auto& cell : CellsData) saved.CellsData.push_back(cell->ToSaveFormat());
     saved.CurrentOfferLevel = CurrentOfferLevel;
+    saved.PurchaseUnderWay = PurchaseUnderWay;
     return saved;
 }
 
@@ -200,6 +202,17 @@ void SpecialOffersDataManager::OnOfferBought(SpecialOfferType type, int packInde
     SpecialOfferBaseData& record = Record(type);
     if (packIndex >= 0 && packIndex < static_cast<int>(record.BoughtOffers.size())) ++record.BoughtOffers[packIndex];
     Cell(cellIndex).SkippedOffersCount = 0;
+    SaveData();
+}
+
+void SpecialOffersDataManager::SetPurchaseUnderWay(SpecialOfferType type, int position, const std::string& productId) {
+    LocalData().PurchaseUnderWay = SpecialOfferPurchaseSaveFormat{static_cast<int>(type), position, productId};
+    SaveData(true, true);
+}
+
+void SpecialOffersDataManager::ClearPurchaseUnderWay() {
+    if (!Data().PurchaseUnderWay) return;
+    LocalData().PurchaseUnderWay.reset();
     SaveData();
 }
 

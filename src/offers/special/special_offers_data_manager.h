@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,15 +41,27 @@ struct SpecialOfferCellDataSaveFormat {
 BOOST_DESCRIBE_STRUCT(SpecialOfferCellDataSaveFormat, (),
                       (CellIndex, CurrentOfferType, DelayStartDateTimeTicks, SkippedOffersCount, IsOnDelayState))
 
+// The pack whose purchase a popup has asked the store for, until the popup hears how it went: the products are shared
+// between the kinds and the positions, so only this says which pack a purchase that outlived its run was for.
+struct SpecialOfferPurchaseSaveFormat {
+    int SpecialOfferType = 0;
+    int Position = 0;
+    std::string ProductId;
+};
+BOOST_DESCRIBE_STRUCT(SpecialOfferPurchaseSaveFormat, (), (SpecialOfferType, Position, ProductId))
+
 struct SpecialOffersDataSaveFormat {
     std::vector<SpecialOfferBaseDataSaveFormat> SpecialOffersDataArray;
     std::vector<int> ActiveOffersList;
     std::vector<int> QueuedOffersList;
     std::vector<SpecialOfferCellDataSaveFormat> CellsData;
     int CurrentOfferLevel = 0;
+    // Absent from older saves, and while no purchase is under way.
+    std::optional<SpecialOfferPurchaseSaveFormat> PurchaseUnderWay;
 };
 BOOST_DESCRIBE_STRUCT(SpecialOffersDataSaveFormat, (),
-                      (SpecialOffersDataArray, ActiveOffersList, QueuedOffersList, CellsData, CurrentOfferLevel))
+                      (SpecialOffersDataArray, ActiveOffersList, QueuedOffersList, CellsData, CurrentOfferLevel,
+                       PurchaseUnderWay))
 
 struct SpecialOfferBaseData {
     SpecialOfferBaseData(Tidewater::SpecialOfferType type, DateTime start, int pricePoint);
@@ -91,6 +104,7 @@ struct SpecialOffersData {
     std::vector<SpecialOfferType> QueuedOffersList;
     std::vector<std::shared_ptr<SpecialOfferBaseData>> SpecialOffersDataList;
     std::vector<std::shared_ptr<SpecialOfferCellData>> CellsData;
+    std::optional<SpecialOfferPurchaseSaveFormat> PurchaseUnderWay;
 };
 
 class SpecialOffersDataManager final : public BaseDataManager<SpecialOffersData, SpecialOffersDataSaveFormat> {
@@ -112,6 +126,9 @@ public:
     void AddQueuedOffer(SpecialOfferType type);
     void RemoveQueuedOffer(SpecialOfferType type);
     void OnOfferBought(SpecialOfferType type, int packIndex, int cellIndex);
+    // Written at once: a purchase can end the run before any later write.
+    void SetPurchaseUnderWay(SpecialOfferType type, int position, const std::string& productId);
+    void ClearPurchaseUnderWay();
     void ChangeOfferCellData(int index, SpecialOfferType type);
     void SetOfferCellDelay(int index);
     void ChangeOfferPriceLevelValue(int value);

@@ -7,6 +7,7 @@
 #include "economy/energy/energy_manager.h"
 #include "offers/starter_pack/starter_pack_data_manager.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
 #include "ui/popups/popups.h"
 
 namespace Tidewater {
@@ -203,7 +204,28 @@ SpecialOffersManager::SpecialOffersManager(Services services) : _services(std::m
                                                                     _services.starterPack, _services.remoteConfig));
     _cells.push_back(std::make_unique<SpecialOfferCellSubModule>(1, managers({2, 3}), _services.data));
     _cells.push_back(std::make_unique<SpecialOfferCellSubModule>(2, managers({4}), _services.data));
+    // Before the cells look at the offers: one that its purchase buys out, or that the game's start no longer offers
+    // (the refill count of the energy offer starts anew each day), is still the one that was paid for.
+    _services.purchases.CallOnUnansweredPurchase(Bind(&SpecialOffersManager::PayOut));
     for (const auto& cell : _cells) cell->SetOffersState();
+}
+
+bool SpecialOffersManager::PayOut(const ICommonProductData& product) {
+    // Only the pack that a popup asked the store for: another seller, or another offer, sells the same products.
+    const auto& underWay = _services.data.Data().PurchaseUnderWay;
+    if (!underWay || underWay->ProductId != product.ProductId) return false;
+    const auto type = static_cast<SpecialOfferType>(underWay->SpecialOfferType);
+    const auto found = std::ranges::find(_offerManagers, type, &OfferManagerBase::OfferType);
+    if (found == _offerManagers.end()) return false;
+    OfferManagerBase& manager = **found;
+    const std::optional<OfferManagerBase::SoldPack> sold = manager.FindSoldPack(product.ProductId, underWay->Position);
+    if (!sold) return false;
+    _debugLogUtil.Log(Format("A special offer's pack paid for in an earlier run pays out now: {0} ({1}, pack {2})",
+                             product.ProductId, EnumName(type), sold->position));
+    _services.data.ClearPurchaseUnderWay();
+    manager.BuyComplete(*sold->pack, sold->position, &product);
+    if (manager.IsOffersFullyBought()) manager.OnOfferExpired();
+    return true;
 }
 
 void SpecialOffersManager::TryShowLastOfferPopup() {

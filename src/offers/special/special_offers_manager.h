@@ -6,6 +6,7 @@
 // Cell 1: the energy and conversion offers. Cell 2: the remote offer.
 #pragma once
 
+#include "core/logger.h"
 #include "offers/offer_managers.h"
 #include "offers/special/offer_kinds.h"
 
@@ -103,6 +104,9 @@ public:
     SpecialOfferCellSubModule* GetCellSubmodule(SpecialOfferType offerType) const;
     void GetRewards(const OfferPackBaseItem& pack, SpecialOfferType offerType, int bundleId,
                     const ICommonProductData* productData);
+    // A pack of a running offer paid for in a run that ended before the purchase reached its popup: paid and counted
+    // as the popup would have, and the offer ends when nothing is left to buy. Answers whether the product was one.
+    bool PayOut(const ICommonProductData& product);
 
     std::vector<CommonProductData> GetProducts() const override;
     Tidewater::OffersStatisticType OffersStatisticType() const override {
@@ -123,6 +127,7 @@ private:
     std::vector<std::unique_ptr<SpecialOfferCellSubModule>> _cells;
     OfferPurchasedAction _onOfferPurchased;
     mutable UpdatingValue<bool> _isActive;
+    ConsoleOutDebugLogUtil _debugLogUtil{"SpecialOffersManager"};
 };
 
 }  // namespace Tidewater

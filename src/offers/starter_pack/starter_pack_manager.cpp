@@ -105,6 +105,10 @@ void StarterPackManager::BuyProductCompleteSuccess(const OfferPackBaseItem& pack
 }
 
 bool StarterPackManager::PayOut(const ICommonProductData& product) {
+    const StarterPackOfferState state = _services.data.State();
+    if (state != StarterPackOfferState::Main && state != StarterPackOfferState::Delayed &&
+        state != StarterPackOfferState::Discount)
+        return false;
     for (const int bundleId : {kMainBundleId, kDiscountBundleId}) {
         const auto bundle = _services.offerItems.GetStarterPackOffer(bundleId);
         if (!bundle) continue;

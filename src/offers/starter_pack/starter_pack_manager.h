@@ -82,7 +82,7 @@ private:
     ConsoleOutDebugLogUtil _debugLogUtil{"StarterPackManager"};
 
     // A pack paid for in a run that ended before the game had it: paid out now, as its popup would have, and the
-    // offer ends bought.
+    // offer ends bought. Only while the pack is on sale: the other offers sell the same products.
     bool PayOut(const ICommonProductData& product);
     void CheckLaunch();
     void TryStartTimer();
