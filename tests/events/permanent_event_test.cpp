@@ -1,6 +1,7 @@
 // The permanent event in the whole game: when it opens and closes, its board and level, its rewards, its shop and its
 // screens.
 #include <limits>
+#include <thread>
 
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/elements/merge_core_game_settings.h"
@@ -258,6 +259,39 @@ TEST_F(PermanentEvent, TheOfferSellsEachPackOnceToTheMainBoardAndRestartsWithThe
     Event().StartEvent(kEvent);
     EXPECT_TRUE(offer.DataManager().Data().BoughtOffers().empty());
     EXPECT_NEAR((offer.DataManager().Data().StartDateTime() - Clock::Now()).TotalSeconds(), 0, 2);
+}
+
+// Paid, and the game killed before the store handed the purchase to the event's shop: the next start pays it, once.
+TEST_F(PermanentEvent, AnOfferPackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
+    StartQuietly();
+    OpenTargetTask();
+    Event().StartEvent(kEvent);
+    // The common store holds a write back for a tenth of a second of real time; the player takes longer to pay.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    driver.Wait(0.1);
+    const int crystals = Game().currencies->Balance(CurrencyType::HardCurrency).Value().ToInt() + 570;
+    const int queued = UnitsQueued() + 2;
+    Game().purchases->BuyProductId("com.brightfold.tidewater_event1_medium_pack",
+                                   Bind([](bool, const ICommonProductData*) {}));
+    driver.Wait(0.5);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RestartAfterKill();
+    driver.Settle();
+    driver.Wait(3);
+    const auto paid = [&] {
+        EXPECT_EQ(Game().currencies->Balance(CurrencyType::HardCurrency).Value().ToInt(), crystals);
+        EXPECT_EQ(UnitsQueued(), queued);
+        EXPECT_EQ(Game().limitedTimeOfferEvent->DataManager().Data().BoughtOffers(),
+                  std::vector<OfferPackType>{OfferPackType::Medium});
+    };
+    paid();
+    EXPECT_EQ(Logged("An event offer's pack paid for in an earlier run pays out now"), 1);
+    ASSERT_TRUE(ExecuteCommand(driver, "store redeliver").Find("ok")->AsBool());
+    driver.Wait(1);
+    driver.Restart();
+    driver.Settle();
+    driver.Wait(3);
+    paid();
 }
 
 TEST_F(PermanentEvent, ThePopupShowsEachEventByItsStateAndReusesItsItems) {

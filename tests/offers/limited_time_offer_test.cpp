@@ -1,4 +1,6 @@
 // The limited-time offer: its sheet, how it chooses and times its bundles, its purchases, and its panel in the shop.
+#include <thread>
+
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/saves/board_data_manager.h"
 #include "board/gameplay/board_game_test.h"
@@ -400,6 +402,41 @@ TEST_F(LimitedTimeOfferInShop, OpensOnTheMediumPackFadesEachBoughtPackAndHidesOn
 
 namespace Tidewater {
 namespace {
+
+// Paid, and the game killed before the store handed the purchase to the shop: the next start pays the pack out, once.
+TEST_F(LimitedTimeOfferInShop, APackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
+    OpenShop();
+    ASSERT_EQ(Panel().OfferPanels().size(), 1u);
+    const OfferPackBaseItem& pack = Panel().OfferPanels()[0]->CurrentOfferPack();
+    const auto balance = [this](CurrencyType type) { return Game().currencies->Balance(type).Value().ToInt(); };
+    const int coins = balance(CurrencyType::SoftCurrency) + pack.GetCurrencyCount(CurrencyType::SoftCurrency);
+    const int crystals = balance(CurrencyType::HardCurrency) + pack.GetCurrencyCount(CurrencyType::HardCurrency);
+    ASSERT_GT(coins + crystals, balance(CurrencyType::SoftCurrency) + balance(CurrencyType::HardCurrency));
+    // The common store holds a write back for a tenth of a second of real time; the player takes longer to pay.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    driver.Wait(0.1);
+    driver.Tap(ScreenRect(Panel().OfferPanels()[0]->BuyButtonTransform()).Center());
+    driver.Wait(0.5);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RestartAfterKill();
+    driver.Settle();
+    driver.Wait(3);
+    const auto paid = [&] {
+        EXPECT_EQ(balance(CurrencyType::SoftCurrency), coins);
+        EXPECT_EQ(balance(CurrencyType::HardCurrency), crystals);
+        EXPECT_EQ(Offer().DataManager().Data().BoughtOffers().size(), 1u);
+        EXPECT_FALSE(Offer().IsActive().Value()) << "the strong start has one pack";
+    };
+    paid();
+    EXPECT_EQ(Logged("A limited-time offer's pack paid for in an earlier run pays out now"), 1);
+    EXPECT_EQ(ExecuteCommand(driver, "store").Find("unfinished")->AsInt(), 0);
+    ASSERT_TRUE(ExecuteCommand(driver, "store redeliver").Find("ok")->AsBool());
+    driver.Wait(1);
+    driver.Restart();
+    driver.Settle();
+    driver.Wait(3);
+    paid();
+}
 
 TEST_F(LimitedTimeOfferInShop, NamesTheOfferInTheLanguageOfTheMomentAndFollowsAChange) {
     OpenShop();

@@ -79,6 +79,16 @@ LimitedTimeOfferEventManager::LimitedTimeOfferEventManager(Services services)
     // The content never changes, and the offer is never closed by its time: the countdown only counts.
     _timer.emplace(Bind(&LimitedTimeOfferEventManager::GetOfferEndTime), Bind([] {}),
                    Bind([this](TimeSpan remaining) { _refreshingTimeText = TimerUtil::GetTimerText(remaining); }));
+    _services.purchases.CallOnUnansweredPurchase(Bind(&LimitedTimeOfferEventManager::PayOut));
+}
+
+bool LimitedTimeOfferEventManager::PayOut(const ICommonProductData& product) {
+    const LimitedTimeOfferBundlePtr bundle = _currentOffer.Value();
+    const OfferPackItem* pack = FindUnboughtPack(bundle.get(), _data, product.ProductId);
+    if (!pack) return false;
+    _debugLogUtil.Log("An event offer's pack paid for in an earlier run pays out now: " + product.ProductId);
+    OnBuyComplete(*pack, &product);
+    return true;
 }
 
 DateTime LimitedTimeOfferEventManager::GetOfferEndTime() const {

@@ -60,6 +60,9 @@ public:
     void Restart(int durationInDays);
     // After the store has confirmed the purchase.
     void OnBuyComplete(const OfferPackItem& pack, const CommonProductData* productData);
+    // A pack not yet bought in this event, paid for in a run that ended before the purchase reached the shop: paid out
+    // as the shop would have. Answers whether the product was one.
+    bool PayOut(const ICommonProductData& product);
 
 private:
     DateTime GetOfferEndTime() const;
@@ -70,6 +73,7 @@ private:
     UpdatingValue<LimitedTimeOfferBundlePtr> _currentOffer;
     int _durationInDays = 3;
     std::optional<TimerHandlerUtil> _timer;
+    ConsoleOutDebugLogUtil _debugLogUtil{"LimitedTimeOfferEventManager"};
 };
 
 struct FlashSaleEventShopItemCostServerDataSaveFormat {

@@ -46,6 +46,9 @@ const std::vector<UnitType>& LimitedTimeOfferManager::LTOIgnoringUnitTypes() {
 
 LimitedTimeOfferManager::LimitedTimeOfferManager(Services services)
     : _services(services), _data(services.store, kDataSuffix) {
+    // The bundle on offer when the game ended, before its countdown may replace it, for a pack paid for then.
+    CheckOfferBundle();
+    _services.purchases.CallOnUnansweredPurchase(Bind(&LimitedTimeOfferManager::PayOut));
     _timer.emplace(Bind(&LimitedTimeOfferManager::GetOfferEndTime), Bind(&LimitedTimeOfferManager::UpdateOfferData),
                    Bind([this](TimeSpan remaining) { _refreshingTimeText = TimerUtil::GetTimerText(remaining); }));
     CheckOfferBundle();
@@ -201,6 +204,15 @@ void LimitedTimeOfferManager::OnBuyComplete(const OfferPackItem& pack, const Com
                             pack, productData);
     CheckIsActive();
     if (_onOfferPurchased) _onOfferPurchased(OffersStatisticType::LimitedTimerOffer, pack.ProductId);
+}
+
+bool LimitedTimeOfferManager::PayOut(const ICommonProductData& product) {
+    const LimitedTimeOfferBundlePtr bundle = _currentOffer.Value();
+    const OfferPackItem* pack = FindUnboughtPack(bundle.get(), _data, product.ProductId);
+    if (!pack) return false;
+    _debugLogUtil.Log("A limited-time offer's pack paid for in an earlier run pays out now: " + product.ProductId);
+    OnBuyComplete(*pack, &product);
+    return true;
 }
 
 void LimitedTimeOfferManager::Dispose() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/logger.h"
 #include "core/time/countdown.h"
 #include "economy/market/combined_market_panel.h"
 #include "offers/limited_time/limited_time_offer_data_manager.h"
@@ -93,6 +94,9 @@ public:
     int GetValidMixedPackIndex(int position) const;
     // After the store has confirmed the purchase.
     void OnBuyComplete(const OfferPackItem& pack, const CommonProductData* productData);
+    // A pack of the bundle on offer, not yet bought, paid for in a run that ended before the purchase reached the
+    // shop: paid out as the shop would have. Answers whether the product was one.
+    bool PayOut(const ICommonProductData& product);
     void Dispose();
 
 private:
@@ -111,6 +115,7 @@ private:
     UpdatingValue<bool> _isActive;
     OfferPurchasedAction _onOfferPurchased;
     std::optional<TimerHandlerUtil> _timer;
+    ConsoleOutDebugLogUtil _debugLogUtil{"LimitedTimeOfferManager"};
 };
 
 }  // namespace Tidewater

@@ -10,6 +10,17 @@
 
 namespace Tidewater {
 
+const OfferPackItem* FindUnboughtPack(const OfferPacksBundleBaseItem<OfferPackItem>* bundle,
+                                      const LimitedTimeOfferDataManager& data, const std::string& productId) {
+    if (!bundle || productId.empty()) return nullptr;
+    const auto& bought = data.Data().BoughtOffers();
+    for (const auto& pack : bundle->OfferPackItems) {
+        if (pack && pack->ProductId == productId && std::ranges::find(bought, pack->OfferPackType) == bought.end())
+            return pack.get();
+    }
+    return nullptr;
+}
+
 void PayLimitedTimeOfferPack(const LimitedTimeOfferPayout& payout, LimitedTimeOfferDataManager& data,
                              const OfferPackItem& pack, const CommonProductData* productData) {
     for (const auto& item : pack.RewardItems) {

@@ -22,6 +22,10 @@ struct LimitedTimeOfferPayout {
     IPopupManager& popups;
 };
 
+// The pack of the bundle that sells the product and that the record does not count as bought yet, or null.
+const OfferPackItem* FindUnboughtPack(const OfferPacksBundleBaseItem<OfferPackItem>* bundle,
+                                      const LimitedTimeOfferDataManager& data, const std::string& productId);
+
 // The currencies are added as a store purchase, under the product's localised title.
 void PayLimitedTimeOfferPack(const LimitedTimeOfferPayout& payout, LimitedTimeOfferDataManager& data,
                              const OfferPackItem& pack, const CommonProductData* productData);
