@@ -267,6 +267,42 @@ TEST_F(BattlePass, APassPaidForInARunThatDiedIsBookedAtTheNextStart) {
     EXPECT_EQ(ExecuteCommand(driver, "store").Find("unfinished")->AsInt(), 0);
 }
 
+// The same for the extension: the season runs two more days from the next start, and its popup does not come back to
+// end it when closed.
+TEST_F(BattlePass, AnExtensionPaidForInARunThatDiedExtendsTheSeasonAtTheNextStart) {
+    StartSeason();
+    Clock::ShiftLocalTime(21 * 86400);
+    driver.Wait(3);
+    ASSERT_TRUE(IsShown("BattlePassExtensionPopup"));
+    driver.Tap("BattlePassExtensionPopup/PackButton");
+    driver.Wait(0.2);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RestartAfterKill();
+    const DateTime restarted = Clock::Now();
+    driver.Settle();
+    driver.Wait(3);
+    const auto* season = Record().GetBattlePassData("CulinaryFestival");
+    ASSERT_TRUE(season);
+    EXPECT_TRUE(season->IsExpanded);
+    EXPECT_TRUE(season->IsActive.Value());
+    EXPECT_NEAR((Record().SettingsData.FinishDate() - restarted.AddDays(2)).TotalSeconds(), 0, 5);
+    EXPECT_TRUE(Pass().ActivationManager().IsActive());
+    EXPECT_FALSE(IsShown("BattlePassExtensionPopup"));
+    EXPECT_EQ(ExecuteCommand(driver, "store").Find("unfinished")->AsInt(), 0);
+    EXPECT_EQ(Logged("A pass extension paid for in an earlier run extends CulinaryFestival now"), 1);
+    // Delivered again, the same transaction extends nothing more; the two days end the season.
+    ASSERT_TRUE(ExecuteCommand(driver, "store redeliver").Find("ok")->AsBool());
+    driver.Wait(1);
+    RestartGame();
+    driver.Wait(3);
+    EXPECT_FALSE(IsShown("BattlePassExtensionPopup"));
+    EXPECT_NEAR((Record().SettingsData.FinishDate() - restarted.AddDays(2)).TotalSeconds(), 0, 5);
+    Clock::ShiftLocalTime(2 * 86400 + 1);
+    driver.Wait(3);
+    EXPECT_FALSE(IsShown("BattlePassExtensionPopup"));
+    EXPECT_FALSE(Record().GetBattlePassData("CulinaryFestival")->IsActive.Value());
+}
+
 TEST_F(BattlePass, TheTrackBoughtIsTheRunningSeasonsAfterTheRemoteNamesTheNext) {
     StartSeason();
     // The remote configuration moves on to a season that has not begun.

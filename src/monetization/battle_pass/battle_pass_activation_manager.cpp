@@ -21,21 +21,34 @@ constexpr int kExtensionDelayFrames = 3;
 }  // namespace
 
 BattlePassActivationManager::BattlePassActivationManager(Services services) : _services(std::move(services)) {
+    // Before the countdown, which may end the season at once: an extension paid for in the run before keeps it going.
+    _services.purchases.CallOnUnansweredPurchase(Bind(&BattlePassActivationManager::PayOut));
     _timer =
         std::make_unique<TimerHandlerUtil>(Bind([this] { return _services.data.Data().SettingsData.FinishDate(); }),
                                            Bind(&BattlePassActivationManager::TryCompleteBattlePass));
     _services.locationChange.OnLocationChangeCallback().SetOneTimeAction(
         Bind(&BattlePassActivationManager::CheckBattlePass));
     _services.completedDays.Subscribe(Bind(&BattlePassActivationManager::CheckBattlePass));
-    _services.purchases.CallOnUnansweredPurchase(Bind(&BattlePassActivationManager::PayOut));
 }
 
 bool BattlePassActivationManager::PayOut(const ICommonProductData& product) {
+    if (product.ProductId == _services.products.ExpandingID) return PayOutExtension();
     if (product.ProductId != _services.products.ProductID) return false;
     // Booked on the season that ran, as the popup's purchase is.
     const std::string& season = _services.data.Data().SettingsData.ID();
     _logger.Log(Format("A pass paid for in an earlier run is booked now on {0}", season));
     _services.data.AddBattlePassPurchaseData(season);
+    return true;
+}
+
+bool BattlePassActivationManager::PayOutExtension() {
+    // Offered once, to a season whose end is still to be shown.
+    const auto& data = _services.data.Data();
+    const auto* entry = data.GetBattlePassData(data.SettingsData.ID());
+    if (!entry || !entry->IsActive.Value() || entry->IsExpanded) return false;
+    _logger.Log(Format("A pass extension paid for in an earlier run extends {0} now", data.SettingsData.ID()));
+    _services.data.ExpandBattlePass();
+    if (_timer) _timer->CheckTimer(false);
     return true;
 }
 
@@ -153,7 +166,13 @@ void BattlePassActivationManager::TryExtendBattlePass() {
     }
     StartFlow(Consecutive({
         Delay(0, kExtensionDelayFrames),
-        Action(Bind([this] { _services.popups.Show<BattlePassExtensionPopup>(GetExtensionPopupData()); })),
+        Action(Bind([this] {
+            // Not once an extension paid for before has reached the game meanwhile.
+            const auto& data = _services.data.Data();
+            const auto* entry = data.GetBattlePassData(data.SettingsData.ID());
+            if (entry && entry->IsExpanded) return;
+            _services.popups.Show<BattlePassExtensionPopup>(GetExtensionPopupData());
+        })),
     }));
 }
 

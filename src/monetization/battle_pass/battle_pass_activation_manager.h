@@ -71,8 +71,11 @@ public:
     void Dispose();
 
 private:
-    // The pass paid for in a run that ended before the game had the purchase: booked now, as its popup would have.
+    // The pass or its extension paid for in a run that ended before the game had the purchase: booked now, as its popup
+    // would have.
     bool PayOut(const ICommonProductData& product);
+    // The extension paid for so: the season runs two days more from now, as the extension popup's purchase does.
+    bool PayOutExtension();
     bool CanStart() const;
     void StartSeason();
     void TryCompleteBattlePass();
