@@ -7,6 +7,7 @@
 #include "story/actions/take_photo.h"
 #include "story/characters/character_state_data_manager.h"
 #include "story/story_test.h"
+#include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
@@ -118,6 +119,25 @@ TEST_F(StorylineTest, OfTwoBlocksThatShareAnIdOnlyTheFirstPlays) {
     ExpectEnds(story, "twin");
     EXPECT_EQ(Game().characterStateData->GetMainCharacterName(), CharactersName::Grandpa);
     EXPECT_THAT(Game().storylineData->Data().CompletedStorylinesId, ElementsAre("twin"));
+}
+
+TEST_F(StorylineTest, StoriesReplayedAtAStartKeepTheHudHiddenFromTheFirstToTheLast) {
+    // Two completed tasks whose stories were never seen, as after a start that lost the record of the stories seen.
+    const auto block = [](const std::string& task) {
+        return RemoteCommandServerData{"after " + task, {}, task, "", {{Simple("Delay", "1")}}};
+    };
+    Sheet<RemoteCommandServerDataContainer>().SetData({block("a"), block("b")});
+    for (const char* task : {"a", "b"}) Game().todoListData->AddCompletedId(task);
+    const CommandPtr replay = StartFlow(Game().storyline->TryShowUnseenStoryline());
+    double shownFor = 0;
+    for (double waited = 0; waited < 20 && !replay->IsComplete(); waited += 1.0 / 60) {
+        driver.Wait(1.0 / 60);
+        if (!Game().storylineData->IsStorylineSeen("after b") && !IsHudHidden()) shownFor += 1.0 / 60;
+    }
+    ASSERT_TRUE(replay->IsComplete());
+    EXPECT_EQ(shownFor, 0) << "the HUD, and the way out of the garden, showed between the two stories";
+    ExpectEnds(replay, "after a");
+    EXPECT_TRUE(Game().storylineData->IsStorylineSeen("after b"));
 }
 
 TEST_F(StorylineTest, EveryPhotoOfABlockFlashes) {

@@ -13,6 +13,7 @@ constexpr float kCameraZoomPercent = 0.11f;
 constexpr float kZoomSeconds = 0.75f;
 constexpr int kStorySkipLevel = 1;
 constexpr const char* kBlockerSource = "GetRemoteCommandsSequence";
+constexpr const char* kReplaySource = "TryShowUnseenStoryline";
 
 bool IsChat(const RemoteCommandData& action) {
     return action.Type == RemoteCommandType::Chat;
@@ -113,11 +114,18 @@ CommandPtr StorylineManager::TryShowUnseenStoryline() {
 
 CommandPtr StorylineManager::GetUnseenRunsCommand() {
     const ConsecutivePtr runs = Consecutive();
+    int unseenRuns = 0;
     for (const TaskLocalData& task : _services.todoListData.Data().TasksData) {
         if (!task.IsCompleted) continue;
+        unseenRuns += HasStoryline(task.ID) ? 1 : 0;
         runs->AddCommand(Lazy(Bind([this, id = task.ID] { return TryShowStorylineAfterTaskCompleted(id); })));
     }
-    return runs->HasAnyCommand() ? runs : TryShowStorylineAfterTaskCompleted(kOpeningTriggerId);
+    if (!runs->HasAnyCommand()) return TryShowStorylineAfterTaskCompleted(kOpeningTriggerId);
+    if (unseenRuns < 2) return runs;
+    // Each run gives the HUD back as it ends, and the next takes it a zoom later: a tap on the HUD in between would
+    // leave the garden, and the next story would play where its walks and scenes cannot.
+    return Consecutive(
+        {_services.hudVisibility.Increase(kReplaySource), runs, _services.hudVisibility.Decrease(kReplaySource)});
 }
 
 // The camera's commands are built at their turn: a story may have changed the location by then.
