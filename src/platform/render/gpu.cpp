@@ -106,10 +106,7 @@ Gpu::Shelf& Gpu::FindShelf(int width, int height) {
     }
     const int pageHeight = std::exchange(_hasMadePage, true) ? _pageSide : _firstPageHeight;
     SDL_Texture* page = AddTexture(_pageSide, pageHeight);
-    if (pageHeight < _pageSide) {
-        _firstPage = page;
-        _firstPageCopy = Bitmap(_pageSide, pageHeight);
-    }
+    if (pageHeight < _pageSide) _firstPage = page;
     return _shelves.emplace_back(Shelf{page, pageHeight, 0, std::min(pageHeight, height), 0});
 }
 
@@ -118,18 +115,20 @@ void Gpu::GrowFirstPage() {
     Flush();
     _batchTexture = nullptr;
     SDL_Texture* grown = AddTexture(_pageSide, _pageSide);
-    const SDL_Rect corner{0, 0, _firstPageCopy.width, _firstPageCopy.height};
-    SDL_UpdateTexture(grown, &corner, _firstPageCopy.pixels.data(), _firstPageCopy.width * 4);
+    for (const auto& [place, padded] : _firstPagePictures) {
+        const SDL_Rect rect{place.x, place.y, place.width, place.height};
+        SDL_UpdateTexture(grown, &rect, padded.pixels.data(), padded.width * 4);
+    }
     for (Shelf& shelf : _shelves) {
         if (shelf.page != _firstPage) continue;
         shelf.page = grown;
         shelf.pageHeight = _pageSide;
     }
-    _move = PageMove{_firstPage, grown, static_cast<float>(_firstPageCopy.height) / _pageSide};
-    _texturePixels -= _firstPageCopy.pixels.size();
+    _move = PageMove{_firstPage, grown, static_cast<float>(_firstPageHeight) / _pageSide};
+    _texturePixels -= static_cast<std::size_t>(_pageSide) * _firstPageHeight;
     std::erase_if(_textures, [this](const TexturePtr& texture) { return texture.get() == _firstPage; });
     _firstPage = nullptr;
-    _firstPageCopy = {};
+    _firstPagePictures.clear();
 }
 
 DevicePicture Gpu::Prepare(const Bitmap& bitmap, bool grey) {
@@ -158,10 +157,7 @@ TextureRegion Gpu::Upload(const DevicePicture& picture) {
         height = static_cast<float>(shelf.pageHeight);
     }
     SDL_UpdateTexture(texture, &place, padded.pixels.data(), padded.width * 4);
-    if (texture == _firstPage) {
-        for (int y = 0; y < padded.height; ++y)
-            std::copy_n(&padded.At(0, y), padded.width, &_firstPageCopy.At(place.x, place.y + y));
-    }
+    if (texture == _firstPage) _firstPagePictures.push_back({{place.x, place.y, place.w, place.h}, padded});
     return {texture, (place.x + 1) / width, (place.y + 1) / height, (padded.width - 2) / width,
             (padded.height - 2) / height};
 }
@@ -169,8 +165,7 @@ TextureRegion Gpu::Upload(const DevicePicture& picture) {
 bool Gpu::IsOverBudget() const {
     // A low first page counts as the full one it grows into, so that when the pictures are forgotten does not depend on
     // how soon it fills.
-    const std::size_t growth =
-        _firstPage ? static_cast<std::size_t>(_pageSide) * _pageSide - _firstPageCopy.pixels.size() : 0;
+    const std::size_t growth = _firstPage ? static_cast<std::size_t>(_pageSide) * (_pageSide - _firstPageHeight) : 0;
     return _texturePixels + growth > kBudgetPixels;
 }
 
@@ -180,7 +175,7 @@ void Gpu::ForgetPictures() {
     _textures.clear();
     _texturePixels = 0;
     _firstPage = nullptr;
-    _firstPageCopy = {};
+    _firstPagePictures.clear();
     _move.reset();
 }
 

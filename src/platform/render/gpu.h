@@ -106,9 +106,14 @@ private:
     std::size_t _texturePixels = 0;
     std::vector<Shelf> _shelves;
     bool _hasMadePage = false;
-    // While it is low, the first page, and a copy of what it holds.
+    // While it is low, the first page, and a copy of each picture on it: a copy of the whole page would have to be
+    // cleared first, some 25 MB, on the way to the first frame.
+    struct FirstPagePicture {
+        PixelRect place;
+        Bitmap padded;
+    };
     SDL_Texture* _firstPage = nullptr;
-    Bitmap _firstPageCopy;
+    std::vector<FirstPagePicture> _firstPagePictures;
     std::optional<PageMove> _move;
 
     TexturePtr _target;
