@@ -243,6 +243,29 @@ TEST_F(TodoList, TheStripCatchesUpAndPutsReadyTasksFirst) {
         EXPECT_EQ(item->Require("View").Position(), item->GetNode().Position());
 }
 
+// A level reached on the board, through the level-up popup, readies its task in the board's strip at once.
+TEST_F(TodoList, ALevelTaskInTheBoardsStripIsReadyOnceItsLevelIsReached) {
+    Start();
+    SkipTo("28");
+    const int target = Todo().GetTaskData("63")->TargetLevel();
+    // One level short, past the levels that open other features.
+    while (Progress().Data().Level().Value() < target - 1) ASSERT_TRUE(Progress().LevelUp());
+    Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame));
+    driver.Settle();
+    const auto card = [this]() -> const ToDoListBaseItem* {
+        for (const auto* item : Game().scene.GetComponentsInChildren<ToDoListBaseItem>()) {
+            if (item->IsInitialized() && item->Task().ID == "63" && item->GetNode().IsActiveInHierarchy()) return item;
+        }
+        return nullptr;
+    };
+    ASSERT_TRUE(driver.WaitUntil([&] { return card() != nullptr; }, 5));
+    // The strip has sorted itself, and waits.
+    driver.Wait(5);
+    EXPECT_FALSE(card()->IsCompleteStateActive().Value());
+    ASSERT_TRUE(Progress().LevelUp());
+    EXPECT_TRUE(driver.WaitUntil([&] { return card()->IsCompleteStateActive().Value(); }, 2));
+}
+
 // The corner of a reward's picture: what energy and coins are worth, and how many chests (an entry gives one).
 TEST_F(TodoList, ACardAndThePopupSayWhatARewardIsWorth) {
     Start();

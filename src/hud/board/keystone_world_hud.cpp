@@ -319,6 +319,7 @@ void KeystoneWorldHud::Dispose() {
         dailyTasks.IsFeatureActive().UnsubscribeAll(*this);
         dailyTasks.DataManager().OnTasksRegenerated().UnsubscribeAll(*this);
         dailyTasks.DataManager().OnAnyTaskCompleted().UnsubscribeAll(*this);
+        _services->todoList.Level().UnsubscribeAll(*this);
     }
     _services->experiments.IsFTUEExperimentActive().UnsubscribeAll(*this);
     _services->flashSaleData.IsPopupOpenedAfterReset().UnsubscribeAll(*this);
@@ -368,6 +369,8 @@ void KeystoneWorldHud::InitTasks() {
     s.dailyTasks.IsFeatureActive().Subscribe(Bind([this] { UpdateDailyTaskVisibility(true); }));
     s.dailyTasks.DataManager().OnTasksRegenerated().Subscribe(Bind(&KeystoneWorldHud::UpdateTaskElementsView));
     s.dailyTasks.DataManager().OnAnyTaskCompleted().Subscribe(Bind(&KeystoneWorldHud::UpdateTaskElementsView));
+    // A level reached here, through the level-up popup, readies the level tasks in the strip.
+    s.todoList.Level().Subscribe(Bind(&KeystoneWorldHud::UpdateTaskElementsView));
     UpdateDailyTaskVisibility(false);
     UpdateDailyTaskNotification();
 }

@@ -154,8 +154,12 @@ bool TodoListManager::CanLevelUpAfterTaskComplete(const std::string& id) const {
     return task && task->RewardXp >= _services.progress.GetDataManager().Data().Remaining();
 }
 
+const IUpdatingValue<int>& TodoListManager::Level() const {
+    return _services.progress.GetDataManager().Data().Level();
+}
+
 bool TodoListManager::HasLevelFor(const ToDoListTaskData& task) const {
-    return _services.progress.GetDataManager().Data().Level().Value() >= task.TargetLevel();
+    return Level().Value() >= task.TargetLevel();
 }
 
 bool TodoListManager::IsTaskCanComplete(const std::string& id) const {

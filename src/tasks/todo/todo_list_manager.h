@@ -153,6 +153,8 @@ public:
     }
     bool IsDoItTask(const std::string& id) const override;
     bool CanLevelUpAfterTaskComplete(const std::string& id) const;
+    // The player's level, which level tasks wait for.
+    const IUpdatingValue<int>& Level() const;
 
     bool IsTaskCanComplete(const std::string& id) const override;
     bool IsTaskValidForClaim(const ToDoListTaskData& task) const override;
