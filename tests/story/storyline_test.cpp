@@ -31,6 +31,14 @@ protected:
         Sheet<RemoteCommandServerDataContainer>().SetData({{block, {}, "task", "", {std::move(actions)}}});
         return StartFlow(Game().storyline->TryShowStorylineAfterTaskCompleted("task", isForced));
     }
+    // Blocks of one task, played in turn.
+    CommandPtr PlayBlocks(std::vector<std::pair<std::string, std::vector<RemoteCommandData>>> blocks) {
+        Sheet<ChatServerDataContainer>().SetData({Lines("chat", 1)});
+        std::vector<RemoteCommandServerData> rows;
+        for (auto& [id, actions] : blocks) rows.push_back({id, {}, "task", "", {std::move(actions)}});
+        Sheet<RemoteCommandServerDataContainer>().SetData(std::move(rows));
+        return StartFlow(Game().storyline->TryShowStorylineAfterTaskCompleted("task"));
+    }
     bool IsHudHidden() { return Game().hud->HudVisibilityManager().IsBlocked().Value(); }
     void ExpectEnds(const CommandPtr& story, const std::string& block = "block") {
         EXPECT_TRUE(driver.WaitUntil([&] { return story->IsComplete(); }, 20));
@@ -41,6 +49,13 @@ protected:
     void AwaitPopup(const std::string& name) {
         ASSERT_TRUE(driver.WaitUntil([&] { return driver.Popups() == std::vector{name}; }, 10)) << name;
         driver.Wait(1.5);
+    }
+
+    // The story's popup, closed and gone.
+    void ClosePopups() {
+        AwaitPopup("GameLoopPopup");
+        Game().popups->CloseAllActivePopups();
+        ASSERT_TRUE(driver.WaitUntil([&] { return driver.Popups().empty(); }, 2));
     }
 
     // Those written by the time the block counts as seen.
@@ -81,6 +96,45 @@ TEST_F(StorylineTest, FramesABlockExceptDuringItsChats) {
     EXPECT_THAT(ends, ElementsAre("listener", "nested"));
     EXPECT_TRUE(Play({kChat})->IsComplete()) << "it never plays again";
     EXPECT_TRUE(RestartGame().storylineData->IsStorylineSeen("block"));
+}
+
+// The border leaves slowly and mostly out of sight, so nothing waits for it once a block's popup has closed: the next
+// block's first line, or the HUD at the story's end, comes at once.
+TEST_F(StorylineTest, WhatFollowsAPopupThatEndsABlockComesAtOnce) {
+    const CommandPtr story = PlayBlocks({{"list", {kChat, Open("GameLoopPopup")}}, {"next", {kChat}}});
+    driver.Wait(1.5);
+    TapChat();
+    CloseChat();
+    ClosePopups();
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.FindVisible("ChatPanel") != nullptr; }, 1))
+        << "the next block's line";
+    driver.Wait(1.5);
+    TapChat();
+    CloseChat();
+    ExpectEnds(story, "next");
+
+    const CommandPtr last = Play({kChat, Open("GameLoopPopup")}, false, "last");
+    driver.Wait(1.5);
+    TapChat();
+    CloseChat();
+    ClosePopups();
+    EXPECT_TRUE(driver.WaitUntil([&] { return !IsHudHidden() && last->IsComplete(); }, 1)) << "the HUD";
+    EXPECT_LT(Game().storylineHud->BorderZoom(), 3) << "the border is still on its way out";
+    driver.Wait(3);
+    EXPECT_EQ(Game().storylineHud->BorderZoom(), 3);
+}
+
+// A block that opens with its border while the one before is still taking its border away keeps it.
+TEST_F(StorylineTest, TheBorderGoesWhereItWasLastAskedTo) {
+    const CommandPtr story = PlayBlocks({{"first", {Open("GameLoopPopup")}}, {"second", {Open("GameLoopPopup")}}});
+    AwaitPopup("GameLoopPopup");
+    Game().popups->CloseAllActivePopups();
+    ASSERT_TRUE(driver.WaitUntil([&] { return Game().storylineData->IsStorylineSeen("first"); }, 1));
+    AwaitPopup("GameLoopPopup");
+    driver.Wait(3);
+    EXPECT_EQ(Game().storylineHud->BorderZoom(), 1);
+    Game().popups->CloseAllActivePopups();
+    ExpectEnds(story, "second");
 }
 
 TEST_F(StorylineTest, PlaysOnPastBrokenActions) {

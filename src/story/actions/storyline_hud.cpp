@@ -1,6 +1,7 @@
 #include "story/actions/storyline_hud.h"
 
 #include "core/commands/flow.h"
+#include "core/commands/tween_command.h"
 #include "platform/render/canvas.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
@@ -60,10 +61,20 @@ void StorylineHud::SetSkipButtonState(bool state) {
     Require<Canvas>().SetOrder(kCanvasOrder + (state ? 1 : 0));
 }
 
+// A story does not wait for the border's last slow exit, so a border asked for next may find it still leaving: the
+// newer motion stops the older one where it stands, and the border goes where it was last asked to.
 CommandPtr StorylineHud::SetBordersImageView(bool isShow) {
     _isBorderActive = isShow;
-    return Tween(Tweens::To(Bind(&StorylineHud::BorderZoom), Bind(&StorylineHud::SetBorderZoom),
-                            isShow ? kShownZoom : kHiddenZoom, isShow ? kShowSeconds : kHideSeconds));
+    const auto motion =
+        TweenCommand::Create(Tweens::To(Bind(&StorylineHud::BorderZoom), Bind(&StorylineHud::SetBorderZoom),
+                                        isShow ? kShownZoom : kHiddenZoom, isShow ? kShowSeconds : kHideSeconds),
+                             0, "SetBordersImageView");
+    return Consecutive({
+        Action(Bind([this, motion = std::weak_ptr(motion)] {
+            if (const auto previous = std::exchange(_borderMotion, motion).lock()) previous->Kill();
+        })),
+        motion,
+    });
 }
 
 // The border's bands lie along the screen's top and bottom, and leave it as they spread apart.

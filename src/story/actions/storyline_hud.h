@@ -9,6 +9,8 @@
 
 namespace Tidewater {
 
+class TweenCommand;
+
 class StorylineSkipButton final : public Component {
 public:
     // It answers taps from Init to Dispose.
@@ -33,7 +35,7 @@ public:
     void SetSkipButtonState(bool state);
     void SetSkipAction(Callback skipAction) { _skipButton->SetSkipAction(std::move(skipAction)); }
 
-    // IsBorderActive changes as the command is built.
+    // IsBorderActive changes as the command is built. Once it starts, a motion of the border still under way stops.
     CommandPtr SetBordersImageView(bool isShow);
     bool IsBorderActive() const { return _isBorderActive; }
     void SetIsBorderActive(bool isBorderActive) { _isBorderActive = isBorderActive; }
@@ -46,6 +48,7 @@ private:
 
     StorylineSkipButton* _skipButton = nullptr;
     Node* _border = nullptr;
+    std::weak_ptr<TweenCommand> _borderMotion;
     float _borderZoom = 0;
     bool _isBorderActive = false;
 };
