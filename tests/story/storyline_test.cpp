@@ -243,6 +243,28 @@ TEST_F(StorylineTest, TheHiredCandidateIsSavedAtOnce) {
               MetaSceneZoneItemVariation::Second);
 }
 
+// The chosen candidate is marked inside the place of its card, so the row of three stays even.
+TEST_F(StorylineTest, EveryCandidateIsDrawnInThePlaceOfItsCard) {
+    Play({Open("CVPopup")});
+    AwaitPopup("CVPopup");
+    for (const char* chosen : {"Candidate1", "Candidate3"}) {
+        driver.Tap(chosen);
+        driver.Wait(0.5);
+        for (const char* card : {"Candidate1", "Candidate2", "Candidate3"}) {
+            const Node& node = *driver.FindVisible(card);
+            const Rect place = ScreenRect(node);
+            Rect drawn = place;
+            for (const Image* image : node.GetComponentsInChildren<Image>()) {
+                if (!image->IsActiveAndEnabled()) continue;
+                const Rect rect = ScreenRect(image->GetNode());
+                drawn = {glm::min(drawn.min, rect.min), glm::max(drawn.max, rect.max)};
+            }
+            EXPECT_EQ(drawn, place) << card << " with " << chosen << " chosen";
+            EXPECT_EQ(node.Require("Chosen").IsActiveSelf(), std::string_view(card) == chosen) << card;
+        }
+    }
+}
+
 TEST_F(StorylineTest, TheReceptionistIsDressedEvenWhenNothingIsChosen) {
     const CommandPtr story =
         Play({{SceneChange, R"({"gameLocation":"Building","zoneName":"Reception"})"}, Open("ClothChoosePopup")});
