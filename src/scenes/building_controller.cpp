@@ -40,9 +40,11 @@ void BuildingController::InitRoom() {
     _room->Build();
     estate.camera.SetData({
         .IsAxisChangeable = {1, 0, 0},
+        // A taller phone than 9:16 sees the room as wide as 9:16 does, and more of its ceiling and floor.
+        .ScreenOptimizationData = {{ScreenType::TallScreen}},
         .CameraLocalPosition = {0, 0, -10},
         .TargetOrthographicSize = 9.5f,
-        .LimitItemsContainer = _room->CameraLimitItemsContainer(),
+        .LimitItemsContainer = _room->ViewLimitItemsContainer(),
     });
     screenshots.Init(RoomName(), _room->CameraLimitItemsContainer());
     _services->animationScenes.SetRoomSceneItems(_room->Require<RoomCustomAnimationsContainer>("Animations"),

@@ -288,6 +288,36 @@ TEST_F(Estate, TheSelectorLeadsToAnOpenRoomAndStaysThere) {
     EXPECT_EQ(ScreenshotCameraController::GetZoneScreenShot(MetaSceneZoneName::Reception).Name(), "Reception.png");
 }
 
+// A room is seen as wide as on a phone of 9:16 on a taller one too, and its ceiling and floor fill what that shows
+// above and below; its photo is still of the room alone.
+TEST_F(Estate, ARoomKeepsItsNineBySixteenWidthOnATallerPhone) {
+    std::optional<float> onNineBySixteen;
+    for (const Vec2i shape : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::Resize(shape);
+        // Arriving from the board at the decor that a task has just restored, near the room's side.
+        Game().locations->LocationChangeAction(std::make_shared<BuildingLocationData>(
+            GameLocation::Building, MetaSceneZoneName::Room1, Pack("Room1Clutter")));
+        driver.Wait(5);
+        const Rect view = Camera::Main()->WorldRect();
+        EXPECT_GE(view.Width(), 9.5f * 2 * 9 / 16 - 0.01f);
+        // On the decor that it opened on, as on 9:16.
+        if (!onNineBySixteen) onNineBySixteen = view.Center().x;
+        if (shape.y * 9 > shape.x * 16) EXPECT_NEAR(view.Center().x, *onNineBySixteen, 0.01f);
+        const auto renderers = Game().scene.Require("Rooms").GetComponentsInChildren<SpriteRenderer>();
+        const auto shell = std::ranges::find(renderers, "Shell", [](auto* one) { return one->GetNode().Name(); });
+        ASSERT_NE(shell, renderers.end());
+        const Rect backdrop = (*shell)->WorldBounds();
+        EXPECT_TRUE(backdrop.Contains(view.min) && backdrop.Contains(view.max)) << "the view shows past the room";
+        GoTo("Room1Bed");
+        const auto photo = Bitmap::Decode(ProfileFiles::Read("Room1.png").value_or(""));
+        ASSERT_TRUE(photo);
+        EXPECT_EQ(Vec2i(photo->width, photo->height), Vec2i(static_cast<int>(18 / 19.2f * 512), 512))
+            << "the room alone";
+        GoTo("Bench");
+    }
+}
+
 TEST_F(Estate, TheSelectorShowsWhichRoomsAreOpenAndWhichAreToCome) {
     Game().zones->ShowRoomSelectorPopup();
     driver.Wait(1);

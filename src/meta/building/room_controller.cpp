@@ -13,6 +13,12 @@
 #include "tasks/todo/todo_list_manager.h"
 
 namespace Tidewater {
+namespace {
+
+// Enough for a phone of 9:21 to keep the width that 9:16 shows; the room's shell reaches further.
+constexpr float kCeilingAndFloorBeyond = 2.9f;
+
+}  // namespace
 
 void RoomController::Load(const Json& properties) {
     ReadProperty(properties, "zone", _metaSceneZoneName);
@@ -22,6 +28,7 @@ void RoomController::Build() {
     _layout = PlaceLayout::OfRoom(_metaSceneZoneName);
     Instantiate(_layout.Scenery, &GetNode());
     BuildCameraLimits(_layout, CameraLimitItemsContainer());
+    BuildCameraLimits(_layout, ViewLimitItemsContainer(), kCeilingAndFloorBeyond);
     for (const SectorLayout& sector : _layout.Sectors) BuildDecorItems(sector, Require("Decors"));
 }
 

@@ -17,7 +17,11 @@ public:
     virtual void Dispose();
 
     const PlaceLayout& Layout() const { return _layout; }
+    // The room's own outline, which its photo takes.
     Node& CameraLimitItemsContainer() const { return Require("CameraLimits"); }
+    // The outline that the camera keeps to: the room's, with its ceiling and floor running on above and below, into
+    // which a phone taller than 9:16 sees while it keeps the room's width in view.
+    Node& ViewLimitItemsContainer() const { return Require("ViewLimits"); }
     // Those that the sheet knows.
     const std::vector<MetaSceneDecorItemBase*>& MetaSceneRoomDecorItems() const { return _metaSceneRoomDecorItems; }
     // Decor models that are no items.

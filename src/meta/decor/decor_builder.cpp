@@ -1,5 +1,8 @@
 #include "meta/decor/decor_builder.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include "meta/building/building_view.h"
 #include "meta/decor/decor_items.h"
 #include "meta/decor/fixed_decors.h"
@@ -71,8 +74,15 @@ void BuildFixedDecors(const PlaceLayout& layout, Node& parent) {
     }
 }
 
-void BuildCameraLimits(const PlaceLayout& layout, Node& parent) {
-    for (const Vec2 corner : layout.CameraOutline) Node::Create("Corner", &parent).SetPosition(corner);
+void BuildCameraLimits(const PlaceLayout& layout, Node& parent, float beyondTopAndBottom) {
+    if (layout.CameraOutline.empty()) return;
+    const auto [lowest, highest] =
+        std::ranges::minmax(layout.CameraOutline | std::views::transform([](Vec2 corner) { return corner.y; }));
+    const float middle = (lowest + highest) / 2;
+    for (Vec2 corner : layout.CameraOutline) {
+        corner.y += corner.y > middle ? beyondTopAndBottom : corner.y < middle ? -beyondTopAndBottom : 0;
+        Node::Create("Corner", &parent).SetPosition(corner);
+    }
 }
 
 }  // namespace Tidewater
