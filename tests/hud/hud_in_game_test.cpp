@@ -207,6 +207,50 @@ TEST_F(HudInGame, AHiddenHudTakesAlongWhatItsSideButtonsDrawPastTheirColumns) {
     }
 }
 
+// What the garden's HUD leaves clear for the stars over the decors: none of its buttons, countdowns included, stands in
+// it, whether the HUD is in sight or slid away for a story.
+TEST_F(HudInGame, TheAreaTheHudLeavesClearHoldsNoneOfItsButtons) {
+    IHudVisibilityManager& visibility = Game().hud->HudVisibilityManager();
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        driver.Wait(1);
+        SCOPED_TRACE(Format("{0}x{1}", screen.x, screen.y));
+        const Rect clear = visibility.ClearArea();
+        EXPECT_GT(clear.Width(), screen.x * 0.4f);
+        EXPECT_GT(clear.Height(), screen.y * 0.4f);
+        std::vector<const Node*> buttons{&Game().hud->Require("TopPanel"),
+                                         &Game().hud->Require("DayProgressContainer/Track"),
+                                         &Game().hud->Require("PlayButton")};
+        for (const char* column : {"MetaLeft", "MetaRight"}) {
+            for (const Node* button : Game().hud->Require(column).Children()) {
+                if (button->IsActiveInHierarchy()) buttons.push_back(button);
+            }
+        }
+        ASSERT_GE(buttons.size(), 4u) << "no side button is shown";
+        for (const Node* button : buttons) {
+            std::vector<const Node*> drawn{button};
+            if (const Node* timer = button->Find("Timer"); timer && timer->IsActiveInHierarchy())
+                drawn.push_back(timer);
+            for (const Node* part : drawn) {
+                const Rect overlap = ScreenRect(*part).Intersection(clear);
+                EXPECT_TRUE(overlap.IsEmpty() || overlap.Width() < 0.5f || overlap.Height() < 0.5f)
+                    << part->Name() << " of " << button->Name()
+                    << " stands in the clear area: " << ScreenRect(*part).min.y << " to " << ScreenRect(*part).max.y
+                    << ", clear " << clear.min.y << " to " << clear.max.y;
+            }
+        }
+        StartFlow(visibility.Increase("Test"));
+        driver.Wait(1);
+        const Rect hidden = visibility.ClearArea();
+        EXPECT_NEAR(hidden.min.x, clear.min.x, 1);
+        EXPECT_NEAR(hidden.max.x, clear.max.x, 1);
+        EXPECT_NEAR(hidden.min.y, clear.min.y, 1);
+        EXPECT_NEAR(hidden.max.y, clear.max.y, 1);
+        StartFlow(visibility.Decrease("Test"));
+        driver.Wait(1);
+    }
+}
+
 TEST_F(HudInGame, AScreenshotLeavesOutTheTopPanelAndPutsItBack) {
     driver.Settle();
     Sprite picture;

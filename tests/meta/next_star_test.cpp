@@ -1,21 +1,24 @@
-// After a task and its story, the next task's star is in sight, on the narrowest screen the game is played on.
+// After a task and its story, the next task's star is in sight and clear of the HUD, on a phone, on the narrowest
+// screen the game is played on and on a tablet.
 #include "driver/game_test.h"
 #include "driver/player.h"
+#include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "meta/decor/decor_hud.h"
 #include "meta/decor/decor_items.h"
 #include "meta/decor/to_do_star_button.h"
 #include "meta/scene/meta_scene_bridge.h"
 #include "platform/render/canvas.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "tasks/todo/todo_list_manager.h"
 
 namespace Tidewater {
 namespace {
 
-class NextStar : public GameTest {
+class NextStar : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
-    NextStar() : GameTest({.screenSize = {540, 1200}}) { playsStory = true; }
+    NextStar() : GameTest({.screenSize = GetParam()}) { playsStory = true; }
 
     // The screen rectangles of the stars that are shown, by task.
     std::map<std::string, Rect> ShownStars() const {
@@ -32,13 +35,16 @@ protected:
 };
 
 // The stories end with the camera on Maya, beside what she has just mended, or wherever their last chat or walk took
-// it; the next decor can lie further off than half a narrow screen, across or up the garden, or along a room.
-TEST_F(NextStar, AfterEachOfTheFirstTasksAStarIsWhollyOnTheScreenWheneverOneIsShown) {
+// it; the next decor can lie further off than half a narrow screen, across or up the garden, or along a room. The
+// counters and the day's bar, the columns of buttons at the sides with their countdowns, and the buttons at the bottom
+// would hide it or stand over it.
+TEST_P(NextStar, AfterEachOfTheFirstTasksAStarIsWhollyInSightClearOfTheHudWheneverOneIsShown) {
     StartGame();
     Player player{driver};
-    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    const auto clear = [this] { return Game().hud->HudVisibilityManager().ClearArea(); };
     const auto isWhole = [&](const auto& star) {
-        return screen.Contains(star.second.min) && screen.Contains(star.second.max);
+        const Rect area = clear();
+        return area.Contains(star.second.min) && area.Contains(star.second.max);
     };
     int shown = 0;
     // Up to the reception's keys: the garden of the first days and two rooms.
@@ -52,10 +58,14 @@ TEST_F(NextStar, AfterEachOfTheFirstTasksAStarIsWhollyOnTheScreenWheneverOneIsSh
         EXPECT_TRUE(std::ranges::any_of(stars, isWhole))
             << "after the " << claim << "th task, in " << EnumName(Game().locations->LocationData().Value()->Location)
             << ", the star of task " << task << " stands at (" << rect.min.x << ", " << rect.min.y << ") to ("
-            << rect.max.x << ", " << rect.max.y << ")";
+            << rect.max.x << ", " << rect.max.y << "), the HUD leaving clear (" << clear().min.x << ", "
+            << clear().min.y << ") to (" << clear().max.x << ", " << clear().max.y << ")";
     }
     EXPECT_GE(shown, 15);
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NextStar, testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace Tidewater

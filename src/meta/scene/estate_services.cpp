@@ -20,11 +20,8 @@ namespace {
 
 constexpr float kCameraMoveSeconds = 0.5f;
 constexpr float kStarRefreshSeconds = 0.5f;
-// The share of the screen's width and height at its edges where a star is hidden by the HUD or cut off: the top bar
-// with the counters and the day's progress, and the buttons along the bottom.
+// The share of the screen's width kept clear at its sides, where a star would be cut off.
 constexpr float kStarMarginSide = 0.03f;
-constexpr float kStarMarginTop = 0.17f;
-constexpr float kStarMarginBottom = 0.12f;
 
 // How far a rectangle must move on the screen to lie inside `frame`; zero when it does.
 Vec2 ShiftInto(const Rect& rect, const Rect& frame) {
@@ -38,12 +35,17 @@ Vec2 ShiftInto(const Rect& rect, const Rect& frame) {
     return shift;
 }
 
-// Where a star stands once it has grown: a new one appears at scale zero.
+// How high a star bobs over its decor, in the units of its HUD (the "Float" clip of MetaScene/Ui/DecorHud).
+constexpr float kStarFloatHeight = 12;
+
+// Where a star stands once it has grown, as a new one appears at scale zero, all the way up and down its bobbing.
 Rect GrownStarRect(const Node& star) {
-    if (!star.HasBox() || !star.Parent()) return ScreenRect(star);
-    const Vec2 at = star.LocalPosition();
+    const Node* bobbing = star.Parent();
+    if (!star.HasBox() || !bobbing || !bobbing->Parent()) return ScreenRect(star);
+    const Vec2 at = Vec2(star.LocalPosition()) + Vec2(bobbing->LocalPosition().x, 0);
     const Rect local = star.LocalRect();
-    return WorldToScreenFor(star).Apply(star.Parent()->LocalToWorld().Apply(Rect{at + local.min, at + local.max}));
+    const Rect swept{at + local.min, at + local.max + Vec2(0, kStarFloatHeight)};
+    return WorldToScreenFor(star).Apply(bobbing->Parent()->LocalToWorld().Apply(swept));
 }
 
 }  // namespace
@@ -84,9 +86,11 @@ CommandPtr EstateServices::GetDecorPressCommand(const DecorStatePtr& decor, Vec3
 
 CommandPtr EstateServices::GetShowNextStarCommand() const {
     const Vec2 screen = Screen::Size();
-    // Screen points here count up from the bottom.
-    const Rect frame{screen * Vec2(kStarMarginSide, kStarMarginBottom),
-                     screen * Vec2(1 - kStarMarginSide, 1 - kStarMarginTop)};
+    // Screen points here count up from the bottom. What the HUD leaves clear: under the counters and the day's bar,
+    // above the buttons at the bottom, and between the columns of buttons at the sides.
+    const Rect clear = hud.ClearArea();
+    const Rect frame{glm::max(clear.min, Vec2(screen.x * kStarMarginSide, 0)),
+                     glm::min(clear.max, Vec2(screen.x * (1 - kStarMarginSide), screen.y))};
     std::optional<Rect> first;
     for (const ToDoListTaskData* task : todoList.AvailableTasks().Value()) {
         const auto* item = dynamic_cast<MetaSceneDecorItem*>(bridge.GetMetaSceneDecorBaseItemByTaskID(task->ID));

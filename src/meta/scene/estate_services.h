@@ -9,6 +9,7 @@ class CustomCameraController;
 class DecorSceneStateManger;
 class DecorsManager;
 class IBlocker;
+class IHudVisibilityManager;
 class IShortEventManager;
 class IStorylineManager;
 class MetaSceneBridge;
@@ -24,9 +25,9 @@ struct EstateServices {
     // The answer to a press on a decor. The camera goes to `target`; a restored decor then offers its looks, and any
     // other shows its task meanwhile.
     CommandPtr GetDecorPressCommand(const DecorStatePtr& decor, Vec3 target) const;
-    // A story leaves the camera where it last looked, and on a narrow screen the next task's star can then stand beyond
-    // an edge or under the HUD. When no star of an active task is wholly in sight, this moves the camera just far
-    // enough to show the first.
+    // A story leaves the camera where it last looked, and the next task's star can then stand beyond an edge or under
+    // the HUD. When no star of an active task is wholly in sight, clear of the HUD's panels and buttons, this moves the
+    // camera just far enough to show the first.
     CommandPtr GetShowNextStarCommand() const;
     // A camera move during which input is blocked.
     CommandPtr GetBlockedMoveCommand(const std::string& source, Vec3 target) const;
@@ -43,6 +44,7 @@ struct EstateServices {
     ToDoStarItemsManager& stars;
     IStorylineManager& storyline;
     IShortEventManager& shortEvent;
+    const IHudVisibilityManager& hud;
 };
 
 }  // namespace Tidewater

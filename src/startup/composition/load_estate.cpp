@@ -5,6 +5,7 @@
 #include "events/permanent_event_manager.h"
 #include "events/short_event_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
+#include "hud/screen/hud_manager.h"
 #include "locations/template_manager.h"
 #include "offers/shop/combined_market_manager.h"
 #include "offers/shop/flash_sale_manager.h"
@@ -34,6 +35,7 @@ EstateServices GetEstateServices(Managers& m) {
         .stars = *m.toDoStars,
         .storyline = *m.storyline,
         .shortEvent = *m.shortEvent,
+        .hud = m.hud->HudVisibilityManager(),
     };
 }
 

@@ -42,6 +42,9 @@ class IHudVisibilityManager : public virtual IBlocker {
 public:
     // At once, and apart from the count.
     virtual void ChangePanelsVisibilityByType(const std::vector<HudPanelType>& panelTypes, bool state) = 0;
+    // The part of the screen, in pixels from its bottom left, that the panels shown leave clear when they rest: below
+    // what the top ones draw, above the bottom ones and between the side ones, their countdowns and badges included.
+    virtual Rect ClearArea() const = 0;
 };
 
 class IHudManager {

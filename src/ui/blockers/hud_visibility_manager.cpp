@@ -34,6 +34,18 @@ std::optional<std::pair<float, float>> DrawnSpanX(const Node& node) {
     return span;
 }
 
+// The box on the screen of all that the node and its children draw now.
+std::optional<Rect> DrawnBox(const Node& node) {
+    std::optional<Rect> box;
+    for (const Drawable* drawable : node.GetComponentsInChildren<Drawable>()) {
+        if (!drawable->IsActiveAndEnabled() || drawable->Alpha() <= 0) continue;
+        const Rect drawn = WorldToScreenFor(drawable->GetNode()).Apply(drawable->WorldBounds());
+        if (drawn.IsEmpty()) continue;
+        box = box ? Rect{glm::min(box->min, drawn.min), glm::max(box->max, drawn.max)} : drawn;
+    }
+    return box;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(HudVisibilityManager);
@@ -76,6 +88,28 @@ CommandPtr HudVisibilityManager::GetVisibilityCommand(const std::string& source)
                                    : Tweens::AnchoredMoveX(*panel.node, to.x, kSlideSeconds));
     }
     return Consecutive({_blocker->Increase(source), Tween(slide), _blocker->Decrease(source)});
+}
+
+Rect HudVisibilityManager::ClearArea() const {
+    Rect clear{Vec2(0), Vec2(Screen::Size())};
+    for (const Panel& panel : _panels) {
+        const Node* parent = panel.node->Parent();
+        if (!panel.node->IsActiveInHierarchy() || !parent) continue;
+        std::optional<Rect> drawn = DrawnBox(*panel.node);
+        if (!drawn) continue;
+        // A panel that is sliding, or hidden, is taken where it rests.
+        const Vec2 origin = ScreenToLocal(*parent, Vec2(0));
+        const Vec2 perPixel = ScreenToLocal(*parent, Vec2(1)) - origin;
+        const Vec2 shift = (panel.restingPosition - panel.node->AnchoredPosition()) / perPixel;
+        drawn = Rect{drawn->min + shift, drawn->max + shift};
+        switch (panel.side) {
+            case HudPanelType::Top: clear.max.y = std::min(clear.max.y, drawn->min.y); break;
+            case HudPanelType::Bottom: clear.min.y = std::max(clear.min.y, drawn->max.y); break;
+            case HudPanelType::Left: clear.min.x = std::max(clear.min.x, drawn->max.x); break;
+            case HudPanelType::Right: clear.max.x = std::min(clear.max.x, drawn->min.x); break;
+        }
+    }
+    return clear;
 }
 
 Vec2 HudVisibilityManager::HiddenPosition(const Panel& panel) const {

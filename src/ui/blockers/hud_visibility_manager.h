@@ -20,6 +20,7 @@ public:
     void ChangeBottomPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Bottom}, state); }
     void ChangeRightPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Right}, state); }
     void ChangeLeftPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Left}, state); }
+    Rect ClearArea() const override;
 
 private:
     struct Panel {
