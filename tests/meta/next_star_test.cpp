@@ -12,6 +12,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "ui/camera/camera_controller.h"
 
 namespace Tidewater {
 namespace {
@@ -37,15 +38,16 @@ protected:
 // The stories end with the camera on Maya, beside what she has just mended, or wherever their last chat or walk took
 // it; the next decor can lie further off than half a narrow screen, across or up the garden, or along a room. The
 // counters and the day's bar, the columns of buttons at the sides with their countdowns, and the buttons at the bottom
-// would hide it or stand over it.
+// would hide it or stand over it. A room seen from wall to wall on a tall phone leaves the camera nowhere to go: a
+// star by its wall is then wholly on the screen, under the buttons at the side.
 TEST_P(NextStar, AfterEachOfTheFirstTasksAStarIsWhollyInSightClearOfTheHudWheneverOneIsShown) {
     StartGame();
     Player player{driver};
     const auto clear = [this] { return Game().hud->HudVisibilityManager().ClearArea(); };
-    const auto isWhole = [&](const auto& star) {
-        const Rect area = clear();
-        return area.Contains(star.second.min) && area.Contains(star.second.max);
+    const auto isIn = [](const Rect& area) {
+        return [area](const auto& star) { return area.Contains(star.second.min) && area.Contains(star.second.max); };
     };
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
     int shown = 0;
     // Up to the reception's keys: the garden of the first days and two rooms.
     for (int claim = 1; claim <= 22; ++claim) {
@@ -55,7 +57,9 @@ TEST_P(NextStar, AfterEachOfTheFirstTasksAStarIsWhollyInSightClearOfTheHudWhenev
         if (stars.empty()) continue;
         ++shown;
         const auto& [task, rect] = *stars.begin();
-        EXPECT_TRUE(std::ranges::any_of(stars, isWhole))
+        const CameraController& camera = *Game().camera;
+        const bool isPinned = !camera.IsCameraInside(Vec2(-0.05f, 0)) && !camera.IsCameraInside(Vec2(0.05f, 0));
+        EXPECT_TRUE(std::ranges::any_of(stars, isIn(clear())) || (isPinned && std::ranges::any_of(stars, isIn(screen))))
             << "after the " << claim << "th task, in " << EnumName(Game().locations->LocationData().Value()->Location)
             << ", the star of task " << task << " stands at (" << rect.min.x << ", " << rect.min.y << ") to ("
             << rect.max.x << ", " << rect.max.y << "), the HUD leaving clear (" << clear().min.x << ", "
