@@ -5,13 +5,17 @@
 
 #include "board/engine/cells/frame.h"
 #include "board/engine/elements/merge_core_game_settings.h"
+#include "board/engine/saves/board_data_manager.h"
 #include "board/engine/units/keystone_unit.h"
+#include "board/gameplay/queue/units_queue_manager.h"
 #include "driver/board_player.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/energy/energy_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "events/permanent_event_manager.h"
+#include "events/plain/plain_event_data.h"
+#include "events/plain/plain_event_manager.h"
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
@@ -216,9 +220,16 @@ void Player::Act() {
         if (_watchesVideosForEnergy && !game->energy->HasEnergy() && LooksAgain("energy", 30) &&
             FindAndPress("EnergyButton"))
             return;
+        // A level of the plain event reached: its reward is claimed from the event's button.
+        auto* plainEvent = dynamic_cast<PlainEventManager*>(game->plainEvent);
+        if (plainEvent && plainEvent->DataManager().HasNotification() && LooksAgain("plain-event", 10) &&
+            FindAndPress("PlainEventButton/Button"))
+            return;
         if (BoardPlayer(_driver, *board, _tally, _unsaleable).Act()) return;
         // Closing the shop may have brought an ad: nobody puts the phone away in the middle of one.
         if (AnswerHostedScreens()) return;
+        // Before it goes away, the short event's board, if something waits there.
+        if (OpenShortEventBoard("ShortEventPanelButton/Button")) return;
         ++_tally.absences;
         _driver.Away(_absence ? _absence() : kAbsenceSeconds);
         // Countdowns notice at their next tick.
@@ -468,12 +479,19 @@ bool Player::PlayShortEventBoard() {
         for (const KeystoneUnit* dragged : units) {
             if (dragged == target || dragged->Data().UnitType != kind.first || dragged->Data().Level != kind.second)
                 continue;
+            // A pair at the top of its chain does not merge; a merge takes its time, and may drop rewards.
+            const auto ofKind = [&node, kind] {
+                return std::ranges::count_if(
+                    node.Require<FrameContainer>("GameContainer/Frames").Frames(), [kind](const Frame* frame) {
+                        const auto* unit = frame->UnitAs<KeystoneUnit>();
+                        return unit && std::pair(unit->Data().UnitType, unit->Data().Level) == kind;
+                    });
+            };
+            const auto before = ofKind();
             _driver.Drag(cellOf(*dragged), cellOf(*target));
-            _driver.Wait(0.6);
-            // A pair at the top of its chain does not merge.
-            const size_t left = std::ranges::count_if(node.Require<FrameContainer>("GameContainer/Frames").Frames(),
-                                                      [](const Frame* frame) { return !frame->IsAvailable(); });
-            if (left == units.size()) {
+            for (int wait = 0; wait < 10 && ofKind() == before; ++wait) _driver.Wait(0.2);
+            _driver.Wait(0.2);
+            if (ofKind() == before) {
                 _topOfEventChain.insert(kind);
             } else {
                 ++_tally.merges;
@@ -489,6 +507,34 @@ bool Player::PlayShortEventBoard() {
     if (Press(node, {"CloseButton"})) return true;
     _driver.Wait(0.2);
     return true;
+}
+
+bool Player::HasShortEventMoves() const {
+    const auto* event = dynamic_cast<const ShortEventManager*>(_driver.Game().shortEvent);
+    if (!event || !event->IsActive()) return false;
+    const std::string game(MergeGameNameUtil::ShortEvent);
+    if (_driver.Game().unitsQueue->GetUnitsCount(game) > 0) return true;
+    // What a closed board left: pairs that merge further, and what is collected by a tap.
+    std::map<std::pair<UnitType, int>, int> kinds;
+    for (const auto& unit : _driver.Game().boards->GetDataManagerLocal(game).Data().StorableAssetData) {
+        if (IsCollectable(unit->UnitType)) return true;
+        const std::pair kind(unit->UnitType, unit->Level);
+        if (!_topOfEventChain.contains(kind) && ++kinds[kind] == 2) return true;
+    }
+    return false;
+}
+
+// From its button on the story's board, when nothing is left to do there but wait: now and then, while something waits
+// on the event's board, and then that is played to its end. Not in the garden, whose lessons after a claim point at
+// buttons that the event's board would cover.
+bool Player::OpenShortEventBoard(std::string_view button) {
+    // Not while a tutorial waits: its cover would lie over the event's board.
+    const Managers& game = _driver.Game();
+    const auto steps = EnumValues<KeystoneTutorialStepName>();
+    if (std::ranges::any_of(steps, [&game](auto step) { return game.tutorial->IsStepInProgress(step); })) return false;
+    if (!HasShortEventMoves() || !LooksAgain("short-event", 20)) return false;
+    Picture("open-short-event-board");
+    return FindAndPress(button);
 }
 
 // Taps through chats and dialogs, and gives a random answer; it skips nothing.
@@ -560,10 +606,12 @@ std::string Player::Whereabouts() const {
     for (const auto step : EnumValues<KeystoneTutorialStepName>()) {
         if (game->tutorial->IsStepInProgress(step)) steps.push_back(EnumName(step));
     }
-    return Format("at {0} after {1} tasks; open tasks [{2}], popups [{3}], tutorials [{4}], story {5}, blocked {6}",
-                  game->locations->LocationData().Value()->Location, CompletedTasks().size(), Join(tasks, ", "),
-                  Join(_driver.Popups(), ", "), Join(steps, ", "), game->storyline->HasAnyStartedStory().Value(),
-                  _driver.IsBlocked());
+    return Format(
+        "at {0} after {1} tasks; open tasks [{2}], popups [{3}], tutorials [{4}], story {5}, blocked {6}, "
+        "short event's board open {7}",
+        game->locations->LocationData().Value()->Location, CompletedTasks().size(), Join(tasks, ", "),
+        Join(_driver.Popups(), ", "), Join(steps, ", "), game->storyline->HasAnyStartedStory().Value(),
+        _driver.IsBlocked(), game->shortEvent->ShortEventGameplayManager().IsGameplayOpen().Value());
 }
 
 }  // namespace Tidewater

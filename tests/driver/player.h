@@ -89,6 +89,9 @@ private:
     bool IsEventBoardDue(const Managers& game) const;
     // The short event's board opens like a popup: it is played until nothing is left to do there, and closed.
     bool PlayShortEventBoard();
+    // Items wait in its queue, or pairs and rewards on its board.
+    bool HasShortEventMoves() const;
+    bool OpenShortEventBoard(std::string_view button);
     bool ReadStory();
     bool Press(Platform::Button& button);
     // The button of a visible node.

@@ -1,5 +1,11 @@
 // What the scripted player does on boards that a careless hand has left behind.
 #include "board/gameplay/board_game_test.h"
+#include "board/gameplay/queue/units_queue_manager.h"
+#include "core/commands/flow.h"
+#include "events/permanent/permanent_event_manager.h"
+#include "events/plain/plain_event_manager.h"
+#include "events/short/short_event_gameplay_manager.h"
+#include "events/short/short_event_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 
 namespace Tidewater {
@@ -65,6 +71,90 @@ TEST_F(ScriptedPlayer, OnAFullBoardThatSellsNothingItCollectsWhatThePassAndTheEv
     EXPECT_EQ(tally.drops, 1);
     EXPECT_EQ(tally.sales, 0);
     EXPECT_EQ(Kind(kFirst), "GardeningToolbox 3");
+}
+
+// Shells that wait in the short event's queue are taken to its board from the event's button once nothing is left to do
+// on the story's board but wait, and merged there; then the board is closed. It is so each time shells wait there.
+TEST_F(ScriptedPlayer, OpensTheShortEventsBoardFromItsButtonAndMergesTheShellsThatWaitThere) {
+    // Running since an hour before the game's first day.
+    SetRemote("ShortEventActivationRemoteData",
+              R"({"ID":"SablewickParadise","Index":1,"StartDate":639159012000000000,"DurationInDays":3,)"
+              R"("UserProgressMinLevel":1,"ElementDropChance":0,"ElementsLevelSignificance":[100]})");
+    BeginAtTheGloves();
+    auto& event = dynamic_cast<ShortEventManager&>(*Game().shortEvent);
+    const auto isBoardOpen = [&] { return event.ShortEventGameplayManager().IsGameplayOpen().Value(); };
+    Player player(driver);
+    // Its start shows the empty board, which is closed at once.
+    player.PlayUntil([&] { return event.IsActive() && !isBoardOpen() && driver.Popups().empty(); });
+    const std::string game(MergeGameNameUtil::ShortEvent);
+    // A board where nothing is left to do but wait for the toolbox.
+    auto emptied = Unit(kFirst, GardeningToolbox, 3);
+    emptied->DoubleClickMergeableDropData.DropsCount = 0;
+    Open({emptied, Unit(kMiddle, Tree, 3)});
+    for (const int round : {1, 2}) {
+        for (int i = 0; i < 4; ++i) StartFlow(event.OnShortEventItemClaim(0));
+        ASSERT_EQ(Game().unitsQueue->GetUnitsCount(game), 4);
+        const int merges = player.GetTally().shortEventMerges;
+        for (int i = 0; i < 400 && (Game().unitsQueue->GetUnitsCount(game) > 0 || isBoardOpen()); ++i) player.Act();
+        EXPECT_EQ(Game().unitsQueue->GetUnitsCount(game), 0) << "round " << round;
+        EXPECT_GE(player.GetTally().shortEventMerges - merges, 3) << "round " << round;
+        EXPECT_FALSE(isBoardOpen()) << "round " << round;
+    }
+}
+
+// A level that the plain event reached waits for its claim: the player takes it from the event's button on the story's
+// board before it goes away to wait.
+TEST_F(ScriptedPlayer, ClaimsTheLevelsThatThePlainEventReachedFromItsButton) {
+    // Running since an hour before the game's first day.
+    SetRemote("PlainEventActivationRemoteData",
+              R"({"ID":"DirovuzeVoriri","Index":"2","StartDate":639159012000000000,"DurationInDays":10,)"
+              R"("UserProgressMinLevel":1})");
+    BeginAtTheGloves();
+    auto& event = dynamic_cast<PlainEventManager&>(*Game().plainEvent);
+    Player player(driver);
+    // Its start shows its showcase and tells its story, which ends on the event's progress popup.
+    const auto isProgressShown = [&] {
+        const std::vector<std::string> popups = driver.Popups();
+        return std::ranges::find(popups, "PlainEventProgressPopup") != popups.end();
+    };
+    player.PlayUntil(isProgressShown);
+    player.PlayUntil([&] { return !isProgressShown(); });
+    ASSERT_TRUE(event.ActivationManager().IsActive());
+    StartFlow(event.ProgressManager().IncrementProgress(100000));
+    driver.Wait(1);
+    const PlainEventProgressData& progress = *event.DataManager().Data().ProgressData;
+    ASSERT_GE(progress.Level().Value(), 2);
+    ASSERT_TRUE(event.DataManager().HasNotification());
+    auto emptied = Unit(kFirst, GardeningToolbox, 3);
+    emptied->DoubleClickMergeableDropData.DropsCount = 0;
+    Open({emptied, Unit(kMiddle, Tree, 3)});
+    const int absences = player.GetTally().absences;
+    player.PlayUntil([&] { return player.GetTally().absences > absences; });
+    EXPECT_FALSE(event.DataManager().HasNotification());
+    for (int level = 0; level < progress.Level().Value(); ++level)
+        EXPECT_TRUE(progress.LevelsData[level]->IsClaimed.Value()) << "level " << level;
+}
+
+// A running permanent event's board is looked in on with a full bar of energy, which would otherwise stop refilling:
+// from the story's board the player goes home, enters the event's board from its button, and merges there.
+TEST_F(ScriptedPlayer, WithAFullBarItLooksInOnTheRunningPermanentEventsBoardAndMergesThere) {
+    BeginAtTheGloves();
+    // The story's board has its way home once task 5 is done.
+    CompleteTask("5");
+    constexpr const char* kEvent = "Event1";
+    // The hammock's task opens the event.
+    Game().todoListData->AddStartedId("60");
+    Game().permanentEventManager->StartEvent(kEvent);
+    Game().boards->GetDataManagerLocal(kEvent).UpdateBoardState(
+        {Unit(kMiddle, Numbers_103, 0), Unit(kUp, Numbers_103, 0)}, true);
+    auto emptied = Unit(kFirst, GardeningToolbox, 3);
+    emptied->DoubleClickMergeableDropData.DropsCount = 0;
+    Open({emptied, Unit(kMiddle, Tree, 3)});
+    ASSERT_EQ(EnergyLeft(), EnergyManager::EnergyMaxCount);
+    Player player(driver);
+    player.PlayUntil([&] { return player.GetTally().permanentEventMerges > 0 || player.GetTally().absences > 0; });
+    EXPECT_GT(player.GetTally().permanentEventMerges, 0);
+    EXPECT_EQ(player.GetTally().absences, 0) << "before it went away";
 }
 
 }  // namespace
