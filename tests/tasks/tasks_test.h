@@ -21,10 +21,14 @@ class TasksTest : public GameTest {
 protected:
     using Strings = std::vector<std::string>;
 
-    explicit TasksTest(RuntimeOptions options = {}) : GameTest(std::move(options)) {
+    // With every tutorial seen but those left.
+    explicit TasksTest(RuntimeOptions options = {}, const std::vector<KeystoneTutorialStepName>& stepsLeft = {})
+        : GameTest(std::move(options)) {
         CustomDataManager store;
         TutorialDataManager tutorials(store);
-        for (auto step : EnumValues<KeystoneTutorialStepName>()) tutorials.AddCompletedTutorialStep(step);
+        for (auto step : EnumValues<KeystoneTutorialStepName>()) {
+            if (std::ranges::find(stepsLeft, step) == stepsLeft.end()) tutorials.AddCompletedTutorialStep(step);
+        }
         StorylineDataManager stories(store);
         for (const auto& block : ServerDataContainer().GetData<RemoteCommandServerDataContainer>().Data())
             stories.SetStorylineAsCompleted(block.Id);

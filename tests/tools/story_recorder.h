@@ -8,6 +8,7 @@ namespace Tidewater {
 struct StoryRecorder final : Object, IStorylineManager {
     void DoWhenStorylineBlockComplete(Callback action) override { action(); }
     const IUpdatingValue<bool>& HasAnyStartedStory() const override { return started; }
+    bool HasStoryline(const std::string&) const override { return false; }
     const ISafeAction<const std::string&>& OnStorylineCompleteAction() const override { return completed; }
 
     UpdatingValue<bool> started;

@@ -66,7 +66,9 @@ SceneController& LoadAndInitMeta(Managers& m, const GameLocationDataPtr& locatio
                       .hasActivePermanentEvent = m.Bind([&m] { return m.permanentEvent->HasActiveEvent(); }),
                       .isEventBoardOpen =
                           m.Bind([&m] { return m.shortEvent->ShortEventGameplayManager().IsGameplayOpen().Value(); }),
-                      .experiments = *m.experiments},
+                      .experiments = *m.experiments,
+                      .storyline = *m.storyline,
+                      .gameFlowEnd = *m.gameFlowEnd},
         .gameFlowEnd = *m.gameFlowEnd,
         .damagedDataRecover = *m.damagedDataRecover,
         .charactersBehaviour = *m.charactersBehaviour,

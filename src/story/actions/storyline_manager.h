@@ -22,6 +22,8 @@ public:
     // At once when no story runs, otherwise when the run ends.
     virtual void DoWhenStorylineBlockComplete(Callback action) = 0;
     virtual const IUpdatingValue<bool>& HasAnyStartedStory() const = 0;
+    // Whether the task's completion has a story still to play.
+    virtual bool HasStoryline(const std::string& taskId) const = 0;
     // With the id of each block that has been seen.
     virtual const ISafeAction<const std::string&>& OnStorylineCompleteAction() const = 0;
 };
@@ -52,7 +54,7 @@ public:
     bool HasRemoteCommand(RemoteCommandStartTriggerType triggerType, const std::string& triggerId) const;
     bool IsValidRemoteCommand(const RemoteCommandServerData& block) const;
     // Whether the task has a block that has not been seen.
-    bool HasStoryline(const std::string& taskId) const;
+    bool HasStoryline(const std::string& taskId) const override;
 
     // A forced completion shows nothing: only the actions that change saved state run.
     CommandPtr TryShowStorylineAfterTaskCompleted(const std::string& taskId, bool isForceCompleted = false);

@@ -2,6 +2,7 @@
 
 #include "config/remote/experiments_manager.h"
 #include "core/commands/flow.h"
+#include "core/game_flow/game_flow_end_manager.h"
 #include "economy/collection/element_collection_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
@@ -9,6 +10,7 @@
 #include "meta/decor/to_do_star_button.h"
 #include "meta/decor/to_do_star_items_manager.h"
 #include "platform/widgets/button.h"
+#include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/buttons/button_with_properties.h"
 #include "ui/popups/popups.h"
@@ -38,7 +40,11 @@ CommandPtr KeystoneMetaTutorialStepController::GetTutorials() {
         StartRegularTutorials(),
         _services.experiments.IsOnFTUEExperimentActive() ? StartExperimentTutorials() : nullptr,
         TryStartRoomEnterTutorial(),
-        hasMetaData && !IsEnteredForDecor() ? TryStartCollectionBook() : nullptr,
+        // Also on an arrival for a decor, the usual way back from the board, once its claim is over: the book stands in
+        // the garden from the moment it is due, and a player who left before its tutorial began is shown it on return.
+        !hasMetaData          ? nullptr
+        : IsEnteredForDecor() ? GetCollectionBookAfterClaim()
+                              : TryStartCollectionBook(),
         TryStartPermanentEvent(),
     });
 }
@@ -48,6 +54,12 @@ CommandPtr KeystoneMetaTutorialStepController::GetTutorials() {
 CommandPtr KeystoneMetaTutorialStepController::GetTaskCompletePostProcess() {
     return Consecutive({WaitWhile(_services.isEventBoardOpen, 0), TryStartGoToGameplayTutorials(),
                         TryStartRoomEnterTutorial(), TryStartPermanentEvent(), TryStartCollectionBook()});
+}
+
+// The player can leave while a flow of the garden still runs (Play pressed while the camera goes to the next star):
+// the change's target is set at the press, and from then on no step may start under its curtain.
+bool KeystoneMetaTutorialStepController::IsLeavingGarden() const {
+    return !IsInitialized() || !Shared().locations.IsAt(GameLocation::Meta);
 }
 
 bool KeystoneMetaTutorialStepController::IsEnteredForDecor() const {
@@ -109,11 +121,14 @@ CommandPtr KeystoneMetaTutorialStepController::TryStartGoToGameplayTutorials() {
 CommandPtr KeystoneMetaTutorialStepController::TryStartRoomEnterTutorial() {
     const auto step = FirstThatCanStart(Tutorial(), {EnterRoomButton1, EnterRoomButton2});
     if (!step || !Shared().todoList.IsAnyRoomTaskValidForClaim() || !Shared().todoList.IsRoomUnlocked()) return nullptr;
-    return Consecutive({
-        GetStartStepCommand(*step),
-        Lazy(Bind(&KeystoneMetaTutorialStepController::GetRoomButtonTapTutorialCommand)),
-        GetCompleteStepCommand(*step),
-    });
+    return Lazy(Bind([this, step = *step]() -> CommandPtr {
+        if (IsLeavingGarden() || !Tutorial().CanStartStep(step)) return nullptr;
+        return Consecutive({
+            GetStartStepCommand(step),
+            Lazy(Bind(&KeystoneMetaTutorialStepController::GetRoomButtonTapTutorialCommand)),
+            GetCompleteStepCommand(step),
+        });
+    }));
 }
 
 CommandPtr KeystoneMetaTutorialStepController::GetRoomButtonTapTutorialCommand() {
@@ -124,7 +139,10 @@ CommandPtr KeystoneMetaTutorialStepController::GetRoomButtonTapTutorialCommand()
 // The collection's popup carries the step on, and ends it.
 CommandPtr KeystoneMetaTutorialStepController::TryStartCollectionBook() {
     return Lazy(Bind([this]() -> CommandPtr {
-        if (!_services.elementCollection.IsFeatureActive() || Tutorial().IsStepComplete(CollectionBook)) return nullptr;
+        if (IsLeavingGarden() || !_services.elementCollection.IsFeatureActive() ||
+            Tutorial().IsStepComplete(CollectionBook) || Tutorial().IsStepInProgress(CollectionBook)) {
+            return nullptr;
+        }
         StartStep(CollectionBook);
         return MakeCurrent(StartButtonTapTutorialStep(
             {.Button = Hud().ElementCollectionButton().InnerButton(),
@@ -137,10 +155,45 @@ CommandPtr KeystoneMetaTutorialStepController::TryStartCollectionBook() {
     }));
 }
 
+// An arrival for a decor brings the player to a claim, and the book waits for it to be over, story and all. Once the
+// story ends it is offered in the same frame, before the player can be on the way back to the board: the offer after
+// the claim's last steps comes too late for one who leaves at once. A claim without a story leaves it to that offer.
+CommandPtr KeystoneMetaTutorialStepController::GetCollectionBookAfterClaim() {
+    return Action(Bind([this] {
+        if (Tutorial().IsStepComplete(CollectionBook)) return;
+        if (_services.storyline.HasAnyStartedStory().Value()) return QueueCollectionBookAfterStory();
+        Shared().todoList.TaskCompleteAction().SetOneTimeAction(Bind([this](const CompletedTaskData& task) {
+            if (task.IsForceCompleted || !_services.storyline.HasStoryline(task.ID)) return;
+            const IUpdatingValue<bool>& story = _services.storyline.HasAnyStartedStory();
+            if (story.Value()) return QueueCollectionBookAfterStory();
+            story.UnsubscribeAll(_claimStoryWatch);
+            story.Subscribe(_claimStoryWatch.Bind([this, &story] {
+                if (!story.Value()) return;
+                story.UnsubscribeAll(_claimStoryWatch);
+                QueueCollectionBookAfterStory();
+            }));
+        }));
+    }));
+}
+
+// Through the idle queue, which also waits for a popup that the story's end leaves open.
+void KeystoneMetaTutorialStepController::QueueCollectionBookAfterStory() {
+    _services.storyline.DoWhenStorylineBlockComplete(
+        Bind([this] { _services.gameFlowEnd.DoWhenGameFlowComplete(TryStartCollectionBook()); }));
+}
+
+void KeystoneMetaTutorialStepController::Dispose() {
+    _services.storyline.HasAnyStartedStory().UnsubscribeAll(_claimStoryWatch);
+    KeystoneTutorialStepController::Dispose();
+}
+
 // The events' popup completes the first step.
 CommandPtr KeystoneMetaTutorialStepController::TryStartPermanentEvent() {
     return Lazy(Bind([this]() -> CommandPtr {
-        if (!_services.hasAnyAvailablePermanentEvent() || !Tutorial().CanStartStep(PermanentEventStart)) return nullptr;
+        if (IsLeavingGarden() || !_services.hasAnyAvailablePermanentEvent() ||
+            !Tutorial().CanStartStep(PermanentEventStart)) {
+            return nullptr;
+        }
         StartStep(PermanentEventStart);
         return Consecutive({
             Parallel({
@@ -160,7 +213,7 @@ CommandPtr KeystoneMetaTutorialStepController::TryStartPermanentEvent() {
 }
 
 CommandPtr KeystoneMetaTutorialStepController::TryEnterPermanentEvent() {
-    if (!_services.hasActivePermanentEvent() || !Tutorial().CanStartStep(PermanentEventEnter) ||
+    if (IsLeavingGarden() || !_services.hasActivePermanentEvent() || !Tutorial().CanStartStep(PermanentEventEnter) ||
         !Tutorial().IsStepComplete(PermanentEventStart)) {
         return nullptr;
     }

@@ -7,6 +7,8 @@ namespace Tidewater {
 
 class ElementCollectionManager;
 class IExperimentsManager;
+class IGameFlowEndManager;
+class IStorylineManager;
 
 struct MetaTutorialServices {
     TutorialServices shared;
@@ -17,12 +19,16 @@ struct MetaTutorialServices {
     // Whether the short event's board is open over the garden, hiding the HUD.
     Condition isEventBoardOpen;
     const IExperimentsManager& experiments;
+    IStorylineManager& storyline;
+    IGameFlowEndManager& gameFlowEnd;
 };
 
 class KeystoneMetaTutorialStepController final : public KeystoneTutorialStepController {
 public:
     KeystoneMetaTutorialStepController(const MetaTutorialServices& services, UiElementsContainer& uiElements)
         : KeystoneTutorialStepController(services.shared, uiElements), _services(services) {}
+
+    void Dispose() override;
 
     // For when the garden has opened, and for after each task.
     CommandPtr GetTutorials();
@@ -37,11 +43,16 @@ private:
     CommandPtr TryStartRoomEnterTutorial();
     CommandPtr GetRoomButtonTapTutorialCommand();
     CommandPtr TryStartCollectionBook();
+    CommandPtr GetCollectionBookAfterClaim();
+    void QueueCollectionBookAfterStory();
     CommandPtr TryStartPermanentEvent();
     CommandPtr TryEnterPermanentEvent();
     bool IsEnteredForDecor() const;
+    bool IsLeavingGarden() const;
 
     MetaTutorialServices _services;
+    // Owns the wait for the story of the claim that an arrival for a decor comes with.
+    Object _claimStoryWatch;
 };
 
 class KeystoneBuildingTutorialStepController final : public KeystoneTutorialStepController {

@@ -1,0 +1,136 @@
+// The collection book's tutorial comes when the book does: never under a claim or its story, nor under the curtain
+// of a leave, and a player who leaves before it begins meets it on the way back.
+#include "driver/player.h"
+#include "economy/collection/element_collection_manager.h"
+#include "locations/location_change_manager.h"
+#include "locations/meta_location_data.h"
+#include "meta/decor/to_do_star_button.h"
+#include "meta/decor/to_do_star_items_manager.h"
+#include "platform/widgets/button.h"
+#include "startup/composition/managers.h"
+#include "story/actions/payloads.h"
+#include "story/actions/storyline_manager.h"
+#include "story/chat/chat_data.h"
+#include "tasks/tasks_test.h"
+
+namespace Tidewater {
+namespace {
+
+using enum UnitType;
+using enum KeystoneTutorialStepName;
+
+class GardenTutorials : public TasksTest {
+protected:
+    GardenTutorials() : TasksTest({}, {CollectionBook}) {}
+
+    bool IsBookRunning() const { return Game().tutorial->IsStepInProgress(CollectionBook); }
+    bool IsStoryRunning() const { return Game().storyline->HasAnyStartedStory().Value(); }
+
+    // The first task made ready on the board, at the level that brings the book.
+    void StartWithTheBookDue() {
+        Start();
+        Progress().LocalData().LevelLocal = 6;
+        ASSERT_TRUE(Game().elementCollection->IsFeatureActive());
+        SetBoard({{GardeningGloves, 3, 2}});
+        Todo().UpdateToDoStarButtonsState();
+    }
+    void GoToBoard() {
+        Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame));
+        ASSERT_TRUE(driver.WaitUntil(
+            [this] {
+                return Game().locations->CurrentSceneController() &&
+                       Game().locations->IsAt(GameLocation::MergeCoreGame);
+            },
+            20));
+        driver.Settle();
+    }
+
+    // Claims the first task at its star, and leaves for the board as soon as the task counts as done, before the
+    // tutorials that follow a claim. Whether the book's step ran under the curtain is returned.
+    bool ClaimAndLeaveAtOnce() {
+        driver.Wait(1);
+        ToDoStarButton* star = Game().toDoStars->TryGetAvailableStarButton();
+        EXPECT_TRUE(star);
+        if (!star) return false;
+        star->StarButton().Click();
+        driver.Wait(2);
+        driver.Tap("CompleteButton");
+        EXPECT_TRUE(driver.WaitUntil([this] { return Todo().IsTaskCompleted("1"); }, 20));
+        EXPECT_FALSE(IsBookRunning()) << "pressed too late to show the fault";
+        // What Play does.
+        Game().locations->LocationChangeAction(std::make_shared<GameLocationData>(GameLocation::MergeCoreGame));
+        bool startedUnderCurtain = false;
+        EXPECT_TRUE(driver.WaitUntil(
+            [&] {
+                startedUnderCurtain |= IsBookRunning();
+                return Game().locations->CurrentSceneController() &&
+                       Game().locations->IsAt(GameLocation::MergeCoreGame);
+            },
+            20));
+        driver.Settle();
+        return startedUnderCurtain;
+    }
+    void Return() {
+        const CommandPtr change =
+            Game().locations->GetLocationChangeCommand(std::make_shared<MetaLocationData>(GameLocation::Meta, nullptr));
+        change->StartCommand();
+        ASSERT_TRUE(driver.WaitUntil([&] { return change->IsComplete(); }));
+    }
+
+    Player reader{driver};
+};
+
+// A player who leaves while the tutorials that follow a claim are still to come is shown the book on coming back.
+TEST_F(GardenTutorials, TheBookLeftBeforeItsTutorialBeganIsShownOnAPlainReturn) {
+    StartWithTheBookDue();
+    EXPECT_FALSE(ClaimAndLeaveAtOnce());
+    EXPECT_FALSE(IsBookRunning());
+    EXPECT_TRUE(Game().tutorial->CanStartStep(CollectionBook));
+
+    Return();
+    // The growth fund, which the level brings, is closed first: the book waits for the popups.
+    for (int i = 0; i < 3 && !driver.Popups().empty(); ++i) {
+        driver.Wait(1);
+        driver.Tap("CloseButton");
+        driver.Wait(1);
+    }
+    EXPECT_TRUE(driver.WaitUntil([this] { return IsBookRunning(); }, 20));
+    EXPECT_TRUE(driver.FindVisible("ElementCollectionButton"));
+}
+
+// The board's ready card brings the player back to the garden for the claim, an arrival for a decor. The book keeps
+// out of the claim and its story, and comes as the story ends: a player who then leaves at once has seen it.
+TEST_F(GardenTutorials, TheBookComesAsTheStoryOfAClaimFromTheBoardEnds) {
+    StartWithTheBookDue();
+    // A story of two lines for the task.
+    Game().serverData->GetData<ChatServerDataContainer>().SetData(
+        {{"chat",
+          {std::vector(2, ChatBlockData{.CharacterName = CharactersName::Zezez,
+                                        .BlockData = ToJsonText(ChatTextBlockData{.LocalizationKey = "Block0_1_2",
+                                                                                  .EmotionKey = "Happy"})})}}});
+    Game().serverData->GetData<RemoteCommandServerDataContainer>().SetData(
+        {{"after 1", {}, "1", "", {{{RemoteCommandType::Chat, R"({"id":"chat"})"}}}}});
+    GoToBoard();
+    driver.Tap("InteractionButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return Game().locations->IsAt(GameLocation::Meta); }, 20));
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindVisible("CompleteButton") != nullptr; }, 20));
+    driver.Wait(2);
+    EXPECT_FALSE(IsBookRunning()) << "before the claim";
+    driver.Tap("CompleteButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return IsStoryRunning(); }, 20)) << testing::PrintToString(driver.Popups());
+
+    bool isBookUnderStory = false;
+    for (int act = 0; act < 200 && IsStoryRunning(); ++act) {
+        isBookUnderStory |= IsBookRunning();
+        reader.Act();
+        // Frame by frame, to catch the moment the story ends.
+        driver.WaitUntil([this] { return !IsStoryRunning(); }, 0.3);
+    }
+    ASSERT_FALSE(IsStoryRunning());
+    EXPECT_FALSE(isBookUnderStory);
+    EXPECT_TRUE(IsBookRunning()) << "at the story's end";
+    EXPECT_TRUE(Game().locations->IsAt(GameLocation::Meta));
+}
+
+}  // namespace
+}  // namespace Tidewater
