@@ -2,7 +2,9 @@
 // missing picture is one. scripts/soak does the same on other seeds, devices and experiments.
 #include "driver/game_test.h"
 #include "driver/player.h"
+#include "economy/collection/element_collection_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "offers/special/special_offers_data_manager.h"
 #include "platform/hosted/store_service.h"
 #include "platform/storage/preferences.h"
@@ -36,7 +38,17 @@ TEST_F(WholeStory, TheFirstDayNeedsNoWaiting) {
 
 TEST_F(WholeStory, CanBePlayedToItsEndAtAFairPace) {
     const int taskCount = Game().todoList->ServerData().TodoListData().size();
-    player.Play(taskCount / 2);
+    // The collection book's lesson comes within two tasks of the book's showing in the garden.
+    player.PlayUntil([this] { return Game().elementCollection->IsFeatureActive(); });
+    const size_t tasksAtBook = player.CompletedTasks().size();
+    const auto isBookShown = [this] {
+        constexpr auto kBook = KeystoneTutorialStepName::CollectionBook;
+        return Game().tutorial->IsStepInProgress(kBook) || Game().tutorial->IsStepComplete(kBook);
+    };
+    player.PlayUntil([&] { return isBookShown() || player.CompletedTasks().size() > tasksAtBook + 2; });
+    EXPECT_TRUE(isBookShown()) << "the book came with task " << tasksAtBook << ", its lesson not by task "
+                               << player.CompletedTasks().size();
+    player.Play(std::max(0, taskCount / 2 - static_cast<int>(player.CompletedTasks().size())));
     EXPECT_GE(ShownLevel(), 7);
 
     player.Play();
