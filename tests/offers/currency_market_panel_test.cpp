@@ -5,7 +5,9 @@
 #include "economy/currencies/currencies_manager.h"
 #include "monetization/purchases/pack_item.h"
 #include "offers/shop/combined_market_manager.h"
+#include "platform/hosted/remote_config_service.h"
 #include "platform/render/canvas.h"
+#include "platform/storage/profile.h"
 #include "platform/text/label.h"
 #include "startup/composition/managers.h"
 #include "ui/popups/popup_manager.h"
@@ -134,6 +136,42 @@ TEST_F(CurrencyPacks, APackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
     driver.Settle();
     driver.Wait(3);
     EXPECT_EQ(Crystals(), before + amount);
+}
+
+// Under the first-purchase bonus, the first crystal pack pays its bonus although its purchase is on record by the time
+// it is paid out; the next one does not.
+TEST_F(CurrencyPacks, AFirstPackPaidForInARunThatDiedPaysItsBonusAndTheNextNone) {
+    // In the profile, so that it holds after the restarts.
+    ProfileFiles::Write(LocalRemoteConfig::kProfileFile, R"({"CrystalFirstPurchaseBonus_AbScenario": "B"})");
+    Start({{"CrystalFirstPurchaseBonus_AbScenario", "B"}});
+    const auto buyAndKill = [&](int index) {
+        const CurrencyMarketItem& view = *Views()[index];
+        const int paid = view.Amount() + (view.IsBonusActive() ? view.Offer()._bonusCount : 0);
+        driver.Tap(ScreenRect(view.PackItem().GetNode()).Center());
+        driver.Wait(0.5);
+        EXPECT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+        driver.RestartAfterKill();
+        driver.Settle();
+        driver.Wait(3);
+        return paid;
+    };
+    const auto reopen = [&] {
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(1);
+        Game().combinedMarket->ShowCombinedMarketPopup(CombinedPopupType::HardCurrencyMarket, false, true);
+        driver.Wait(1.5);
+    };
+    ASSERT_TRUE(Views()[0]->IsBonusActive());
+    const int bonus = Views()[0]->Offer()._bonusCount;
+    ASSERT_GT(bonus, 0);
+    int before = Crystals();
+    const int first = buyAndKill(0);
+    EXPECT_EQ(Crystals(), before + first);
+    reopen();
+    ASSERT_FALSE(Views()[0]->IsBonusActive());
+    before = Crystals();
+    const int second = buyAndKill(0);
+    EXPECT_EQ(Crystals(), before + second);
 }
 
 }  // namespace

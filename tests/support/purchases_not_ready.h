@@ -28,6 +28,7 @@ public:
     void RestorePurchases(Fn<void(bool)> callback) override { callback(false); }
     const ICommonProductData* GetCommonProductData(const std::string&) const override { return nullptr; }
     bool IsProductBought(const std::string&) const override { return false; }
+    int CountBoughtProduct(const std::string&) const override { return 0; }
     DateTime GetLastPurchaseDate() const override { return {}; }
     Decimal GetProductPriceById(const std::string&) const override { return Price; }
 

@@ -18,7 +18,8 @@ bool CurrencyMarketManager::PayOut(const ICommonProductData& product) {
     const auto offer = _services.data.FindOffer(product.ProductId);
     if (!offer) return false;
     const auto& [currency, pack] = *offer;
-    const int amount = PackAmount(pack);
+    // The bonus of a first purchase, as the shop showed it before this one was recorded.
+    const int amount = PackAmount(pack) + (WasFirstBonusActive(currency, product.ProductId) ? pack._bonusCount : 0);
     _debugLogUtil.Log(Format("A pack paid for in an earlier run pays {0} {1} now: {2}", amount, EnumName(currency),
                              product.ProductId));
     const std::string title = product.CustomTransactionData ? product.CustomTransactionData->LocalizedTitle : "";
@@ -54,11 +55,21 @@ bool CurrencyMarketManager::HasAnyCurrencyItemBought(CurrencyType currencyType) 
 }
 
 bool CurrencyMarketManager::IsFirstBonusActive(CurrencyType currencyType, int) const {
-    return !HasAnyCurrencyItemBought(currencyType) &&
-           _services.remoteConfig.GetData(RemoteConfigDataCustomKey::CrystalFirstPurchaseBonus).GetAbScenario() ==
+    return !HasAnyCurrencyItemBought(currencyType) && IsFirstBonusOn(_services.data.GetOfferItems(currencyType));
+}
+
+bool CurrencyMarketManager::WasFirstBonusActive(CurrencyType currencyType, const std::string& productId) const {
+    const auto& offers = _services.data.GetOfferItems(currencyType);
+    const bool isFirst = std::ranges::all_of(offers, [&](const auto& offer) {
+        return _services.purchases.CountBoughtProduct(offer._productId) <= (offer._productId == productId ? 1 : 0);
+    });
+    return isFirst && IsFirstBonusOn(offers);
+}
+
+bool CurrencyMarketManager::IsFirstBonusOn(const std::vector<CurrencyOfferDataItem>& offers) const {
+    return _services.remoteConfig.GetData(RemoteConfigDataCustomKey::CrystalFirstPurchaseBonus).GetAbScenario() ==
                AbTestScenario::B &&
-           std::ranges::any_of(_services.data.GetOfferItems(currencyType),
-                               [](const auto& offer) { return offer._bonusCount > 0; });
+           std::ranges::any_of(offers, [](const auto& offer) { return offer._bonusCount > 0; });
 }
 
 bool CurrencyMarketManager::IsItemsReverseActive(CurrencyType) const {

@@ -51,6 +51,11 @@ private:
 
     // A pack paid for in a run that ended before the game had it: paid out now, as the shop would have.
     bool PayOut(const ICommonProductData& product);
+    // Whether the first-purchase bonus held for that product's purchase, which is the only one of the currency's
+    // shown packs on record.
+    bool WasFirstBonusActive(CurrencyType currencyType, const std::string& productId) const;
+    // The experiment is on and a shown pack has a bonus.
+    bool IsFirstBonusOn(const std::vector<CurrencyOfferDataItem>& offers) const;
 
     Services _services;
 };

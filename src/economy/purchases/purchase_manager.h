@@ -71,6 +71,8 @@ public:
     virtual const ICommonProductData* GetCommonProductData(const std::string& productId) const = 0;
     // Whether any recorded purchase is of that product, consumables too.
     virtual bool IsProductBought(const std::string& productId) const = 0;
+    // How many recorded purchases are of that product.
+    virtual int CountBoughtProduct(const std::string& productId) const = 0;
     // The latest purchase's, or now when there is none.
     virtual DateTime GetLastPurchaseDate() const = 0;
     // 0.67 when the store does not offer the product.

@@ -54,6 +54,11 @@ bool PurchaseBaseManager::IsProductBought(const std::string& productId) const {
     return std::ranges::find(items, productId, &PurchaseItemData::ProductID) != items.end();
 }
 
+int PurchaseBaseManager::CountBoughtProduct(const std::string& productId) const {
+    return static_cast<int>(
+        std::ranges::count(_dataManager.Data().PurchaseItems(), productId, &PurchaseItemData::ProductID));
+}
+
 void PurchaseBaseManager::BuyProductId(const std::string& productId, BuyCallback callback,
                                        TransactionRewardData transactionRewardData) {
     _buyCallback = std::move(callback);

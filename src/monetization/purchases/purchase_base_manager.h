@@ -36,6 +36,7 @@ public:
     bool CheckInitialized() override;
     const ICommonProductData* GetCommonProductData(const std::string& productId) const override;
     bool IsProductBought(const std::string& productId) const override;
+    int CountBoughtProduct(const std::string& productId) const override;
     DateTime GetLastPurchaseDate() const override { return _dataManager.Data().GetLastPurchaseDate(); }
     // Unsubscribes what CallOnInit queued.
     virtual void Dispose();

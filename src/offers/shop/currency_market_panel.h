@@ -48,6 +48,8 @@ public:
     const CurrencyOfferDataItem& Offer() const { return _offer; }
     // What a purchase pays, bonus aside.
     int Amount() const { return _amount; }
+    // Whether a purchase from this view pays the first-purchase bonus, as settled when the panel opened.
+    bool IsBonusActive() const { return _isBonusActive; }
     DiscountPackItem& PackItem() const { return *_packItem; }
 
 private:
