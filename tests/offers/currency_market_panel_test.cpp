@@ -138,6 +138,37 @@ TEST_F(CurrencyPacks, APackPaidForInARunThatDiedIsPaidOutOnceAtTheNextStart) {
     EXPECT_EQ(Crystals(), before + amount);
 }
 
+// Killed again at the next start, after the purchase is on record and before the shop's manager exists to pay it: the
+// start after pays it, once.
+TEST_F(CurrencyPacks, APackWhoseRecordOutlivedASecondKillIsPaidOutOnceAtTheStartAfter) {
+    Start();
+    const CurrencyMarketItem& view = *Views()[0];
+    const int amount = view.Amount();
+    const int before = Crystals();
+    driver.Tap(ScreenRect(view.PackItem().GetNode()).Center());
+    driver.Wait(0.5);
+    ASSERT_TRUE(ExecuteCommand(driver, "store buy").Find("ok")->AsBool());
+    driver.RestartAfterKill();
+    bool isRecorded = false;
+    for (int frame = 0; frame < 3000 && !isRecorded && !driver.TryGame(); ++frame) {
+        driver.RunFrames();
+        isRecorded = Logged("A purchase that no request waited for") > 0;
+    }
+    ASSERT_TRUE(isRecorded);
+    ASSERT_EQ(Logged("A pack paid for in an earlier run pays"), 0) << "killed before the shop's manager is made";
+    driver.RestartAfterKill();
+    driver.Settle();
+    driver.Wait(3);
+    EXPECT_EQ(Crystals(), before + amount);
+    EXPECT_EQ(Logged("A pack paid for in an earlier run pays"), 1);
+    ASSERT_TRUE(ExecuteCommand(driver, "store redeliver").Find("ok")->AsBool());
+    driver.Wait(1);
+    driver.Restart();
+    driver.Settle();
+    driver.Wait(3);
+    EXPECT_EQ(Crystals(), before + amount);
+}
+
 // Under the first-purchase bonus, the first crystal pack pays its bonus although its purchase is on record by the time
 // it is paid out; the next one does not.
 TEST_F(CurrencyPacks, AFirstPackPaidForInARunThatDiedPaysItsBonusAndTheNextNone) {

@@ -19,7 +19,19 @@ std::vector<CommonProductData> PurchaseProductsData::GetProducts() const {
 
 PurchaseBaseManager::PurchaseBaseManager(PurchaseDataManager& dataManager, IAnalyticsManager& analytics,
                                          const PurchaseProductsData& products)
-    : _dataManager(dataManager), _analytics(analytics), _catalogue(products.GetProducts()) {}
+    : _dataManager(dataManager), _analytics(analytics), _catalogue(products.GetProducts()) {
+    // Recorded in a run that ended before any seller paid them out.
+    for (const UnpaidPurchaseItemData& item : _dataManager.Data().UnpaidPurchaseItems()) {
+        const ICommonProductData* known = GetCommonProductData(item.ProductID);
+        CommonProductData entry = known ? *known : CommonProductData{.ProductId = item.ProductID};
+        entry.CustomTransactionData = std::make_shared<const Tidewater::CustomTransactionData>(
+            Tidewater::CustomTransactionData{.ProductId = item.ProductID,
+                                             .TransactionID = item.TransactionID,
+                                             .LocalizedTitle = item.LocalizedTitle});
+        _debugLogUtil.Log("A purchase recorded before and not paid out yet: '" + item.ProductID + "'");
+        _unanswered.push_back(std::move(entry));
+    }
+}
 
 PurchaseBaseManager::~PurchaseBaseManager() = default;
 
@@ -99,17 +111,25 @@ void PurchaseBaseManager::OnProcessPurchaseCompleted(CommonProductData& entry) {
             _debugLogUtil.LogError(Format("{0}\n{1}", error.what(), entry.ToString()));
         }
     }
-    const bool isNew = _dataManager.CheckProduct(entry);
+    const bool isRequested = IsRequested(entry.ProductId);
+    const bool isNew = _dataManager.CheckProduct(entry, !isRequested);
     _onProcessPurchase.Invoke(entry);
-    if (!isNew || IsRequested(entry.ProductId)) return;
+    if (!isNew || isRequested) return;
     _debugLogUtil.Log("A purchase that no request waited for: '" + entry.ProductId + "'");
-    if (std::ranges::none_of(_sellers, [&entry](const PayOut& payOut) { return payOut(entry); }))
+    if (std::ranges::none_of(_sellers, [&entry](const PayOut& payOut) { return payOut(entry); })) {
         _unanswered.push_back(entry);
+    } else {
+        _dataManager.MarkPaid(entry);
+    }
 }
 
 void PurchaseBaseManager::CallOnUnansweredPurchase(PayOut payOut) {
     std::erase_if(_sellers, [](const PayOut& seller) { return !seller; });
-    std::erase_if(_unanswered, [&payOut](const CommonProductData& entry) { return payOut(entry); });
+    std::erase_if(_unanswered, [&](const CommonProductData& entry) {
+        if (!payOut(entry)) return false;
+        _dataManager.MarkPaid(entry);
+        return true;
+    });
     _sellers.push_back(std::move(payOut));
 }
 

@@ -16,7 +16,8 @@ DateTime ParseTicks(const std::string& text) {
 
 }  // namespace
 
-PurchaseData::PurchaseData(const PurchaseDataSaveFormat& saved) : SubscriptionItemsLocal(saved.SubscriptionItems) {
+PurchaseData::PurchaseData(const PurchaseDataSaveFormat& saved)
+    : SubscriptionItemsLocal(saved.SubscriptionItems), UnpaidPurchaseItemsLocal(saved.UnpaidPurchaseItems) {
     for (const auto& item : saved.PurchaseItems) {
         PurchaseItemsLocal.push_back({item.ProductID, item.TransactionID, ParseTicks(item.Date)});
     }
@@ -24,7 +25,8 @@ PurchaseData::PurchaseData(const PurchaseDataSaveFormat& saved) : SubscriptionIt
 }
 
 PurchaseDataSaveFormat PurchaseData::ToSaveFormat() const {
-    PurchaseDataSaveFormat saved{.SubscriptionItems = SubscriptionItemsLocal};
+    PurchaseDataSaveFormat saved{.SubscriptionItems = SubscriptionItemsLocal,
+                                 .UnpaidPurchaseItems = UnpaidPurchaseItemsLocal};
     for (const auto& item : PurchaseItemsLocal) {
         saved.PurchaseItems.push_back({item.ProductID, item.TransactionID, std::to_string(item.Date.Ticks())});
     }
@@ -40,18 +42,39 @@ PurchaseDataManager::PurchaseDataManager() : MainDataManager({"PurchaseDataManag
     LoadData();
 }
 
-bool PurchaseDataManager::CheckProduct(const ICommonProductData& entry) {
-    const std::string transactionId = entry.CustomTransactionData ? entry.CustomTransactionData->TransactionID : "";
+namespace {
+
+std::string TransactionIdOf(const ICommonProductData& entry) {
+    return entry.CustomTransactionData ? entry.CustomTransactionData->TransactionID : "";
+}
+
+}  // namespace
+
+bool PurchaseDataManager::CheckProduct(const ICommonProductData& entry, bool isUnanswered) {
+    const std::string transactionId = TransactionIdOf(entry);
     auto& items = LocalData().PurchaseItemsLocal;
     const bool isKnown = std::ranges::any_of(items, [&](const PurchaseItemData& item) {
         return item.ProductID == entry.ProductId && item.TransactionID == transactionId;
     });
     if (isKnown) return false;
     items.push_back({entry.ProductId, transactionId, Clock::Now()});
+    if (isUnanswered) {
+        LocalData().UnpaidPurchaseItemsLocal.push_back(
+            {entry.ProductId, transactionId,
+             entry.CustomTransactionData ? entry.CustomTransactionData->LocalizedTitle : ""});
+    }
     LocalData().HasAnyPurchaseLocal.Set(true);
     // Written in this frame: the store hears that the purchase is safe only after it is on disk.
     SaveData(true, true);
     return true;
+}
+
+void PurchaseDataManager::MarkPaid(const ICommonProductData& entry) {
+    const std::string transactionId = TransactionIdOf(entry);
+    const auto erased = std::erase_if(LocalData().UnpaidPurchaseItemsLocal, [&](const UnpaidPurchaseItemData& item) {
+        return item.ProductID == entry.ProductId && item.TransactionID == transactionId;
+    });
+    if (erased > 0) SaveData(true, true);
 }
 
 void PurchaseDataManager::AddSubscriptionItemData(SubscriptionItemData record) {
