@@ -4,6 +4,7 @@
 #include "core/localization/localization.h"
 #include "platform/animation/animator.h"
 #include "platform/scene/node.h"
+#include "platform/text/label.h"
 #include "ui/popups/popup_registry.h"
 
 namespace Tidewater {
@@ -40,7 +41,10 @@ void ShortEventShowcasePopup::StartUp() {
         }
         SetSprite("StartStateView/LastItem", assets.EventItems.back());
     }
-    SetSprite("StartStateView/InlineItem", assets.SpriteAsset);
+    // The event's picture stands for <sprite=0> in the texts.
+    for (const char* text : {"Message", "Description1", "Description2"}) {
+        Require<Label>(text).SetSprites({Sprite::Named(assets.SpriteAsset)});
+    }
     SetText("Description1", GetTranslationWithParams("ShortEvent/ShortEventPopup_Description_1"));
     SetText("Description2", GetTranslationWithParams("ShortEvent/ShortEventPopup_Description_2"));
     SetText("Message", GetTranslationWithParams("ShortEvent/ShowcasePopup_" + data.ShortEventId + "_" +
