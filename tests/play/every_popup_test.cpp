@@ -48,6 +48,18 @@ bool IsOneLineText(const Node& label, const Node& popup) {
     return false;
 }
 
+// The ribbon a label is the title of, if any.
+const Node* RibbonOf(const Node& label, const Node& popup) {
+    for (const Node* at = label.Parent(); at && at != &popup; at = at->Parent()) {
+        if (at->Name() == "Ribbon") return at;
+    }
+    return nullptr;
+}
+
+// A ribbon's ends fold back behind its band; a title shrunk to its longest stops short of the band's rounded ends, by
+// more than half the ribbon's height.
+constexpr float kRibbonEndShare = 0.6f;
+
 void ExpectFinished(const Popup& popup) {
     for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
         if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
@@ -56,6 +68,13 @@ void ExpectFinished(const Popup& popup) {
         EXPECT_FALSE(label->SplitsWord()) << path << " breaks a word of \"" << label->Text() << '"';
         EXPECT_TRUE(label->LineCount() == 1 || !IsOneLineText(label->GetNode(), popup.GetNode()))
             << path << " sets \"" << label->Text() << "\" on " << label->LineCount() << " lines";
+        if (const Node* ribbon = RibbonOf(label->GetNode(), popup.GetNode()); ribbon && label->LineCount() == 1) {
+            const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
+            const Rect band = ScreenRect(*ribbon);
+            const float margin = kRibbonEndShare * band.Height();
+            EXPECT_TRUE(text.min.x >= band.min.x + margin - 0.5f && text.max.x <= band.max.x - margin + 0.5f)
+                << path << " runs to the ends of its ribbon with \"" << label->Text() << '"';
+        }
         // A text of a card keeps within the card, off its neighbours.
         if (const Node* card = CardOf(label->GetNode(), popup.GetNode())) {
             const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
