@@ -9,6 +9,7 @@
 #include "events/plain/plain_event_manager.h"
 #include "events/plain/plain_event_progress_items.h"
 #include "platform/render/image.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
 #include "platform/scene/template.h"
@@ -30,8 +31,14 @@ PlainEventAssetsData SampleAssets() {
 
 constexpr float kScrollSeconds = 0.3f;
 
-PlainEventShowcasePopupData ShowcaseSample(PlainEventAvailableState state) {
-    return {.AssetsData = SampleAssets(), .State = state, .EventId = "DirovuzeVoriri"};
+// The event's countdown as a player meets it: two days and some hours to go. The sample keeps it.
+TimerHandlerUtil* SampleTimer(PopupSample& game) {
+    const DateTime end = Clock::Now().AddDays(2).AddHours(5);
+    return game.Keep(std::make_shared<TimerHandlerUtil>(game.Bind([end] { return end; }), Callback())).get();
+}
+
+PlainEventShowcasePopupData ShowcaseSample(PopupSample& game, PlainEventAvailableState state) {
+    return {.AssetsData = SampleAssets(), .Timer = SampleTimer(game), .State = state, .EventId = "DirovuzeVoriri"};
 }
 
 // Halfway through the event: the first levels claimed, one reached and waiting, the rest ahead.
@@ -50,6 +57,7 @@ PlainEventProgressPopupData ProgressSample(PopupSample& game, int level, int cla
         .SoundManager = &game.Get<ISoundManager>(),
         .ProgressData = progress.get(),
         .AssetsData = *assets,
+        .Timer = SampleTimer(game),
         .OnClaimPressed = game.Bind([](int, Fn<void(bool)>) {}),
         .GetRewardData = game.Bind([table](int at) {
             const PlainEventServerItemData* row = table->FindLevel(at);
@@ -63,9 +71,10 @@ PlainEventProgressPopupData ProgressSample(PopupSample& game, int level, int cla
 
 }  // namespace
 
-REGISTER_POPUP(PlainEventShowcasePopup, [](PopupSample&) { return ShowcaseSample(PlainEventAvailableState::Start); });
+REGISTER_POPUP(PlainEventShowcasePopup,
+               [](PopupSample& game) { return ShowcaseSample(game, PlainEventAvailableState::Start); });
 REGISTER_POPUP_STATE(PlainEventShowcasePopup, End,
-                     [](PopupSample&) { return ShowcaseSample(PlainEventAvailableState::End); });
+                     [](PopupSample& game) { return ShowcaseSample(game, PlainEventAvailableState::End); });
 REGISTER_POPUP(PlainEventProgressPopup, [](PopupSample& game) { return ProgressSample(game, 3, 1); });
 // Before the first level, and at the last one.
 REGISTER_POPUP_STATE(PlainEventProgressPopup, NoLevelYet, [](PopupSample& game) { return ProgressSample(game, 0, 0); });
