@@ -18,6 +18,7 @@
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "offers/shop/flash_sale_panel.h"
 #include "platform/runtime/clock.h"
+#include "platform/text/label.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/widgets/progress_bar.h"
@@ -185,6 +186,29 @@ TEST_F(PermanentEvent, AnEventWhoseDecorNoTaskHoldsNeverOpens) {
     for (PermanentEventCondition condition : {Available, Completed, CanStart})
         EXPECT_FALSE(Event().GetEventCondition("Lost", condition)) << EnumName(condition);
     EXPECT_THROW(Event().GetEventCondition(kEvent, static_cast<PermanentEventCondition>(7)), std::out_of_range);
+}
+
+// The event's sale never runs out, so its shop tells of no stock, where the story's shop says how many are left.
+TEST_F(PermanentEvent, TheShopsSaleTellsOfNoStockForWhatNeverRunsOut) {
+    StartQuietly();
+    OpenTargetTask();
+    Event().StartEvent(kEvent);
+    const std::unique_ptr<ICombinedMarketEventManager> shop = Event().MakeCombinedMarketEventManager();
+    shop->ShowCombinedMarket();
+    ASSERT_TRUE(
+        driver.WaitUntil([&] { return driver.Popups() == std::vector<std::string>{"CombinedMarketEventPopup"}; }));
+    driver.Wait(1);
+    const Node& items = *driver.FindVisible("FlashSalePanel/Items");
+    int shown = 0;
+    for (const Node* item : items.Children()) {
+        if (!item->IsActiveInHierarchy()) continue;
+        ++shown;
+        EXPECT_FALSE(item->Require("Count").IsActiveInHierarchy()) << item->Require<Label>("Count").Text();
+        EXPECT_TRUE(item->Require("CoinButton").IsActiveInHierarchy() ||
+                    item->Require("CrystalButton").IsActiveInHierarchy())
+            << item->Name();
+    }
+    EXPECT_EQ(shown, 6);
 }
 
 TEST_F(PermanentEvent, TheFlashSaleClimbsPerPurchaseAndStartsAfreshWithEachEvent) {

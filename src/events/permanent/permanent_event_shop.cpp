@@ -35,12 +35,20 @@ std::shared_ptr<OfferPackItem> EventPack(OfferPackType type, const char* product
 
 }  // namespace
 
+// The shop as it is during an event: its sale stocked with the six items, of which the first has been bought twice.
 REGISTER_POPUP(CombinedMarketEventPopup, [](PopupSample& game) {
-    auto& manager = game.Get<FlashSaleEventManager>();
+    std::shared_ptr<FlashSalePanelData> sale = game.Get<FlashSaleEventManager>().GetFlashSalesPanelData();
+    if (sale->FlashSalesData.empty()) {
+        sale->FlashSalesData = FlashSaleEventDataManager::FreshSaleItems();
+        const auto& first = FlashSaleEventDataManager::SaleElements().front();
+        FlashSaleDataItem& bought = *sale->FlashSalesData.front();
+        bought.ClaimedCount = 2;
+        bought.Cost = first.CostData().GetCost(bought.ClaimedCount.Value());
+    }
     return CombinedMarketEventPopupData{
         .SoundManager = &game.Get<ISoundManager>(),
         .LimitedTimeOfferPanelData = game.Get<LimitedTimeOfferEventManager>().GetLimitedTimeOfferPanelData(),
-        .FlashSalePanelData = manager.GetFlashSalesPanelData(),
+        .FlashSalePanelData = std::move(sale),
     };
 });
 
@@ -146,15 +154,20 @@ const std::vector<FlashSaleEventShopItemServerData>& FlashSaleEventDataManager::
     return elements;
 }
 
-void FlashSaleEventDataManager::UpdateFlashSaleItems() {
-    auto& data = LocalData();
-    data.FlashSales.clear();
+std::vector<FlashSaleItemPtr> FlashSaleEventDataManager::FreshSaleItems() {
+    std::vector<FlashSaleItemPtr> items;
     for (const auto& slot : SaleElements()) {
         const auto& cost = slot.CostData();
-        data.FlashSales.push_back(std::make_shared<FlashSaleDataItem>(
-            slot.ElementData().UnitType, slot.ElementData().UnitLevel(), cost.CurrencyType(), cost.MinCost(),
-            FlashSaleDataItem::kUnlimited, false));
+        items.push_back(std::make_shared<FlashSaleDataItem>(slot.ElementData().UnitType, slot.ElementData().UnitLevel(),
+                                                            cost.CurrencyType(), cost.MinCost(),
+                                                            FlashSaleDataItem::kUnlimited, false));
     }
+    return items;
+}
+
+void FlashSaleEventDataManager::UpdateFlashSaleItems() {
+    auto& data = LocalData();
+    data.FlashSales = FreshSaleItems();
     data.FlashSalesLastGeneratedTime = Clock::Now();
     SaveData();
 }

@@ -148,6 +148,8 @@ public:
 
     // Six items at their lowest prices, none bought.
     void UpdateFlashSaleItems();
+    // Those six items, as an event's sale starts with them.
+    static std::vector<FlashSaleItemPtr> FreshSaleItems();
     // One more bought: the price climbs by the place's step, up to its most.
     void ClaimFlashSale(FlashSaleDataItem& item);
 };

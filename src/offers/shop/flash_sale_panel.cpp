@@ -53,8 +53,11 @@ void FlashSaleItem::RefreshBuyButton() {
 
 void FlashSaleItem::RefreshCount() {
     const int remaining = _item->RemainCount();
-    Require<Label>("Count").SetText(remaining < 1 ? Translate("CombineMarket_Panel_OutOfStock")
-                                                  : Format(Translate("CombineMarket_Panel_Left"), remaining));
+    // An item that never runs out, as the event's are, has no stock to tell of: its count would be a huge number.
+    Label& count = Require<Label>("Count");
+    count.SetActive(_item->MaxCount != FlashSaleDataItem::kUnlimited);
+    count.SetText(remaining < 1 ? Translate("CombineMarket_Panel_OutOfStock")
+                                : Format(Translate("CombineMarket_Panel_Left"), remaining));
     _buyButton->GetNode().SetActive(remaining > 0);
     Require("VideoButton").SetActive(remaining > 0 && _isVideoOffered);
 }
