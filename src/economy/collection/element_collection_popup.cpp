@@ -2,6 +2,7 @@
 
 #include "core/commands/flow.h"
 #include "economy/ads/monetization_manager.h"
+#include "economy/collection/element_collection_data_manager.h"
 #include "economy/collection/element_collection_tabs.h"
 #include "guidance/tutorial_manager.h"
 #include "guidance/tutorial_step_controller.h"
@@ -19,8 +20,30 @@ constexpr float kForcedSlideSeconds = 0.01f;
 
 }  // namespace
 
-REGISTER_POPUP(ElementCollectionPopup,
-               [](PopupSample& game) { return ElementCollectionPopupData{{}, game.Get<ElementCollectionManager>()}; });
+// The book some days into the story: the garden's chains found part of the way and one to its top, with its crystals
+// waiting, the house's begun, and the rest still to find.
+REGISTER_POPUP(ElementCollectionPopup, [](PopupSample& game) {
+    auto& book = game.Get<ElementCollectionManager>();
+    ElementCollectionDataManager& data = book.GetServices().data;
+    constexpr int kHighestLevel = 30;
+    const auto find = [&data](UnitType type, int levels) {
+        for (int level = 0; level < levels && !data.IsMaxLevelUnlocked(type); ++level)
+            data.TryIncreaseLastUnlockedLevel(type, level);
+    };
+    std::vector<std::pair<UnitType, int>> found;
+    for (const ElementCollectionSectionData& section : data.Data().ElementsSectionData) {
+        const size_t chains = section.Elements.size();
+        if (section.SectionType == ElementCollectionSectionType::Garden) {
+            for (size_t i = 0; i < chains; ++i)
+                found.emplace_back(section.Elements[i].UnitType, i == 0 ? kHighestLevel : 3);
+        } else if (section.SectionType == ElementCollectionSectionType::Renovation) {
+            for (size_t i = 0; i < std::min<size_t>(chains, 2); ++i)
+                found.emplace_back(section.Elements[i].UnitType, 2);
+        }
+    }
+    for (const auto& [type, levels] : found) find(type, levels);
+    return ElementCollectionPopupData{{}, book};
+});
 
 void ElementCollectionPopup::Awake() {
     _sectionsTab = &Require<ElementCollectionSectionsTab>("SectionsTab");
