@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/commands/flow.h"
 #include "guidance/tutorial_manager.h"
 #include "meta/data/decor_references.h"
 #include "meta/data/meta_scene_data_manager.h"
@@ -52,12 +53,29 @@ REGISTER_POPUP(DecorVariationSelectionPopup, [](PopupSample& game) {
     };
 });
 
+// As a season's look is claimed: the scene focused on the decor, which already wears the new look beside its own.
 REGISTER_POPUP(ChangeAlternativeDecorVariationPopup, [](PopupSample& game) {
+    constexpr int kSeasonLook = 2;
     auto& decors = game.Get<MetaSceneDataManager>();
+    const DecorPackPtr pack = decors.GetDecorInformationPack("BP5");
+    AlternativeDecorZoneItemData& state = *pack->AsAlternative();
+    game.AfterClose([&state, collected = state.CollectedVariationIndexes, isAvailable = state.IsAvailable.Value(),
+                     look = state.AlternativeItemVariation.Value()] {
+        state.CollectedVariationIndexes = collected;
+        state.IsAvailable = isAvailable;
+        state.AlternativeItemVariation = look;
+    });
+    state.CollectedVariationIndexes = {AlternativeDecorZoneItemData::kOwnLook, kSeasonLook};
+    state.IsAvailable = true;
+    state.AlternativeItemVariation = kSeasonLook;
+    auto& scene = game.Get<AlternativeDecorSceneManager>();
+    StartFlow(scene.ShowDecorScene(true, pack->DecorID()));
+    game.AfterClose([&scene] { StartFlow(scene.CloseDecorScene()); });
     return ChangeAlternativeDecorVariationPopupData{
         .MetaSceneDataManager = decors,
         .AlternativeDecorInfoManager = game.Get<AlternativeDecorInfoManager>(),
-        .DecorInformationPack = decors.GetDecorInformationPack("BP5"),
+        .DecorInformationPack = pack,
+        .PredictIndex = kSeasonLook,
     };
 });
 

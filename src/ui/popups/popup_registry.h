@@ -37,6 +37,8 @@ public:
     // The HUD's panels hidden as the sample's opener hides them, so that the popup is seen as the game shows it;
     // they come back once the popup has closed.
     void HideHudPanels(const std::vector<HudPanelType>& panels);
+    // Something else the opener did, undone once the popup has closed.
+    void AfterClose(std::function<void()> undo) { _afterClose.push_back(std::move(undo)); }
     // Called by whoever shows a sample, once its popup has closed: undoes what the sample's opener did.
     void Closed();
 
