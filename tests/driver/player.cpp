@@ -63,6 +63,8 @@ constexpr double kLongestTaskSeconds = 2 * 3600;
 constexpr int kMostAbsencesForATask = 200;
 // With no merge, drop or absence either.
 constexpr double kLongestIdleSeconds = 420;
+// Until a popup's opening has settled: the longest, a list of five notes popping in one after another, takes 2.5 s.
+constexpr double kPopupSettleSeconds = 2.6;
 
 void CollectReachable(const Node& node, std::vector<Button*>& buttons) {
     if (!node.IsActiveInHierarchy()) return;
@@ -422,7 +424,7 @@ bool Player::AnswerPopup() {
     const Popup* popup = _driver.TopPopup();
     if (!popup || !popup->IsOpen()) return false;
     const Node& node = popup->GetNode();
-    Picture(_driver.Popups().back(), true, 2.6);
+    Picture(_driver.Popups().back(), true, kPopupSettleSeconds);
     if (Buy(*popup) || WatchVideo(*popup) || ScrollToClaim(*popup)) return true;
     // A look, an applicant or an outfit is picked before it is confirmed.
     if (node.Find("ConfirmButton")) {
@@ -588,8 +590,12 @@ void Player::Picture(std::string_view what, bool settle, double settleSeconds) {
     // A scene or a chat is tapped through many times a second.
     if (what == _lastPicture && Time::Now() - _lastPictureTime < 1.5) return;
     _lastPicture = what;
-    // Typing, fades and slides have settled by then.
+    // Typing, fades and slides have settled by then; a popup that began to open meanwhile, as a story's popups do,
+    // is pictured once its opening has settled, as any other popup is.
+    const bool hadPopup = !_driver.Popups().empty();
     if (settle) _driver.Wait(settleSeconds);
+    if (settle && !hadPopup && !_driver.Popups().empty() && settleSeconds < kPopupSettleSeconds)
+        _driver.Wait(kPopupSettleSeconds - settleSeconds);
     _lastPictureTime = Time::Now();
     const Managers* game = _driver.TryGame();
     const auto* location = game ? game->locations->LocationData().Value().get() : nullptr;
