@@ -1,6 +1,7 @@
 #include "guidance/tutorial_hand.h"
 
 #include "platform/render/canvas.h"
+#include "platform/render/image.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
@@ -15,6 +16,10 @@ namespace {
 constexpr float kLabelMargin = 40;
 // Between the fingertip and the button's edge.
 constexpr float kButtonInset = 6;
+// The drawn hand within its picture (Icons/Hand), as shares of the picture from its top left: the box's corners by the
+// fingertip are empty.
+constexpr Vec2 kFingerOutline[] = {{0.33f, 0.09f}, {0.5f, 0.09f},  {0.91f, 0.57f}, {0.91f, 0.78f},
+                                   {0.83f, 0.97f}, {0.37f, 0.97f}, {0.13f, 0.56f}, {0.17f, 0.45f}};
 
 }  // namespace
 
@@ -27,9 +32,55 @@ void TutorialHandController::LateUpdate() {
     if (!_targetToFollow) return;
     _hand->SetActive(_targetToFollow->IsActiveInHierarchy());
     if (!_hand->IsActiveSelf()) return _gesture.reset();
-    const Vec2 position = TapPoint(*_targetToFollow);
-    SetScreenPosition(GetNode(), position);
+    TurnIntoView(std::nullopt);
+    const Vec2 position = ScreenPosition(GetNode());
     _gesture = {position, position};
+}
+
+// A button at a corner of the screen, pointed at from the side the finger lies on, would have the finger reach past
+// the screen's edge. Then the finger is turned by the first of the angle's mirror images, across the upright, across
+// the level, or both, that keeps it on the screen; failing that, the one that leaves the least of it outside. The tip,
+// beside a label on the finger's side, moves with the turn.
+void TutorialHandController::TurnIntoView(std::optional<Vec2> fixedTip) {
+    const auto place = [&](float angle) {
+        _hand->SetLocalRotation(angle);
+        SetScreenPosition(GetNode(), fixedTip ? *fixedTip : TapPoint(*_targetToFollow));
+    };
+    float best = _angle;
+    float bestOverflow = std::numeric_limits<float>::max();
+    for (const float angle : {_angle, -_angle, 180 - _angle, 180 + _angle}) {
+        place(angle);
+        const float overflow = Overflow();
+        if (overflow < bestOverflow) {
+            best = angle;
+            bestOverflow = overflow;
+        }
+        if (overflow == 0) break;
+    }
+    place(best);
+}
+
+// How far past the screen's edges the finger reaches at rest, added up over the four edges; while it flies in or grows,
+// as it will lie once it is there.
+float TutorialHandController::Overflow() const {
+    const Vec3 position = _hand->LocalPosition();
+    const Vec2 scale = _hand->LocalScale();
+    _hand->SetLocalPosition(_restPosition);
+    _hand->SetLocalScale(1);
+    const Image* image = _handImages.front()->GetComponentInChildren<Image>();
+    const Node& picture = image ? image->GetNode() : *_handImages.front();
+    const Rect box = picture.LocalRect();
+    const Affine toScreen = WorldToScreenFor(picture) * picture.LocalToWorld();
+    const auto onScreen = [&](Vec2 share) { return toScreen.Apply(box.min + Vec2(share.x, 1 - share.y) * box.Size()); };
+    Rect finger{onScreen(kFingerOutline[0]), onScreen(kFingerOutline[0])};
+    for (const Vec2 share : kFingerOutline)
+        finger = {glm::min(finger.min, onScreen(share)), glm::max(finger.max, onScreen(share))};
+    _hand->SetLocalPosition(position);
+    _hand->SetLocalScale(scale);
+    const Vec2 screen(Screen::Size());
+    const Vec2 before = glm::max(Vec2(0) - finger.min, Vec2(0));
+    const Vec2 past = glm::max(finger.max - screen, Vec2(0));
+    return before.x + before.y + past.x + past.y;
 }
 
 // The finger lies along its own direction from the tip: aimed at a button's middle, it would hide the button's label.
@@ -61,6 +112,8 @@ void TutorialHandController::ResetHand() {
     _hand->SetLocalPosition(Vec2(0));
     _hand->SetLocalRotation(0);
     _hand->SetLocalScale(1);
+    _angle = 0;
+    _restPosition = Vec2(0);
     _hand->SetActive(false);
     ShowHandImage(*_handImages.front());
     _targetToFollow = nullptr;
@@ -76,8 +129,10 @@ void TutorialHandController::StartTap(Vec2 position, float yShiftRatio, float an
     _gesture = {position, position};
     SetScreenPosition(GetNode(), position);
     _hand->SetActive(true);
-    _hand->SetLocalRotation(angle);
-    _hand->SetLocalPosition(Vec2(0, -Shift(yShiftRatio)));
+    _angle = angle;
+    _restPosition = Vec2(0, -Shift(yShiftRatio));
+    _hand->SetLocalPosition(_restPosition);
+    TurnIntoView(position);
     _appearingTween = GetHandAppearingAnimation(startFromCenter).OnComplete(Bind([this] {
         _handTween = CreateHandTapTween().AppendInterval(1.05f).SetLoops(kEndlessLoops);
     }));

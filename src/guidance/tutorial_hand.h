@@ -20,7 +20,8 @@ public:
     void ShowHandImage(const Node& image);
     // Keeps the anchor on the target, wherever that is, until the next reset: on its middle, or beside its label.
     void SetUpFollowTarget(const Node& target) { _targetToFollow = target; }
-    // The shifts are shares of half the finger's height.
+    // The finger is turned by the angle, or by a mirror image of it where the finger would reach past the screen's
+    // edge. The shifts are shares of half the finger's height.
     void StartTap(Vec2 position, float yShiftRatio, float angle, bool startFromCenter);
     void PointTo(Vec2 from, Vec2 to, float duration, float yShiftRatio);
 
@@ -34,6 +35,8 @@ private:
     void OnDestroy() override { ResetHand(); }
 
     Vec2 TapPoint(const Node& target) const;
+    void TurnIntoView(std::optional<Vec2> fixedTip);
+    float Overflow() const;
     float Shift(float ratio) const { return ratio * _hand->Size().y / 2; }
     void AppendFrames(const Sequence& sequence, bool isPress, size_t count);
     Sequence CreateHandTapTween();
@@ -45,6 +48,9 @@ private:
     TweenHandle _appearingTween;
     TweenHandle _handTween;
     Ref<const Node> _targetToFollow;
+    // Of the tap now shown: the angle asked for, and where the finger rests below its anchor.
+    float _angle = 0;
+    Vec2 _restPosition{0};
     std::optional<Gesture> _gesture;
 };
 

@@ -1,17 +1,28 @@
 // The collection book's tutorial comes when the book does: never under a claim or its story, nor under the curtain
 // of a leave, and a player who leaves before it begins meets it on the way back.
+#include "core/commands/flow.h"
+#include "core/game_flow/game_flow_manager.h"
 #include "driver/player.h"
 #include "economy/collection/element_collection_manager.h"
+#include "guidance/tutorial_hand.h"
+#include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/meta_location_data.h"
+#include "locations/scene_controller.h"
 #include "meta/decor/to_do_star_button.h"
 #include "meta/decor/to_do_star_items_manager.h"
+#include "platform/render/canvas.h"
+#include "platform/render/image.h"
+#include "platform/runtime/screen.h"
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
 #include "story/actions/payloads.h"
 #include "story/actions/storyline_manager.h"
 #include "story/chat/chat_data.h"
 #include "tasks/tasks_test.h"
+#include "ui/buttons/button_with_properties.h"
+#include "ui/popups/popup.h"
+#include "ui/widgets/ui_elements_container.h"
 
 namespace Tidewater {
 namespace {
@@ -130,6 +141,40 @@ TEST_F(GardenTutorials, TheBookComesAsTheStoryOfAClaimFromTheBoardEnds) {
     EXPECT_FALSE(isBookUnderStory);
     EXPECT_TRUE(IsBookRunning()) << "at the story's end";
     EXPECT_TRUE(Game().locations->IsAt(GameLocation::Meta));
+}
+
+// The book sits in the HUD's top corner: the hand points at it from inside the screen, whole, at every shape.
+TEST_F(GardenTutorials, TheHandOnTheBookLiesWhollyOnTheScreen) {
+    StartWithTheBookDue();
+    driver.Wait(2);
+    for (int i = 0; i < 3 && driver.TopPopup(); ++i) {
+        driver.TopPopup()->Close();
+        driver.Wait(1);
+    }
+    StartFlow(Game().gameFlow->GetTaskCompletePostProcess());
+    ASSERT_TRUE(driver.WaitUntil([this] { return IsBookRunning(); }, 10));
+    const TutorialHandController& hand =
+        Game().locations->CurrentSceneController()->UiElements().ContainerUnderPopups().Hand();
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        SCOPED_TRACE(Format("{0}x{1}", screen.x, screen.y));
+        Screen::Resize(screen);
+        // The hand has flown in and grown.
+        driver.Wait(1.5);
+        ASSERT_TRUE(hand.IsActiveAndEnabled() && hand.CurrentGesture());
+        EXPECT_TRUE(ScreenRect(Game().hud->ElementCollectionButton().GetNode()).Contains(hand.CurrentGesture()->from));
+        int pictures = 0;
+        for (const Image* picture : hand.GetNode().GetComponentsInChildren<Image>()) {
+            // The finger; the ripple of a press may spread past the edge.
+            if (!picture->IsActiveAndEnabled() || picture->GetNode().Name() != "Picture") continue;
+            ++pictures;
+            // The drawn hand fills about two thirds of its picture's box, whose corners by the fingertip are empty.
+            const Rect box = ScreenRect(picture->GetNode());
+            const Vec2 margin = box.Size() / 3.f;
+            const Rect inside{margin, Vec2(screen) - margin};
+            EXPECT_TRUE(inside.Contains(box.Center())) << Format("{0},{1}", box.Center().x, box.Center().y);
+        }
+        EXPECT_GT(pictures, 0);
+    }
 }
 
 }  // namespace
