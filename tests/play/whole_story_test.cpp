@@ -95,6 +95,7 @@ TEST_F(LiveFeatures, APlayerOfTheWholeStoryMeetsEachOnTheCalendar) {
     EXPECT_GT(tally.videos, 0);
     EXPECT_GT(tally.claims, 0) << "of the pass's free track";
     EXPECT_GT(tally.permanentEventMerges, 0);
+    EXPECT_GT(tally.shortEventMerges, 0) << "the shells found were merged on the short event's board";
     // Quitting saves every record.
     RestartGame();
     EXPECT_FALSE(Record("BattlePassDataManager").At("BattlePasses").Items()[0].At("IsPurchased").AsBool());
@@ -104,6 +105,9 @@ TEST_F(LiveFeatures, APlayerOfTheWholeStoryMeetsEachOnTheCalendar) {
     EXPECT_EQ(plain.At("PlainEvents").Items()[0].At("ID").AsString(), "DirovuzeVoriri");
     EXPECT_FALSE(plain.At("PlainEvents").Items()[0].At("IsActive").AsBool()) << "and it is over";
     EXPECT_GE(plain.At("ProgressData").At("Level").AsInt(), 1) << "its tasks were handed in";
+    const auto& levels = plain.At("ProgressData").At("LevelsData").Items();
+    for (int level = 0; level < plain.At("ProgressData").At("Level").AsInt() && level < std::ssize(levels); ++level)
+        EXPECT_TRUE(levels[level].At("IsClaimed").AsBool()) << "the plain event's level " << level << " was claimed";
 
     const Json events = Record("ShortEventDataManager");
     ASSERT_EQ(events.At("ShortEvents").Items().size(), 2u);
