@@ -6,6 +6,7 @@
 #include "core/game_flow/game_flow_manager.h"
 #include "core/localization/localization.h"
 #include "driver/game_test.h"
+#include "driver/player.h"
 #include "economy/levels/progress_data_manager.h"
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_manager.h"
@@ -157,6 +158,45 @@ TEST_F(ShortEvent, ATutorialAfterAClaimWaitsUntilItsBoardIsClosed) {
     EXPECT_FALSE(Game().tutorial->IsStepInProgress(kBook)) << "behind the board";
     CloseBoard();
     EXPECT_TRUE(driver.WaitUntil([this] { return Game().tutorial->IsStepInProgress(kBook); }, 3));
+}
+
+// The event's start that comes while a lesson is under way shows its showcase and board only once the lesson is over:
+// over it the board had no way to close, and the lesson's hand pointed at what the board covers.
+TEST_F(ShortEvent, ItsStartWaitsForALessonUnderWay) {
+    constexpr auto kBook = KeystoneTutorialStepName::CollectionBook;
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) {
+        if (step != kBook) Game().tutorial->CompleteStep(step);
+    }
+    driver.Restart();
+    Configure({.startHours = 1});
+    AwaitGame();
+    // The level that shows the book; the growth fund's offer that it brings is closed.
+    Game().progressData->GetDataManagerLocal(kDefaultGameName).LocalData().LevelLocal = 6;
+    driver.Wait(2);
+    for (int i = 0; i < 3 && driver.TopPopup(); ++i) {
+        driver.TopPopup()->Close();
+        driver.Wait(1);
+    }
+    ASSERT_TRUE(driver.Popups().empty());
+    ASSERT_FALSE(Event().IsActive());
+    StartFlow(Game().gameFlow->GetTaskCompletePostProcess());
+    ASSERT_TRUE(driver.WaitUntil([this] { return Game().tutorial->IsStepInProgress(kBook); }, 3));
+    Clock::ShiftLocalTime(3600);
+    driver.Wait(5);
+    EXPECT_TRUE(Event().IsActive());
+    EXPECT_TRUE(driver.Popups().empty()) << "the showcase over the lesson";
+    EXPECT_FALSE(IsBoardOpen());
+    // The player follows the lesson's hand to its end; the showcase and the board come then.
+    Player player(driver);
+    const auto isShowcaseShown = [this] {
+        return driver.Popups() == std::vector<std::string>{"ShortEventShowcasePopup"};
+    };
+    player.PlayUntil([&] { return !Game().tutorial->IsStepInProgress(kBook) && (isShowcaseShown() || IsBoardOpen()); });
+    if (isShowcaseShown()) AcceptShowcase();
+    EXPECT_TRUE(IsBoardOpen());
+    CloseBoard();
+    EXPECT_FALSE(IsBoardOpen());
 }
 
 // The event's start, handed over while a task is being completed, shows its showcase and board only once the task's

@@ -153,10 +153,12 @@ CommandPtr ShortEventManager::GetShowCasePopupCommand(ShortEventAvailableState s
 }
 
 // The start may be handed over while a claimed task's flow is between its popups: its showcase and board wait until the
-// task's decor, its choice and its story have been seen, so that none of them plays behind the board.
+// task's decor, its choice and its story have been seen, so that none of them plays behind the board. They wait for a
+// lesson under way as well, which would leave the board no way to close and point at what the board covers.
 CommandPtr ShortEventManager::GetActivationCommand(ShortEventAvailableState state) {
-    return Consecutive({WaitWhile(_services.isTaskCompleting, 0), GetShowCasePopupCommand(state),
-                        _gameplayManager->GetGameplayOpenCommand()});
+    const Condition isBusy = Bind([this] { return _services.isTaskCompleting() || _services.isTutorialInProgress(); });
+    return Consecutive(
+        {WaitWhile(isBusy, 0), GetShowCasePopupCommand(state), _gameplayManager->GetGameplayOpenCommand()});
 }
 
 void ShortEventManager::CheckCompleteFlow() {

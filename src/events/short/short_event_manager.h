@@ -28,6 +28,8 @@ public:
         Fn<void(CommandPtr)> gameFlowCompleteAction;
         // Whether a claimed task's flow is playing, up to the end of its story.
         Condition isTaskCompleting;
+        // Whether a lesson is under way: its cover would lie over the board, and its hand point behind it.
+        Condition isTutorialInProgress;
         // What the event's board needs besides.
         ShortEventGameplayManager::BoardServices board;
     };

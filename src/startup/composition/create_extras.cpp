@@ -104,6 +104,7 @@ ShortEventManager::Services GetShortEventServices(Managers& m) {
         .gameFlowCompleteAction =
             m.Bind([&m](CommandPtr command) { m.gameFlowEnd->DoWhenGameFlowComplete(std::move(command)); }),
         .isTaskCompleting = m.Bind([&m] { return m.gameFlow->IsTaskCompleting(); }),
+        .isTutorialInProgress = m.Bind([&m] { return m.tutorial->IsAnyStepInProgress(); }),
         .board =
             {
                 .sound = *m.sound,
