@@ -74,6 +74,31 @@ TEST_F(GameFlowTest, IdleFlowsWaitForWhatIsOnlyLookedAtUntilItIsOver) {
     EXPECT_EQ(notes, "first second ");
 }
 
+// A queued flow may itself open the event's board, as the short event's start does: the flows queued after it wait
+// until the board is closed. A popup or a story that a queued flow opens holds back only the start of the queue.
+TEST_F(GameFlowTest, AQueuedFlowThatOpensTheBoardHoldsBackTheFlowsAfterIt) {
+    FakeActivity story, popups;
+    bool isBoardOpen = false;
+    GameFlowEndManager idle({story.Face(), popups.Face(), {Bind([&] { return isBoardOpen; }), {}, true}});
+    const auto opening = [this](std::string name, Fn<void()> open) {
+        return Action(Bind([this, name, open] {
+            notes += name + " ";
+            open();
+        }));
+    };
+    story.isOn = true;
+    idle.DoWhenGameFlowComplete(opening("board", Bind([&] { isBoardOpen = true; })));
+    idle.DoWhenGameFlowComplete(Step("welcome"));
+    idle.DoWhenGameFlowComplete(opening("popup", Bind([&] { popups.isOn = true; })));
+    idle.DoWhenGameFlowComplete(Step("last"));
+    story.End();
+    RunFrames(3);
+    EXPECT_EQ(notes, "board ");
+    isBoardOpen = false;
+    RunFrames(2);
+    EXPECT_EQ(notes, "board welcome popup last ");
+}
+
 TEST_F(GameFlowTest, ACompletedTaskRunsItsStepsInOrder) {
     GameFlowManager manager({
         .updateStarButtons = Bind([this] { notes += "stars "; }),

@@ -6,7 +6,12 @@ void GameFlowEndManager::DoWhenGameFlowComplete(CommandPtr command) {
     if (!IsAnyUnderWay() && _commands && !_commands->IsRunning()) {
         StartFlow(std::move(command));
     } else if (_commands) {
-        _commands->AddCommand(std::move(command));
+        _commands->AddCommand(Consecutive({Lazy(Bind([this]() -> CommandPtr {
+                                               if (!IsAnyHoldingBackQueuedFlows()) return nullptr;
+                                               return WaitWhile(Bind([this] { return IsAnyHoldingBackQueuedFlows(); }),
+                                                                0);
+                                           })),
+                                           std::move(command)}));
     } else {
         _commands = Consecutive({std::move(command)}, 1);
         StartWhenIdle();
@@ -15,6 +20,12 @@ void GameFlowEndManager::DoWhenGameFlowComplete(CommandPtr command) {
 
 bool GameFlowEndManager::IsAnyUnderWay() const {
     return std::ranges::any_of(_activities, [](const Activity& activity) { return activity.isUnderWay(); });
+}
+
+// Checked at the flow's turn: when nothing holds it back it runs in that frame.
+bool GameFlowEndManager::IsAnyHoldingBackQueuedFlows() const {
+    return std::ranges::any_of(
+        _activities, [](const Activity& activity) { return activity.holdsBackQueuedFlows && activity.isUnderWay(); });
 }
 
 // All are looked at again once one is over, since another may have begun meanwhile. The one that has just called

@@ -20,6 +20,9 @@ public:
         Condition isUnderWay;
         // Calls back when it is over; at once when it is not under way. Without it the queue looks again each frame.
         Fn<void(Callback)> callWhenOver;
+        // Also waited for before each queued flow after the first, since one of them may open it: the short event's
+        // start opens its board. The others hold back only the start of the queue.
+        bool holdsBackQueuedFlows = false;
     };
 
     // Waited for one after another, in this order.
@@ -29,6 +32,7 @@ public:
 
 private:
     bool IsAnyUnderWay() const;
+    bool IsAnyHoldingBackQueuedFlows() const;
     void StartWhenIdle(std::optional<size_t> justOver = {});
     void StartQueue();
 

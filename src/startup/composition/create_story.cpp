@@ -154,7 +154,8 @@ void CreateStory(Managers& m) {
         {m.Bind([&m] { return m.popups->IsAnyPopupShown(); }),
          m.Bind([&m](Callback action) { m.popups->DoWhenLastPopupCloses(std::move(action)); })},
         {m.Bind([&m] { return m.shortEvent && m.shortEvent->ShortEventGameplayManager().IsGameplayOpen().Value(); }),
-         {}},
+         {},
+         true},
     });
 
     m.charactersBehaviour = m.Make<CharactersBehaviourManager>(
