@@ -36,6 +36,9 @@
 #include "scenes/building_controller.h"
 #include "story/actions/storyline_data.h"
 #include "story/actions/storyline_manager.h"
+#include "story/characters/ai_character_2d_control.h"
+#include "story/characters/characters_container.h"
+#include "story/characters/navigation_items.h"
 #include "story/chat/chat_manager.h"
 #include "story/dayend/light_controller.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -286,6 +289,31 @@ TEST_F(Estate, TheSelectorLeadsToAnOpenRoomAndStaysThere) {
     driver.Wait(4);
     EXPECT_TRUE(Game().metaSceneBridge->GetMetaSceneDecorBaseItem("ReceptionDesk"));
     EXPECT_EQ(ScreenshotCameraController::GetZoneScreenShot(MetaSceneZoneName::Reception).Name(), "Reception.png");
+}
+
+// The camera that goes to a decor for a story, in the garden, goes only as far as leaves whole whoever it would show
+// in part there, on a phone of 9:16, a taller one and a tablet.
+TEST_F(Estate, AFocusOnADecorLeavesNobodyCutByTheEdge) {
+    AICharacter2DControl& grandpa =
+        *Game().scene.GetComponentInChildren<CharactersContainer>()->GetCharacter(CharactersName::Grandpa);
+    grandpa.GetNode().SetActive(true);
+    const Figure& figure = *grandpa.GetNode().GetComponentInChildren<Figure>();
+    for (const Vec2i shape : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::Resize(shape);
+        GoTo("Path");
+        const Vec3 target = Item("Bench").DecorNavigationHandler().CameraTargetPosition();
+        // Astride the right edge of the view that the camera would have on the bench.
+        const float halfWidth = Camera::Main()->WorldRect().Width() / 2;
+        grandpa.TeleportToPosition(target + Vec3(halfWidth, -1, 0));
+        driver.Wait(0.1);
+        StartFlow(Game().metaSceneBridge->FocusOnDecor(Pack("Bench"), false));
+        driver.Wait(1.5);
+        const Rect view = Camera::Main()->WorldRect();
+        const Rect box = figure.WorldBounds();
+        EXPECT_TRUE(view.Contains(box.min) && view.Contains(box.max))
+            << "Grandpa from " << box.min.x << " to " << box.max.x << ", the view to " << view.max.x;
+    }
 }
 
 // A room is seen as wide as on a phone of 9:16 on a taller one too, and its ceiling and floor fill what that shows

@@ -62,7 +62,7 @@ CommandPtr MetaSceneBridge::GetFocusCommand(MetaSceneDecorItemBase& item, bool w
     switch (location->Location) {
         case GameLocation::Meta:
             return Parallel({
-                _camera.DOMove(item.DecorNavigationHandler().CameraTargetPosition(), 0.5f),
+                _camera.DOMoveKeepingWhole(item.DecorNavigationHandler().CameraTargetPosition(), 0.5f),
                 Action(Bind([this, item = Ref(item), withPlayerMove] {
                     if (withPlayerMove && item) _playerMove(*item, {}, false);
                 })),

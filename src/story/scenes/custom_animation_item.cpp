@@ -2,9 +2,6 @@
 
 #include <stdexcept>
 
-#include "platform/animation/figure.h"
-#include "platform/render/camera.h"
-#include "platform/render/canvas.h"
 #include "platform/scene/properties.h"
 #include "story/characters/character_visibility_manager.h"
 #include "story/characters/characters_container.h"
@@ -83,24 +80,7 @@ CommandPtr GardenAnimationItem::HideCharacter(CharactersName name) const {
 }
 
 void GardenAnimationItem::MoveCameraTo(Vec3 position) const {
-    // The view that the camera would have there, as it stands now.
-    const Rect now = Services().camera.Camera().WorldRect();
-    const Vec2 shift = Vec2(position) - now.Center();
-    const Rect view{now.min + shift, now.max + shift};
-    Rect cast{Vec2(position), Vec2(position)};
-    const auto take = [&](const Figure& figure) {
-        if (!figure.GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure.GetNode())) return;
-        const Rect box = figure.WorldBounds();
-        if (view.Intersection(box).IsEmpty()) return;
-        cast = {glm::min(cast.min, box.min), glm::max(cast.max, box.max)};
-    };
-    for (const CharactersName name : EnumValues<CharactersName>()) {
-        const AICharacter2DControl* one = _garden->characters.FindCreated(name);
-        if (!one || !one->GetNode().IsActiveInHierarchy()) continue;
-        if (const Figure* figure = one->GetNode().GetComponentInChildren<Figure>()) take(*figure);
-    }
-    for (const Figure* figure : GetNode().GetComponentsInChildren<Figure>()) take(*figure);
-    StartFlow(Services().camera.DOFrame(position, cast, kCameraSeconds));
+    StartFlow(Services().camera.DOMoveKeepingWhole(position, kCameraSeconds));
 }
 
 void RoomAnimationItem::Init(const AnimationSceneServices& services, const PlaceLayout& room) {

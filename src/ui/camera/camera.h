@@ -34,6 +34,9 @@ public:
     // leaves clear, and zooms out, where the location lets it, when the cast is wider or taller than that part: a
     // scene laid out on a phone of 9:16 stays whole on a narrower one.
     virtual CommandPtr DOFrame(Vec3 focus, Rect cast, float duration) = 0;
+    // DOFrame towards `destination`, of every figure in the world that the view would show there in part, as it stands
+    // when the move starts: nobody stands cut by the edge where the camera comes to rest.
+    virtual CommandPtr DOMoveKeepingWhole(Vec3 destination, float duration) = 0;
     // While it follows, the player cannot move it.
     virtual void SetFollowTargetData(std::optional<CommonCameraFollowTargetData> followTargetData) = 0;
 };

@@ -4,12 +4,14 @@
 
 #include "core/commands/flow.h"
 #include "core/commands/tween_command.h"
+#include "platform/animation/figure.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/renderer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/runtime.h"
 #include "platform/runtime/screen.h"
+#include "platform/scene/scene.h"
 #include "platform/tween/tweens.h"
 #include "ui/blockers/blocker.h"
 #include "ui/popups/popups.h"
@@ -288,6 +290,25 @@ CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration) {
             DOMove(Vec3(centre, focus.z), duration),
             size > CameraOrthographicSize() ? DOZoom(size / ScreenCorrection(), duration) : nullptr,
         });
+    }));
+}
+
+CommandPtr CameraController::DOMoveKeepingWhole(Vec3 destination, float duration) {
+    return Lazy(Bind([=, this] {
+        // The view that the camera would have there, as it stands now.
+        const Rect now = _camera->WorldRect();
+        const Vec2 shift = Vec2(destination) - now.Center();
+        const Rect view{now.min + shift, now.max + shift};
+        Rect cast{Vec2(destination), Vec2(destination)};
+        for (const Node* root : Scene::Roots()) {
+            for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
+                if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
+                const Rect box = figure->WorldBounds();
+                if (view.Intersection(box).IsEmpty()) continue;
+                cast = {glm::min(cast.min, box.min), glm::max(cast.max, box.max)};
+            }
+        }
+        return DOFrame(destination, cast, duration);
     }));
 }
 

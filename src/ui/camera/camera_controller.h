@@ -47,6 +47,7 @@ public:
     CommandPtr ZoomToPoint(Vec2 pointOfInterest, float size) override;
     CommandPtr ZoomOutToDefaultState(float duration) override;
     CommandPtr DOFrame(Vec3 focus, Rect cast, float duration) override;
+    CommandPtr DOMoveKeepingWhole(Vec3 destination, float duration) override;
     // The size and the rig position that frame `cast` so; DOFrame goes there.
     std::pair<float, Vec2> GetFraming(Vec2 focus, Rect cast) const;
     void SetFollowTargetData(std::optional<CommonCameraFollowTargetData> data) override { _followTargetData = data; }
