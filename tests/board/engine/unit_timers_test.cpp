@@ -92,6 +92,23 @@ TEST_F(UnitTimers, FastRechargesDoubleAndTrickleThroughTheReserveUntilAMerge) {
     EXPECT_EQ(Taps(unit).RechargeIteration, 1 << 20);
 }
 
+// The countdown ticks once a second: a tap between its falling due and its next tick must not stop it.
+TEST_F(UnitTimers, ARechargeThatFallsDueJustBeforeATapStillComes) {
+    isFastRule = true;
+    DefineGenerator({.DropsPerRecharge = 4, .FastRechargeTime = 2, .StackData = {5, 1, 2}});
+    KeystoneUnit& unit = PlaceSpent();
+    Pass(2 * 60 + 3);
+    ASSERT_EQ(Counts(unit), std::pair(4, 0));
+    Spend(unit, 3);
+    Clock::PassVirtualTime(4 * 60 + 5);
+    Spend(unit, 1);
+    RunSeconds(3);
+    EXPECT_EQ(Counts(unit), std::pair(4, 0));
+    Spend(unit, 4);
+    Pass(8 * 60 + 3);
+    EXPECT_EQ(Counts(unit), std::pair(4, 0)) << "and the next comes in its time";
+}
+
 TEST_F(UnitTimers, ABlockedStackWithNoRechargeTimeDoesNotHang) {
     isFastRule = true;
     DefineGenerator({.DropsPerRecharge = 2, .RechargeTime = 10, .StackData = {3}});

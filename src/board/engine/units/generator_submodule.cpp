@@ -311,8 +311,10 @@ void GeneratorSubmodule::CheckDropGeneratorTimer(DropType dropType) {
         }
         // A new stacked generator recharges from the start, and would otherwise look rested at every tick.
         if (state.RechargeIterationResetTime == DateTime()) state.RechargeIterationResetTime = state.RechargeDateTime;
+        // A countdown that fell due since its last tick, as when the generator is tapped in between, completes now:
+        // told to wait, it would stop until the board is built again.
         if (state.TotalDropCount() < Drops(dropType).MaxDropCount()) {
-            timer->CheckTimer(false);
+            timer->CheckTimer(true);
             if (!state.HasDropCount()) _hooks.updateUnitView();
         }
     }
@@ -324,7 +326,7 @@ void GeneratorSubmodule::CheckReserveTimer(DropType dropType) {
     TimerHandlerUtil* timer = TimersOf(dropType).reserve.get();
     if (!timer || state.StackData.ReserveDropCount <= 0 || state.DropsCount >= Drops(dropType).DropsPerRecharge) return;
     if (timer->IsPaused()) state.StackData.DropStartDate = Clock::Now();
-    timer->CheckTimer(false);
+    timer->CheckTimer(true);
     if (!state.HasDropCount()) _hooks.updateUnitView();
 }
 
