@@ -98,16 +98,26 @@ TEST_F(StorylineTest, FramesABlockExceptDuringItsChats) {
     EXPECT_TRUE(RestartGame().storylineData->IsStorylineSeen("block"));
 }
 
-// The border leaves slowly and mostly out of sight, so nothing waits for it once a block's popup has closed: the next
-// block's first line, or the HUD at the story's end, comes at once.
-TEST_F(StorylineTest, WhatFollowsAPopupThatEndsABlockComesAtOnce) {
+// A block's end waits for its border's slow exit, and the border is seen leaving all the while: the next block's first
+// line, or the HUD at the story's end, comes once it is out of view.
+TEST_F(StorylineTest, ABlockThatEndsWithAPopupEndsWhenItsBorderHasLeft) {
+    const StorylineHud& hud = *Game().storylineHud;
+    const auto expectLeaving = [&](const char* what) {
+        driver.Wait(2.5);
+        EXPECT_GT(hud.BorderBandHeight(hud.BorderZoom()), 0) << what;
+        EXPECT_TRUE(hud.GetNode().Require("Border").IsActiveSelf()) << what;
+        EXPECT_FALSE(driver.FindVisible("ChatPanel")) << what;
+        EXPECT_TRUE(IsHudHidden()) << what;
+    };
     const CommandPtr story = PlayBlocks({{"list", {kChat, Open("GameLoopPopup")}}, {"next", {kChat}}});
     driver.Wait(1.5);
     TapChat();
     CloseChat();
     ClosePopups();
-    ASSERT_TRUE(driver.WaitUntil([&] { return driver.FindVisible("ChatPanel") != nullptr; }, 1))
+    expectLeaving("before the next block");
+    ASSERT_TRUE(driver.WaitUntil([&] { return driver.FindVisible("ChatPanel") != nullptr; }, 1.5))
         << "the next block's line";
+    EXPECT_EQ(hud.BorderZoom(), 3);
     driver.Wait(1.5);
     TapChat();
     CloseChat();
@@ -118,18 +128,52 @@ TEST_F(StorylineTest, WhatFollowsAPopupThatEndsABlockComesAtOnce) {
     TapChat();
     CloseChat();
     ClosePopups();
-    EXPECT_TRUE(driver.WaitUntil([&] { return !IsHudHidden() && last->IsComplete(); }, 1)) << "the HUD";
-    EXPECT_LT(Game().storylineHud->BorderZoom(), 3) << "the border is still on its way out";
-    driver.Wait(3);
-    EXPECT_EQ(Game().storylineHud->BorderZoom(), 3);
+    expectLeaving("before the story's end");
+    EXPECT_FALSE(last->IsComplete());
+    EXPECT_TRUE(driver.WaitUntil([&] { return !IsHudHidden() && last->IsComplete(); }, 1.5)) << "the HUD";
+    EXPECT_EQ(hud.BorderZoom(), 3);
 }
 
-// A block that opens with its border while the one before is still taking its border away keeps it.
+// The bands reach in their full height at zoom 1 and narrow to nothing only at 3, so that an exit shows all along: what
+// of each lies on the screen.
+TEST_F(StorylineTest, TheBordersBandsNarrowAllTheWayOut) {
+    StorylineHud& hud = *Game().storylineHud;
+    const Node& border = hud.GetNode().Require("Border");
+    const auto onScreen = [&](const char* band) {
+        return std::max(0.f, ScreenRect(border.Require(band)).Intersection(ScreenRect(hud.GetNode())).Height());
+    };
+    const auto drawn = [&](float zoom) {
+        hud.SetBorderZoom(zoom);
+        EXPECT_NEAR(onScreen("Top"), onScreen("Bottom"), 0.01) << zoom;
+        EXPECT_EQ(border.IsActiveSelf(), zoom < 3) << zoom;
+        return onScreen("Top");
+    };
+    const float screen = ScreenRect(hud.GetNode()).Height();
+    float previous = screen;
+    for (const float zoom : {1.f, 1.5f, 2.f, 2.5f, 2.9f}) {
+        const float height = drawn(zoom);
+        EXPECT_LT(height, previous) << zoom;
+        EXPECT_GT(height, 0) << zoom;
+        previous = height;
+    }
+    EXPECT_GT(drawn(1), screen / 10) << "a frame one sees";
+    EXPECT_GT(drawn(2.9f), drawn(1) / 10) << "still there near the end";
+    EXPECT_EQ(drawn(3), 0);
+    // Top and bottom lie along their own edges of the screen.
+    hud.SetBorderZoom(2);
+    const Rect top = ScreenRect(border.Require("Top")), bottom = ScreenRect(border.Require("Bottom"));
+    const Rect screenRect = ScreenRect(hud.GetNode());
+    EXPECT_NEAR(top.max.y, screenRect.max.y, 0.01);
+    EXPECT_NEAR(bottom.min.y, screenRect.min.y, 0.01);
+    hud.SetBorderZoom(3);
+}
+
+// A block that opens with its border after the one before has taken its border away keeps it.
 TEST_F(StorylineTest, TheBorderGoesWhereItWasLastAskedTo) {
     const CommandPtr story = PlayBlocks({{"first", {Open("GameLoopPopup")}}, {"second", {Open("GameLoopPopup")}}});
     AwaitPopup("GameLoopPopup");
     Game().popups->CloseAllActivePopups();
-    ASSERT_TRUE(driver.WaitUntil([&] { return Game().storylineData->IsStorylineSeen("first"); }, 1));
+    ASSERT_TRUE(driver.WaitUntil([&] { return Game().storylineData->IsStorylineSeen("first"); }, 4));
     AwaitPopup("GameLoopPopup");
     driver.Wait(3);
     EXPECT_EQ(Game().storylineHud->BorderZoom(), 1);

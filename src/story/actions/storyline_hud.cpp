@@ -1,5 +1,8 @@
 #include "story/actions/storyline_hud.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/commands/flow.h"
 #include "core/commands/tween_command.h"
 #include "platform/render/canvas.h"
@@ -48,6 +51,9 @@ void StorylineSkipButton::SetInteractable(bool interactable) {
 void StorylineHud::Awake() {
     _skipButton = &Require<StorylineSkipButton>("StorySkipButton");
     _border = &Require("Border");
+    _top = &_border->Require("Top");
+    _bottom = &_border->Require("Bottom");
+    _bandHeight = _top->Size().y;
 }
 
 void StorylineHud::Init() {
@@ -61,28 +67,28 @@ void StorylineHud::SetSkipButtonState(bool state) {
     Require<Canvas>().SetOrder(kCanvasOrder + (state ? 1 : 0));
 }
 
-// A story does not wait for the border's last slow exit, so a border asked for next may find it still leaving: the
-// newer motion stops the older one where it stands, and the border goes where it was last asked to.
 CommandPtr StorylineHud::SetBordersImageView(bool isShow) {
     _isBorderActive = isShow;
-    const auto motion =
-        TweenCommand::Create(Tweens::To(Bind(&StorylineHud::BorderZoom), Bind(&StorylineHud::SetBorderZoom),
-                                        isShow ? kShownZoom : kHiddenZoom, isShow ? kShowSeconds : kHideSeconds),
-                             0, "SetBordersImageView");
-    return Consecutive({
-        Action(Bind([this, motion = std::weak_ptr(motion)] {
-            if (const auto previous = std::exchange(_borderMotion, motion).lock()) previous->Kill();
-        })),
-        motion,
-    });
+    return TweenCommand::Create(Tweens::To(Bind(&StorylineHud::BorderZoom), Bind(&StorylineHud::SetBorderZoom),
+                                           isShow ? kShownZoom : kHiddenZoom, isShow ? kShowSeconds : kHideSeconds),
+                                0, "SetBordersImageView");
 }
 
-// The border's bands lie along the screen's top and bottom, and leave it as they spread apart.
+// The border's bands lie along the screen's top and bottom, each its full height at zoom 1, and narrow towards their
+// edge as the zoom spreads the gradient, to nothing at zoom 3. The zoom's tween eases out, so what remains of its way
+// shrinks as the square of the time left: a band as wide as the square root of that recedes at a steady pace over the
+// whole of a slow exit, and comes in quickly on a show.
+float StorylineHud::BorderBandHeight(float zoom) const {
+    const float remaining = std::clamp((kHiddenZoom - zoom) / (kHiddenZoom - kShownZoom), 0.f, 1.f);
+    return _bandHeight * std::sqrt(remaining);
+}
+
 void StorylineHud::SetBorderZoom(float zoom) {
-    constexpr float kStretchPerZoom = 0.25f;
     _borderZoom = zoom;
-    _border->SetLocalScale(Vec2(1, 1 + (zoom - kShownZoom) * kStretchPerZoom));
-    _border->SetActive(zoom < kHiddenZoom);
+    const float height = BorderBandHeight(zoom);
+    _top->SetOffsets(Vec2(0, -height), Vec2(0, 0));
+    _bottom->SetOffsets(Vec2(0, 0), Vec2(0, height));
+    _border->SetActive(height > 0);
 }
 
 }  // namespace Tidewater

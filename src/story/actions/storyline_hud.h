@@ -9,8 +9,6 @@
 
 namespace Tidewater {
 
-class TweenCommand;
-
 class StorylineSkipButton final : public Component {
 public:
     // It answers taps from Init to Dispose.
@@ -35,20 +33,25 @@ public:
     void SetSkipButtonState(bool state);
     void SetSkipAction(Callback skipAction) { _skipButton->SetSkipAction(std::move(skipAction)); }
 
-    // IsBorderActive changes as the command is built. Once it starts, a motion of the border still under way stops.
+    // IsBorderActive changes as the command is built; the command completes when the border's motion does. A new
+    // motion does not stop one still under way.
     CommandPtr SetBordersImageView(bool isShow);
     bool IsBorderActive() const { return _isBorderActive; }
     void SetIsBorderActive(bool isBorderActive) { _isBorderActive = isBorderActive; }
     // 1 when the border is in, and 3 when it is out of view.
     float BorderZoom() const { return _borderZoom; }
+    void SetBorderZoom(float zoom);
+    // How far each of the border's bands reaches in from its edge of the screen at a zoom, in canvas units.
+    float BorderBandHeight(float zoom) const;
 
 private:
     void Awake() override;
-    void SetBorderZoom(float zoom);
 
     StorylineSkipButton* _skipButton = nullptr;
     Node* _border = nullptr;
-    std::weak_ptr<TweenCommand> _borderMotion;
+    Node* _top = nullptr;
+    Node* _bottom = nullptr;
+    float _bandHeight = 0;
     float _borderZoom = 0;
     bool _isBorderActive = false;
 };

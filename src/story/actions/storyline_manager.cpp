@@ -166,10 +166,8 @@ CommandPtr StorylineManager::GetRemoteCommandsSequence(const RemoteCommandsDataA
         sequence->AddCommand(Parallel({GetBorderCommand(false), command}));
         if (i + 1 < actions.size() && !IsChat(actions[i + 1])) sequence->AddCommand(GetBorderCommand(true));
     }
-    // The border takes seconds to leave, most of them out of sight: what follows does not wait for it.
-    sequence->AddCommand(Action(Bind([this] {
-        if (_services.hud.IsBorderActive()) StartFlow(_services.hud.SetBordersImageView(false));
-    })));
+    sequence->AddCommand(If(Bind([this] { return _services.hud.IsBorderActive(); }),
+                            Bind([this] { return _services.hud.SetBordersImageView(false); })));
     return sequence;
 }
 
