@@ -19,6 +19,7 @@
 #include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
 #include "platform/storage/preferences.h"
 #include "platform/text/label.h"
 #include "services/accounts/user_data_synchronization_manager.h"
@@ -281,6 +282,53 @@ TEST_F(ShortEvent, AMergeRaisesProgressAndDropsItsLevelsRewardsOnTheBoard) {
     EXPECT_THAT(units, testing::ElementsAre("BronzeCoins 1", "Diamonds 0", "ShortEvent1 3"));
     EXPECT_EQ(driver.Popups(), std::vector<std::string>{"ShortEventItemFoundPopup"});
 }
+
+class ShortEventShape : public ShortEvent, public testing::WithParamInterface<Vec2i> {};
+
+// A coin tapped on the board brings the coin counter down to take it, above the board's title and clear of it.
+TEST_P(ShortEventShape, TheCounterThatTakesACoinLeavesTheTitleClear) {
+    Screen::Resize(GetParam());
+    Configure({});
+    StartGame();
+    AcceptShowcase();
+    const std::string game = MergeGameNameUtil::ShortEvent;
+    for (int i = 0; i < 2; ++i) StartFlow(Event().OnShortEventItemClaim(2));
+    driver.Wait(0.5);
+    for (int i = 0; i < 2; ++i) {
+        Game().unitsQueue->GenerateUnitFromQueue(game);
+        driver.Wait(1);
+    }
+    const auto& cells = Game().scene.Require("ShortEventGameplay/GameContainer/Frames").Children();
+    const Camera& camera = Game().camera->Camera();
+    const auto screen = [&](int frame) { return camera.WorldToScreen(Vec2(cells[frame]->Position())); };
+    driver.Drag(screen(0), screen(1));
+    driver.Wait(2);
+    driver.Tap("OkButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.Popups().empty(); }, 5));
+    int coin = -1;
+    for (const auto& unit : Game().boards->GetDataManagerLocal(game).Data().StorableAssetData) {
+        if (unit->UnitType == UnitType::BronzeCoins) coin = unit->FrameId.Value();
+    }
+    ASSERT_GE(coin, 0) << "no coin on the board";
+    const std::string panel = "ShortEventGameplay/Canvas/CurrenciesPanel/";
+    const Rect hidden = ScreenRect(Game().scene.Require(panel + "SoftCurrencyButton"));
+    EXPECT_GE(hidden.min.y, GetParam().y) << "the counter waits above the screen";
+    // The first tap chooses the coin, the second collects it.
+    for (int i = 0; i < 2; ++i) {
+        driver.Tap(screen(coin));
+        driver.Wait(0.5);
+    }
+    driver.Wait(0.5);
+    const Rect counter = ScreenRect(Game().scene.Require(panel + "SoftCurrencyButton"));
+    const Rect title = ScreenRect(Game().scene.Require("ShortEventGameplay/Canvas/CanvasContainer/Header"));
+    // Screen rectangles have y up.
+    EXPECT_LT(counter.max.y, GetParam().y) << "the counter is on the screen";
+    EXPECT_GE(counter.min.y, title.max.y + 8) << "the counter stands above the title with a margin";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, ShortEventShape,
+                         testing::Values(Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 // Every record that holds progress under a key of its own goes to the cloud with the common store; the rest stays on
 // the device.
