@@ -330,7 +330,7 @@ TEST_F(PermanentEvent, ThePopupShowsEachEventByItsStateAndReusesItsItems) {
     const auto shown = [](PermanentEventPanelItem& item) {
         std::vector<std::string> names;
         for (const char* name :
-             {"Lock", "Complete", "PlayButton", "StartButton", "EventInfoButton", "Prize/UnitInfoButton"})
+             {"Lock", "Ready", "Complete", "PlayButton", "StartButton", "EventInfoButton", "Prize/UnitInfoButton"})
             if (item.Require(name).IsActiveSelf()) names.emplace_back(name);
         return names;
     };
@@ -346,6 +346,13 @@ TEST_F(PermanentEvent, ThePopupShowsEachEventByItsStateAndReusesItsItems) {
     EXPECT_TRUE(Data().HasActiveEvent());
 
     EXPECT_EQ(shown(panel()), (Names{"PlayButton", "EventInfoButton", "Prize/UnitInfoButton"}));
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(1);
+
+    // Over, and not yet collected: the card says where its rewards wait.
+    Clock::ShiftLocalTime(TimeSpan::FromDays(3).TotalSeconds() + 10);
+    driver.Wait(1.5);
+    EXPECT_EQ(shown(panel()), (Names{"Ready", "Prize/UnitInfoButton"}));
     Game().popups->CloseAllActivePopups();
     driver.Wait(1);
 

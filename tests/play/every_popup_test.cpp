@@ -87,6 +87,19 @@ void ExpectFinished(const Popup& popup) {
         EXPECT_TRUE(label->ShownFontSize() >= label->FontSize() || shown >= kLeastShrunkSize - 0.01f)
             << path << " is shrunk to " << shown << " units to fit \"" << label->Text() << '"';
     }
+    // A pill, such as a countdown's, is there for what it says: drawn with nothing written in it, it looks broken.
+    for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {
+        if (!pill->IsActiveAndEnabled() || !pill->GetSprite() || !pill->GetSprite().Name().starts_with("UI/Pill"))
+            continue;
+        bool hasText = false, saysSomething = false;
+        for (const Node* child : pill->GetNode().Children()) {
+            const Label* text = child->GetComponent<Label>();
+            if (!text) continue;
+            hasText = true;
+            saysSomething = saysSomething || (text->IsActiveAndEnabled() && !text->Text().empty());
+        }
+        EXPECT_TRUE(!hasText || saysSomething) << pill->GetNode().Path() << " is drawn with nothing in it";
+    }
     // An image that neither draws nor catches touches has no use but the picture that a view should have given it.
     // One scaled to nothing is not shown yet.
     for (const Image* image : popup.GetNode().GetComponentsInChildren<Image>()) {

@@ -229,6 +229,8 @@ void PermanentEventPanelItem::UpdateView() {
     using enum PermanentEventCondition;
     Require("Lock").SetActive(!Is(Available));
     Require("Complete").SetActive(Is(Completed));
+    // Once over, the event is collected from its own button, which opens its progress: the card says so.
+    Require("Ready").SetActive(Is(CanComplete) && !Is(Completed));
     Require("PlayButton").SetActive(Is(InProgress));
     Require("StartButton").SetActive(Is(CanStart));
     Require("EventInfoButton").SetActive(Is(InProgress));

@@ -36,6 +36,7 @@ AnyPopupData BundleSample(PopupSample& game, SpecialOfferType type, int bundle) 
 }
 
 // After a player's first purchases of the offer: no discount any more, one pack bought once and another sold out.
+// The conversion offer has no such state: each of its bundles is one pack, and any purchase ends it for good.
 AnyPopupData BoughtSample(PopupSample& game, SpecialOfferType type) {
     AnyPopupData data = Sample(game, type);
     auto& base = *data.As<SpecialOfferBasePopupData>();
@@ -272,8 +273,6 @@ REGISTER_POPUP_STATE(GeneratorOfferPopup, Bought,
                      [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::Generator); });
 REGISTER_POPUP_STATE(ActiveTasksOfferPopup, Bought,
                      [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::ActiveTask); });
-REGISTER_POPUP_STATE(ConversionOfferPopup, Bought,
-                     [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::Conversion); });
 REGISTER_POPUP_STATE(EnergyOfferPopup, Bought,
                      [](PopupSample& game) { return BoughtSample(game, SpecialOfferType::Energy); });
 REGISTER_POPUP_STATE(RemoteOfferPopup, Bought,
