@@ -43,6 +43,7 @@
 #include "story/dayend/light_controller.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "ui/buttons/the_button.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/sound/custom_sound_manager.h"
@@ -518,10 +519,25 @@ TEST_F(Estate, TheStorysChoiceIsTriedOnTheDecorInViewBesideItsAdviser) {
     EXPECT_FALSE(ScreenRect(driver.TopPopup()->PopupContent()).Contains(board)) << "the popup hides the name board";
     EXPECT_FALSE(driver.FindVisible("PlayButton"));
 
+    // Until a look is pressed none is marked, "Keep it" cannot be pressed and the adviser asks for a choice.
     const auto says = [this] { return driver.FindVisible("SuggestionText")->Require<Label>().Text(); };
-    EXPECT_EQ(says(), Translate("Decors/NameBoard_1_Text"));
-    Press("Variation3");
-    EXPECT_EQ(says(), Translate("Decors/NameBoard_3_Text"));
+    const auto marked = [this] {
+        std::vector<std::string> looks;
+        for (const char* look : {"Variation1", "Variation2", "Variation3"})
+            if (driver.FindVisible(std::string(look) + "/Chosen")) looks.emplace_back(look);
+        return looks;
+    };
+    auto& keep = driver.FindVisible("ConfirmButton")->Require<TheButton>();
+    EXPECT_EQ(says(), Translate("DecorPopup/ChooseText"));
+    EXPECT_THAT(marked(), IsEmpty());
+    EXPECT_EQ(keep.CurrentState(), TheButton::State::Disabled);
+    for (const auto& [look, text] :
+         {std::pair{"Variation1", "Decors/NameBoard_1_Text"}, {"Variation3", "Decors/NameBoard_3_Text"}}) {
+        Press(look);
+        EXPECT_EQ(says(), Translate(text)) << look;
+        EXPECT_THAT(marked(), ElementsAre(look));
+        EXPECT_EQ(keep.CurrentState(), TheButton::State::Default) << look;
+    }
     EXPECT_EQ(Picture("NameBoard").GetSprite().Name(), "MetaScene/Decors/NameBoard/Sprites/3/NameBoard");
     Press("ConfirmButton");
     ASSERT_TRUE(driver.WaitUntil([&] { return flow->IsComplete(); }));

@@ -34,6 +34,15 @@ void DecorSuggestionItem::ShowCharacter() {
     _character->Queue(CurrentClip(), true);
 }
 
+void DecorSuggestionItem::AskForAChoice() {
+    if (_data.Data.empty()) return;
+    _textChangeSequence.Kill();
+    for (Label* text : {_decorNameText, _suggestionText}) text->SetAlpha(1);
+    _decorNameText->SetKey("DecorPopup/ChooseTitle");
+    _suggestionText->SetKey("DecorPopup/ChooseText");
+    _currentVariation = MetaSceneZoneItemVariation::Default;
+}
+
 void DecorSuggestionItem::ShowTexts(const DecorDescriptionData& description) {
     _decorNameText->SetKey("Decors/" + description.NameKey);
     _suggestionText->SetKey("Decors/" + description.TextKey);

@@ -17,6 +17,8 @@ public:
     // It hides when nobody has anything to say.
     void Init(const std::optional<DecorSuggestionsData>& data, MetaSceneZoneItemVariation variation);
     void ChangeSuggestionView(MetaSceneZoneItemVariation variation, bool hasAnimation);
+    // Before any look is chosen the adviser asks for a choice, and speaks of the first look tried, whichever it is.
+    void AskForAChoice();
 
 private:
     void Awake() override;

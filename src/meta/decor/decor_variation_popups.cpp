@@ -178,11 +178,11 @@ void DecorVariationSelectionPopup::StartUp() {
     Require<TheButton>("ConfirmButton").Init(TheButton::State::Disabled, *_soundManager, Bind(&Popup::Close));
     PlaceBesideTheDecor(Data().IsAtTop);
     OfferVariations(Data().References, pack.DecorID(), Bind(&DecorVariationSelectionPopup::ChangeVariation));
-    // Until a look is chosen, the adviser speaks of the one that the decor shows.
-    const MetaSceneZoneItemVariation shown = pack.MetaSceneZoneItemData->ItemVariation.Value();
-    Require<DecorSuggestionItem>("Suggestion")
-        .Init(pack.MetaSceneDecorServerData.DecorSuggestionsData,
-              shown == MetaSceneZoneItemVariation::Default ? MetaSceneZoneItemVariation::First : shown);
+    // Nothing is chosen until the player presses a look, and until then "Keep it" cannot be pressed: the adviser
+    // asks for a choice rather than speak of a look that nobody chose.
+    auto& adviser = Require<DecorSuggestionItem>("Suggestion");
+    adviser.Init(pack.MetaSceneDecorServerData.DecorSuggestionsData, MetaSceneZoneItemVariation::First);
+    adviser.AskForAChoice();
 }
 
 void DecorVariationSelectionPopup::ChangeVariation(int look) {
