@@ -11,6 +11,7 @@
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
+#include "hud/popups/notice_popups.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/meta_location_data.h"
@@ -230,6 +231,23 @@ TEST_F(ShortEvent, ItsStartWaitsForATaskBeingCompletedAndNothingQueuedStartsOver
     EXPECT_FALSE(hasRun) << "over the open board";
     CloseBoard();
     EXPECT_TRUE(hasRun);
+}
+
+// A popup asked for while the start's showcase is open waits behind it and opens as it closes, as the end of another
+// event does: the board then waits for it, rather than open under it and show its title and button around it.
+TEST_F(ShortEvent, ItsBoardWaitsForAPopupThatWaitedBehindItsShowcase) {
+    StartWithoutTutorials({});
+    ASSERT_TRUE(driver.WaitUntil(
+        [this] { return driver.Popups() == std::vector<std::string>{"ShortEventShowcasePopup"}; }, 10));
+    Game().popups->Show<MessagePopup>({.Message = "Hello"});
+    driver.Wait(1);
+    driver.Tap("GreatButton");
+    driver.Wait(3);
+    EXPECT_EQ(driver.Popups(), std::vector<std::string>{"MessagePopup"});
+    EXPECT_FALSE(IsBoardOpen()) << "under the popup";
+    driver.TopPopup()->Close();
+    EXPECT_TRUE(driver.WaitUntil([this] { return IsBoardOpen(); }, 5));
+    EXPECT_TRUE(driver.Popups().empty());
 }
 
 TEST_F(ShortEvent, ItsBoardIgnoresCloseWhileOpeningAndGivesTheHudBackOnClose) {

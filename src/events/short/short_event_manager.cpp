@@ -154,11 +154,14 @@ CommandPtr ShortEventManager::GetShowCasePopupCommand(ShortEventAvailableState s
 
 // The start may be handed over while a claimed task's flow is between its popups: its showcase and board wait until the
 // task's decor, its choice and its story have been seen, so that none of them plays behind the board. They wait for a
-// lesson under way as well, which would leave the board no way to close and point at what the board covers.
+// lesson under way as well, which would leave the board no way to close and point at what the board covers. A popup
+// that was queued behind the showcase opens as the showcase closes: the board, which is no popup, waits until the last
+// one has closed, or it would open under that popup and peek out around it.
 CommandPtr ShortEventManager::GetActivationCommand(ShortEventAvailableState state) {
     const Condition isBusy = Bind([this] { return _services.isTaskCompleting() || _services.isTutorialInProgress(); });
-    return Consecutive(
-        {WaitWhile(isBusy, 0), GetShowCasePopupCommand(state), _gameplayManager->GetGameplayOpenCommand()});
+    const Condition isPopupShown = Bind([this] { return _services.popups.IsAnyPopupShown(); });
+    return Consecutive({WaitWhile(isBusy, 0), GetShowCasePopupCommand(state), WaitWhile(isPopupShown, 0),
+                        _gameplayManager->GetGameplayOpenCommand()});
 }
 
 void ShortEventManager::CheckCompleteFlow() {
