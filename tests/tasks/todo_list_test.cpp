@@ -4,6 +4,7 @@
 #include "config/remote/experiments_manager.h"
 #include "core/commands/flow.h"
 #include "economy/element_info/element_info_manager.h"
+#include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/meta_location_data.h"
 #include "meta/data/meta_scene_data_manager.h"
@@ -11,6 +12,7 @@
 #include "meta/decor/to_do_star_button.h"
 #include "meta/decor/to_do_star_items_manager.h"
 #include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
@@ -299,6 +301,30 @@ TEST_F(TodoList, TheTaskPopupSaysThatATapBesideItClosesIt) {
     driver.Tap(Vec2(frame.Center().x, frame.min.y - 40));
     driver.Wait(2);
     EXPECT_THAT(driver.Popups(), IsEmpty());
+}
+
+// The HUD hides its day bar while the popup is open and brings it back as the popup closes: the popup's own bar stands
+// in the same place, so that the two are one bar throughout and never two over each other.
+TEST_F(TodoList, ThePopupsDayBarStandsWhereTheHudsOwnDoesAtEveryShape) {
+    Start();
+    SkipTo("9");
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        SCOPED_TRACE(Format("{0}x{1}", screen.x, screen.y));
+        Screen::Resize(screen);
+        driver.Wait(1);
+        const Rect hud = ScreenRect(Game().hud->Require("DayProgressContainer/Bar"));
+        Open("9");
+        const Node* popup = driver.FindVisible("TaskDescriptionPopup");
+        ASSERT_TRUE(popup);
+        const Rect own = ScreenRect(popup->Require("DayProgress/Bar"));
+        EXPECT_NEAR(own.min.x, hud.min.x, 1);
+        EXPECT_NEAR(own.min.y, hud.min.y, 1);
+        EXPECT_NEAR(own.Width(), hud.Width(), 1);
+        EXPECT_NEAR(own.Height(), hud.Height(), 1);
+        const Rect frame = ScreenRect(popup->Require("Frame"));
+        driver.Tap(Vec2(frame.Center().x, frame.min.y - 40));
+        ASSERT_TRUE(driver.WaitUntil([&] { return driver.Popups().empty(); }, 3));
+    }
 }
 
 TEST_F(TodoList, AReturningTaskGetsAnItemThatIsInUse) {
