@@ -175,6 +175,33 @@ TEST_F(UnitViews, AnUnlockTradesTheBadgeForTheRingAndHidesOtherBadges) {
     EXPECT_TRUE(Shows(other, "Notification"));
 }
 
+// Each tick follows its own task, but a unit that several want shows one of them whole, never two half over each other:
+// the to-do list's in front, then the daily task's, then the event's.
+TEST_F(UnitViews, AUnitThatSeveralTasksWantWearsOneTick) {
+    KeystoneUnit& unit = Place(kMiddle, Wood);
+    KeystoneUnitHud& hud = unit.VisualContainer().UnitHud();
+    struct Case {
+        bool toDo, daily, plainEvent;
+        const char* front;
+    };
+    for (const auto [toDo, daily, plainEvent, front] : {Case{true, true, true, "ToDoCheckmark"},
+                                                        {true, true, false, "ToDoCheckmark"},
+                                                        {false, true, true, "DailyCheckmark"},
+                                                        {true, false, true, "ToDoCheckmark"}}) {
+        hud.SetToDoCheckmarkIconView(toDo);
+        hud.SetDailyCheckmarkIconView(daily);
+        hud.SetPlainEventCheckmarkIconView(plainEvent);
+        RunSeconds(0.5);
+        const Node& shown = unit.Require(front);
+        for (const char* mark : {"ToDoCheckmark", "DailyCheckmark", "PlainEventCheckmark"}) {
+            const Node& other = unit.Require(mark);
+            if (&other == &shown || !other.IsActiveInHierarchy()) continue;
+            EXPECT_EQ(other.WorldRect(), shown.WorldRect()) << mark << " beside " << front;
+            EXPECT_LT(other.SiblingIndex(), shown.SiblingIndex()) << mark << " over " << front;
+        }
+    }
+}
+
 TEST_F(UnitViews, AWordRisesForHalfASecondAndFades) {
     KeystoneUnit& unit = Place(kMiddle, Wood);
     haptics.ShowHapticFeedback(HapticFeedbackType::Recharging, unit);
