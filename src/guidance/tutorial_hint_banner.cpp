@@ -4,6 +4,7 @@
 #include "core/commands/tween_command.h"
 #include "guidance/hint_speaker.h"
 #include "platform/animation/figure.h"
+#include "platform/render/canvas.h"
 #include "platform/scene/properties.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
@@ -84,6 +85,7 @@ CommandPtr BasicTutorialHintBanner::Play(TweenHandle tween, const char* name) {
 void TutorialHintBanner::Awake() {
     BasicTutorialHintBanner::Awake();
     _characterSkeleton = &Require<Figure>("Character");
+    _characterWindow = &Require<CanvasGroup>("Window");
 }
 
 void TutorialHintBanner::Init(const IHintSpeaker* speaker, Fn<void(bool)> onShowHintBanner) {
@@ -110,7 +112,12 @@ CommandPtr TutorialHintBanner::HideHintWithAnimation() {
     return Lazy(Bind([this] {
         Node& character = _characterSkeleton->GetNode();
         _characterSlide.Kill();
-        _characterSlide = Tweens::AnchoredMoveY(character, -character.Parent()->Size().y, 0.3f);
+        // The window cuts off whatever sinks below the banner's rim: faded out on the way down, the speaker leaves
+        // rather than standing cut off at the rim halfway.
+        _characterSlide =
+            Sequence(*this)
+                .Append(Tweens::AnchoredMoveY(character, -character.Parent()->Size().y, 0.3f).SetEase(Ease::InQuad))
+                .Join(Tweens::Fade(*_characterWindow, 0, 0.15f));
         return BasicTutorialHintBanner::HideHintWithAnimation();
     }));
 }
@@ -120,6 +127,7 @@ void TutorialHintBanner::SetUpCharacter() {
     if (_characterSkeleton->FigureName() != figure) _characterSkeleton->SetFigure(figure);
     _characterSlide.Kill();
     _characterSkeleton->GetNode().SetAnchoredPosition(Vec2(0));
+    _characterWindow->SetAlpha(1);
     _characterSkeleton->SetActive(!_isFirstShow);
 }
 

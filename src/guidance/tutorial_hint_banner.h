@@ -7,6 +7,7 @@
 #include "platform/tween/tween.h"
 
 namespace Platform {
+class CanvasGroup;
 class Figure;
 class Label;
 }  // namespace Platform
@@ -71,6 +72,7 @@ private:
     void SetUpCharacter();
 
     Figure* _characterSkeleton = nullptr;
+    CanvasGroup* _characterWindow = nullptr;
     TweenHandle _characterSlide;
     const IHintSpeaker* _speaker = nullptr;
     bool _isFirstShow = true;

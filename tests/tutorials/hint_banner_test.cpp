@@ -1,5 +1,6 @@
 // The hint banner: on every screen the speaker's portrait and the close button keep clear of the text; and a
 // blocker starts its banner afresh.
+#include "core/commands/flow.h"
 #include "driver/game_test.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "guidance/tutorial_blocker.h"
@@ -75,6 +76,40 @@ TEST_F(HintBannerLayout, ABlockersFirstShowingClearsItsBanner) {
         driver.Wait(1);
         EXPECT_EQ(banner.Require<Label>("HintText").Key(), "TutorialHints/CollectionBook_2");
     }
+}
+
+// The window that holds the speaker cuts off whatever sinks below the banner's rim: a speaker who leaves has faded
+// out before she sinks far enough to be seen cut off there.
+TEST_F(HintBannerLayout, ALeavingSpeakerFadesOutBeforeTheRimCutsHerOff) {
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->SkipStep(step);
+    driver.Settle();
+    const UiElementsContainer& elements = Game().locations->CurrentSceneController()->UiElements();
+    auto& blocker = elements.ContainerUnderPopups().TutorialBlocker<TutorialBlocker>();
+    TutorialHintBanner& banner = blocker.HintBanner();
+    blocker.Show(nullptr)->StartCommand();
+    blocker.ShowHint({"CollectionBook_1", "01", TutorialHintBannerPosition::Bottom});
+    driver.Wait(1.5);
+    const Node& character = banner.Require("Character");
+    const auto& window = banner.Require<CanvasGroup>("Window");
+    ASSERT_FLOAT_EQ(window.Alpha(), 1);
+    const float rest = ScreenPosition(character).y;
+    const float deep = ScreenRect(banner.Require("Window")).Height() / 4;
+    StartFlow(banner.HideHintWithAnimation());
+    bool sankDeep = false;
+    for (int frame = 0; frame < 30 && banner.IsActiveSelf(); ++frame) {
+        driver.Wait(1 / 60.);
+        // Screen y points up.
+        if (rest - ScreenPosition(character).y < deep) continue;
+        sankDeep = true;
+        EXPECT_LT(window.Alpha(), 0.05f) << "frame " << frame;
+    }
+    EXPECT_TRUE(sankDeep);
+    // The next hint brings her back whole.
+    blocker.ShowHint({"CollectionBook_2", "01", TutorialHintBannerPosition::Bottom});
+    driver.Wait(1.5);
+    EXPECT_FLOAT_EQ(window.Alpha(), 1);
+    EXPECT_NEAR(ScreenPosition(character).y, rest, 1);
 }
 
 }  // namespace
