@@ -234,9 +234,18 @@ TEST_P(EachScene, ShowsNobodyCutByTheEdgeWhereItsCameraRests) {
 INSTANTIATE_TEST_SUITE_P(Story, EachScene, testing::ValuesIn(kScenes),
                          [](const auto& info) { return info.param.name; });
 
-// A picture that stands for the garden, at the door or on the terrace, leaves none of the garden showing around it.
-TEST_F(Scenes, APictureThatCoversTheGardenFillsEveryShapeOfScreen) {
-    for (const char* name : {"JacquelineArrival", "SheriffArrival", "Coffee"}) {
+// A picture that stands for the garden, at the door or on the terrace, leaves none of the garden showing around it,
+// and shows its people whole: at 9:16 and on a tablet it fills the screen, and on a narrower phone it is as wide as at
+// 9:16, between two bands.
+TEST_F(Scenes, APictureThatCoversTheGardenFillsEveryShapeOfScreenAndShowsItsPeopleWhole) {
+    // The people of a picture, by the bone at their feet, and how far each reaches to either side, in the picture's
+    // own units (it is made 1440 wide).
+    const std::map<std::string, std::vector<std::pair<std::string, float>>> people = {
+        {"JacquelineArrival", {{"root", 200}}},
+        {"SheriffArrival", {{"root", 200}}},
+        {"Coffee", {{"maya", 200}, {"alex", 200}}},
+    };
+    for (const auto& [name, cast] : people) {
         for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
             Screen::Resize(screen);
             const CommandPtr run = Start(name);
@@ -253,9 +262,21 @@ TEST_F(Scenes, APictureThatCoversTheGardenFillsEveryShapeOfScreen) {
                 10))
                 << name;
             driver.Wait(1);
+            const std::string at = Format("{0} at {1}x{2}", name, screen.x, screen.y);
+            const Node& bands = *picture->GetNode().Parent()->Find("Bands");
+            ASSERT_TRUE(bands.IsActiveInHierarchy()) << at;
+            const Rect behind = WorldToScreenFor(bands).Apply(bands.WorldRect());
+            EXPECT_TRUE(behind.Contains(Vec2(0.5f)) && behind.Contains(Vec2(screen) - 0.5f)) << at;
             const Rect drawn = WorldToScreenFor(picture->GetNode()).Apply(picture->WorldBounds());
-            EXPECT_TRUE(drawn.Contains(Vec2(0.5f)) && drawn.Contains(Vec2(screen) - 0.5f))
-                << name << " at " << screen.x << "x" << screen.y;
+            EXPECT_TRUE(drawn.min.x <= 0.5f && drawn.max.x >= screen.x - 0.5f) << at;
+            // Only a screen narrower than 9:16 shows the bands.
+            EXPECT_TRUE((drawn.min.y <= 0.5f && drawn.max.y >= screen.y - 0.5f) || screen.y * 9 > screen.x * 16) << at;
+            const float pixelsPerUnit = drawn.Width() / 1440;
+            for (const auto& [bone, reach] : cast) {
+                const float x = WorldToScreenFor(picture->GetNode()).Apply(picture->BonePosition(bone)).x;
+                EXPECT_GE(x - reach * pixelsPerUnit, 0) << bone << " of " << at;
+                EXPECT_LE(x + reach * pixelsPerUnit, screen.x) << bone << " of " << at;
+            }
             PressSkip();
             ASSERT_TRUE(Finishes(run, 6)) << name;
             driver.Settle(5);

@@ -38,9 +38,14 @@ class ScaleToFit final : public Component {
 };
 
 // Scales its node up until a picture of the given size, drawn around the node's origin, covers its parent's box
-// without a gap: for a picture made for a 9:16 screen that must fill a taller or a wider one.
+// without a gap: for a picture made for a 9:16 screen that must fill a taller or a wider one. With a `keep` size, no
+// further than leaves that much of the picture's middle whole on the screen, where the people of a scene stand: a
+// taller screen than 9:16 then shows the picture as wide as 9:16 does, with bands of what lies behind above and below.
 class ScaleToCover final : public Component {
-    void Load(const Json& properties) override { ReadProperty(properties, "size", _size); }
+    void Load(const Json& properties) override {
+        ReadProperty(properties, "size", _size);
+        ReadProperty(properties, "keep", _keep);
+    }
     void OnEnable() override { Fit(); }
     void LateUpdate() override { Fit(); }
 
@@ -48,10 +53,16 @@ class ScaleToCover final : public Component {
         const Node* parent = GetNode().Parent();
         if (!parent || parent->LocalRect().IsEmpty()) return;
         const Vec2 room = parent->Size() / glm::max(_size, 1.f);
-        GetNode().SetLocalScale(std::max({1.f, room.x, room.y}));
+        float scale = std::max({1.f, room.x, room.y});
+        if (_keep.x > 0 && _keep.y > 0) {
+            const Vec2 most = parent->Size() / _keep;
+            scale = std::max(1.f, std::min({scale, most.x, most.y}));
+        }
+        GetNode().SetLocalScale(scale);
     }
 
     Vec2 _size{1080, 1920};
+    Vec2 _keep{0};
 };
 
 // Fills its parent's height, and its width up to a limit, in the middle: for what should not spread across a wide
