@@ -4,6 +4,7 @@
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "story/actions/storyline_manager.h"
@@ -307,6 +308,28 @@ TEST_F(Scenes, TheTaxiDrivesUpInFourSeconds) {
     EXPECT_LT(glm::distance(Vec2(taxi.Position()), Vec2(-20.5f, -8.2f)), 0.01f);
     PressSkip();
     EXPECT_TRUE(Finishes(run, 4));
+}
+
+// Where the taxi stops, its sign stands whole on the screen beside it: on a phone of 9:16, a narrower one and a tablet.
+TEST_F(Scenes, TheTaxiStopsInViewOfItsSignOnEveryShapeOfScreen) {
+    const SpriteRenderer* sign = nullptr;
+    for (const SpriteRenderer* sprite : Game().scene.GetComponentsInChildren<SpriteRenderer>()) {
+        if (sprite->GetNode().Name() == "TaxiStop1") sign = sprite;
+    }
+    ASSERT_TRUE(sign);
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        const CommandPtr run = Start("ZezezArrival");
+        const Node& taxi = Game().scene.Require("ZezezArrival/Taxi");
+        ASSERT_TRUE(
+            driver.WaitUntil([&] { return glm::distance(Vec2(taxi.Position()), Vec2(-20.5f, -8.2f)) < 0.01f; }, 8));
+        const Rect view = Game().camera->Camera().WorldRect();
+        const Rect box = sign->WorldBounds();
+        EXPECT_TRUE(view.Contains(box.min) && view.Contains(box.max)) << screen.x << "x" << screen.y;
+        PressSkip();
+        ASSERT_TRUE(Finishes(run, 4));
+        driver.Settle(5);
+    }
 }
 
 TEST_F(Scenes, TheGardenerCannotBeSkippedOnceHeIsAtTheDoor) {
