@@ -18,6 +18,7 @@
 #include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
+#include "platform/text/label.h"
 #include "scenes/board/board_session.h"
 #include "story/actions/storyline_manager.h"
 #include "ui/popups/popup.h"
@@ -486,6 +487,11 @@ TEST_F(PlainEvent, TheOrderBookShowsEachReachedLevelsClaimUntilItIsClaimed) {
     EXPECT_FALSE(shows(1, "ClaimButton"));
     EXPECT_TRUE(shows(1, "NextProgress")) << "a level below the top joins the next";
     EXPECT_FALSE(shows(static_cast<int>(levels) - 1, "NextProgress")) << "the top has nothing above it";
+    // A currency's amount stands on the corner of its picture, as every other reward's count does.
+    const Node& corner = level(0).Require("RewardImage/Count");
+    EXPECT_TRUE(corner.IsActiveInHierarchy());
+    EXPECT_EQ(corner.Require<Label>("Label").Text(), "250");
+    EXPECT_FALSE(shows(0, "RewardText"));
 
     const Currency coins = Game().currencies->Balance(CurrencyType::SoftCurrency).Value();
     driver.Tap(ScreenRect(level(0).Require("ClaimButton")).Center());

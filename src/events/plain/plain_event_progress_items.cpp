@@ -126,7 +126,8 @@ void PlainEventRewardItem::ShowReward() {
                 case CurrencyType::HardCurrency: image.SetSprite("Icons/Crystals"); break;
                 default: throw std::out_of_range("CurrencyType");
             }
-            text.SetText(currency.Currency().GetCoinsText());
+            // On the picture's corner, as every other reward's amount.
+            ShowRewardAmount(image.GetNode(), currency.Currency().GetCoinsText());
             break;
         }
         case RemoteRewardType::Decor: break;

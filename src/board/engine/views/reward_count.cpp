@@ -7,11 +7,14 @@
 namespace Tidewater {
 
 void ShowRewardCount(Node& picture, UnitType unitType, int level, int count) {
-    Node& pill = picture.Require("Count");
     const std::optional<int> worth = CollectableRewards::GetWorth(unitType, level);
-    const std::string text = count <= 0 ? "" : worth && *worth > 0 ? ToString(*worth * count) : Format("x{0}", count);
-    pill.SetActive(!text.empty());
-    pill.Require<Label>("Label").SetText(text);
+    ShowRewardAmount(picture, count <= 0 ? "" : worth && *worth > 0 ? ToString(*worth * count) : Format("x{0}", count));
+}
+
+void ShowRewardAmount(Node& picture, std::string amount) {
+    Node& pill = picture.Require("Count");
+    pill.SetActive(!amount.empty());
+    pill.Require<Label>("Label").SetText(std::move(amount));
 }
 
 }  // namespace Tidewater

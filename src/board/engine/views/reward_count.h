@@ -3,6 +3,8 @@
 // that every reward in a list says how much it gives.
 #pragma once
 
+#include <string>
+
 #include "board/engine/unit_type.h"
 #include "platform/scene/node.h"
 
@@ -10,5 +12,7 @@ namespace Tidewater {
 
 // Level zero-based.
 void ShowRewardCount(Node& picture, UnitType unitType, int level, int count);
+// An amount of coins or crystals given as a currency, on the same corner. Empty hides it.
+void ShowRewardAmount(Node& picture, std::string amount);
 
 }  // namespace Tidewater

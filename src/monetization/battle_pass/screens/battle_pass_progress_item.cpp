@@ -149,7 +149,8 @@ void BattlePassRewardItem::CheckRewardData(const std::shared_ptr<const RemoteRew
         case RemoteRewardType::Currency: {
             const auto& currency = static_cast<const RemoteRewardCurrencyData&>(*reward);
             image.SetSprite(currency.GetCurrencyType() == CurrencyType::SoftCurrency ? "Icons/Coin" : "Icons/Crystal");
-            text.SetText(currency.Currency().GetCoinsText());
+            // On the picture's corner, as every other reward's amount.
+            ShowRewardAmount(image.GetNode(), currency.Currency().GetCoinsText());
             break;
         }
         case RemoteRewardType::Element: {
