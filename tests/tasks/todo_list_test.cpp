@@ -21,6 +21,7 @@
 #include "tasks/tasks_manager.h"
 #include "tasks/tasks_test.h"
 #include "tasks/todo/to_do_list_hud_panel.h"
+#include "ui/popups/popup.h"
 #include "ui/sound/custom_sound_manager.h"
 
 namespace Tidewater {
@@ -356,6 +357,32 @@ TEST_F(TodoList, TheTabCountsOnlyTheBoardAndStartsAPickedTaskAfterClosing) {
         driver.Wait(6);
         EXPECT_EQ(driver.Popups(), picks ? Strings{"TaskDescriptionPopup"} : Strings{});
     }
+}
+
+// A short list leaves no empty panel under it; the daily page, which the frame was drawn for, fills it again.
+TEST_F(TodoList, TheTasksPopupEndsBelowTheLastTaskOfAShortList) {
+    Start();
+    Game().tasks->ShowTasksPopup(TaskTabType::ToDoTask);
+    driver.Wait(1);
+    const Node& frame = driver.TopPopup()->PopupContent();
+    const float dailyHeight = ScreenRect(frame).Height();
+    driver.Tap("ToDoTabButton");
+    driver.Wait(4);
+    const Node* lowest = nullptr;
+    for (const Node* row : driver.FindVisible("ToDoTab/List/Content/Tasks")->Children()) {
+        if (row->IsActiveInHierarchy() && (!lowest || ScreenRect(*row).min.y < ScreenRect(*lowest).min.y)) lowest = row;
+    }
+    ASSERT_TRUE(lowest);
+    const float under = ScreenRect(*lowest).min.y - ScreenRect(frame).min.y;
+    const float scale = ScreenRect(frame).Width() / frame.Size().x;
+    EXPECT_GT(under, 0) << "the last task runs out of the frame";
+    EXPECT_LT(under, 100 * scale) << "an empty panel under the last task";
+    // Opened again, on the daily page: the popup keeps its frame from one opening to the next.
+    driver.Tap("CloseButton");
+    driver.Wait(2);
+    Game().tasks->ShowTasksPopup(TaskTabType::ToDoTask);
+    driver.Wait(1);
+    EXPECT_NEAR(ScreenRect(driver.TopPopup()->PopupContent()).Height(), dailyHeight, 1);
 }
 
 TEST_F(TodoList, TheTabSaysSoWhenEveryTaskIsDone) {

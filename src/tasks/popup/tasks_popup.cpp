@@ -110,6 +110,24 @@ void TasksPopup::OnOpeningComplete() {
     CheckTabs();
 }
 
+void TasksPopup::FitFrameToThePage() {
+    // Below the last row, as much room as between the rows.
+    constexpr float kRoomUnderTheList = 24;
+    Node& frame = PopupContent();
+    if (_fullFrameHeight <= 0) _fullFrameHeight = frame.Size().y;
+    float height = _fullFrameHeight;
+    if (_currentTab.Value() == TaskTabType::ToDoTask) {
+        const Node& page = Require("ToDoTab");
+        const Node& empty = page.Require("Empty");
+        // What stands over and under the page, which follows the frame's height.
+        const float rims = frame.Size().y - page.Size().y;
+        const float used = empty.IsActiveSelf() ? -empty.AnchoredPosition().y + empty.Size().y / 2
+                                                : page.Require("List/Content").Size().y;
+        height = std::min(_fullFrameHeight, rims + used + kRoomUnderTheList);
+    }
+    if (frame.Size().y != height) frame.SetSize({frame.Size().x, height});
+}
+
 void TasksPopup::OnClosingStarted() {
     Data().CurrentTab = _currentTab.Value();
     Popup::OnClosingStarted();

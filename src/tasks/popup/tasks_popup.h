@@ -44,10 +44,16 @@ class TasksPopup final : public PopupWith<TasksPopupData> {
     const std::shared_ptr<TaskBaseTabData>& GetTabData(TaskTabType tab) const;
     void OnTabPressed(TaskTabType tab);
     void CheckTabs();
+    // Tasks come and go while it is open, so the frame follows its page each frame.
+    void LateUpdate() override { FitFrameToThePage(); }
+    // The daily page fills the frame as the template has it. A short to-do list ends the frame below its last task,
+    // rather than leave an empty panel under it; a long one scrolls in the frame's full height.
+    void FitFrameToThePage();
 
     std::vector<TaskTabButton*> _tabButtons;
     std::vector<TaskBaseTab*> _tabs;
     UpdatingValue<TaskTabType> _currentTab;
+    float _fullFrameHeight = 0;
 };
 
 }  // namespace Tidewater
