@@ -152,7 +152,7 @@ const std::vector<ElementSource>& BoardPlayer::GeneratorsOf(UnitType type) const
 bool BoardPlayer::Act() {
     if (!_isEvent && (ClaimTask() || ClaimEventTask())) return true;
     return Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate() ||
-           TakeFromInventory() || (!_isEvent && TakeDailyDeal());
+           TakeFromInventory() || (!_isEvent && TakeDailyDeal()) || ClearCobweb();
 }
 
 void BoardPlayer::Follow(Vec2 from, Vec2 to) {
@@ -221,16 +221,17 @@ bool BoardPlayer::Feed() {
     return false;
 }
 
+bool BoardPlayer::CanMerge(const KeystoneUnit& unit) const {
+    const auto& data = unit.Data();
+    const bool canRise =
+        data.Level < _board.visit.elements.GetMaxLevel(data.UnitType) || unit.Element().MergeElementData.HasNextType();
+    return canRise && !data.IsInBox.Value() && !data.IsInBubble() && !_reserved.contains(&unit) && !IsContainer(unit) &&
+           !unit.Element().IsPreyAvailable();
+}
+
 bool BoardPlayer::Merge() {
-    const auto canMerge = [this](const KeystoneUnit& unit) {
-        const auto& data = unit.Data();
-        const bool canRise = data.Level < _board.visit.elements.GetMaxLevel(data.UnitType) ||
-                             unit.Element().MergeElementData.HasNextType();
-        return canRise && !data.IsInBox.Value() && !data.IsInBubble() && !_reserved.contains(&unit) &&
-               !IsContainer(unit) && !unit.Element().IsPreyAvailable();
-    };
     std::vector<KeystoneUnit*> candidates = _units;
-    std::erase_if(candidates, [&](const KeystoneUnit* unit) { return !canMerge(*unit); });
+    std::erase_if(candidates, [&](const KeystoneUnit* unit) { return !CanMerge(*unit); });
     // Into cobwebs first: that opens the board.
     std::ranges::stable_partition(candidates, [](const KeystoneUnit* unit) { return unit->Data().HasLayer.Value(); });
     for (const KeystoneUnit* target : candidates) {
@@ -424,6 +425,27 @@ bool BoardPlayer::MakeRoom() {
         _unsaleable.insert(type);
     }
     return true;
+}
+
+// A full board where nothing merges, sells or goes away: the cheapest cobweb that crystals clear over a unit whose twin
+// is on the board too, so that merging the two frees a cell. A bubble that will burst is waited for instead.
+bool BoardPlayer::ClearCobweb() {
+    if (_freeCells > 0 ||
+        std::ranges::any_of(_units, [](const KeystoneUnit* unit) { return unit->Data().IsInBubble(); }))
+        return false;
+    const Currency crystals = _game.currencies->Balance(CurrencyType::HardCurrency).Value();
+    KeystoneUnit* cheapest = nullptr;
+    for (KeystoneUnit* unit : _units) {
+        const int cost = unit->Element().LayerUnlockCost;
+        const bool hasTwin = std::ranges::any_of(_units, [&](const KeystoneUnit* twin) {
+            return CanMerge(*twin) && UnitsCompareUtil::IsUnitsMatch(*unit, *twin);
+        });
+        if (!unit->Data().HasLayer.Value() || !CanMerge(*unit) || !hasTwin || Currency(cost) > crystals) continue;
+        if (!cheapest || cost < cheapest->Element().LayerUnlockCost) cheapest = unit;
+    }
+    if (!cheapest) return false;
+    if (!Select(*cheapest)) return true;
+    return PressNode(_driver.FindVisible("LayerAndBubbleInfoBannerPanel/UnlockButton"));
 }
 
 std::optional<int> BoardPlayer::Worth(const KeystoneUnit& unit) const {

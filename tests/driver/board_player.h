@@ -44,6 +44,7 @@ private:
     bool ClaimTask();
     bool ClaimEventTask();
     bool Feed();
+    bool CanMerge(const KeystoneUnit& unit) const;
     bool Merge();
     bool Collect();
     bool TakeFromQueue();
@@ -52,6 +53,7 @@ private:
     bool TakeFromInventory();
     bool TakeDailyDeal();
     bool MakeRoom();
+    bool ClearCobweb();
 
     // What losing the unit would cost, roughly; nothing for one that must stay.
     std::optional<int> Worth(const KeystoneUnit& unit) const;

@@ -73,6 +73,31 @@ TEST_F(ScriptedPlayer, OnAFullBoardThatSellsNothingItCollectsWhatThePassAndTheEv
     EXPECT_EQ(Kind(kFirst), "GardeningToolbox 3");
 }
 
+// A full board with no pair to merge, before the market opens: the way out is a cobweb cleared for crystals over a unit
+// whose twin is under one too. Merging the two frees a cell, and dropping goes on. A lone covered unit is not worth the
+// crystals: the player waits.
+TEST_F(ScriptedPlayer, OnAFullBoardWithNoPairItClearsACobwebOverATwinForCrystals) {
+    BeginAtTheGloves();
+    for (const bool hasTwin : {false, true}) {
+        SCOPED_TRACE(hasTwin ? "twins under cobwebs" : "a lone covered unit");
+        MergeableStorableDataList units{Unit(kFirst, GardeningToolbox, 3)};
+        for (int cell = 1; cell <= kLast; ++cell) units.push_back(Unit(cell, Mosaic, 5));
+        units[kMiddle] = Covered(kMiddle, CleaningTools, 0);
+        units[kLast] = hasTwin ? Covered(kLast, CleaningTools, 0) : Covered(kLast, Detergent, 0);
+        Open(units);
+        const int crystals = Crystals();
+        const Player::Tally tally = PlayUntilDropOrAbsence();
+        const int cost = Define(CleaningTools, 0).LayerUnlockCost;
+        ASSERT_GT(cost, 0);
+        EXPECT_EQ(tally.drops, hasTwin ? 1 : 0);
+        EXPECT_EQ(tally.absences, hasTwin ? 0 : 1);
+        EXPECT_EQ(crystals - Crystals(), hasTwin ? cost : 0);
+        EXPECT_EQ(tally.sales, 0);
+        const bool isMerged = Kind(kMiddle) == "CleaningTools 1" || Kind(kLast) == "CleaningTools 1";
+        EXPECT_EQ(isMerged, hasTwin);
+    }
+}
+
 // Shells that wait in the short event's queue are taken to its board from the event's button once nothing is left to do
 // on the story's board but wait, and merged there; then the board is closed. It is so each time shells wait there.
 TEST_F(ScriptedPlayer, OpensTheShortEventsBoardFromItsButtonAndMergesTheShellsThatWaitThere) {
