@@ -211,6 +211,54 @@ TEST_F(ChatTest, KeepsEveryoneWhoSpeaksInViewOnEveryShapeOfScreen) {
     }
 }
 
+// As the painted house's chat stands them: one at her place by the house's left corner, two on the far side of its
+// door with a third who says nothing between them, and the camera where the story last looked, on the house. Everyone
+// who speaks stands whole on the screen and clear above the chat's bubbles and portraits, all four of them shown, on a
+// phone of 9:16, a narrower one and a tablet.
+TEST_F(ChatTest, FramesACastSpreadAlongTheHouseWholeAndAboveItsBubbles) {
+    using enum CharactersName;
+    auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
+    const std::vector<std::pair<CharactersName, Vec3>> cast = {{Ashley, {-9.6f, -0.9f, 0}},
+                                                               {Grandpa, {-4.1f, -1.1f, 0}},
+                                                               {Robber, {-3.4f, -1.0f, 0}},
+                                                               {Zezez, {-2.7f, -1.1f, 0}}};
+    for (const auto& [name, at] : cast) {
+        people.GetCharacter(name)->SetVisibility(true);
+        people.GetCharacter(name)->TeleportToPosition(at);
+    }
+    int round = 0;
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        StartFlow(Consecutive({Game().storyline->GetStorylineStartCommand(), Game().camera->DOMove({-6.8f, 3, 0}, 0)}));
+        driver.Wait(1);
+        Play({{"house" + std::to_string(++round), {{Line(Ashley), Line(Grandpa), Line(Zezez), Line(Grandpa)}}}});
+        driver.Tap("ChatSkipButton");
+        driver.Wait(2);
+        const std::string at = Format("{0}x{1}", screen.x, screen.y);
+        const Rect view = Game().camera->Camera().WorldRect();
+        float stackTop = 0;
+        for (const Node* block : driver.FindVisible("Column")->Require("Content").Children()) {
+            if (!block->IsActiveSelf()) continue;
+            stackTop = std::max(stackTop, ScreenRect(*block).max.y);
+            for (const char* part : {"Speak", "Speaker"}) {
+                if (const Node* node = block->Find(part); node && node->IsActiveInHierarchy())
+                    stackTop = std::max(stackTop, ScreenRect(*node).max.y);
+            }
+        }
+        for (const CharactersName name : {Ashley, Grandpa, Zezez}) {
+            const Figure& figure = *people.GetCharacter(name)->GetNode().GetComponentInChildren<Figure>();
+            const Rect box = figure.WorldBounds();
+            EXPECT_TRUE(view.Contains(box.min) && view.Contains(box.max)) << EnumName(name) << " at " << at;
+            // Screen rectangles have y up.
+            EXPECT_GE(WorldToScreenFor(figure.GetNode()).Apply(box).min.y, stackTop - 0.5f)
+                << EnumName(name) << " stands behind the bubbles at " << at;
+        }
+        CloseChat();
+        StartFlow(Game().storyline->GetStorylineEndCommand());
+        driver.Wait(1);
+    }
+}
+
 // However many bubbles a chat stacks up, none of them or their portraits passes the top of the screen, nor on a taller
 // phone the height that it has on 9:16, read a line at a time or skipped to the end.
 TEST_F(ChatTest, TheStackOfBubblesNeverPassesTheTopOfTheScreen) {

@@ -3,6 +3,8 @@
 
 #include "core/commands/flow.h"
 #include "platform/animation/figure.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_data.h"
 #include "story/chat/chat_manager.h"
@@ -13,6 +15,24 @@ namespace {
 
 constexpr float kChatCameraSeconds = 1;
 constexpr float kCallCameraSeconds = 2;
+constexpr float kSettleCameraSeconds = 0.5f;
+// How high a chat's stack of bubbles reaches, in canvas units from the screen's bottom: the bar under it, and a bubble
+// of a line or two with its portrait for each line said.
+constexpr float kStackFoot = 204;
+constexpr float kStackPerLine = 304;
+// However long the chat, the camera leaves this much of the screen's height above it for the people: a longer chat's
+// later bubbles pass over them.
+constexpr float kMostCoveredShare = 0.74f;
+
+// The share of the screen's height that the chat's bubbles will cover once all its lines are shown, so that the camera
+// stands the speakers above them from the first line on.
+float CoveredShare(const ChatData& chat) {
+    const auto lines =
+        std::ranges::count(chat.ChatBlockDataArray.ChatBlocksData, BlockType::Text, &ChatBlockData::BlockType);
+    const float canvasHeight = Screen::Height() / Canvas::ScaleFactor();
+    const float covered = (kStackFoot + kStackPerLine * static_cast<float>(lines)) / canvasHeight;
+    return std::clamp(covered, ICameraController::kChatPanelShare, kMostCoveredShare);
+}
 
 Rect FigureBounds(const AICharacter2DControl& character) {
     const auto* figure = character.GetNode().GetComponentInChildren<Figure>();
@@ -66,13 +86,24 @@ CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
             })));
         }
     }
-    std::vector<Ref<AICharacter2DControl>> cast(speakers.begin(), speakers.end());
-    // On the speaker, as far as keeps everyone who speaks in view.
-    const CommandPtr look = If(
-        Bind([focus] { return focus && focus->IsActiveSelf(); }), Bind([this, focus, cast = std::move(cast)] {
-            return _services.camera.DOFrame(focus->GetNode().Position(), CastBounds(cast, *focus), kChatCameraSeconds);
-        }));
-    return Consecutive({Delay(0, 4), Parallel({turns, look, GetChatStartingCommand(chat)})});
+    const std::vector<Ref<AICharacter2DControl>> cast(speakers.begin(), speakers.end());
+    // On the speaker, as far as keeps everyone who speaks in view, above the bubbles that the chat will stack up, and
+    // everyone else whom that view would show in part.
+    const auto frame = [this, focus, cast](float covered, float seconds) {
+        return If(Bind([focus] { return focus && focus->IsActiveSelf(); }), Bind([this, focus, cast, covered, seconds] {
+                      return _services.camera.DOFrameKeepingWhole(focus->GetNode().Position(), CastBounds(cast, *focus),
+                                                                  seconds, covered);
+                  }));
+    };
+    const float covered = CoveredShare(chat);
+    return Consecutive({
+        Delay(0, 4),
+        Parallel({turns, frame(covered, kChatCameraSeconds), GetChatStartingCommand(chat)}),
+        // Once a long chat's bubbles are gone, the camera settles where a short one leaves it, with the speakers in
+        // the middle of the screen rather than at its top.
+        covered > ICameraController::kChatPanelShare ? frame(ICameraController::kChatPanelShare, kSettleCameraSeconds)
+                                                     : nullptr,
+    });
 }
 
 CommandPtr ChatManager::GetPhoneCallCommand(const ChatData& chat) {

@@ -30,10 +30,16 @@ public:
     virtual CommandPtr FocusOnDefaultCenter(float duration) = 0;
     virtual CommandPtr ZoomToPoint(Vec2 pointOfInterest, float size) = 0;
     virtual CommandPtr ZoomOutToDefaultState(float duration) = 0;
+    // The share of the screen's height, from its bottom, that a chat of one or two lines covers.
+    static constexpr float kChatPanelShare = 0.3f;
     // Moves towards `focus` as far as keeps the whole of `cast` (world bounds) in the part of the view that a chat
-    // leaves clear, and zooms out, where the location lets it, when the cast is wider or taller than that part: a
-    // scene laid out on a phone of 9:16 stays whole on a narrower one.
-    virtual CommandPtr DOFrame(Vec3 focus, Rect cast, float duration) = 0;
+    // leaves clear, above the share `coveredBelow` of the screen's height, and zooms out, where the location lets it,
+    // when the cast is wider or taller than that part: a scene laid out on a phone of 9:16 stays whole on a narrower
+    // one.
+    virtual CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare) = 0;
+    // DOFrame of `cast` and of every figure in the world that the view would show there in part, as they stand when
+    // the move starts.
+    virtual CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow) = 0;
     // DOFrame towards `destination`, of every figure in the world that the view would show there in part, as it stands
     // when the move starts: nobody stands cut by the edge where the camera comes to rest.
     virtual CommandPtr DOMoveKeepingWhole(Vec3 destination, float duration) = 0;

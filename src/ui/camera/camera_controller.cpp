@@ -28,8 +28,6 @@ constexpr float kPanGain = 20 * Time::kFixedDelta;
 constexpr float kZoomPerWheelNotch = 0.9f;
 // Air between a framed cast and the edges of the view, in world units.
 constexpr float kFramingMargin = 0.3f;
-// The lowest part of the screen, which a chat's panel covers.
-constexpr float kChatPanelShare = 0.3f;
 
 // Where the middle of a view of that half extent may stand, on one axis, so that the span [low, high] is inside it;
 // the middle of the span when it is too long.
@@ -269,27 +267,52 @@ CommandPtr CameraController::ZoomToPoint(Vec2 pointOfInterest, float size) {
     }));
 }
 
-std::pair<float, Vec2> CameraController::GetFraming(Vec2 focus, Rect cast) const {
+std::pair<float, Vec2> CameraController::GetFraming(Vec2 focus, Rect cast, float coveredBelow) const {
     const float aspect = Screen::Aspect();
     float size = CameraOrthographicSize();
     if (_cameraData.IsZoomChangeable) {
         const float wide = (cast.Width() + 2 * kFramingMargin) / (2 * aspect);
-        const float tall = (cast.Height() + 2 * kFramingMargin) / (2 * (1 - kChatPanelShare));
+        const float tall = (cast.Height() + 2 * kFramingMargin) / (2 * (1 - coveredBelow));
         size = std::max(size, std::min(std::max(wide, tall), ZoomMaxSize * ScreenCorrection()));
     }
     const float halfWidth = aspect * size;
     const Vec2 centre(FramingCentre(focus.x, cast.min.x, cast.max.x, halfWidth, halfWidth),
-                      FramingCentre(focus.y, cast.min.y, cast.max.y, size * (1 - 2 * kChatPanelShare), size));
+                      FramingCentre(focus.y, cast.min.y, cast.max.y, size * (1 - 2 * coveredBelow), size));
     return {size, centre};
 }
 
-CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration) {
+CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow) {
     return Lazy(Bind([=, this] {
-        const auto [size, centre] = GetFraming(focus, cast);
+        const auto [size, centre] = GetFraming(focus, cast, coveredBelow);
         return Parallel({
             DOMove(Vec3(centre, focus.z), duration),
             size > CameraOrthographicSize() ? DOZoom(size / ScreenCorrection(), duration) : nullptr,
         });
+    }));
+}
+
+CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow) {
+    return Lazy(Bind([=, this] {
+        // Whoever the framed view would cut joins the cast, and the view that frames them may cut another: a few
+        // rounds settle it.
+        Rect whole = cast;
+        for (int round = 0; round < 3; ++round) {
+            const auto [size, centre] = GetFraming(focus, whole, coveredBelow);
+            const Vec2 half(Screen::Aspect() * size, size);
+            const Rect view{centre - half, centre + half};
+            Rect grown = whole;
+            for (const Node* root : Scene::Roots()) {
+                for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
+                    if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
+                    const Rect box = figure->WorldBounds();
+                    if (view.Intersection(box).IsEmpty()) continue;
+                    grown = {glm::min(grown.min, box.min), glm::max(grown.max, box.max)};
+                }
+            }
+            if (grown.min == whole.min && grown.max == whole.max) break;
+            whole = grown;
+        }
+        return DOFrame(focus, whole, duration, coveredBelow);
     }));
 }
 
