@@ -1,5 +1,6 @@
 // The testers' view of one board unit, opened from the banner's developer button in QA mode.
 #include "board/gameplay/board_game_test.h"
+#include "core/localization/language_manager.h"
 #include "platform/device/device.h"
 #include "platform/text/label.h"
 #include "tools/developer/developer_mode_manager.h"
@@ -55,6 +56,18 @@ TEST_F(UnitInfoDev, APlainUnitShowsOnlyWhoItIs) {
     EXPECT_EQ(Text("UnitDevMainInfoPanel/IsUnlocked"), "Unlocked : True");
     EXPECT_EQ(Text("UnitDevMainInfoPanel/UniqueIdText"), "UniqueId: " + At(10)->Data().UniqueId);
     EXPECT_EQ(Text("UnitDevMainInfoPanel/BubbleTimer/Text"), "(hidden)");
+}
+
+// Its fields and tabs are named in the tester's language, like every other text; the values stay as they are.
+TEST_F(UnitInfoDev, ItsNamesFollowTheLanguage) {
+    Begin();
+    Game().language->SetLanguage("German");
+    Open({Unit(10, Wood, 1)});
+    OpenInfo(10);
+    EXPECT_EQ(Text("UnitDevMainInfoPanel/LevelText"), "Stufe : 2");
+    EXPECT_EQ(Text("UnitDevMainInfoPanel/HasLayerText"), "Im Spinnennetz : False");
+    EXPECT_THAT(Text("UnitDevMainInfoPanel/UnitTypeText"), testing::StartsWith("Typ : "));
+    EXPECT_EQ(Text("DevInfoPanelButton - Main/Button/Label"), "Allgemein");
 }
 
 TEST_F(UnitInfoDev, AGeneratorShowsItsDropTablesAndFinishesARechargeForFree) {

@@ -19,31 +19,33 @@ std::vector<std::string> DevAnalyticsUtil::AllEvents() {
 DeveloperModeManager::DeveloperModeManager(Services services) : _services(std::move(services)) {}
 
 void DeveloperModeManager::OpenDevPanelPopup() {
-    _services.popups.Show<DeveloperPanelPopup>(
-        {
-            .SoundManager = &_services.sound,
-            .CurrenciesManager = &_services.currencies,
-            .ProgressDataManager = &_services.progress.GetDataManager(),
-            .FlowAnimationManager = &_services.flowAnimation,
-            .UnitsQueueBaseManager = &_services.unitsQueue,
-            .BoardElementsDataManagersContainer = &_services.boardElements,
-            .RemoteConfigData = &_services.remoteConfig,
-            .DaySkipManager = &_services.daySkip,
-            .MonetizationManager = &_services.monetization,
-            .GameSettingsContainer = &_services.gameSettings,
-            .SoftDefaultCurrencyButton = &_services.hud.SoftCurrencyButton(),
-            .HardDefaultCurrencyButton = &_services.hud.HardCurrencyButton(),
-            .LevelUp = Bind(&DeveloperModeManager::LevelUp),
-            .ResetData = Bind(&DeveloperModeManager::ResetData),
-            .SaveCurrentDevData = Bind(&DeveloperModeManager::SaveDevUserData),
-            .LoadSavedDevData = Bind(&DeveloperModeManager::LoadDevUserData),
-            .GenerateUserInviteLink = _services.shareUserInviteLink,
-            .ShowSocialPopup = _services.showSocialPopup,
-            .GenerateDailyTasks = _services.generateDailyTasks,
-            .SheetVersionText = _services.sheetVersionText ? _services.sheetVersionText() : std::string(),
-            .IsDevButtonsVisible = &_isDevButtonsVisible,
-        },
-        true);
+    _services.popups.Show<DeveloperPanelPopup>(GetPanelPopupData(), true);
+}
+
+DeveloperPanelPopupData DeveloperModeManager::GetPanelPopupData() {
+    return {
+        .SoundManager = &_services.sound,
+        .CurrenciesManager = &_services.currencies,
+        .ProgressDataManager = &_services.progress.GetDataManager(),
+        .FlowAnimationManager = &_services.flowAnimation,
+        .UnitsQueueBaseManager = &_services.unitsQueue,
+        .BoardElementsDataManagersContainer = &_services.boardElements,
+        .RemoteConfigData = &_services.remoteConfig,
+        .DaySkipManager = &_services.daySkip,
+        .MonetizationManager = &_services.monetization,
+        .GameSettingsContainer = &_services.gameSettings,
+        .SoftDefaultCurrencyButton = &_services.hud.SoftCurrencyButton(),
+        .HardDefaultCurrencyButton = &_services.hud.HardCurrencyButton(),
+        .LevelUp = Bind(&DeveloperModeManager::LevelUp),
+        .ResetData = Bind(&DeveloperModeManager::ResetData),
+        .SaveCurrentDevData = Bind(&DeveloperModeManager::SaveDevUserData),
+        .LoadSavedDevData = Bind(&DeveloperModeManager::LoadDevUserData),
+        .GenerateUserInviteLink = _services.shareUserInviteLink,
+        .ShowSocialPopup = _services.showSocialPopup,
+        .GenerateDailyTasks = _services.generateDailyTasks,
+        .SheetVersionText = _services.sheetVersionText ? _services.sheetVersionText() : std::string(),
+        .IsDevButtonsVisible = &_isDevButtonsVisible,
+    };
 }
 
 void DeveloperModeManager::ResetData() {

@@ -10,6 +10,7 @@
 namespace Tidewater {
 
 class CustomDataManager;
+struct DeveloperPanelPopupData;
 class CustomProgressManager;
 class FlowAnimationManager;
 class HudManager;
@@ -63,6 +64,7 @@ public:
     explicit DeveloperModeManager(Services services);
 
     void OpenDevPanelPopup();
+    DeveloperPanelPopupData GetPanelPopupData();
     // The next start wipes every preference.
     void ResetData();
     void SaveDevUserData();

@@ -13,11 +13,13 @@
 #include "hud/widgets/default_currency_button.h"
 #include "platform/runtime/format.h"
 #include "platform/text/label.h"
+#include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/slider.h"
 #include "platform/widgets/text_input.h"
 #include "platform/widgets/toggle.h"
 #include "tools/developer/day_skip_manager.h"
+#include "tools/developer/developer_mode_manager.h"
 #include "ui/buttons/rewarded_ads_button.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_registry.h"
@@ -27,7 +29,8 @@
 namespace Tidewater {
 
 REGISTER_COMPONENT(UnitGeneratePanelItem);
-REGISTER_POPUP(DeveloperPanelPopup, [](PopupSample&) { return DeveloperPanelPopupData{}; });
+REGISTER_POPUP(DeveloperPanelPopup,
+               [](PopupSample& game) { return game.Get<DeveloperModeManager>().GetPanelPopupData(); });
 
 void UnitGeneratePanelItem::Awake() {
     _gameNameDropdownItem = &Require<CustomDropdownItem>("GameNameDropdown");
@@ -109,12 +112,14 @@ void DeveloperPanelPopup::StartUp() {
     DeveloperPanelPopupData& data = Data();
     if (data.SoftDefaultCurrencyButton) data.SoftDefaultCurrencyButton->Text().AddTextField(*_softCurrencyText);
     if (data.HardDefaultCurrencyButton) data.HardDefaultCurrencyButton->Text().AddTextField(*_hardCurrencyText);
-    _crystalsButtonText->SetText("Get " + Currency(CrystalCount).GetCoinsText() + " crystals");
+    _crystalsButtonText->SetText(
+        Format(Translate("DeveloperPanelPopup/GetCrystals"), Currency(CrystalCount).GetCoinsText()));
     BindButton(*_addCrystalsButton, Bind([this] { AddCurrency(true); }));
-    _coinsButtonText->SetText("Get " + Currency(CoinCount).GetCoinsText() + " coins");
+    _coinsButtonText->SetText(Format(Translate("DeveloperPanelPopup/GetCoins"), Currency(CoinCount).GetCoinsText()));
     BindButton(*_addCoinsButton, Bind([this] { AddCurrency(false); }));
     if (data.ProgressDataManager)
-        _levelUpButtonText->SetText(Format("Level up to {0}", data.ProgressDataManager->Data().Level().Value() + 2));
+        _levelUpButtonText->SetText(
+            Format(Translate("DeveloperPanelPopup/LevelUpTo"), data.ProgressDataManager->Data().Level().Value() + 2));
     BindButton(*_levelUpButton, Bind([this] { Data().LevelUp(); }));
     BindButton(*_daySkipButton, Bind([this] {
         IDaySkipManager* daySkip = Data().DaySkipManager;

@@ -1,5 +1,6 @@
 #include "tools/developer/unit_info_dev_popup.h"
 
+#include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/units/unit_submodules_container.h"
 #include "board/gameplay/actions/generator_unit_speed_up_manager.h"
@@ -7,10 +8,13 @@
 #include "platform/render/image.h"
 #include "platform/runtime/format.h"
 #include "platform/scene/properties.h"
+#include "platform/scene/template.h"
 #include "platform/text/label.h"
+#include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/sound/sound.h"
 
 namespace Tidewater {
 
@@ -19,7 +23,27 @@ REGISTER_COMPONENT(UnitDevMainInfoPanel);
 REGISTER_COMPONENT(UnitDevPreyInfoPanel);
 REGISTER_COMPONENT(UnitDoubleClickInfoDevPanel);
 REGISTER_COMPONENT(UnitEmptyCellInfoDevPanel);
-REGISTER_POPUP(UnitInfoDevPopup, [](PopupSample&) { return UnitInfoDevPopupData(); });
+// A tester's selected generator of the main board: a unit of its own, kept out of sight and gone once closed. Away from
+// the board there is no speed-up manager, and its buttons then find nothing to finish.
+REGISTER_POPUP(UnitInfoDevPopup, [](PopupSample& game) {
+    constexpr UnitType kType = UnitType::GardeningToolbox;
+    constexpr int kLevel = 3;
+    constexpr int kCell = 24;
+    const BoardElementsData& elements = game.Get<BoardElementsDataManagersContainer>().GetBoardElementData(kType);
+    Node& shelf = Node::Create("UnitInfoSample");
+    shelf.SetActive(false);
+    game.AfterClose([shelf = Ref<Node>(&shelf)] {
+        if (shelf) shelf->Destroy();
+    });
+    auto& unit = Instantiate<KeystoneUnit>("Board/Unit", &shelf);
+    unit.Init(
+        {.sound = game.Get<ISoundManager>(), .itemViewAssets = game.Get<ElementViewAssetsManager>()},
+        std::make_shared<MergeableStorableData>(kType, kLevel, kCell, elements.GetBoardElementData(kType, kLevel)),
+        {.viewChangerData = {.Elements = &elements}});
+    UnitInfoDevPopupData data;
+    data.Unit = &unit;
+    return data;
+});
 
 namespace {
 
@@ -39,6 +63,14 @@ void StopFollowing(Ref<TimerHandlerUtil>& followed, TimerHandlerUtil::TickListen
 
 std::string TimerText(TimeSpan remaining) {
     return TimerUtil::GetTimerText(remaining);
+}
+
+// A field's name in the tester's language, "{0}" standing for its value.
+std::string Field(std::string_view key, const auto& value) {
+    return Format(Translate(std::string("UnitInfoDevPopup/") + std::string(key)), value);
+}
+std::string Field(std::string_view key) {
+    return Translate(std::string("UnitInfoDevPopup/") + std::string(key));
 }
 
 }  // namespace
@@ -82,16 +114,16 @@ void UnitDevMainInfoPanel::SetData() {
     KeystoneUnit* unit = CurrentUnit();
     if (!unit) return;
     const MergeableStorableData& data = unit->Data();
-    _unitTypeText->SetText(
-        "Type : " + BoardElementsDataManagersContainer::GetElementLocalization(data.UnitType, data.Level) + " (" +
-        EnumText(data.UnitType) + ")");
-    _levelText->SetText(Format("Level : {0}", data.Level + 1));
-    _frameIdText->SetText(Format("Frame ID: {0}", data.FrameId.Value()));
-    _hasLayerText->SetText(Format("In Cobweb : {0}", data.HasLayer.Value()));
-    _uniqueIdText->SetText("UniqueId: " + data.UniqueId);
-    _isUnlocked->SetText(Format("Unlocked : {0}", data.LockLocalData.IsUnlocked));
-    _isUnlockedInProcess->SetText(Format("Unlock in process : {0}", data.LockLocalData.IsInUnlockProcess));
-    _isBubbled->SetText(Format("In Bubble : {0}", data.IsInBubble()));
+    _unitTypeText->SetText(Field("Type") +
+                           BoardElementsDataManagersContainer::GetElementLocalization(data.UnitType, data.Level) +
+                           " (" + EnumText(data.UnitType) + ")");
+    _levelText->SetText(Field("Level", data.Level + 1));
+    _frameIdText->SetText(Field("FrameId", data.FrameId.Value()));
+    _hasLayerText->SetText(Field("InCobweb", data.HasLayer.Value()));
+    _uniqueIdText->SetText(Field("UniqueId") + data.UniqueId);
+    _isUnlocked->SetText(Field("Unlocked", data.LockLocalData.IsUnlocked));
+    _isUnlockedInProcess->SetText(Field("UnlockInProcess", data.LockLocalData.IsInUnlockProcess));
+    _isBubbled->SetText(Field("InBubble", data.IsInBubble()));
     _unlockTimer->GetNode().Parent()->SetActive(false);
     _bubbleTimer->GetNode().Parent()->SetActive(false);
     UnitSubmodulesContainer& parts = unit->UnitSubmodulesContainer();
@@ -106,7 +138,7 @@ void UnitDevMainInfoPanel::OnUnlockTick(TimeSpan remaining) {
     if (!unit) return;
     const bool isInProcess = unit->Data().LockLocalData.IsInUnlockProcess;
     _unlockTimer->GetNode().Parent()->SetActive(isInProcess);
-    _unlockTimer->SetText("Unlock time : " + TimerText(remaining));
+    _unlockTimer->SetText(Field("UnlockTime") + TimerText(remaining));
     const float minutes = unit->UnitSubmodulesContainer().LockSubmodule().Duration();
     _unlockTimerImage->SetFillAmount(minutes > 0 ? static_cast<float>(remaining.TotalSeconds() / (minutes * 60)) : 0);
 }
@@ -115,9 +147,9 @@ void UnitDevMainInfoPanel::OnBubbleTick(TimeSpan remaining) {
     KeystoneUnit* unit = CurrentUnit();
     if (!unit) return;
     const bool isInBubble = unit->Data().IsInBubble();
-    _isBubbled->SetText(Format("In Bubble : {0}", isInBubble));
+    _isBubbled->SetText(Field("InBubble", isInBubble));
     _bubbleTimer->GetNode().Parent()->SetActive(isInBubble);
-    _bubbleTimer->SetText("Bubble time : " + TimerText(remaining));
+    _bubbleTimer->SetText(Field("BubbleTime") + TimerText(remaining));
     _bubbleTimerImage->SetFillAmount(static_cast<float>(remaining.TotalSeconds() / 60));
 }
 
@@ -138,10 +170,10 @@ void UnitDevPreyInfoPanel::SetData() {
             const auto current = std::ranges::find_if(prey.CurrentPreyItems.ElementItems, [&](const auto& item) {
                 return item.UnitType == target.UnitType && item.OneBasedUnitLevel == target.OneBasedUnitLevel;
             });
-            description += "Current -> " +
+            description += Field("CurrentPrey") +
                            (current != prey.CurrentPreyItems.ElementItems.end() ? current->GetAnalyticsReportText()
                                                                                 : std::string()) +
-                           "\nTarget   -> " + target.GetAnalyticsReportText() + "\n--------------------\n";
+                           "\n" + Field("TargetPrey") + target.GetAnalyticsReportText() + "\n--------------------\n";
         }
     }
     _preyDescription->SetText(std::move(description));
@@ -203,8 +235,8 @@ void UnitGeneratorInfoDevPanel::SetRechargeTimers(TimeSpan remaining) {
         return;
     }
     _rechargeTimerText->SetActive(!_defaultDropTimerHandlerUtil->IsPaused());
-    _rechargeTimerText->SetText(Format("Recharge Iteration: {0}", DropLocalData()->RechargeIteration) +
-                                "\nCurrent Recharge ↓\n<color=blue>" + TimerText(remaining));
+    _rechargeTimerText->SetText(Field("RechargeIteration", DropLocalData()->RechargeIteration) + "\n" +
+                                Field("CurrentRecharge") + " ↓\n<color=blue>" + TimerText(remaining));
     const float minutes =
         unit->UnitSubmodulesContainer().GeneratorSubmodule().GetDefaultRechargeDuration(GetDropType());
     _rechargeTimerImage->SetFillAmount(minutes > 0 ? 1 - static_cast<float>(remaining.TotalSeconds() / (minutes * 60))
@@ -219,7 +251,7 @@ void UnitGeneratorInfoDevPanel::SetRechargeReserveTimers(TimeSpan remaining) {
         return;
     }
     _reserveRechargeTimerText->SetActive(!_reserveDropTimerHandlerUtil->IsPaused());
-    _reserveRechargeTimerText->SetText("Reserve Recharge ↓\n<color=blue>" + TimerText(remaining));
+    _reserveRechargeTimerText->SetText(Field("ReserveRecharge") + " ↓\n<color=blue>" + TimerText(remaining));
     const float minutes = unit->UnitSubmodulesContainer().GeneratorSubmodule().GetReserveRechargeTime(GetDropType());
     _reserveRechargeTimerImage->SetFillAmount(
         minutes > 0 ? 1 - static_cast<float>(remaining.TotalSeconds() / (minutes * 60)) : 0);
@@ -247,7 +279,7 @@ void UnitGeneratorInfoDevPanel::UpdateView() {
         text += Format("\n{0} -> {1:.00}% ({2})", EnumName(element.CurrentType),
                        total > 0 ? element.Significance * 100.0 / total : 0.0, element.Significance);
         for (const ElementLevelData& level : element.DropElementLevelsData) {
-            text += Format("\n<size={0}>Level: {1} -> {2:.00}% ({3})</size>", levelSize, level.Level,
+            text += Format("\n<size={0}>{1} -> {2:.00}% ({3})</size>", levelSize, Field("DropLevel", level.Level),
                            levelsTotal > 0 ? level.Possibility * 100.0 / levelsTotal : 0.0, level.Possibility);
         }
         text += "\n";
