@@ -9,6 +9,8 @@
 #include "meta/decor/alternative_decor_managers.h"
 #include "meta/decor/decor_suggestion_item.h"
 #include "meta/decor/variation_popup_tutorial.h"
+#include "meta/scene/meta_scene_bridge.h"
+#include "platform/render/camera.h"
 #include "platform/render/image.h"
 #include "platform/scene/template.h"
 #include "platform/widgets/button.h"
@@ -25,6 +27,21 @@ namespace {
 const std::vector<HudPanelType> kHiddenForAChoice = {HudPanelType::Bottom, HudPanelType::Left, HudPanelType::Right,
                                                      HudPanelType::Top};
 
+// As the flow that opens a choice leaves it: the decor restored, wearing the look it is offered in, and the camera on
+// it; all three as they were once the popup has closed.
+void ShowTheDecor(PopupSample& game, const DecorPackPtr& pack, MetaSceneZoneItemVariation look) {
+    MetaSceneZoneItemData& state = *pack->MetaSceneZoneItemData;
+    game.AfterClose([&state, isAvailable = state.IsAvailable.Value(), was = state.ItemVariation.Value()] {
+        state.IsAvailable = isAvailable;
+        state.ItemVariation = was;
+    });
+    state.IsAvailable = true;
+    state.ItemVariation = look;
+    auto& camera = game.Get<ICameraController>();
+    game.AfterClose([&camera, stood = camera.Camera().GetNode().Position()] { StartFlow(camera.DOMove(stood, 0)); });
+    StartFlow(game.Get<MetaSceneBridge>().FocusOnDecor(pack, false));
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(DecorVariationItem);
@@ -34,6 +51,7 @@ REGISTER_POPUP(ChangeDecorVariationPopup, [](PopupSample& game) {
     auto& decors = game.Get<MetaSceneDataManager>();
     game.HideHudPanels(kHiddenForAChoice);
     decors.SetVariationWithRelated("Bench", MetaSceneZoneItemVariation::First);
+    ShowTheDecor(game, decors.GetDecorInformationPack("Bench"), MetaSceneZoneItemVariation::First);
     return ChangeDecorVariationPopupData{
         .TutorialBaseManager = game.Get<ITutorialManager>(),
         .CameraController = game.Get<ICameraController>(),
@@ -46,6 +64,7 @@ REGISTER_POPUP(ChangeDecorVariationPopup, [](PopupSample& game) {
 REGISTER_POPUP(DecorVariationSelectionPopup, [](PopupSample& game) {
     auto& decors = game.Get<MetaSceneDataManager>();
     game.HideHudPanels(kHiddenForAChoice);
+    ShowTheDecor(game, decors.GetDecorInformationPack("NameBoard"), MetaSceneZoneItemVariation::First);
     return DecorVariationSelectionPopupData{
         .MetaSceneDataManager = decors,
         .References = game.Get<DecorReferenceDataContainer>(),
