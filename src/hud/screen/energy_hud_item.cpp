@@ -3,12 +3,17 @@
 #include "economy/energy/energy_data_manager.h"
 #include "hud/counters/currency_counter.h"
 #include "platform/render/image.h"
+#include "platform/scene/properties.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
 
 namespace Tidewater {
 
 REGISTER_COMPONENT(EnergyHudItem);
+
+void EnergyHudItem::Load(const Json& properties) {
+    ReadProperty(properties, "showsCountdown", _showsCountdown);
+}
 
 void EnergyHudItem::Awake() {
     _countText = &Require<CurrencyCounterUI>("Count");
@@ -38,7 +43,8 @@ void EnergyHudItem::Dispose() {
 
 // The pill goes while its countdown has no time to show, as in the moment between one unit and the next.
 void EnergyHudItem::OnEnergyCountChange() {
-    _timerTextHandler->SetActive(_energyDataManager->Data().EnergyCount.Value() < EnergyData::kMaxCount &&
+    _timerTextHandler->SetActive(_showsCountdown &&
+                                 _energyDataManager->Data().EnergyCount.Value() < EnergyData::kMaxCount &&
                                  !_energyDataManager->NextEnergyTimerText().Value().empty());
 }
 

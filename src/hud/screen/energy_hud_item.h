@@ -26,6 +26,7 @@ public:
     Image& TutorialHole() const { return *_tutorialHole; }
 
 private:
+    void Load(const Json& properties) override;
     void Awake() override;
     void OnEnergyCountChange();
     void OnTimerChange();
@@ -37,6 +38,8 @@ private:
     Image* _tutorialHole = nullptr;
     Node* _energyIcon = nullptr;
     const EnergyDataManager* _energyDataManager = nullptr;
+    // Off where the count only shows what is being collected, and a countdown under it would cover what lies below.
+    bool _showsCountdown = true;
 };
 
 }  // namespace Tidewater
