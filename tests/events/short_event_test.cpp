@@ -7,9 +7,11 @@
 #include "core/localization/localization.h"
 #include "driver/game_test.h"
 #include "driver/player.h"
+#include "economy/energy/energy_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "events/short/short_event_gameplay_controller.h"
 #include "events/short/short_event_manager.h"
+#include "events/short/short_event_screens.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/popups/notice_popups.h"
 #include "hud/screen/hud_manager.h"
@@ -18,6 +20,7 @@
 #include "platform/hosted/cloud_database.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
@@ -342,6 +345,52 @@ TEST_P(ShortEventShape, TheCounterThatTakesACoinLeavesTheTitleClear) {
     // Screen rectangles have y up.
     EXPECT_LT(counter.max.y, GetParam().y) << "the counter is on the screen";
     EXPECT_GE(counter.min.y, title.max.y + 8) << "the counter stands above the title with a margin";
+}
+
+// Opened over the main board, the event's board stands in a frame of its own: nothing of the main board's rows shows
+// in the band of its title unless the frame covers it, and the energy counter that comes down to take what is
+// collected brings no countdown down over the title.
+TEST_P(ShortEventShape, TheBoardHasAFrameOfItsOwnAndNothingOfTheMainBoardsRowsBesideItsTitle) {
+    StartWithoutTutorials({});
+    Screen::Resize(GetParam());
+    AcceptShowcase();
+    CloseBoard();
+    driver.Settle();
+    driver.Tap("PlayButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return Game().hud->GameLocation() == GameLocation::MergeCoreGame; }));
+    driver.Wait(3);
+    Game().energyData->ChangeEnergyCount(-5);
+    StartFlow(Event().ShortEventGameplayManager().OpenGameplayPopup());
+    driver.Wait(1.5);
+    ASSERT_TRUE(IsBoardOpen());
+    const Node& canvas = Game().scene.Require("ShortEventGameplay/Canvas");
+    const Rect title = ScreenRect(canvas.Require("CanvasContainer/Header"));
+    const Rect frame = ScreenRect(canvas.Require("CanvasContainer/Panel"));
+    // Screen rectangles have y up.
+    EXPECT_GE(frame.max.y, title.min.y + title.Height() / 3) << "the title does not sit on the frame's edge";
+    EXPECT_LE(frame.max.y, title.max.y) << "the frame rises above its title";
+    const auto isBesideTheTitle = [&](const Rect& rect) {
+        const bool isInTheBand = rect.max.y > title.min.y && rect.min.y < title.max.y;
+        const bool isUnderTheFrame =
+            rect.min.x >= frame.min.x && rect.max.x <= frame.max.x && rect.max.y <= frame.max.y;
+        return isInTheBand && !isUnderTheFrame;
+    };
+    for (const char* row : {"TopRow", "SideButtons"}) {
+        for (const VisibleItem& item : ListVisible(&Game().scene.Require("WorldHud").Require(row))) {
+            if (item.text.empty() && item.sprite.empty()) continue;
+            EXPECT_FALSE(isBesideTheTitle(item.rect)) << row << ": " << item.text << item.sprite;
+        }
+    }
+    Game()
+        .scene.Require<ShortEventGameplayCurrenciesPanel>("ShortEventGameplay/Canvas/CurrenciesPanel")
+        .MoveButtonToCollect(UnitType::Energy);
+    driver.Wait(1);
+    for (const VisibleItem& item : ListVisible(&canvas.Require("CurrenciesPanel/Energy"))) {
+        if (item.text.empty() && item.sprite.empty()) continue;
+        EXPECT_FALSE(item.rect.Overlaps(title)) << "the energy counter's " << item.text << item.sprite;
+    }
+    CloseBoard();
+    EXPECT_TRUE(driver.FindVisible("TopRow")) << "the main board's rows come back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ShortEventShape,

@@ -387,6 +387,17 @@ void KeystoneWorldHud::UpdateDailyTaskNotification() {
     badge.SetNotificationState(isOn);
 }
 
+void KeystoneWorldHud::SetTaskRowVisibility(bool state) {
+    // Faded rather than switched off, so that the rows keep their places and the board its room.
+    for (const char* part : {"TopRow", "SideButtons"}) {
+        Node& node = Require(part);
+        auto* group = node.GetComponent<CanvasGroup>();
+        if (!group) group = &node.AddComponent<CanvasGroup>();
+        group->SetAlpha(state ? 1 : 0);
+        group->SetBlocksRaycasts(state);
+    }
+}
+
 void KeystoneWorldHud::SetInfoBannerVisibility(bool state) {
     ElementInfoBanner().SetActive(state);
     FitBottomRow();

@@ -78,6 +78,8 @@ public:
     void Init(Services services);
     void Dispose();
     void SetInfoBannerVisibility(bool state);
+    // The task row and the side buttons, which leave the screen to a board that opens over this one.
+    void SetTaskRowVisibility(bool state);
     // After any change of the units on the board.
     void UpdateTaskElementsView();
 

@@ -478,6 +478,7 @@ void BoardSession::SetBoardVisibilityState() {
     const bool isShown = !IsShortEventOpen(game).Value();
     root.Require("Board").SetActive(isShown);
     worldHud.InventoryButton().SetInteractableState(isShown);
+    worldHud.SetTaskRowVisibility(isShown);
     if (isShown) {
         AttachUnitsQueue();
     } else {
