@@ -184,9 +184,13 @@ CommandPtr PermanentEventManager::GetFlowPopupCommand() {
 }
 
 std::vector<ElementItemCountingServerData> PermanentEventManager::GetCollectedRewards() const {
+    if (!_services.data.HasActiveEvent()) return {};
+    return GetRewardsBelow(CurrentProgress().Data().Level().Value());
+}
+
+std::vector<ElementItemCountingServerData> PermanentEventManager::GetRewardsBelow(int level) const {
     std::vector<ElementItemCountingServerData> rewards;
-    if (!_services.data.HasActiveEvent()) return rewards;
-    const int level = std::min(CurrentProgress().Data().Level().Value(), _services.levels.MaxLevel());
+    level = std::min(level, _services.levels.MaxLevel());
     for (int row = 0; row < level; ++row) {
         for (const auto& reward : _services.levels.GetRewardForLevel(row).ElementItems) {
             auto same = std::ranges::find_if(rewards, [&reward](const auto& entry) {

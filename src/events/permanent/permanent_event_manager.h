@@ -85,6 +85,8 @@ public:
     void CompleteEvent();
     // The rewards of every level-up of the current event, equal entries summed.
     std::vector<ElementItemCountingServerData> GetCollectedRewards() const;
+    // Those of the level-ups below a zero-based level.
+    std::vector<ElementItemCountingServerData> GetRewardsBelow(int level) const;
     void AddRewardsToQueue();
     // Empty when no to-do row holds the event's decor.
     std::string GetEventTargetDecorTaskId(const std::string& eventName) const;

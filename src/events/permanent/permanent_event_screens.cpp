@@ -81,9 +81,34 @@ PermanentEventProgressPopupData ProgressSample(PopupSample& game) {
     };
 }
 
+// A record of an event's level of the sample's own, which nothing raises.
+class SampleEventProgress final : public Object, public IProgressDataManager {
+public:
+    explicit SampleEventProgress(const UserProgressDataSaveFormat& saved) : _data(saved) {}
+    const UserProgressData& Data() const override { return _data; }
+    const ISafeAction<>& OnProgressChangedAction() const override { return _onChanged; }
+    const IUserProgressServerData* ServerData() const override { return nullptr; }
+    void ResetData() override {}
+    bool IsMaxLevel() const override { return false; }
+    bool IncrementProgress(ProgressType, double, bool) override { return false; }
+
+private:
+    UserProgressData _data;
+    SafeAction<> _onChanged;
+};
+
+// Three levels in and part of the way to the fourth, with the rewards of those three won, as a running or an ended
+// event shows them.
 PermanentEventProgressPopupData ProgressSample(PopupSample& game, std::vector<PermanentEventCondition> conditions) {
+    constexpr int kLevel = 3;
     PermanentEventProgressPopupData data = ProgressSample(game);
     data.GetEventCondition = StandingIn(game, std::move(conditions));
+    UserProgressDataSaveFormat saved;
+    saved.Level = kLevel;
+    saved.ProgressItemsData = {{{.Current = 35, .Max = 100}, EnumName(ProgressType::Star)}};
+    data.ProgressDataManager = game.Keep(std::make_shared<SampleEventProgress>(saved)).get();
+    auto& manager = game.Get<PermanentEventManager>();
+    data.GetCurrentRewards = manager.Bind([&manager] { return manager.GetRewardsBelow(kLevel); });
     return data;
 }
 
