@@ -9,6 +9,7 @@
 #include "locations/location_change_manager.h"
 #include "locations/meta_location_data.h"
 #include "platform/hosted/store_service.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "startup/service_registry.h"
@@ -171,6 +172,43 @@ TEST_F(BattlePass, AClaimPaysOnceAndPremiumWaitsForThePurchase) {
     Pass().ActivationManager().GetActivationPopupData(BattlePassActivationState::Unlock).PurchaseCallback({});
     EXPECT_TRUE(Record().IsPurchased.Value());
     EXPECT_TRUE(Pass().CurrentBattlePassData()->IsPurchased.Value());
+}
+
+// Bought from the rewards screen's unlock button: the premium cells of the levels reached show their claim at once,
+// and a tap on one pays it.
+TEST_F(BattlePass, TheTrackBoughtFromTheRewardsScreenPaysItsPremiumRewardsThere) {
+    StartSeason();
+    Collect(12);
+    const auto premiumClaimed = [&] {
+        return std::ranges::count_if(Record().ProgressData.Rewards, [](const auto& row) {
+            const auto* item = row->GetItem(Type::Premium);
+            return item && item->IsClaimed.Value();
+        });
+    };
+    Pass().ProgressManager().ShowBattlePassRewardsPopup();
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassRewardsPopup"); }, 5));
+    driver.Wait(1);
+    EXPECT_EQ(driver.FindVisible("Premium/ClaimButton"), nullptr);
+    driver.Tap("BattlePassRewardsPopup/UnlockButton");
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassActivationPopup"); }, 5));
+    driver.Wait(1);
+    driver.Tap("BattlePassActivationPopup/PackButton");
+    driver.Wait(0.2);
+    ASSERT_NE(Runtime::Get<LocalStore>().Dialog(), nullptr);
+    Runtime::Get<LocalStore>().AnswerDialog(true);
+    ASSERT_TRUE(driver.WaitUntil([&] { return !IsShown("BattlePassActivationPopup"); }, 5));
+    EXPECT_TRUE(Record().IsPurchased.Value());
+    EXPECT_TRUE(Pass().Records().HasNotification().Value());
+    ASSERT_TRUE(IsShown("BattlePassRewardsPopup"));
+    driver.Wait(3);
+
+    const Node* claim = driver.FindVisible("Premium/ClaimButton");
+    ASSERT_NE(claim, nullptr) << "no premium reward is claimable after the purchase";
+    const auto claimed = premiumClaimed();
+    driver.Tap(ScreenRect(*claim).Center());
+    driver.Wait(1);
+    EXPECT_EQ(premiumClaimed(), claimed + 1);
+    EXPECT_FALSE(IsShown("BattlePassActivationPopup"));
 }
 
 TEST_F(BattlePass, ASkipCostsTheRowsCrystalsAndFillsTheLevel) {

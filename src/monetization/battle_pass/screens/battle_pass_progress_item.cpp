@@ -218,6 +218,11 @@ void BattlePassProgressItem::Init(Setup setup) {
         _setup.sound->PlaySfx(SfxText::ButtonClick);
         _setup.openActivateBattlePassPopup();
     }));
+    // It lies over the premium cell: once the track is bought it steps aside, so that a tap reaches the cell's claim
+    // and info buttons.
+    const auto showActivation = [this] { Require("OpenActivationButton").SetActive(!_setup.isPurchased->Value()); };
+    showActivation();
+    _setup.isPurchased->Subscribe(showing.Bind(showActivation));
     for (const auto& item : _setup.data->Reward) {
         const auto cells = Cells();
         const auto cell = std::ranges::find_if(cells, [&](auto* c) { return c->RewardType() == item->RewardType; });
