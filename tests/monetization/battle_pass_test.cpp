@@ -2,16 +2,19 @@
 #include "monetization/battle_pass/battle_pass.h"
 #include "core/commands/flow.h"
 #include "driver/game_test.h"
+#include "driver/player.h"
 #include "economy/currencies/currencies_manager.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
 #include "hud/screen/meta_panel.h"
 #include "locations/location_change_manager.h"
 #include "locations/meta_location_data.h"
+#include "meta/data/meta_scene_data_manager.h"
 #include "platform/hosted/store_service.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
+#include "platform/widgets/button.h"
 #include "startup/service_registry.h"
 #include "story/actions/storyline_data.h"
 #include "story/chat/chat_data.h"
@@ -209,6 +212,45 @@ TEST_F(BattlePass, TheTrackBoughtFromTheRewardsScreenPaysItsPremiumRewardsThere)
     driver.Wait(1);
     EXPECT_EQ(premiumClaimed(), claimed + 1);
     EXPECT_FALSE(IsShown("BattlePassActivationPopup"));
+}
+
+// The decor row's claim shows the decor in the garden half a second later, and offers its looks to choose from.
+class BattlePassDecor : public BattlePass {
+protected:
+    void SetUp() override {
+        StartSeason();
+        // Steps of 12 to 30: the row of the festival stall, value 7, is reached.
+        Collect(147);
+        Pass().ActivationManager().GetActivationPopupData(BattlePassActivationState::Unlock).PurchaseCallback({});
+        ASSERT_TRUE(Record().IsPurchased.Value());
+        driver.Wait(1);
+        ASSERT_TRUE(IsReachable(Play()));
+        Pass().ProgressManager().ClaimReward(Type::Premium, 6, Bind([](bool) {}));
+    }
+    const Node& Play() const { return Game().hud->MetaPanel().GameplayButton().GetNode(); }
+    bool IsHudHidden() const { return Game().hud->HudVisibilityManager().IsBlocked().Value(); }
+};
+
+TEST_F(BattlePassDecor, ClaimedInTheGardenItsLooksAreOfferedAndItsSceneClosesByItsButton) {
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("ChangeAlternativeDecorVariationPopup"); }, 5));
+    EXPECT_TRUE(IsHudHidden()) << "the scene shows the decor alone";
+    CloseAll();
+    driver.Tap("DecorSceneCloseButton");
+    driver.Wait(1);
+    EXPECT_FALSE(IsHudHidden());
+}
+
+// A player who leaves for the board in that half second finds the board's HUD there, not hidden for a garden scene
+// that the board cannot show, and the decor wears its season's look all the same.
+TEST_F(BattlePassDecor, ClaimedAsThePlayerLeavesForTheBoardItHidesNoHudThere) {
+    driver.Wait(0.35);
+    driver.Tap(ScreenRect(Play()).Center());
+    ASSERT_TRUE(driver.WaitUntil([&] { return Game().locations->IsAt(GameLocation::MergeCoreGame); }, 10));
+    driver.Wait(5);
+    EXPECT_TRUE(Game().locations->IsAt(GameLocation::MergeCoreGame));
+    EXPECT_FALSE(IsHudHidden());
+    EXPECT_TRUE(driver.Popups().empty()) << Join(driver.Popups(), ", ");
+    EXPECT_THAT(Game().metaSceneData->GetCollectedAlternativeDecorIndexes("BP5"), Contains(2));
 }
 
 TEST_F(BattlePass, ASkipCostsTheRowsCrystalsAndFillsTheLevel) {

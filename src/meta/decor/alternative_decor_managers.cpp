@@ -57,15 +57,22 @@ CommandPtr AlternativeDecorSceneManager::GetDecorSceneWithVariationCommand(const
                                                                            int variationIndex) {
     const DecorPackPtr pack = _services.metaSceneData.GetDecorInformationPack(decorId);
     if (!pack->AsAlternative()) throw std::invalid_argument("DecorId: " + decorId + " has no season looks");
+    // The scene shows the decor where it stands. Claimed away from it, or left for the board before the scene could
+    // show, the decor wears the look all the same, and the garden's button shows it there; a scene that this claim
+    // opened and could not finish is closed again, or the HUD would stay hidden with nothing to bring it back.
+    const auto isOnShow = [this, decorId] { return _services.bridge.IsOnShow(decorId); };
+    const auto isOpenedHere = std::make_shared<bool>(false);
     return Consecutive({
         Action(Bind([pack, variationIndex] { pack->AsAlternative()->AlternativeItemVariation = variationIndex; })),
-        Lazy(Bind([this, decorId]() -> CommandPtr {
-            if (std::exchange(_isSceneOpened, true)) return nullptr;
-            return Consecutive({ShowDecorScene(true, decorId), Delay(0.5f),
-                                Lazy(Bind([this, decorId] { return GetThemeChatCommand(decorId); }))});
+        Lazy(Bind([this, decorId, isOnShow, isOpenedHere]() -> CommandPtr {
+            if (!isOnShow() || std::exchange(_isSceneOpened, true)) return nullptr;
+            *isOpenedHere = true;
+            return Consecutive({ShowDecorScene(true, decorId), Delay(0.5f), Lazy(Bind([this, decorId, isOnShow] {
+                                    return isOnShow() ? GetThemeChatCommand(decorId) : nullptr;
+                                }))});
         })),
-        Lazy(Bind([this, pack, variationIndex]() -> CommandPtr {
-            if (!_services.bridge.GetMetaSceneDecorBaseItem(pack->DecorID())) return nullptr;
+        Lazy(Bind([this, pack, variationIndex, isOnShow, isOpenedHere]() -> CommandPtr {
+            if (!isOnShow()) return *isOpenedHere ? CloseDecorScene() : nullptr;
             return _services.decors.OpenAlternativeDecorVariationPopup(*pack->MetaSceneZoneItemData, _services.info,
                                                                        variationIndex);
         })),

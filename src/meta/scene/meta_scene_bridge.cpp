@@ -37,6 +37,10 @@ MetaSceneDecorItemBase* MetaSceneBridge::GetMetaSceneDecorBaseItem(const std::st
     return nullptr;
 }
 
+bool MetaSceneBridge::IsOnShow(const std::string& decorId) const {
+    return GetMetaSceneDecorBaseItem(decorId) && !_locations.IsAt(GameLocation::MergeCoreGame);
+}
+
 MetaSceneDecorItemBase* MetaSceneBridge::GetMetaSceneDecorBaseItemByTaskID(const std::string& taskId) const {
     for (const auto& item : _decorItems) {
         if (item && item->DecorInformationPack()->QuestID == taskId) return item.Get();

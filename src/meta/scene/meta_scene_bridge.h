@@ -30,6 +30,8 @@ public:
     // Null when the decor is not in the place on show.
     MetaSceneDecorItemBase* GetMetaSceneDecorBaseItem(const std::string& decorId) const;
     MetaSceneDecorItemBase* GetMetaSceneDecorBaseItemByTaskID(const std::string& taskId) const;
+    // The decor stands in the garden or the room on show, and the board is not where the player is.
+    bool IsOnShow(const std::string& decorId) const;
 
     // Moves the camera to the decor, or changes the location or the room to get there. The pack may be null.
     CommandPtr FocusOnDecor(DecorPackPtr pack, bool withPlayerMove);
