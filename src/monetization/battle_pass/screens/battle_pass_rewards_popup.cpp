@@ -8,6 +8,7 @@
 #include "monetization/battle_pass/screens/battle_pass_progress_item.h"
 #include "platform/animation/figure.h"
 #include "platform/render/image.h"
+#include "platform/runtime/clock.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
@@ -24,13 +25,18 @@ constexpr const char* kBackgroundClip = "animation";
 
 }  // namespace
 
-// Halfway through a season, before and after the paid track is bought.
-REGISTER_POPUP(BattlePassRewardsPopup, [](PopupSample& game) {
-    return game.Get<BattlePassManager>().ProgressManager().GetRewardsPopupData(SampleSeason(game, false));
-});
-REGISTER_POPUP_STATE(BattlePassRewardsPopup, Purchased, [](PopupSample& game) {
-    return game.Get<BattlePassManager>().ProgressManager().GetRewardsPopupData(SampleSeason(game, true));
-});
+// Halfway through a season, before and after the paid track is bought, with the season's time left counting down.
+BattlePassRewardsPopupData RewardsSample(PopupSample& game, bool isPurchased) {
+    constexpr double kSecondsLeft = (2 * 24 + 5) * 3600.0;
+    BattlePassRewardsPopupData data =
+        game.Get<BattlePassManager>().ProgressManager().GetRewardsPopupData(SampleSeason(game, isPurchased));
+    const DateTime end = Clock::Now().AddSeconds(kSecondsLeft);
+    data.Timer = game.Keep(std::make_shared<TimerHandlerUtil>(game.Bind([end] { return end; }), Callback())).get();
+    return data;
+}
+
+REGISTER_POPUP(BattlePassRewardsPopup, [](PopupSample& game) { return RewardsSample(game, false); });
+REGISTER_POPUP_STATE(BattlePassRewardsPopup, Purchased, [](PopupSample& game) { return RewardsSample(game, true); });
 
 void BattlePassRewardsPopup::StartUp() {
     const auto& data = Data();
