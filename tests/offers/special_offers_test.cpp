@@ -338,6 +338,12 @@ TEST_F(SpecialOffers, AConversionPackPaidForInARunThatDiedIsPaidOutOnceAtTheNext
     driver.Wait(3);
     ASSERT_TRUE(Manager(Type::Conversion).IsOfferActive());
     ASSERT_TRUE(dynamic_cast<ConversionOfferPopup*>(driver.TopPopup()));
+    // Its speaker stands inside the panel, clear of what it says, at the picture's own size.
+    const Rect frame = ScreenRect(driver.TopPopup()->PopupContent());
+    const Rect speaker = ScreenRect(driver.TopPopup()->GetNode().Require("Character"));
+    const Rect message = ScreenRect(driver.TopPopup()->GetNode().Require("Message"));
+    EXPECT_TRUE(frame.Contains(speaker.min) && frame.Contains(speaker.max)) << "the speaker hangs out of the panel";
+    EXPECT_LT(speaker.max.x, message.min.x) << "the speaker covers the text";
     BuyKillAndRestart(Type::Conversion, 0);
     EXPECT_FALSE(Manager(Type::Conversion).IsOfferActive());
     EXPECT_THAT(Active(), testing::Not(testing::Contains(Type::Conversion)));
