@@ -12,14 +12,18 @@ REGISTER_COMPONENT(TutorialHandController);
 
 namespace {
 
-// Between a label's text and the fingertip: about the radius of the ripple of a press.
-constexpr float kLabelMargin = 40;
+// Between a label's text and the edge of the ripple of a press.
+constexpr float kLabelGap = 4;
 // Between the fingertip and the button's edge.
 constexpr float kButtonInset = 6;
 // The drawn hand within its picture (Icons/Hand), as shares of the picture from its top left: the box's corners by the
 // fingertip are empty.
 constexpr Vec2 kFingerOutline[] = {{0.33f, 0.09f}, {0.5f, 0.09f},  {0.91f, 0.57f}, {0.91f, 0.78f},
                                    {0.83f, 0.97f}, {0.37f, 0.97f}, {0.13f, 0.56f}, {0.17f, 0.45f}};
+
+float DistanceToRect(Vec2 point, const Rect& rect) {
+    return glm::length(glm::max(glm::max(rect.min - point, point - rect.max), Vec2(0)));
+}
 
 }  // namespace
 
@@ -84,7 +88,9 @@ float TutorialHandController::Overflow() const {
 }
 
 // The finger lies along its own direction from the tip: aimed at a button's middle, it would hide the button's label.
-// So the tip stops just past the end of the label's text, on the side the finger lies on, and inside the button.
+// So the tip stops past the end of the label's text, on the side the finger lies on and inside the button, far enough
+// that the ripple of a press leaves the text clear. On a button with too little room beside its label, the tip goes to
+// the corner or edge on the finger's side that lies farthest from the text.
 Vec2 TutorialHandController::TapPoint(const Node& target) const {
     const Rect button = ScreenRect(target);
     const Label* label = target.GetComponentInChildren<Label>();
@@ -101,9 +107,32 @@ Vec2 TutorialHandController::TapPoint(const Node& target) const {
     for (int axis = 0; axis < 2; ++axis) {
         if (std::abs(along[axis]) > 1e-3f) reach = std::min(reach, half[axis] / std::abs(along[axis]));
     }
-    const Vec2 point = text.Center() + along * (reach + kLabelMargin * scale);
     const Vec2 inset = glm::min(Vec2(kButtonInset * scale), button.Size() / 4.f);
-    return glm::clamp(point, button.min + inset, button.max - inset);
+    const Rect room{button.min + inset, button.max - inset};
+    const float clearance = PressReach() + kLabelGap * scale;
+    const Vec2 wanted = glm::clamp(text.Center() + along * (reach + clearance), room.min, room.max);
+    if (DistanceToRect(wanted, text) >= clearance) return wanted;
+    Vec2 best = wanted;
+    float farthest = DistanceToRect(wanted, text);
+    for (const Vec2 share :
+         {Vec2(1, 0), Vec2(1, 0.5f), Vec2(1, 1), Vec2(0.5f, 1), Vec2(0, 1), Vec2(0, 0.5f), Vec2(0, 0), Vec2(0.5f, 0)}) {
+        const Vec2 point = room.min + share * room.Size();
+        const float distance = DistanceToRect(point, text);
+        if (glm::dot(point - text.Center(), along) > 0 && distance > farthest + 0.5f) {
+            best = point;
+            farthest = distance;
+        }
+    }
+    return best;
+}
+
+float TutorialHandController::PressReach() const {
+    float reach = 0;
+    for (const Node* frame : _handImages) {
+        if (const Node* ripple = frame->Find("Ripple"))
+            reach = std::max(reach, ripple->Size().x * ripple->LocalScale().x / 2);
+    }
+    return reach * Canvas::ScaleFactor();
 }
 
 void TutorialHandController::ResetHand() {

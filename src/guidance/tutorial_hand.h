@@ -28,6 +28,8 @@ public:
     Vec2 HandPosition() const { return _hand->Position(); }
     // What it is showing now.
     const std::optional<Gesture>& CurrentGesture() const { return _gesture; }
+    // How far from the fingertip the ripple of a press reaches, in screen pixels.
+    float PressReach() const;
 
 private:
     void Awake() override;

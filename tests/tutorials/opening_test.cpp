@@ -10,6 +10,8 @@
 #include "locations/scene_loader.h"
 #include "platform/input/input.h"
 #include "platform/render/canvas.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
@@ -225,9 +227,13 @@ TEST_F(Opening, TheDropHandComesBackAfterADragThatCameToNothing) {
     EXPECT_TRUE(Game().tutorial->IsStepInProgress(FirstDrop));
 }
 
-// The hand taps beside a button's label, so that "Go" and "Complete" can be read while it points at them.
-TEST_F(Opening, TheHandLeavesTheLabelOfItsButtonInView) {
+class OpeningShape : public Opening, public testing::WithParamInterface<Vec2i> {};
+
+// The hand taps beside a button's label, so that "Go" and "Complete" can be read while it points at them: neither the
+// fingertip nor the ripple of its press lies over the text, on a screen of any shape.
+TEST_P(OpeningShape, TheHandLeavesTheLabelOfItsButtonInView) {
     StartGame();
+    Screen::Resize(GetParam());
     std::set<std::string> pointedAt;
     const auto look = [&] {
         const SceneController* location = Game().locations->CurrentSceneController();
@@ -249,7 +255,8 @@ TEST_F(Opening, TheHandLeavesTheLabelOfItsButtonInView) {
                     continue;
                 pointedAt.insert(label->Key());
                 const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
-                EXPECT_FALSE(text.Contains(point)) << label->Key();
+                const Vec2 outside = glm::max(glm::max(text.min - point, point - text.max), Vec2(0));
+                EXPECT_GE(glm::length(outside), hand.PressReach()) << label->Key();
             }
         }
     };
@@ -259,6 +266,9 @@ TEST_F(Opening, TheHandLeavesTheLabelOfItsButtonInView) {
     }));
     EXPECT_THAT(pointedAt, testing::ElementsAre("Popup_showButton", "TaskDescriptionPopup/Complete"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OpeningShape, testing::Values(Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 // A player who closes the game in the middle of the opening comes back to the garden, and the hand takes them on from
 // there: whether they left during a guided merge, after a claim, or in the middle of a drop.
