@@ -12,6 +12,11 @@
 #include "tasks/todo/todo_list_server_data.h"
 
 namespace Tidewater {
+namespace {
+
+constexpr float kStoryFadeSeconds = 0.3f;
+
+}  // namespace
 
 void MetaSceneDecorItem::Init(DecorItemServices services, DecorPackPtr pack, Callback onPressed) {
     // The game was closed, or the garden left, between the task's completion and the placing.
@@ -20,6 +25,19 @@ void MetaSceneDecorItem::Init(DecorItemServices services, DecorPackPtr pack, Cal
         state.ItemVariation = MetaSceneZoneItemVariation::First;
     }
     MetaSceneDecorItemBase::Init(services, std::move(pack), std::move(onPressed));
+    _services->hasAnyStartedStory.Subscribe(Bind([this] { FollowStory(kStoryFadeSeconds); }));
+}
+
+// A star is of no use while a story plays, which ignores its press: it leaves the scene to the story, and comes back
+// after it.
+void MetaSceneDecorItem::FollowStory(float seconds) {
+    _storyFade.Kill();
+    if (!_decorHud) return;
+    CanvasGroup* group = _decorHud->GetNode().GetComponent<CanvasGroup>();
+    if (!group) group = &_decorHud->GetNode().AddComponent<CanvasGroup>();
+    const float alpha = _services->hasAnyStartedStory.Value() ? 0 : 1;
+    if (seconds <= 0) return group->SetAlpha(alpha);
+    _storyFade = Tweens::Fade(*group, alpha, seconds);
 }
 
 void MetaSceneDecorItem::ShowLook(int look) {
@@ -51,10 +69,12 @@ DecorHud& MetaSceneDecorItem::AddDecorHud() {
     });
     _decorHud->ToDoStarButton().Init(_services->sound, pack, _services->todoListData, onStarPressed,
                                      _settings.taskIconSprite, isMainTask);
+    FollowStory(0);
     return *_decorHud;
 }
 
 void MetaSceneDecorItem::RemoveDecorHud() {
+    _storyFade.Kill();
     _services->hudFactory.ReturnUnit(_decorHud.Get());
     _decorHud = nullptr;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "meta/decor/decor_item_base.h"
+#include "platform/tween/tween.h"
 
 namespace Tidewater {
 
@@ -27,8 +28,10 @@ private:
     int SavedLook() const override { return static_cast<int>(MetaSceneZoneItemData().ItemVariation.Value()); }
     bool IsSameVariation() const override { return MetaSceneZoneItemData().ItemVariation.IdPreviousSame(); }
     void ShowLook(int look) override;
+    void FollowStory(float seconds);
 
     Ref<DecorHud> _decorHud;
+    TweenHandle _storyFade;
 };
 
 class MetaScene2DDecorItem final : public MetaSceneDecorItem {
