@@ -187,6 +187,28 @@ TEST_F(Estate, AStarThatHasGoneComesBackWithItsIcon) {
     EXPECT_TRUE(star.NotificationIcon().IsActiveInHierarchy());
 }
 
+// A story ignores a press on a star; its stars leave the scene to it, whichever story it is, and come back after it.
+TEST_F(Estate, TheStarsLeaveTheSceneWhileAStoryPlays) {
+    const auto isSeen = [this] {
+        const DecorHud* hud = Item("Path").Hud();
+        return hud && std::ranges::any_of(ListVisible(&hud->GetNode()), [](const VisibleItem& item) {
+                   return !item.sprite.empty() || !item.text.empty();
+               });
+    };
+    ASSERT_TRUE(isSeen());
+    StartFlow(Game().storyline->GetStorylineStartCommand());
+    driver.Wait(1);
+    EXPECT_FALSE(isSeen());
+    // One that comes during the story.
+    Item("Path").RemoveDecorHud();
+    StartFlow(Item("Path").AddDecorHud().ToDoStarButton().ChangeView(true, false, 0));
+    driver.Wait(1);
+    EXPECT_FALSE(isSeen()) << "a star that came during the story";
+    StartFlow(Game().storyline->GetStorylineEndCommand());
+    driver.Wait(1);
+    EXPECT_TRUE(isSeen());
+}
+
 TEST_F(Estate, ADecorOfAnUnknownKindIsNotFocused) {
     Managers& m = Game();
     Node& node = Instantiate("MetaScene/Parts/DecorItem", &m.scene);
@@ -466,16 +488,29 @@ TEST_F(Estate, BeforeTheChoiceIsLearntALookCanOnlyBeKept) {
     }
 }
 
-TEST_F(Estate, TheLessonOfTheFirstChoiceDimsNothingOfThePopup) {
+// The lesson dims the garden under the popup's window, so that nothing of the popup looks disabled, and leaves bright
+// what is chosen: the flower beds that try the looks, and not much more.
+TEST_F(Estate, TheLessonOfTheFirstChoiceDimsNothingOfThePopupAndLightsTheDecorsThatTryTheLooks) {
     ChoiceToLearn learner;
     GoTo("FlowerBed");
     State("FlowerBed").ItemVariation = First;
+    std::vector<std::string> beds{"FlowerBed"};
+    for (const DecorPackPtr& related : Game().metaSceneData->GetRelatedDecorsInformationPack("FlowerBed"))
+        beds.push_back(related->DecorID());
+    ASSERT_GE(beds.size(), 2u);
+    std::optional<Rect> drawn;
+    for (const std::string& id : beds) {
+        const Rect bounds = Picture(id).WorldBounds();
+        const Rect bed{Camera::Main()->WorldToScreen(bounds.min), Camera::Main()->WorldToScreen(bounds.max)};
+        drawn = drawn ? Rect{glm::min(drawn->min, bed.min), glm::max(drawn->max, bed.max)} : bed;
+    }
     Game().popups->Show<ChangeDecorVariationPopup>({
         .TutorialBaseManager = learner,
         .CameraController = *Game().camera,
         .MetaSceneDataManager = *Game().metaSceneData,
         .References = *Game().decorReferences,
         .DecorInformationPack = Pack("FlowerBed"),
+        .PreviewedArea = Game().decors->Bind([drawn] { return drawn; }),
     });
     driver.Wait(1);
     ASSERT_TRUE(driver.FindVisible("VariationArrows"));
@@ -487,19 +522,49 @@ TEST_F(Estate, TheLessonOfTheFirstChoiceDimsNothingOfThePopup) {
     const Rect pointedAt = ScreenRect(*driver.FindVisible("Variation2"));
     const float arrowX = ScreenRect(arrows.Children().front()->Require("Picture")).Center().x;
     EXPECT_TRUE(arrowX > pointedAt.min.x && arrowX < pointedAt.max.x) << "the arrow is not over the second look";
-    const auto hole = driver.TopPopup()->GetNode().Require<DarkLayer>("TutorialBlocker/Dark").HoleOnScreen();
-    ASSERT_TRUE(hole);
+
+    const Node& popup = driver.TopPopup()->GetNode();
+    const Node& dark = popup.Require("TutorialBlocker/Dark");
+    const std::vector<VisibleItem> items = ListVisible();
+    const auto drawnAt = [&items](const Node& node) {
+        return std::ranges::find_if(items,
+                                    [&node](const VisibleItem& item) {
+                                        return &item.drawable->GetNode() == &node ||
+                                               item.drawable->GetNode().IsInside(node);
+                                    }) -
+               items.begin();
+    };
+    ASSERT_LT(drawnAt(dark), std::ssize(items)) << "no dark layer";
     // What the adviser says and the button that keeps the look must not look disabled.
-    for (const char* bright : {"Variations", "SuggestionText", "DecorName", "ConfirmButton"}) {
-        const Rect rect = ScreenRect(*driver.FindVisible(bright));
-        EXPECT_TRUE(hole->Contains(rect.min) && hole->Contains(rect.max)) << bright << " is in the dark";
-    }
+    for (const char* bright : {"Variations", "SuggestionText", "DecorName", "ConfirmButton"})
+        EXPECT_GT(drawnAt(*driver.FindVisible(bright)), drawnAt(dark)) << bright << " is in the dark";
+    const auto hole = dark.Require<DarkLayer>().HoleOnScreen();
+    ASSERT_TRUE(hole);
+    EXPECT_TRUE(hole->Contains(drawn->min + Vec2(1)) && hole->Contains(drawn->max - Vec2(1))) << "a bed in the dark";
+    EXPECT_LT(hole->Width() * hole->Height(), 1.3f * drawn->Width() * drawn->Height()) << "a hole far wider";
+
     Press("Variation2");
     EXPECT_TRUE(driver.FindVisible("ConfirmArrow"));
     EXPECT_FALSE(driver.FindVisible("TutorialBlocker"));
     Press("ConfirmButton");
     EXPECT_THAT(driver.Popups(), IsEmpty());
     EXPECT_TRUE(learner.learnt);
+}
+
+// The popup that a completed task opens lights what its own decors draw.
+TEST_F(Estate, TheChoiceAfterATaskKnowsWhereItsDecorsAreDrawn) {
+    Restore("FlowerBed");
+    driver.Wait(1);
+    ASSERT_THAT(driver.Popups(), ElementsAre("ChangeDecorVariationPopup"));
+    const Node& lit = driver.TopPopup()->GetNode().Require("Lit");
+    ASSERT_TRUE(lit.IsActiveSelf());
+    const Rect area = ScreenRect(lit);
+    for (const DecorPackPtr& related : Game().metaSceneData->GetRelatedDecorsInformationPack("FlowerBed")) {
+        const Rect bounds = Picture(related->DecorID()).WorldBounds();
+        const Vec2 middle = Camera::Main()->WorldToScreen(bounds.Center());
+        EXPECT_TRUE(area.Contains(middle)) << related->DecorID();
+    }
+    EXPECT_TRUE(area.Contains(Camera::Main()->WorldToScreen(Picture("FlowerBed").WorldBounds().Center())));
 }
 
 // The story's choice of the name board is laid out and played as the choice after a task is.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/commands/flow.h"
+#include "guidance/tutorial_blocker.h"
 #include "guidance/tutorial_manager.h"
 #include "meta/data/decor_references.h"
 #include "meta/data/meta_scene_data_manager.h"
@@ -11,6 +12,7 @@
 #include "meta/decor/variation_popup_tutorial.h"
 #include "meta/scene/meta_scene_bridge.h"
 #include "platform/render/camera.h"
+#include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/scene/template.h"
 #include "platform/widgets/button.h"
@@ -169,12 +171,28 @@ void ChangeDecorVariationPopup::StartUp() {
     const Node& lookToTry = Require(
         "Variation" + EnumText(*std::ranges::find_if(looks, [atOpening](auto look) { return look != atOpening; })));
     Require<VariationPopupTutorialItem>("Tutorial")
-        .Init(Data().TutorialBaseManager, Require("Lit"), lookToTry, Require("ConfirmButton"));
+        .Init(Data().TutorialBaseManager, Require<ITutorialBlocker>("TutorialBlocker"), Require("Lit"), lookToTry,
+              Require("ConfirmButton"));
 }
 
 void ChangeDecorVariationPopup::OnOpeningComplete() {
     Popup::OnOpeningComplete();
+    LightThePreview();
     Require<VariationPopupTutorialItem>("Tutorial").TryStartChooseVariationTutorial();
+}
+
+// The camera has come to the decor as the popup opened: the lesson's light goes over the decors that try the looks.
+void ChangeDecorVariationPopup::LightThePreview() {
+    Node& lit = Require("Lit");
+    const std::optional<Rect> area = Data().PreviewedArea();
+    lit.SetActive(area.has_value());
+    if (!area) return;
+    const Vec2 min = ScreenToLocal(*lit.Parent(), area->min);
+    const Vec2 max = ScreenToLocal(*lit.Parent(), area->max);
+    lit.SetAnchors(Vec2(0.5f), Vec2(0.5f));
+    lit.SetPivot(Vec2(0.5f));
+    lit.SetAnchoredPosition((min + max) / 2.f);
+    lit.SetSizeDelta(glm::abs(max - min));
 }
 
 void ChangeDecorVariationPopup::Dispose() {

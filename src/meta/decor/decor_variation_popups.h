@@ -58,12 +58,15 @@ struct ChangeDecorVariationPopupData : BasePopupData {
     Callback SaveChangeAction;
     // For a decor that the popup would cover in its usual place.
     bool IsAtTop = false;
+    // Where the decor and those that change with it are drawn, in screen pixels; nothing when none is in view.
+    Fn<std::optional<Rect>()> PreviewedArea;
 };
 
 class ChangeDecorVariationPopup final : public PopupWith<ChangeDecorVariationPopupData, DecorLookPopup> {
     void StartUp() override;
     void OnOpeningComplete() override;
     void Dispose() override;
+    void LightThePreview();
     void OnVariationPressed(int look);
     void ChangeVariation(MetaSceneZoneItemVariation variation);
 };

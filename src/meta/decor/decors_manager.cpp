@@ -7,6 +7,8 @@
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_bridge.h"
 #include "platform/render/canvas.h"
+#include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "ui/blockers/blocker.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"
@@ -113,6 +115,7 @@ CommandPtr DecorsManager::OpenChangeDecorVariationPopup(const DecorPackPtr& pack
                 .DecorInformationPack = pack,
                 .SaveChangeAction = _services.metaSceneData.Bind(&MetaSceneDataManager::SaveMetaSceneZoneItemChanges),
                 .IsAtTop = IsUnderLookPopup(pack->DecorID()),
+                .PreviewedArea = Bind([this, pack] { return PreviewedArea(*pack); }),
             });
         })),
         Action(Bind([this, pack] { FinishChoice(*pack); })),
@@ -142,6 +145,23 @@ void DecorsManager::FinishChoice(const DecorInformationPack& pack) {
 void DecorsManager::SetHudPanelsVisible(bool state) {
     using enum HudPanelType;
     _services.hud.HudVisibilityManager().ChangePanelsVisibilityByType({Bottom, Left, Right, Top}, state);
+}
+
+// What the decor and those that take its look with it draw of themselves, without their stars.
+std::optional<Rect> DecorsManager::PreviewedArea(const DecorInformationPack& pack) const {
+    std::vector<std::string> ids{pack.DecorID()};
+    for (const DecorPackPtr& related : _services.metaSceneData.GetRelatedDecorsInformationPack(pack.DecorID()))
+        ids.push_back(related->DecorID());
+    std::optional<Rect> area;
+    for (const std::string& id : ids) {
+        const auto* item = _services.bridge.GetMetaSceneDecorBaseItem(id);
+        if (!item) continue;
+        for (const VisibleItem& drawn : ListVisible(&item->GetNode())) {
+            if (!dynamic_cast<const SpriteRenderer*>(drawn.drawable) || drawn.sprite.empty()) continue;
+            area = area ? Rect{glm::min(area->min, drawn.rect.min), glm::max(area->max, drawn.rect.max)} : drawn.rect;
+        }
+    }
+    return area;
 }
 
 bool DecorsManager::IsUnderLookPopup(const std::string& decorId) const {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/commands/command.h"
+#include "platform/runtime/math.h"
 #include "story/characters/character_emoji_type.h"
 #include "tasks/todo/decor_variations.h"
 
@@ -82,6 +83,7 @@ private:
     void SetHudPanelsVisible(bool state);
     // Whether the look popup at the bottom of the screen would hide the decor.
     bool IsUnderLookPopup(const std::string& decorId) const;
+    std::optional<Rect> PreviewedArea(const DecorInformationPack& pack) const;
     void SetDecorsVisibilities(const std::optional<DecorsVisibilityServerData>& visibility);
 
     CommandPtr PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive);

@@ -19,14 +19,14 @@ void ShowAt(Node& arrows, const Node& target) {
 REGISTER_COMPONENT(VariationPopupTutorialItem);
 
 void VariationPopupTutorialItem::Awake() {
-    _blocker = &Require<ITutorialBlocker>("TutorialBlocker");
     _variationArrowsContainer = &Require("VariationArrows");
     _confirmArrowContainer = &Require("ConfirmArrow");
 }
 
-void VariationPopupTutorialItem::Init(ITutorialManager& tutorial, const Node& lit, const Node& lookToTry,
-                                      const Node& confirmButton) {
+void VariationPopupTutorialItem::Init(ITutorialManager& tutorial, ITutorialBlocker& blocker, const Node& lit,
+                                      const Node& lookToTry, const Node& confirmButton) {
     _tutorial = &tutorial;
+    _blocker = &blocker;
     _lit = &lit;
     _lookToTry = &lookToTry;
     _confirmButton = &confirmButton;
@@ -42,7 +42,7 @@ void VariationPopupTutorialItem::DisableTutorials() {
 void VariationPopupTutorialItem::TryStartChooseVariationTutorial() {
     if (!_tutorial->CanStartStep(kStep) || _variationArrowsContainer->IsActiveSelf()) return;
     _tutorial->StartStep(kStep);
-    StartFlow(_blocker->Show(_lit));
+    StartFlow(_blocker->Show(_lit->IsActiveSelf() ? _lit : nullptr));
     ShowAt(*_variationArrowsContainer, *_lookToTry);
 }
 

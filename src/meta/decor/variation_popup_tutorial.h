@@ -11,9 +11,11 @@ class ITutorialManager;
 
 class VariationPopupTutorialItem final : public Component {
 public:
-    // The dark layer leaves `lit` bright: the whole popup, so that what the adviser says and the button that keeps the
-    // look do not seem disabled. One hint at a time: an arrow points at `lookToTry`, and then at `confirmButton`.
-    void Init(ITutorialManager& tutorial, const Node& lit, const Node& lookToTry, const Node& confirmButton);
+    // The blocker's dark layer lies under the popup's window, so that what the adviser says and the button that keeps
+    // the look do not seem disabled, and leaves `lit` bright while it is active: the decors that show the looks. One
+    // hint at a time: an arrow points at `lookToTry`, and then at `confirmButton`.
+    void Init(ITutorialManager& tutorial, ITutorialBlocker& blocker, const Node& lit, const Node& lookToTry,
+              const Node& confirmButton);
     void DisableTutorials();
     // As the popup has opened, at a press of a look, and as it has closed.
     void TryStartChooseVariationTutorial();
