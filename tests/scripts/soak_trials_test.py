@@ -6,6 +6,7 @@ tried nothing; these hold that it does not."""
 import shutil
 import sys
 import tempfile
+import time
 import unittest
 from importlib.machinery import SourceFileLoader
 from pathlib import Path
@@ -37,6 +38,30 @@ class LiveTrials(unittest.TestCase):
 
     def test_a_video_that_the_service_lets_down_as_it_pays_is_paid_once(self):
         soak.failing_ad(self.saves, "paying", "failing", self.folder())
+
+    def test_the_ad_round_after_a_cloud_sign_in_is_still_offered_a_video(self):
+        # Signed in, the game starts from the cloud's save: the emptied energy must be emptied there too.
+        folder = self.folder()
+        self.saves.copy("middle", folder)
+        options = ["--seed", "2", *soak.remote_option(folder, soak.running_records()),
+                   "--cloud", str(folder / "cloud.sqlite")]
+        with soak.Game(folder, *options) as game:
+            game("start")
+            game("settle")
+            self.assertTrue(soak.to_the_garden(game))
+            soak.sign_in(game)
+            self.assertTrue(soak.signed_in_user(game))
+        with soak.Game(folder, *options) as game:
+            soak.without_energy(game)
+            game("start")
+            game("settle")
+            self.assertTrue(soak.to_the_garden(game))
+            showing = soak.open_video(game)[1]
+            if showing is None and soak.close_popups(game, must=False):
+                # An ad loads a second after the game asks for it.
+                time.sleep(1.5)
+                showing = soak.open_video(game)[1]
+            self.assertEqual(showing, "RewardedVideo")
 
 
 if __name__ == "__main__":
