@@ -7,6 +7,7 @@
 #include "core/saves/pending_saves.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/custom_progress_manager.h"
+#include "events/short_event_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
 #include "locations/scene_loader.h"
@@ -175,7 +176,18 @@ void GameController::NewSessionStart() {
     SceneController* location = m.locations->CurrentSceneController();
     if (!location) return;
     location->NewSessionStarted();
-    m.storyline->DoWhenStorylineBlockComplete(Bind(&GameController::OpenAutoPopups));
+    m.storyline->DoWhenStorylineBlockComplete(Bind(&GameController::OpenAutoPopupsOffTheEventBoard));
+}
+
+// The short event's board is no popup: a player who comes back to it would find the automatic popups opened over it,
+// its title and buttons showing around them. They wait until the player has closed it.
+void GameController::OpenAutoPopupsOffTheEventBoard() {
+    const Condition isBoardOpen = Bind([this] {
+        IShortEventManager* event = _managers->shortEvent;
+        return event && event->ShortEventGameplayManager().IsGameplayOpen().Value();
+    });
+    if (!isBoardOpen()) return OpenAutoPopups();
+    StartFlow(Consecutive({WaitWhile(isBoardOpen, 0), Action(Bind(&GameController::OpenAutoPopups))}));
 }
 
 void GameController::SaveAccumulatedData() {

@@ -32,6 +32,7 @@ private:
     void OnGameStarted();
     void OnLocationChanged();
     void OpenAutoPopups();
+    void OpenAutoPopupsOffTheEventBoard();
     void OnApplicationPause(bool isPaused);
     void NewSessionStart();
     void SaveAccumulatedData();

@@ -17,6 +17,7 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/meta_location_data.h"
+#include "offers/starter_pack/starter_pack_manager.h"
 #include "platform/hosted/cloud_database.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
@@ -28,6 +29,7 @@
 #include "platform/text/label.h"
 #include "services/accounts/user_data_synchronization_manager.h"
 #include "startup/service_registry.h"
+#include "tasks/todo/todo_list_data_manager.h"
 #include "ui/blockers/blocker.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
@@ -251,6 +253,30 @@ TEST_F(ShortEvent, ItsBoardWaitsForAPopupThatWaitedBehindItsShowcase) {
     driver.TopPopup()->Close();
     EXPECT_TRUE(driver.WaitUntil([this] { return IsBoardOpen(); }, 5));
     EXPECT_TRUE(driver.Popups().empty());
+}
+
+// A player who comes back to the game after a while, to the event's board left open, meets the automatic popups of
+// the new session, here the welcome pack, once the board is closed, not over it.
+TEST_F(ShortEvent, ItsOpenBoardKeepsTheAutomaticPopupsOfAReturnUntilItIsClosed) {
+    StartWithoutTutorials({});
+    AcceptShowcase();
+    CloseBoard();
+    Game().todoListData->AddCompletedId("89");
+    Game().starterPack->TryStartOffer();
+    driver.Wait(2);
+    ASSERT_EQ(driver.Popups(), std::vector<std::string>{"StarterPackPopup"});
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(2);
+    driver.Tap("ShortEventButton/Button");
+    ASSERT_TRUE(driver.WaitUntil([this] { return IsBoardOpen(); }, 5));
+    driver.Wait(1);
+    driver.Away(300);
+    driver.Wait(3);
+    EXPECT_TRUE(driver.Popups().empty()) << "over the board";
+    EXPECT_TRUE(IsBoardOpen());
+    CloseBoard();
+    EXPECT_TRUE(
+        driver.WaitUntil([this] { return driver.Popups() == std::vector<std::string>{"StarterPackPopup"}; }, 3));
 }
 
 TEST_F(ShortEvent, ItsBoardIgnoresCloseWhileOpeningAndGivesTheHudBackOnClose) {
