@@ -293,11 +293,14 @@ CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration, floa
 
 CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow) {
     return Lazy(Bind([=, this] {
-        // Whoever the framed view would cut joins the cast, and the view that frames them may cut another: a few
-        // rounds settle it.
+        // The chat's bubbles never make the view wider: the cast stands as high above them as the view allows as it is.
+        const float fits = 1 - (cast.Height() + 2 * kFramingMargin) / (2 * CameraOrthographicSize());
+        const float covered = std::max(kChatPanelShare, std::min(coveredBelow, fits));
+        // Whoever stands among the cast, and whom the framed view would cut, joins it, and the view that frames them
+        // may cut another: a few rounds settle it. Those standing well in front or behind are left as they fall.
         Rect whole = cast;
         for (int round = 0; round < 3; ++round) {
-            const auto [size, centre] = GetFraming(focus, whole, coveredBelow);
+            const auto [size, centre] = GetFraming(focus, whole, covered);
             const Vec2 half(Screen::Aspect() * size, size);
             const Rect view{centre - half, centre + half};
             Rect grown = whole;
@@ -306,13 +309,14 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
                     if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
                     const Rect box = figure->WorldBounds();
                     if (view.Intersection(box).IsEmpty()) continue;
+                    if (box.max.y < cast.min.y || box.min.y > cast.max.y) continue;
                     grown = {glm::min(grown.min, box.min), glm::max(grown.max, box.max)};
                 }
             }
             if (grown.min == whole.min && grown.max == whole.max) break;
             whole = grown;
         }
-        return DOFrame(focus, whole, duration, coveredBelow);
+        return DOFrame(focus, whole, duration, covered);
     }));
 }
 
