@@ -9,7 +9,13 @@ namespace Platform {
 namespace {
 
 namespace fs = std::filesystem;
-using Table = std::map<std::string, fs::path, std::less<>>;
+
+// Each name with the folder that holds it: a whole path for each of some two thousand files, with the list of its
+// parts that a path keeps, took a megabyte and a half.
+struct Table {
+    std::vector<fs::path> roots;
+    std::map<std::string, size_t, std::less<>> names;
+};
 
 Table Scan() {
     Table table;
@@ -19,8 +25,9 @@ Table Scan() {
         if (!fs::is_directory(root)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root)) {
             if (entry.is_regular_file())
-                table.emplace(entry.path().string().substr(root.string().size() + 1), entry.path());
+                table.names.emplace(entry.path().string().substr(root.string().size() + 1), table.roots.size());
         }
+        table.roots.push_back(root);
     }
     return table;
 }
@@ -34,13 +41,14 @@ const Table& Shipped() {
 }  // namespace
 
 bool Resources::Exists(std::string_view name) {
-    return Shipped().contains(name);
+    return Shipped().names.contains(name);
 }
 
-const fs::path& Resources::PathOf(std::string_view name) {
-    const auto found = Shipped().find(name);
-    if (found == Shipped().end()) throw std::runtime_error("Missing resource: " + std::string(name));
-    return found->second;
+fs::path Resources::PathOf(std::string_view name) {
+    const Table& shipped = Shipped();
+    const auto found = shipped.names.find(name);
+    if (found == shipped.names.end()) throw std::runtime_error("Missing resource: " + std::string(name));
+    return shipped.roots[found->second] / found->first;
 }
 
 std::string Resources::Read(std::string_view name) {
@@ -53,7 +61,8 @@ std::string Resources::Read(std::string_view name) {
 
 std::vector<std::string> Resources::List(std::string_view prefix, std::string_view suffix) {
     std::vector<std::string> names;
-    for (auto it = Shipped().lower_bound(prefix); it != Shipped().end() && it->first.starts_with(prefix); ++it) {
+    const auto& shipped = Shipped().names;
+    for (auto it = shipped.lower_bound(prefix); it != shipped.end() && it->first.starts_with(prefix); ++it) {
         if (it->first.ends_with(suffix)) names.push_back(it->first);
     }
     return names;

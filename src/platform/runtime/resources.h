@@ -11,7 +11,7 @@ namespace Platform::Resources {
 
 bool Exists(std::string_view name);
 // Both throw, naming the resource, when there is none.
-const std::filesystem::path& PathOf(std::string_view name);
+std::filesystem::path PathOf(std::string_view name);
 std::string Read(std::string_view name);
 // The names that start and end so, sorted.
 std::vector<std::string> List(std::string_view prefix, std::string_view suffix = {});

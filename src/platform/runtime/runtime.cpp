@@ -19,6 +19,18 @@ namespace {
 
 Runtime* current = nullptr;
 
+// A frame that lets go of this many objects has closed a popup or a location, or more.
+constexpr int kObjectsFreedInABurst = 200;
+
+// The heap hands back to the system only what lies free at its top; a popup or a location let go of leaves free
+// pages among blocks that live on, which would stay with the process until it reused them. Finding them takes
+// under a millisecond.
+void ReturnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options) : _options(std::move(options)) {
@@ -107,10 +119,13 @@ void Runtime::RunFrame(double seconds) {
         RunPhase(Phase::FixedStep);
     }
     for (const Phase phase : {Phase::Jobs, Phase::Update, Phase::Routines, Phase::Tweens, Phase::LateUpdate,
-                              Phase::Layout, Phase::Draw, Phase::EndOfFrame, Phase::Destruction}) {
+                              Phase::Layout, Phase::Draw, Phase::EndOfFrame}) {
         RunPhase(phase);
     }
+    const int live = Object::LiveCount();
+    RunPhase(Phase::Destruction);
     ReleaseHeld();
+    if (live - Object::LiveCount() >= kObjectsFreedInABurst) ReturnFreedPages();
     RunPhase(Phase::Commit);
 }
 
