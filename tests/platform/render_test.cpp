@@ -14,6 +14,7 @@
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
+#include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
 #include "support/runtime_test.h"
 
@@ -361,6 +362,36 @@ TEST_F(Rendering, PicturesNoLongerShownLeaveTheDeviceWhenTheyAreTheMore) {
     Seen(0, 0);
     EXPECT_EQ(pictures.Count(), 0u);
     EXPECT_EQ(Renderer::TextureMegabytes(), 0);
+}
+
+// What grows or shrinks, as a popup does when it opens and closes, has its pictures made once, at the larger end, and
+// drawn smaller meanwhile; made again at each half octave on the way, they kept the frames of an opening waiting.
+TEST_F(Rendering, AScaleAnimationMakesItsPicturesOnceAtItsLargerEnd) {
+    Node& popup = Node::Create("Popup");
+    SpriteRenderer& coin = AddSquare("#ffffff", 0, 0, &popup);
+    coin.SetSprite(Sprite::Named("Icons/Coin"));
+    coin.SetSize(Vec2(15));
+    const PictureCache& pictures = Runtime::Get<Display>().Pictures();
+    Renderer::SetDrawEveryFrame(true);
+    for (const auto [from, to] : {std::pair{0.f, 1.f}, {1.f, 0.f}, {0.3f, 1.f}}) {
+        popup.SetLocalScale(from);
+        Tweens::Scale(popup, to, 0.5f);
+        RunFrames(15);
+        // Frames drawn one after another may leave it out while it is drawing; a capture waits for it.
+        EXPECT_THAT(Seen(0, 0), testing::Not(LooksLike(kBlack))) << from << " to " << to;
+        RunSeconds(0.4);
+        EXPECT_EQ(pictures.Count(), 1u) << from << " to " << to;
+    }
+    // One stopped halfway leaves the pictures to the scale shown.
+    popup.SetLocalScale(0.1f);
+    Tweens::Scale(popup, 1, 0.5f);
+    RunFrames(5);
+    EXPECT_GT(popup.PictureEnlargement(), 1);
+    Tweens::Kill(popup);
+    RunFrames(2);
+    EXPECT_EQ(popup.PictureEnlargement(), 1);
+    EXPECT_EQ(pictures.Count(), 2u);
+    Renderer::SetDrawEveryFrame(false);
 }
 
 TEST_F(Rendering, SpritesKnowTheirShape) {

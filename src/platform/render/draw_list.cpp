@@ -113,6 +113,7 @@ private:
             if (auto* part = component->AsRenderComponent()) _own.push_back(part);
         }
         for (const RenderComponent* part : _own) Apply(*part, context);
+        context.inherited.pictureEnlargement *= node.PictureEnlargement();
         bool masks = false;
         for (RenderComponent* part : _own) {
             if (part->GetRole() == RenderComponent::Role::Drawable && context.inside)

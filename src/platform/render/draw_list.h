@@ -17,6 +17,8 @@ struct DrawItem {
     bool onCanvas = false;
     bool onScreen = false;
     bool blocksRaycasts = true;
+    // How many times larger than shown its pictures are made, while an animation above it changes its scale.
+    float pictureEnlargement = 1;
 };
 
 // From the back to the front: the world, then the screen canvases. With `within`, only what lies in that subtree, with

@@ -32,7 +32,9 @@ TextureRegion Painter::RegionOf(const Sprite& sprite, Vec2 size) {
     const Vec2 scale = glm::abs(size) * PixelsPerUnit() / sprite.Size();
     const float most = std::max(scale.x, scale.y), least = std::min(scale.x, scale.y);
     // Something stretched far along one axis has no detail to show along it.
-    return _pictures.Get(sprite, std::min(most, least * 2), _state.grey);
+    // What an animation is growing can show a frame or two later, rather than hold the frame up.
+    return _pictures.Get(sprite, std::min(most, least * 2) * _state.pictureEnlargement, _state.grey,
+                         _state.pictureEnlargement > 1);
 }
 
 void Painter::SetMask(SoftMask& mask) {
@@ -130,7 +132,8 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const PaintVertex> cor
 void Painter::DrawGlyph(FontWeight weight, char32_t character, float size, float outline, Vec2 pen, Color color) {
     if (color.a <= 0 || !IsVisible(Rect::Around(pen, Vec2(size * 3)))) return;
     const Vec2 density = PixelsPerUnit();
-    const auto& glyph = _pictures.Get(weight, character, size * std::max(density.x, density.y), outline / size);
+    const auto& glyph = _pictures.Get(
+        weight, character, size * std::max(density.x, density.y) * _state.pictureEnlargement, outline / size);
     Emit(glyph.region, {pen + glyph.rect.min * size, pen + glyph.rect.max * size}, kWholeSprite, color);
 }
 

@@ -31,6 +31,8 @@ public:
         bool onCanvas = false;
         // Makes sure that the pictures are on the device, and draws nothing.
         bool onlyUpload = false;
+        // How many times larger than drawn its pictures are made.
+        float pictureEnlargement = 1;
     };
 
     // Only a painter that draws nothing has no device.

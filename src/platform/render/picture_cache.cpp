@@ -59,7 +59,7 @@ void PictureCache::Attach(Gpu& gpu) {
     }
 }
 
-TextureRegion PictureCache::Get(const Sprite& sprite, float scale, bool grey) {
+TextureRegion PictureCache::Get(const Sprite& sprite, float scale, bool grey, bool canWait) {
     Entry& entry = _sprites[sprite._data.get()];
     if (!entry.sprite) entry.sprite = sprite;
 
@@ -69,6 +69,7 @@ TextureRegion PictureCache::Get(const Sprite& sprite, float scale, bool grey) {
     for (Raster& raster : entry.rasters) {
         if (!Serves(raster, scale, grey)) continue;
         raster.lastDrawn = _draws;
+        _isLateNeeded |= raster.isLate && !canWait && _isGathering;
         return raster.region;
     }
     const bool isDrawn = sprite.IsScalable() || side <= MaxPictureSide();
@@ -77,7 +78,13 @@ TextureRegion PictureCache::Get(const Sprite& sprite, float scale, bool grey) {
             return wanted.sprite._data == sprite._data && Serves({wanted.scale, wanted.grey, {}}, scale, grey);
         };
         if (sprite.IsScalable()) scale = std::min(StepUp(scale), largest);
-        if (isDrawn && std::ranges::none_of(_wanted, isServed)) _wanted.push_back({sprite, scale, grey});
+        if (!isDrawn) return {};
+        const auto served = std::ranges::find_if(_wanted, isServed);
+        if (served == _wanted.end()) {
+            _wanted.push_back({sprite, scale, grey, canWait});
+        } else {
+            served->canWait &= canWait;
+        }
         return {};
     }
     TextureRegion region;
@@ -95,9 +102,18 @@ void PictureCache::Gather() {
     _isGathering = true;
 }
 
-void PictureCache::Make() {
+void PictureCache::Make(bool late) {
     _isGathering = false;
-    const std::vector<Wanted> wanted = std::exchange(_wanted, {});
+    TakeLate(!late || std::exchange(_isLateNeeded, false));
+    std::vector<Wanted> wanted = std::exchange(_wanted, {});
+    if (late) {
+        std::vector<Wanted> waiting;
+        std::erase_if(wanted, [&waiting](const Wanted& one) {
+            if (one.canWait) waiting.push_back(one);
+            return one.canWait;
+        });
+        if (!waiting.empty()) StartLate(std::move(waiting));
+    }
     std::vector<DevicePicture> pictures(wanted.size());
     // Those drawn ahead are taken, and the rest drawn meanwhile.
     const std::shared_ptr<Ahead> ahead = std::exchange(_ahead, nullptr);
@@ -121,10 +137,59 @@ void PictureCache::Make() {
         }
     }
     for (size_t i = 0; i < wanted.size(); ++i) {
-        const auto& [sprite, scale, grey] = wanted[i];
+        const auto& [sprite, scale, grey, _] = wanted[i];
         const TextureRegion region = Upload(pictures[i]);
         _sprites[sprite._data.get()].rasters.push_back({scale, grey, region, _draws});
     }
+}
+
+void PictureCache::StartLate(std::vector<Wanted> wanted) {
+    auto late = std::make_shared<Late>();
+    const size_t count = wanted.size();
+    late->wanted = std::move(wanted);
+    late->pictures.resize(count);
+    late->done = std::make_unique<std::atomic<bool>[]>(count);
+    late->taken.assign(count, false);
+    for (const Wanted& one : late->wanted)
+        _sprites[one.sprite._data.get()].rasters.push_back({one.scale, one.grey, {}, _draws, true});
+    std::future<void> drawn = Executor::StartDrawing([late, count] {
+        const int workers = std::min(static_cast<int>(count), kMostWorkers);
+        Executor::Split(workers, [&late, count, workers](int worker) {
+            for (size_t i = worker; i < count; i += workers) {
+                const Wanted& one = late->wanted[i];
+                try {
+                    late->pictures[i] = Gpu::Prepare(one.sprite.Rasterise(one.scale), one.grey);
+                } catch (const std::exception&) {
+                    late->pictures[i] = {};
+                }
+                late->done[i].store(true, std::memory_order_release);
+            }
+        });
+    });
+    _late.push_back({std::move(late), std::move(drawn)});
+}
+
+void PictureCache::TakeLate(bool all) {
+    for (LateWork& work : _late) {
+        if (all) work.drawn.wait();
+        Late& late = *work.late;
+        for (size_t i = 0; i < late.wanted.size(); ++i) {
+            if (late.taken[i] || !late.done[i].load(std::memory_order_acquire)) continue;
+            late.taken[i] = true;
+            const Wanted& one = late.wanted[i];
+            // Gone when the cache started afresh meanwhile.
+            const auto found = _sprites.find(one.sprite._data.get());
+            if (found == _sprites.end()) continue;
+            for (Raster& raster : found->second.rasters) {
+                if (!raster.isLate || raster.scale != one.scale || raster.grey != one.grey) continue;
+                raster.region = Upload(late.pictures[i]);
+                raster.isLate = false;
+                break;
+            }
+            late.pictures[i] = {};
+        }
+    }
+    std::erase_if(_late, [](const LateWork& work) { return std::ranges::all_of(work.late->taken, std::identity()); });
 }
 
 void PictureCache::MakeAhead() {

@@ -1,6 +1,7 @@
 // Remembers which sprites and glyphs have been handed to the device, and at which resolutions.
 #pragma once
 
+#include <atomic>
 #include <future>
 #include <memory>
 #include <span>
@@ -26,8 +27,9 @@ public:
     // Hands the device the glyphs drawn ahead, once they are drawn.
     void Attach(Gpu& gpu);
 
-    // `scale` is the target's pixels for one of the sprite's.
-    TextureRegion Get(const Sprite& sprite, float scale, bool grey);
+    // `scale` is the target's pixels for one of the sprite's. One that `canWait`, as what an animation is growing does,
+    // may come some frames late: see Make.
+    TextureRegion Get(const Sprite& sprite, float scale, bool grey, bool canWait = false);
     // The outline is in ems. Without a device, a glyph comes back empty; while gathering, it is noted to be drawn
     // ahead.
     const Glyph& Get(FontWeight weight, char32_t character, float pixelSize, float outline);
@@ -43,8 +45,10 @@ public:
 
     // From Gather on, a picture that is not on the device yet is only noted, and Get hands back nothing for it; Make
     // then draws all those noted at once, and hands them to the device in the order in which they were asked for.
+    // With `late`, for frames drawn one after another, those that can wait are set drawing on the workers instead,
+    // and nothing is shown of them until a later Make finds them done; without it, it waits for every one.
     void Gather();
-    void Make();
+    void Make(bool late = false);
     // In place of Make, also without a device: sets workers drawing those noted, and returns at once. The next Make
     // takes what they drew for each picture that it is asked for again, waiting for them if it must; the glyphs go
     // to the device as it comes.
@@ -56,6 +60,8 @@ private:
         bool grey;
         TextureRegion region;
         uint64_t lastDrawn = 0;
+        // Still drawing on the workers: nothing is shown of it yet.
+        bool isLate = false;
     };
     struct Entry {
         Sprite sprite;  // Keeps the key from being reused.
@@ -66,6 +72,7 @@ private:
         Sprite sprite;
         float scale;
         bool grey;
+        bool canWait = false;
     };
 
     struct Ahead {
@@ -79,11 +86,25 @@ private:
         int size, rim;
     };
     struct AheadGlyphs;
+    // Pictures drawing on the workers across frames, each handed over once it is done.
+    struct Late {
+        std::vector<Wanted> wanted;
+        std::vector<DevicePicture> pictures;
+        std::unique_ptr<std::atomic<bool>[]> done;
+        std::vector<bool> taken;
+    };
+    struct LateWork {
+        std::shared_ptr<Late> late;
+        std::future<void> drawn;
+    };
 
     static bool Serves(const Raster& raster, float scale, bool grey);
     // At once, on workers: the pictures of those of `wanted` that `which` lists, each to its place in `pictures`.
     static void Draw(const std::vector<Wanted>& wanted, std::span<const size_t> which,
                      std::vector<DevicePicture>& pictures);
+    void StartLate(std::vector<Wanted> wanted);
+    // Hands the device those done, or with `all` every one, waiting for them.
+    void TakeLate(bool all);
     int MaxPictureSide() const;
     Gpu& Device();
     // Follows the pictures wherever the device moves them.
@@ -98,6 +119,9 @@ private:
     uint64_t _draws = 0;
     bool _isGathering = false;
     std::vector<Wanted> _wanted;
+    std::vector<LateWork> _late;
+    // Something that cannot wait asked for a picture still drawing.
+    bool _isLateNeeded = false;
     std::shared_ptr<Ahead> _ahead;
     std::future<void> _aheadDrawn;
     std::vector<WantedGlyph> _wantedGlyphs;

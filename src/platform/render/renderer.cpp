@@ -27,10 +27,11 @@ class FrameRenderer final : public Object {
 public:
     FrameRenderer() { Runtime::OnPhase(Phase::Draw, Bind(&FrameRenderer::DrawFrame)); }
 
-    void DrawScreenToTexture(Vec2i pixels) {
+    // A capture is whole; frames drawn one after another may leave out, for a frame or two, what grows into view.
+    void DrawScreenToTexture(Vec2i pixels, bool late = false) {
         Begin().BeginTexture(MainBackground(), pixels.x, pixels.y);
         const Affine resize = Affine::From(Vec2(0), 0, Vec2(pixels) / Vec2(Screen::Size()));
-        Draw(pixels, resize * Camera::MainView(), resize);
+        Draw(pixels, resize * Camera::MainView(), resize, late);
     }
 
     void DrawWorldToTexture(const Affine& view, Vec2i pixels, Color background) {
@@ -52,9 +53,9 @@ private:
         if (_display.IsOpening()) OpenWindow();
         if (_display.HasWindow()) {
             Begin().BeginWindow(MainBackground(), _display.Viewport());
-            Draw(Screen::Size(), Camera::MainView(), Affine());
+            Draw(Screen::Size(), Camera::MainView(), Affine(), true);
         } else {
-            DrawScreenToTexture(Screen::Size());
+            DrawScreenToTexture(Screen::Size(), true);
         }
         // Only a measurement: nothing in the game depends on it.
         const auto start = std::chrono::steady_clock::now();
@@ -77,7 +78,7 @@ private:
     }
 
     // The views lead to the picture's pixels, y up. Without a screen view the screen canvases are left out.
-    void Draw(Vec2i pixels, const Affine& worldView, const std::optional<Affine>& screenView) {
+    void Draw(Vec2i pixels, const Affine& worldView, const std::optional<Affine>& screenView, bool late = false) {
         const std::vector<DrawItem> items = BuildDrawList();
         // The pictures that the frame lacks are drawn first, all at once, and go to the device before the first
         // triangle does: a software driver that is told to change a texture waits until all the drawing queued from
@@ -85,7 +86,7 @@ private:
         PictureCache& pictures = _display.Pictures();
         pictures.Gather();
         Paint(items, pixels, worldView, screenView, nullptr, pictures);
-        pictures.Make();
+        pictures.Make(late);
         Paint(items, pixels, worldView, screenView, &GetGpu(), pictures);
         GetGpu().Flush();
         drawCalls = GetGpu().DrawCalls();
@@ -117,7 +118,7 @@ private:
         const Color light = isWorldLit && drawable.IsLit() && !item.onCanvas ? worldLight : Color::White();
         Painter painter(gpu, pictures,
                         {view * drawable.GetNode().LocalToWorld(), visible, light.WithAlpha(item.alpha), item.grey,
-                         item.onCanvas, !gpu});
+                         item.onCanvas, !gpu, item.pictureEnlargement});
         if (SoftMask* mask = SoftMask::Of(drawable.GetNode())) painter.SetMask(*mask);
         Guard([&] { drawable.Paint(painter); });
     }

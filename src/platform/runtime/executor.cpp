@@ -77,6 +77,10 @@ std::future<void> Executor::Start(std::function<void()> job) {
     return std::async(Runtime::Options().headless ? std::launch::deferred : std::launch::async, std::move(job));
 }
 
+std::future<void> Executor::StartDrawing(std::function<void()> job) {
+    return std::async(std::launch::async, std::move(job));
+}
+
 void Executor::Split(int count, const std::function<void(int)>& part) {
     std::vector<std::future<void>> others;
     for (int index = 1; index < count; ++index) others.push_back(std::async(std::launch::async, part, index));

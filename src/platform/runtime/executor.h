@@ -42,4 +42,9 @@ void Split(int count, const std::function<void(int)>& part);
 // holds.
 std::future<void> Start(std::function<void()> job);
 
+// The same, but on a worker also headless: for pictures that only the frames drawn one after another take up as they
+// come, and that a capture waits for in full, so that nothing the headless game shows or answers depends on the
+// worker's pace.
+std::future<void> StartDrawing(std::function<void()> job);
+
 }  // namespace Platform::Executor

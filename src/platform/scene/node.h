@@ -127,6 +127,12 @@ public:
     float Rotation() const;
     void SetRotation(float degrees);
     const Affine& LocalToWorld() const;
+    // While an animation grows or shrinks the node: the scale at its larger end. The pictures beneath it are made once,
+    // at that size, and drawn smaller meanwhile, rather than made again at each step of the way. It holds for the
+    // frame that sets it and the next, so that an animation stopped halfway leaves nothing behind.
+    void HoldPictureScale(Vec2 scale);
+    // How many times larger than shown the node's own scale has the pictures beneath it made: 1 while none is held.
+    float PictureEnlargement() const { return _pictureScaleFrame < 0 ? 1 : HeldPictureEnlargement(); }
     Vec2 TransformPoint(Vec2 local) const { return LocalToWorld().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return LocalToWorld().Inverse().Apply(world); }
 
@@ -175,6 +181,7 @@ private:
     void CountTouchables(int delta);
     void CountTransformWatchers(int delta);
     void Invalidate();
+    float HeldPictureEnlargement() const;
     void SetBoxField(Vec2& field, Vec2 value);
     void Resolve() const;
     Vec2 AnchorPoint() const;
@@ -188,6 +195,8 @@ private:
 
     Vec3 _position{0};  // From the anchors, when there is a box.
     Vec2 _scale{1};
+    Vec2 _pictureScale{1};
+    int64_t _pictureScaleFrame = -2;
     float _rotation = 0;
     Vec2 _anchorMin{0.5f};
     Vec2 _anchorMax{0.5f};

@@ -1,4 +1,5 @@
 // A node's transform and layout box. World values are cached, and worked out again only when asked for.
+#include "platform/runtime/clock.h"
 #include "platform/scene/node.h"
 #include "platform/scene/stage.h"
 
@@ -38,6 +39,20 @@ void Node::SetLocalPosition(Vec3 position) {
 
 void Node::SetLocalScale(Vec2 scale) {
     if (std::exchange(_scale, scale) != scale) Invalidate();
+}
+
+void Node::HoldPictureScale(Vec2 scale) {
+    _pictureScale = glm::abs(scale);
+    _pictureScaleFrame = Time::Frame();
+}
+
+float Node::HeldPictureEnlargement() const {
+    // A node shrunk to nothing shows nothing, whatever its pictures.
+    constexpr float kMostEnlargement = 10000;
+    if (Time::Frame() - _pictureScaleFrame > 1) return 1;
+    const Vec2 shown = glm::max(glm::abs(_scale), _pictureScale / kMostEnlargement);
+    const Vec2 enlargement = _pictureScale / glm::max(shown, Vec2(1e-30f));
+    return std::max({1.f, enlargement.x, enlargement.y});
 }
 
 void Node::SetLocalRotation(float degrees) {

@@ -194,7 +194,11 @@ TweenHandle AnchoredMoveY(Node& node, float to, float seconds) {
 }
 
 TweenHandle Scale(Node& node, Vec2 to, float seconds) {
-    return Whole(node, kScale, to, seconds);
+    // The pictures are made at the larger end, once: see Node::HoldPictureScale.
+    return AnimateField(node, kScale, seconds, [&node, to](Vec2 from, float t, Vec2) {
+        if (t != 1) node.HoldPictureScale(glm::max(glm::abs(from), glm::abs(to)));
+        return Between(from, to, t);
+    });
 }
 
 TweenHandle Scale(Node& node, float to, float seconds) {
