@@ -371,16 +371,24 @@ TEST_F(Rendering, AScaleAnimationMakesItsPicturesOnceAtItsLargerEnd) {
     SpriteRenderer& coin = AddSquare("#ffffff", 0, 0, &popup);
     coin.SetSprite(Sprite::Named("Icons/Coin"));
     coin.SetSize(Vec2(15));
+    Node& canvas = Node::Create("Canvas");
+    canvas.AddComponent<Canvas>();
+    Node& panel = Node::Create("Panel", &canvas);
+    Label& label = Node::Create("Label", &panel).AddComponent<Label>();
+    label.GetNode().SetSize({800, 300});
+    label.SetText("Sun");
     const PictureCache& pictures = Runtime::Get<Display>().Pictures();
     Renderer::SetDrawEveryFrame(true);
     for (const auto [from, to] : {std::pair{0.f, 1.f}, {1.f, 0.f}, {0.3f, 1.f}}) {
-        popup.SetLocalScale(from);
-        Tweens::Scale(popup, to, 0.5f);
+        for (Node* node : {&popup, &panel}) {
+            node->SetLocalScale(from);
+            Tweens::Scale(*node, to, 0.5f);
+        }
         RunFrames(15);
         // Frames drawn one after another may leave it out while it is drawing; a capture waits for it.
         EXPECT_THAT(Seen(0, 0), testing::Not(LooksLike(kBlack))) << from << " to " << to;
         RunSeconds(0.4);
-        EXPECT_EQ(pictures.Count(), 1u) << from << " to " << to;
+        EXPECT_EQ(pictures.Count(), 4u) << "the coin and three letters, from " << from << " to " << to;
     }
     // One stopped halfway leaves the pictures to the scale shown.
     popup.SetLocalScale(0.1f);
@@ -390,7 +398,7 @@ TEST_F(Rendering, AScaleAnimationMakesItsPicturesOnceAtItsLargerEnd) {
     Tweens::Kill(popup);
     RunFrames(2);
     EXPECT_EQ(popup.PictureEnlargement(), 1);
-    EXPECT_EQ(pictures.Count(), 2u);
+    EXPECT_EQ(pictures.Count(), 5u);
     Renderer::SetDrawEveryFrame(false);
 }
 

@@ -132,8 +132,9 @@ void Painter::DrawPolygon(const Sprite& sprite, std::span<const PaintVertex> cor
 void Painter::DrawGlyph(FontWeight weight, char32_t character, float size, float outline, Vec2 pen, Color color) {
     if (color.a <= 0 || !IsVisible(Rect::Around(pen, Vec2(size * 3)))) return;
     const Vec2 density = PixelsPerUnit();
-    const auto& glyph = _pictures.Get(
-        weight, character, size * std::max(density.x, density.y) * _state.pictureEnlargement, outline / size);
+    const auto& glyph =
+        _pictures.Get(weight, character, size * std::max(density.x, density.y) * _state.pictureEnlargement,
+                      outline / size, _state.pictureEnlargement > 1);
     Emit(glyph.region, {pen + glyph.rect.min * size, pen + glyph.rect.max * size}, kWholeSprite, color);
 }
 

@@ -1,5 +1,7 @@
 #include "platform/render/picture_cache.h"
 
+#include <array>
+#include <chrono>
 #include <numeric>
 #include <stdexcept>
 #include <utility>
@@ -42,6 +44,18 @@ struct PictureCache::AheadGlyphs {
     std::vector<WantedGlyph> wanted;
     std::vector<Font*> fonts;
     // Empty for one that failed, which is drawn again in the frame, as though never asked for.
+    std::vector<std::optional<GlyphPicture>> pictures;
+};
+
+struct PictureCache::WorkerFonts {
+    std::array<std::unique_ptr<Font>, 3> fonts;
+
+    Font& Get(FontWeight weight) { return *fonts.at(static_cast<size_t>(weight)); }
+};
+
+struct PictureCache::LateGlyphs {
+    std::vector<WantedGlyph> wanted;
+    std::shared_ptr<WorkerFonts> fonts;
     std::vector<std::optional<GlyphPicture>> pictures;
 };
 
@@ -104,7 +118,13 @@ void PictureCache::Gather() {
 
 void PictureCache::Make(bool late) {
     _isGathering = false;
-    TakeLate(!late || std::exchange(_isLateNeeded, false));
+    const bool isAllNeeded = !late || std::exchange(_isLateNeeded, false);
+    TakeLate(isAllNeeded);
+    TakeLateGlyphs(isAllNeeded);
+    if (!_wantedLateGlyphs.empty()) {
+        StartLateGlyphs();
+        if (!late) TakeLateGlyphs(true);
+    }
     std::vector<Wanted> wanted = std::exchange(_wanted, {});
     if (late) {
         std::vector<Wanted> waiting;
@@ -192,6 +212,47 @@ void PictureCache::TakeLate(bool all) {
     std::erase_if(_late, [](const LateWork& work) { return std::ranges::all_of(work.late->taken, std::identity()); });
 }
 
+void PictureCache::StartLateGlyphs() {
+    if (!_workerFonts) _workerFonts = std::make_shared<WorkerFonts>();
+    auto glyphs = std::make_shared<LateGlyphs>();
+    glyphs->wanted = std::exchange(_wantedLateGlyphs, {});
+    glyphs->fonts = _workerFonts;
+    glyphs->pictures.resize(glyphs->wanted.size());
+    // Opened here, where no worker draws with them.
+    for (const WantedGlyph& wanted : glyphs->wanted) {
+        std::unique_ptr<Font>& font = _workerFonts->fonts.at(static_cast<size_t>(wanted.weight));
+        if (!font) font = std::make_unique<Font>(wanted.weight);
+    }
+    _lateGlyphs = glyphs;
+    _lateGlyphsDrawn = Executor::StartDrawing([glyphs] {
+        for (size_t i = 0; i < glyphs->wanted.size(); ++i) {
+            const WantedGlyph& wanted = glyphs->wanted[i];
+            try {
+                glyphs->pictures[i] =
+                    glyphs->fonts->Get(wanted.weight).Rasterise(wanted.character, wanted.size, wanted.rim);
+            } catch (const std::exception&) {
+                glyphs->pictures[i].reset();
+            }
+        }
+    });
+}
+
+void PictureCache::TakeLateGlyphs(bool wait) {
+    if (!_lateGlyphs) return;
+    if (!wait && _lateGlyphsDrawn.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    _lateGlyphsDrawn.get();
+    const std::shared_ptr<LateGlyphs> glyphs = std::exchange(_lateGlyphs, nullptr);
+    for (size_t i = 0; i < glyphs->wanted.size(); ++i) {
+        const WantedGlyph& wanted = glyphs->wanted[i];
+        // One that failed is drawn in a later frame, as though never asked for.
+        _lateGlyphKeys.erase(wanted.key);
+        if (!glyphs->pictures[i]) continue;
+        const TextureRegion region = Upload(Gpu::Prepare(glyphs->pictures[i]->bitmap));
+        _glyphs.emplace(wanted.key,
+                        Glyph{region, GlyphRect(*glyphs->pictures[i], static_cast<float>(wanted.size)), _draws});
+    }
+}
+
 void PictureCache::MakeAhead() {
     _isGathering = false;
     // Pictures still drawing from before are waited for first.
@@ -265,20 +326,31 @@ TextureRegion PictureCache::Upload(const DevicePicture& picture) {
     return uploaded;
 }
 
-const PictureCache::Glyph& PictureCache::Get(FontWeight weight, char32_t character, float pixelSize, float outline) {
+const PictureCache::Glyph& PictureCache::Get(FontWeight weight, char32_t character, float pixelSize, float outline,
+                                             bool canWait) {
     const float size = std::round(StepUp(std::clamp(pixelSize * kGlyphOversampling, kSmallestGlyph, kLargestGlyph)));
     const int rim = outline > 0 ? std::clamp(static_cast<int>(outline * size + 0.5f), 1, 255) : 0;
     const uint64_t key =
         uint64_t{character} << 32 | static_cast<uint64_t>(size) << 16 | rim << 8 | static_cast<int>(weight);
+    static const Glyph none;
     if (!_gpu) {
         const auto isSame = [key](const WantedGlyph& wanted) { return wanted.key == key; };
         if (_isGathering && std::ranges::none_of(_wantedGlyphs, isSame))
             _wantedGlyphs.push_back({key, weight, character, static_cast<int>(size), rim});
-        static const Glyph none;
         return none;
     }
     auto found = _glyphs.find(key);
     if (found == _glyphs.end()) {
+        if (_lateGlyphKeys.contains(key)) {
+            _isLateNeeded |= !canWait && _isGathering;
+            return none;
+        }
+        // One set of late glyphs at a time: the worker's fonts draw one glyph at a time.
+        if (canWait && _isGathering && !_lateGlyphs) {
+            _lateGlyphKeys.insert(key);
+            _wantedLateGlyphs.push_back({key, weight, character, static_cast<int>(size), rim});
+            return none;
+        }
         const GlyphPicture picture =
             Runtime::Get<FontLibrary>().Get(weight).Rasterise(character, static_cast<int>(size), rim);
         const TextureRegion region = Upload(Gpu::Prepare(picture.bitmap));

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/render/gpu.h"
 #include "platform/render/sprite.h"
@@ -31,8 +32,8 @@ public:
     // may come some frames late: see Make.
     TextureRegion Get(const Sprite& sprite, float scale, bool grey, bool canWait = false);
     // The outline is in ems. Without a device, a glyph comes back empty; while gathering, it is noted to be drawn
-    // ahead.
-    const Glyph& Get(FontWeight weight, char32_t character, float pixelSize, float outline);
+    // ahead. One that `canWait` may come some frames late, as a picture may.
+    const Glyph& Get(FontWeight weight, char32_t character, float pixelSize, float outline, bool canWait = false);
 
     // Between draws: starts afresh when too much has piled up, or when asked to and most of what it holds went
     // unused in the draw before. What is still shown comes back as it is drawn.
@@ -86,6 +87,9 @@ private:
         int size, rim;
     };
     struct AheadGlyphs;
+    // Glyphs that can wait, drawn by one worker at a time with fonts of its own, which nothing else draws with.
+    struct WorkerFonts;
+    struct LateGlyphs;
     // Pictures drawing on the workers across frames, each handed over once it is done.
     struct Late {
         std::vector<Wanted> wanted;
@@ -103,6 +107,9 @@ private:
     static void Draw(const std::vector<Wanted>& wanted, std::span<const size_t> which,
                      std::vector<DevicePicture>& pictures);
     void StartLate(std::vector<Wanted> wanted);
+    void StartLateGlyphs();
+    // Those done, or with `wait` all of them.
+    void TakeLateGlyphs(bool wait);
     // Hands the device those done, or with `all` every one, waiting for them.
     void TakeLate(bool all);
     int MaxPictureSide() const;
@@ -129,6 +136,13 @@ private:
     std::future<void> _aheadGlyphsDrawn;
     std::unordered_map<const void*, Entry> _sprites;
     std::unordered_map<uint64_t, Glyph> _glyphs;
+    // Noted or drawing.
+    std::unordered_set<uint64_t> _lateGlyphKeys;
+    std::vector<WantedGlyph> _wantedLateGlyphs;
+    std::shared_ptr<WorkerFonts> _workerFonts;
+    std::shared_ptr<LateGlyphs> _lateGlyphs;
+    // Last, so that it waits for the worker before the fonts go.
+    std::future<void> _lateGlyphsDrawn;
 };
 
 }  // namespace Platform
