@@ -245,6 +245,8 @@ void Player::Act() {
         return _driver.Wait(0.2);
     }
     _secondsWaitedForEventHand = 0;
+    // A season's decor shown in its scene, once its look is chosen, waits for its close button.
+    if (FindAndPress("DecorSceneCloseButton")) return;
     if (OpenRewards()) return;
     // A running event's board is visited now and then, with a full bar of energy, which would otherwise stop refilling.
     if (IsEventBoardDue(*game) && LooksAgain("permanent-event", kEventBoardMinutes) &&
@@ -539,10 +541,11 @@ bool Player::OpenShortEventBoard(std::string_view button) {
     return FindAndPress(button);
 }
 
-// Taps through chats and dialogs, and gives a random answer; it skips nothing.
+// Taps through chats and dialogs, and gives a random answer; it skips nothing. A chat may also play outside a story, as
+// a season's decor does in its scene.
 bool Player::ReadStory() {
     const Managers& game = _driver.Game();
-    if (!game.storyline->HasAnyStartedStory().Value()) return false;
+    if (!game.storyline->HasAnyStartedStory().Value() && !_driver.FindVisible("ChatPanel")) return false;
     // A dialog's page fades its old text out and the new one in, 0.6 s each: until then its text is still pale.
     Picture("story", true, 1.3);
     std::vector<Button*> buttons = ReachableButtons(game.scene);

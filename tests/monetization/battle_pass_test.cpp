@@ -17,6 +17,7 @@
 #include "platform/widgets/button.h"
 #include "startup/service_registry.h"
 #include "story/actions/storyline_data.h"
+#include "story/actions/storyline_manager.h"
 #include "story/chat/chat_data.h"
 #include "tasks/days/day_progress_data.h"
 #include "ui/popups/popup_manager.h"
@@ -53,7 +54,9 @@ protected:
         StartGame();
         for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->SkipStep(step);
         // The season's chat would wait for taps.
-        Game().serverData->GetData<ChatServerDataContainer>().SetData({});
+        auto& chats = Game().serverData->GetData<ChatServerDataContainer>();
+        sheetChats = chats.StorylinesData();
+        chats.SetData({});
         driver.Wait(1);
     }
     // Lets the season's story and popups through.
@@ -75,6 +78,8 @@ protected:
         StartFlow(Pass().ProgressManager().IncrementProgress(amount));
         driver.Wait(0.1);
     }
+
+    std::vector<ChatData> sheetChats;
 };
 
 TEST_F(BattlePass, ARunningSeasonStartsOnceItsStoryAllowsWithItsShowcaseAndRewards) {
@@ -219,6 +224,8 @@ class BattlePassDecor : public BattlePass {
 protected:
     void SetUp() override {
         StartSeason();
+        // The stall's own chat plays in its scene.
+        Game().serverData->GetData<ChatServerDataContainer>().SetData(sheetChats);
         // Steps of 12 to 30: the row of the festival stall, value 7, is reached.
         Collect(147);
         Pass().ActivationManager().GetActivationPopupData(BattlePassActivationState::Unlock).PurchaseCallback({});
@@ -232,11 +239,31 @@ protected:
 };
 
 TEST_F(BattlePassDecor, ClaimedInTheGardenItsLooksAreOfferedAndItsSceneClosesByItsButton) {
-    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("ChangeAlternativeDecorVariationPopup"); }, 5));
+    ASSERT_TRUE(driver.WaitUntil([&] { return Game().storyline && driver.FindVisible("ChatPanel"); }, 5));
     EXPECT_TRUE(IsHudHidden()) << "the scene shows the decor alone";
+    EXPECT_FALSE(Game().storyline->HasAnyStartedStory().Value()) << "a chat of its own, in no story";
+    for (int taps = 0; taps < 20 && !IsShown("ChangeAlternativeDecorVariationPopup"); ++taps) {
+        const Node* next = driver.FindVisible("ChatContinueButton");
+        if (next = next ? next : driver.FindVisible("ShowNextBlockButton"); next)
+            driver.Tap(ScreenRect(*next).Center());
+        driver.Wait(1.5);
+    }
+    ASSERT_TRUE(IsShown("ChangeAlternativeDecorVariationPopup"));
     CloseAll();
     driver.Tap("DecorSceneCloseButton");
     driver.Wait(1);
+    EXPECT_FALSE(IsHudHidden());
+}
+
+// The scripted player reads the stall's chat, chooses a look, closes the scene and goes on to the board.
+TEST_F(BattlePassDecor, TheScriptedPlayerSeesTheSceneThroughAndPlaysOn) {
+    Player player{driver};
+    bool isChoiceOffered = false;
+    player.PlayUntil([&] {
+        isChoiceOffered = isChoiceOffered || IsShown("ChangeAlternativeDecorVariationPopup");
+        return Game().locations->IsAt(GameLocation::MergeCoreGame);
+    });
+    EXPECT_TRUE(isChoiceOffered);
     EXPECT_FALSE(IsHudHidden());
 }
 
