@@ -209,6 +209,29 @@ TEST_F(Estate, TheStarsLeaveTheSceneWhileAStoryPlays) {
     EXPECT_TRUE(isSeen());
 }
 
+// A star half under the HUD, or half off the screen, reads as a fault: it fades out there, and back in once clear.
+TEST_F(Estate, AStarFadesWhileTheHudOrTheScreensEdgeCutsIt) {
+    const Node& star = Item("Path").Hud()->ToDoStarButton().GetNode();
+    const auto alpha = [&star] { return star.GetComponent<CanvasGroup>()->Alpha(); };
+    ASSERT_FLOAT_EQ(alpha(), 1);
+    const Platform::Camera& view = Game().camera->Camera();
+    // The camera goes where the star's middle stands at that point of the screen.
+    const auto bring = [&](Vec2 screen) {
+        const Vec2 move = view.ScreenToWorld(ScreenRect(star).Center()) - view.ScreenToWorld(screen);
+        StartFlow(Game().camera->DOMove(Game().camera->GetNode().Position() + Vec3(move, 0), 0));
+        driver.Wait(1);
+    };
+    const Rect bar = ScreenRect(Game().hud->Require("DayProgressContainer/Track"));
+    bring(bar.Center());
+    ASSERT_TRUE(ScreenRect(star).Overlaps(bar)) << "the camera does not go there";
+    EXPECT_LT(alpha(), 0.05f) << "under the day's bar";
+    bring(Vec2(Screen::Size()) / 2.f);
+    EXPECT_FLOAT_EQ(alpha(), 1);
+    bring(Vec2(0, Screen::Size().y / 2.f));
+    ASSERT_LT(ScreenRect(star).min.x, 0) << "the camera does not go there";
+    EXPECT_LT(alpha(), 0.05f) << "cut by the left edge";
+}
+
 TEST_F(Estate, ADecorOfAnUnknownKindIsNotFocused) {
     Managers& m = Game();
     Node& node = Instantiate("MetaScene/Parts/DecorItem", &m.scene);

@@ -10,6 +10,8 @@
 
 namespace Tidewater {
 
+class IHudVisibilityManager;
+
 class DecorBaseModel;
 class DecorHudFactory;
 class DecorNavigationHandler;
@@ -35,6 +37,8 @@ struct DecorItemServices {
     const MetaSceneDataManager& metaSceneData;
     const DecorReferenceDataContainer& references;
     DecorHudFactory& hudFactory;
+    // A star keeps clear of what it draws.
+    const IHudVisibilityManager* hud = nullptr;
 };
 
 class MetaSceneDecorItemBase : public Component {

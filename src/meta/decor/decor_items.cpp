@@ -69,6 +69,7 @@ DecorHud& MetaSceneDecorItem::AddDecorHud() {
     });
     _decorHud->ToDoStarButton().Init(_services->sound, pack, _services->todoListData, onStarPressed,
                                      _settings.taskIconSprite, isMainTask);
+    _decorHud->ToDoStarButton().KeepClearOf(_services->hud);
     FollowStory(0);
     return *_decorHud;
 }

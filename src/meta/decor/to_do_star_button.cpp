@@ -1,14 +1,23 @@
 #include "meta/decor/to_do_star_button.h"
 
 #include "core/commands/flow.h"
+#include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite_json.h"
+#include "platform/runtime/screen.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
 #include "tasks/todo/todo_list_data_manager.h"
+#include "ui/blockers/blocker.h"
 #include "ui/sound/sound.h"
 
 namespace Tidewater {
+namespace {
+
+constexpr int kClearanceCheckFrames = 12;
+constexpr float kClearanceFadeSeconds = 0.2f;
+
+}  // namespace
 
 void PlayDecorButtonClickAnimation(Node& button) {
     StartFlow(
@@ -44,6 +53,30 @@ void ToDoStarButton::Init(ISoundManager& sound, DecorPackPtr pack, const ITodoLi
     _isTaskNotStarted = todoListData.Data().IsTaskNotStarted(_pack->QuestID);
     _isAppear = false;
     GetNode().SetLocalScale(0);
+}
+
+void ToDoStarButton::KeepClearOf(const IHudVisibilityManager* hud) {
+    _hud = hud;
+    _clearanceFade.Kill();
+    _isCovered = false;
+    _framesToCheck = 0;
+    if (!_clearance) _clearance = GetNode().GetComponent<CanvasGroup>();
+    if (!_clearance) _clearance = &GetNode().AddComponent<CanvasGroup>();
+    _clearance->SetAlpha(1);
+}
+
+// A few times a second, as the camera pans: a star half under a button, or half off the screen, reads as a fault.
+void ToDoStarButton::LateUpdate() {
+    if (!_hud || --_framesToCheck > 0) return;
+    _framesToCheck = kClearanceCheckFrames;
+    const Rect star = ScreenRect(GetNode());
+    if (star.IsEmpty()) return;
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    const bool isCovered = !screen.Contains(star.min) || !screen.Contains(star.max) || _hud->DrawsOver(star);
+    if (isCovered == _isCovered) return;
+    _isCovered = isCovered;
+    _clearanceFade.Kill();
+    _clearanceFade = Tweens::Fade(*_clearance, isCovered ? 0 : 1, kClearanceFadeSeconds);
 }
 
 void ToDoStarButton::SetLook(const Sprite& icon, StarBackgroundTypes background) {

@@ -11,11 +11,13 @@
 
 namespace Platform {
 class Button;
+class CanvasGroup;
 class Image;
 }  // namespace Platform
 
 namespace Tidewater {
 
+class IHudVisibilityManager;
 class ISoundManager;
 class ITodoListDataManager;
 
@@ -37,10 +39,13 @@ public:
     CommandPtr ChangeView(bool isQuestInProcess, bool isTaskValidForClaim, float duration,
                           bool isDisabledButton = false);
     void ChangeInteractableState(bool isInteractable);
+    // From then on the star fades out while the HUD draws over it or the screen's edge cuts it, and back in after.
+    void KeepClearOf(const IHudVisibilityManager* hud);
 
 private:
     void Load(const Json& properties) override;
     void Awake() override;
+    void LateUpdate() override;
 
     void SetLook(const Sprite& icon, StarBackgroundTypes background);
     void TryPlayAppearSound();
@@ -54,6 +59,11 @@ private:
     Image* _iconImage = nullptr;
     Image* _backgroundImage = nullptr;
     TweenHandle _disappearance;
+    const IHudVisibilityManager* _hud = nullptr;
+    CanvasGroup* _clearance = nullptr;
+    TweenHandle _clearanceFade;
+    bool _isCovered = false;
+    int _framesToCheck = 0;
 
     ISoundManager* _sound = nullptr;
     const ITodoListDataManager* _todoListData = nullptr;

@@ -51,7 +51,7 @@ Rect GrownStarRect(const Node& star) {
 }  // namespace
 
 DecorItemServices EstateServices::ForDecorItems(DecorHudFactory& hudFactory) const {
-    return {sound, storyline.HasAnyStartedStory(), todoList.DataManager(), metaSceneData, references, hudFactory};
+    return {sound, storyline.HasAnyStartedStory(), todoList.DataManager(), metaSceneData, references, hudFactory, &hud};
 }
 
 bool EstateServices::IsTaskAvailable(const DecorInformationPack& pack) const {

@@ -8,6 +8,7 @@
 #include "core/commands/flow.h"
 #include "platform/render/canvas.h"
 #include "platform/render/drawable.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/properties.h"
@@ -110,6 +111,16 @@ Rect HudVisibilityManager::ClearArea() const {
         }
     }
     return clear;
+}
+
+bool HudVisibilityManager::DrawsOver(const Rect& screen) const {
+    for (const Panel& panel : _panels) {
+        if (!panel.node->IsActiveInHierarchy()) continue;
+        for (const VisibleItem& item : ListVisible(panel.node)) {
+            if ((!item.sprite.empty() || !item.text.empty()) && item.rect.Overlaps(screen)) return true;
+        }
+    }
+    return false;
 }
 
 Vec2 HudVisibilityManager::HiddenPosition(const Panel& panel) const {

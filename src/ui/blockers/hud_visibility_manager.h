@@ -21,6 +21,7 @@ public:
     void ChangeRightPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Right}, state); }
     void ChangeLeftPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Left}, state); }
     Rect ClearArea() const override;
+    bool DrawsOver(const Rect& screen) const override;
 
 private:
     struct Panel {
