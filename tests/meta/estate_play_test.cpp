@@ -169,6 +169,11 @@ protected:
 TEST_F(Estate, OpensOnTheHouseWithAStarThatLeadsToItsTask) {
     EXPECT_LT(glm::distance(CameraPosition(), Vec2(-6.8f, 1)), 0.01f);
     EXPECT_NEAR(Camera::Main()->Size(), 9.68f, 0.01f);
+    // The name board stands by the gate, not cut by the edge of this view, as wide at 9:20 and wider at 3:4.
+    const Rect view = Camera::Main()->WorldRect();
+    const Rect tablet{view.Center() - Vec2(9.68f * 0.75f, 9.68f), view.Center() + Vec2(9.68f * 0.75f, 9.68f)};
+    for (const Rect& seen : {view, tablet})
+        EXPECT_TRUE(seen.Intersection(Picture("NameBoard").WorldBounds()).IsEmpty());
     driver.Tap("DecorHud/Star");
     EXPECT_TRUE(Game().sound->IsSfxPlaying(SfxText::ToDoPressed));
     driver.Wait(1);

@@ -1,6 +1,8 @@
 // The twelve scripted scenes in the running game: played out, skipped early and late, and cut off.
 #include "meta/data/meta_scene_data_manager.h"
+#include "meta/decor/decor_item_base.h"
 #include "meta/decor/fixed_decors.h"
+#include "meta/scene/meta_scene_bridge.h"
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
@@ -310,13 +312,19 @@ TEST_F(Scenes, TheTaxiDrivesUpInFourSeconds) {
     EXPECT_TRUE(Finishes(run, 4));
 }
 
-// Where the taxi stops, its sign stands whole on the screen beside it: on a phone of 9:16, a narrower one and a tablet.
-TEST_F(Scenes, TheTaxiStopsInViewOfItsSignOnEveryShapeOfScreen) {
-    const SpriteRenderer* sign = nullptr;
-    for (const SpriteRenderer* sprite : Game().scene.GetComponentsInChildren<SpriteRenderer>()) {
-        if (sprite->GetNode().Name() == "TaxiStop1") sign = sprite;
-    }
-    ASSERT_TRUE(sign);
+// Where the taxi stops, its sign and the house's name board by the gate stand whole on the screen beside it: on a
+// phone of 9:16, a narrower one and a tablet.
+TEST_F(Scenes, TheTaxiStopsInViewOfItsSignAndTheNameBoardOnEveryShapeOfScreen) {
+    const auto sprite = [this](const std::string& name) -> const SpriteRenderer* {
+        for (const SpriteRenderer* one : Game().scene.GetComponentsInChildren<SpriteRenderer>()) {
+            if (one->GetNode().Name() == name && one->GetNode().IsActiveInHierarchy()) return one;
+        }
+        return nullptr;
+    };
+    const Node& board = Ref(Game().metaSceneBridge->GetMetaSceneDecorBaseItem("NameBoard"))->GetNode();
+    const std::vector<std::pair<std::string, const SpriteRenderer*>> signs = {
+        {"TaxiStop1", sprite("TaxiStop1")}, {"NameBoard", board.GetComponentInChildren<SpriteRenderer>()}};
+    for (const auto& [name, sign] : signs) ASSERT_TRUE(sign) << name;
     for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
         Screen::Resize(screen);
         const CommandPtr run = Start("ZezezArrival");
@@ -324,8 +332,11 @@ TEST_F(Scenes, TheTaxiStopsInViewOfItsSignOnEveryShapeOfScreen) {
         ASSERT_TRUE(
             driver.WaitUntil([&] { return glm::distance(Vec2(taxi.Position()), Vec2(-20.5f, -8.2f)) < 0.01f; }, 8));
         const Rect view = Game().camera->Camera().WorldRect();
-        const Rect box = sign->WorldBounds();
-        EXPECT_TRUE(view.Contains(box.min) && view.Contains(box.max)) << screen.x << "x" << screen.y;
+        for (const auto& [name, sign] : signs) {
+            const Rect box = sign->WorldBounds();
+            EXPECT_TRUE(view.Contains(box.min) && view.Contains(box.max))
+                << name << " at " << screen.x << "x" << screen.y;
+        }
         PressSkip();
         ASSERT_TRUE(Finishes(run, 4));
         driver.Settle(5);
