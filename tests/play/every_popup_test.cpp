@@ -56,6 +56,9 @@ const Node* RibbonOf(const Node& label, const Node& popup) {
     return nullptr;
 }
 
+// Of a button's height, what its icon may take: the rest is its rims and the shadow under it.
+constexpr float kMostIconShare = 0.8f;
+
 // A ribbon's ends fold back behind its band; a title shrunk to its longest stops short of the band's rounded ends, by
 // more than half the ribbon's height.
 constexpr float kRibbonEndShare = 0.6f;
@@ -99,6 +102,23 @@ void ExpectFinished(const Popup& popup) {
             saysSomething = saysSomething || (text->IsActiveAndEnabled() && !text->Text().empty());
         }
         EXPECT_TRUE(!hasText || saysSomething) << pill->GetNode().Path() << " is drawn with nothing in it";
+    }
+    // What a button carries, an icon or a price's coin, sits within its rims: one that fills the button from top to
+    // bottom or juts past it reads as drawn over the button rather than on it.
+    for (const Button* button : popup.GetNode().GetComponentsInChildren<Button>()) {
+        const Image* art = button->GetNode().GetComponent<Image>();
+        if (!button->IsActiveAndEnabled() || !art || !art->GetSprite() ||
+            !art->GetSprite().Name().starts_with("UI/Button"))
+            continue;
+        const Rect edges = ScreenRect(button->GetNode());
+        for (const Image* icon : button->GetNode().GetComponentsInChildren<Image>()) {
+            if (icon == art || !icon->IsActiveAndEnabled() || !icon->GetSprite()) continue;
+            const Rect rect = ScreenRect(icon->GetNode());
+            EXPECT_TRUE(rect.min.x > edges.min.x - 1 && rect.max.x < edges.max.x + 1 && rect.min.y > edges.min.y - 1 &&
+                        rect.max.y < edges.max.y + 1 && rect.Height() <= kMostIconShare * edges.Height() + 0.5f)
+                << icon->GetNode().Path() << " is " << rect.Height() << " high on a button " << edges.Height()
+                << " high, or out of its rims";
+        }
     }
     // An image that neither draws nor catches touches has no use but the picture that a view should have given it.
     // One scaled to nothing is not shown yet.

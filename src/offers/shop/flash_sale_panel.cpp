@@ -1,6 +1,7 @@
 #include "offers/shop/flash_sale_panel.h"
 
 #include "board/engine/art/element_view_assets_manager.h"
+#include "board/engine/elements/board_elements_container.h"
 #include "economy/ads/monetization_manager.h"
 #include "economy/currencies/currencies_manager.h"
 #include "platform/render/image.h"
@@ -20,6 +21,8 @@ void FlashSaleItem::Init(const FlashSalePanelData& data, FlashSaleItemPtr item, 
     _actions = std::move(actions);
     GetNode().SetActive(true);
     Require<Image>("Picture").SetSprite(data.ItemViewAssetsManager.GetSprite(_item->UnitType, _item->Level));
+    Require<Label>("Name").SetText(
+        IBoardElementsDataManagersContainer::GetElementLocalization(_item->UnitType, _item->Level));
     const bool isHard = _item->PriceCurrencyType == CurrencyType::HardCurrency;
     Require("CrystalButton").SetActive(isHard);
     Require("CoinButton").SetActive(!isHard);
