@@ -156,6 +156,10 @@ void DiamondVaultPopup::StartUp() {
               TransactionRewardData{
                   .VirtualCurrenciesTransactionRewardData = {{"DiamondVaultPopup", "HardCurrency", _shownAmount}}});
     pack.SetActive(vault.CanBePurchased());
+    // Below the first threshold the pack cannot be bought: its place says from how many crystals it can.
+    Require("LockedButton").SetActive(!vault.CanBePurchased());
+    SetText("LockedButton/Label", Format(Translate("DiamondVaultPopup_Locked"),
+                                         Format("<sprite=0>{0}", static_cast<int>(DiamondVaultState::Min))));
     Require<Image>("ProgressBar/Fill").SetFillAmount(static_cast<float>(_shownAmount) / DiamondVaultData::kMaxAmount);
     // The bar says what it measures: the crystals in the vault out of all it holds.
     SetText("ProgressBar/Label", Format("{0} / {1}", _shownAmount, DiamondVaultData::kMaxAmount));
