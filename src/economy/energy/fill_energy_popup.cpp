@@ -18,6 +18,10 @@ namespace {
 constexpr const char* kSource = "FillEnergyPopup";
 // Leaves room for the tutorial's hint.
 constexpr float kTutorialShift = -220;
+// The content's width with both offers, and with the refill alone; the window keeps its rims around it.
+constexpr float kBothOffersWidth = 704;
+constexpr float kOneOfferWidth = 480;
+constexpr float kFrameRims = 96;
 
 }  // namespace
 
@@ -83,7 +87,16 @@ void FillEnergyPopup::SetButtonsState() {
 }
 
 void FillEnergyPopup::SetFreeEnergyView() {
-    Require("FreeEnergy").SetActive(Data().Energy.IsFreeActive());
+    const bool isFreeActive = Data().Energy.IsFreeActive();
+    Require("FreeEnergy").SetActive(isFreeActive);
+    // With the refill alone the window narrows to it rather than leaving half of itself bare.
+    const float width = isFreeActive ? kBothOffersWidth : kOneOfferWidth;
+    for (const char* name : {"Frame/Content", "Message", "Offers"}) {
+        Node& node = Require(name);
+        node.SetSize({width, node.Size().y});
+    }
+    Node& frame = Require("Frame");
+    frame.SetSize({width + kFrameRims, frame.Size().y});
     SetText("FreeEnergyCount", "+" + ToString(Data().Energy.EnergyFreeCount()));
 }
 
