@@ -12,6 +12,7 @@
 #include "offers/shop/flash_sale_panel.h"
 #include "offers/shop/market_boxes_manager.h"
 #include "platform/runtime/clock.h"
+#include "platform/text/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "startup/composition/managers.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -315,6 +316,21 @@ TEST_F(ShopPopup, LaysOutThePanelsInTheVariantsOrderAndOpensOnTheOneAskedFor) {
     Open({});
     EXPECT_THAT(Shown(), testing::ElementsAre("Energy", "HardCurrencyMarket", "CoinsMarket"));
     Game().combinedMarket->SetValidPanels();
+}
+
+// A sale card says what it sells: the name of its unit and level, under its picture, as the info popup names it.
+TEST_F(ShopPopup, EachFlashSaleCardNamesWhatItSells) {
+    Unlock();
+    Open(CombinedPopupType::FlashSale);
+    const auto cards = Tab().GetNode().GetComponentsInChildren<FlashSaleItem>();
+    ASSERT_EQ(cards.size(), Items().size());
+    for (size_t i = 0; i < cards.size(); ++i) {
+        const FlashSaleDataItem& item = *Items()[i];
+        const Label& name = cards[i]->Require<Label>("Name");
+        EXPECT_TRUE(name.IsActiveAndEnabled());
+        EXPECT_FALSE(name.Text().empty());
+        EXPECT_EQ(name.Text(), IBoardElementsDataManagersContainer::GetElementLocalization(item.UnitType, item.Level));
+    }
 }
 
 class ShopPopupUnderB : public ShopPopup {
