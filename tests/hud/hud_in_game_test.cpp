@@ -123,6 +123,24 @@ TEST_F(HudInGame, TheWayHomeOpensWithTaskFiveAndAHintHidesTheInfoBanner) {
     Travel("PlayButton", GameLocation::MergeCoreGame);
     EXPECT_FALSE(slotShown("BackSlot"));
     EXPECT_EQ(ScreenRect(Game().scene.Require("ElementInfoBannerBottom")).max.x, banner.max.x);
+    // A hint at the bottom takes the banner's place in the row, clear of the way home and of the board above.
+    HintHud& boardHints = *Game().scene.GetComponentInChildren<HintHud>();
+    for (const Vec2i size : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Screen::Resize(size);
+        driver.Wait(0.5);
+        boardHints.ShowHintBanner("Sell", "01", TutorialHintBannerPosition::Bottom);
+        driver.Wait(1);
+        const Rect hint = ScreenRect(boardHints.HintBanner().GetNode());
+        const Rect row = ScreenRect(Game().scene.Require("BottomRow"));
+        EXPECT_FALSE(hint.Overlaps(ScreenRect(Game().scene.Require("BottomRow/BackButton"))));
+        EXPECT_GE(hint.min.x, row.min.x);
+        EXPECT_GE(hint.min.y, row.min.y - 1);
+        EXPECT_LE(hint.max.y, row.max.y + 1);
+        boardHints.HideHintBanner();
+    }
+    Screen::Resize({1080, 1920});
+    driver.Wait(0.5);
     Travel("BottomRow/BackButton", GameLocation::Meta);
 }
 

@@ -14,8 +14,10 @@ enum class TutorialHintBannerPosition;
 
 class HintHud final : public Component {
 public:
-    // Hides the banner, and reports that.
-    void Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner);
+    // Hides the banner, and reports that. A banner shown at the bottom takes the box on the screen that `bottomRoom`
+    // gives, the place of the board's info banner that it stands in for, when it gives one.
+    void Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner,
+              Fn<Rect()> bottomRoom = {});
     void Dispose() { HideHand(); }
 
     // An empty key shows nothing.
@@ -31,16 +33,22 @@ public:
 
 private:
     void Awake() override;
+    void FitBannerTo(const Rect& screenBox);
 
     TutorialHintBanner* _hintBanner = nullptr;
+    Fn<Rect()> _bottomRoom;
+    // As the template has it, for the banner's other places.
+    Vec2 _bannerSize{0};
     Node* _hand = nullptr;
     TweenHandle _handSequence;
 };
 
 class KeystoneHud final : public Component {
 public:
-    // The action is told false while a hint banner is shown, and true when it has gone.
-    void Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> setInfoBannerStateAction);
+    // The action is told false while a hint banner is shown, and true when it has gone; `bottomRoom` is as for
+    // `HintHud::Init`.
+    void Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> setInfoBannerStateAction,
+              Fn<Rect()> bottomRoom = {});
     void Dispose() { HintHud().Dispose(); }
     Tidewater::HintHud& HintHud() const { return Require<Tidewater::HintHud>("HintHud"); }
 };

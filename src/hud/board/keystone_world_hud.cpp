@@ -250,6 +250,23 @@ void KeystoneWorldHud::ArrangeSideButtons() {
     if (_services->keepBoardWithin) _services->keepBoardWithin(safe.LocalToWorld().Apply(room));
 }
 
+Rect KeystoneWorldHud::HintRoom() const {
+    if (!IsMainBoard()) return {};
+    const Node& row = Require("BottomRow");
+    Rect room = ScreenRect(row);
+    // From the row's units to the screen's pixels.
+    const float pixels = row.Size().x > 0 ? room.Width() / row.Size().x : 1;
+    room.min.x += kBesideEdge * pixels;
+    room.max.x -= kBesideEdge * pixels;
+    const Node& inventory = row.Require("InventoryButton/InnerButton");
+    if (inventory.IsActiveInHierarchy()) {
+        room.min.x = std::max(room.min.x, ScreenRect(inventory).max.x + kRowSpacing * pixels);
+    }
+    const Node& back = BackButton().GetNode();
+    if (back.IsActiveInHierarchy()) room.max.x = std::min(room.max.x, ScreenRect(back).min.x - kRowSpacing * pixels);
+    return room;
+}
+
 bool KeystoneWorldHud::IsMainBoard() const {
     return !_services || _services->settings.IsDefaultGame();
 }

@@ -82,6 +82,9 @@ public:
     void SetTaskRowVisibility(bool state);
     // After any change of the units on the board.
     void UpdateTaskElementsView();
+    // On the screen, the room of the main board's bottom row between the buttons that show there, for a hint that
+    // stands in for the info banner; empty on an event's board, whose bottom row is the queue's.
+    Rect HintRoom() const;
 
     // The main board has its banner at the bottom and its queue at the top; an event's board the reverse.
     Tidewater::ElementInfoBanner& ElementInfoBanner() const;

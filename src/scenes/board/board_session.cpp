@@ -319,7 +319,8 @@ void BoardSession::BuildInventoryAndHud() {
         .boardBox = visit.boardBox,
         .keepBoardWithin = visit.keepBoardWithin,
     });
-    screenHud.Init(game.charactersState, worldHud.Bind(&KeystoneWorldHud::SetInfoBannerVisibility));
+    screenHud.Init(game.charactersState, worldHud.Bind(&KeystoneWorldHud::SetInfoBannerVisibility),
+                   worldHud.Bind(&KeystoneWorldHud::HintRoom));
     AttachUnitsQueue();
     worldHud.UnitQueueButton().Init(game.unitsQueue, game.itemViews, visit.settings.GameName());
 }
