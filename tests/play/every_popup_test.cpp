@@ -3,6 +3,9 @@
 // None is excused: each must fit its texts, keep them readable and show every picture it asks for.
 // With POPUP_PICTURES naming a folder, it also leaves a picture of each there; POPUPS, a part of a name such as
 // "PlainEvent", keeps a run to the popups whose names hold it.
+#include <algorithm>
+#include <map>
+
 #include "core/localization/language_manager.h"
 #include "driver/game_test.h"
 #include "platform/render/canvas.h"
@@ -59,13 +62,24 @@ const Node* RibbonOf(const Node& label, const Node& popup) {
 // Of a button's height, what its icon may take: the rest is its rims and the shadow under it.
 constexpr float kMostIconShare = 0.8f;
 
+// A title or a button's words shrunk further than this share of their size read as another style beside their
+// neighbours: such a text is given more room or fewer words.
+constexpr float kLeastOneLineShare = 0.8f;
+
 // A ribbon's ends fold back behind its band; a title shrunk to its longest stops short of the band's rounded ends, by
 // more than half the ribbon's height.
 constexpr float kRibbonEndShare = 0.6f;
 
+// Lines of one kind side by side, such as the rows of a list of benefits, are read as one style: shrunk to fit, one of
+// them stays within this share of the others' size.
+constexpr float kLeastSiblingShare = 0.9f;
+
 void ExpectFinished(const Popup& popup) {
+    // The texts of one size made for one box, by the box and the size.
+    std::map<std::pair<const Node*, float>, std::vector<const Label*>> kinds;
     for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
         if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
+        kinds[{label->GetNode().Parent(), label->FontSize()}].push_back(label);
         const std::string path = label->GetNode().Path();
         EXPECT_TRUE(label->Fits()) << path << " has no room for \"" << label->Text() << '"';
         EXPECT_FALSE(label->SplitsWord()) << path << " breaks a word of \"" << label->Text() << '"';
@@ -89,6 +103,17 @@ void ExpectFinished(const Popup& popup) {
         const float shown = label->ShownFontSize() * label->GetNode().WorldScale().y / Canvas::ScaleFactor();
         EXPECT_TRUE(label->ShownFontSize() >= label->FontSize() || shown >= kLeastShrunkSize - 0.01f)
             << path << " is shrunk to " << shown << " units to fit \"" << label->Text() << '"';
+        EXPECT_TRUE(!IsOneLineText(label->GetNode(), popup.GetNode()) ||
+                    label->ShownFontSize() >= kLeastOneLineShare * label->FontSize() - 0.01f)
+            << path << " is shrunk from " << label->FontSize() << " to " << label->ShownFontSize() << " to fit \""
+            << label->Text() << '"';
+    }
+    for (const auto& [kind, labels] : kinds) {
+        const auto [smallest, largest] =
+            std::ranges::minmax(labels, {}, [](const Label* label) { return label->ShownFontSize(); });
+        EXPECT_GE(smallest->ShownFontSize(), kLeastSiblingShare * largest->ShownFontSize() - 0.01f)
+            << smallest->GetNode().Path() << " is set at " << smallest->ShownFontSize() << " to fit \""
+            << smallest->Text() << "\" beside " << largest->GetNode().Name() << " at " << largest->ShownFontSize();
     }
     // A pill, such as a countdown's, is there for what it says: drawn with nothing written in it, it looks broken.
     for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {

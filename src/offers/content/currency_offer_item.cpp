@@ -1,6 +1,7 @@
 #include "offers/content/currency_offer_item.h"
 
 #include "platform/render/image.h"
+#include "platform/scene/properties.h"
 #include "platform/storage/settings.h"
 #include "platform/text/label.h"
 
@@ -20,6 +21,10 @@ const std::string& CurrencySpritesContainer::GetCurrencySprite(CurrencyType curr
     return found == images.end() ? images.back().Sprite : found->Sprite;
 }
 
+void CurrencyOfferItem::Load(const Json& properties) {
+    ReadProperty(properties, "drawn", _isDrawn);
+}
+
 void CurrencyOfferItem::Awake() {
     _sprites = CurrencySpritesContainer::Load();
     _image = &Require<Image>("Icon");
@@ -28,13 +33,13 @@ void CurrencyOfferItem::Awake() {
 
 void CurrencyOfferItem::SetItemView(const Currency& amount) {
     _count = amount;
-    SetActive(amount > 0);
+    SetActive(_isDrawn && amount > 0);
     _text->SetText("+" + amount.GetCoinsText(CoinTextureType::None));
 }
 
 void CurrencyOfferItem::SetItemView(const CurrencyProductData* entry) {
     _text->SetText("");
-    SetActive(entry != nullptr);
+    SetActive(_isDrawn && entry != nullptr);
     _count = entry ? Currency(entry->Count) : Currency(0);
     if (!entry) return;
     _image->SetSprite(_sprites.GetCurrencySprite(entry->CurrencyType, entry->Count));

@@ -1,5 +1,6 @@
 // The slot of a currency or of energy on an offer's panel: a picture ("Icon") that grows with the amount, and "+1,200"
-// ("Label"). It is shown only with something to give.
+// ("Label"). It is shown only with something to give, and never where the template says "drawn": false (a panel whose
+// coin slot shows the crystals keeps its crystal slot for the count, not to show the same crystals twice).
 #pragma once
 
 #include <string>
@@ -42,12 +43,14 @@ public:
     const Currency& Count() const { return _count; }
 
 private:
+    void Load(const Json& properties) override;
     void Awake() override;
 
     CurrencySpritesContainer _sprites;
     Image* _image = nullptr;
     Label* _text = nullptr;
     Currency _count;
+    bool _isDrawn = true;
 };
 
 }  // namespace Tidewater

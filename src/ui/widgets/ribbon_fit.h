@@ -1,0 +1,33 @@
+// A ribbon that widens for a title too long for it ("Title", one line), before the title shrinks: the band grows
+// evenly at both ends, from the width it was made with up to its parent's sides less `least` units (0) on each. A short
+// title leaves it as made.
+#pragma once
+
+#include "core/prelude.h"
+#include "platform/scene/component.h"
+
+namespace Platform {
+class Label;
+}  // namespace Platform
+
+namespace Tidewater {
+
+class RibbonFit final : public Component {
+public:
+    // The width that the ribbon grows to for its title, within the parent's box.
+    static float FittedWidth(float titleWidth, float madeWidth, float titleMargins, float parentWidth, float least);
+
+private:
+    void Load(const Json& properties) override;
+    void Awake() override;
+    // The title is written by the ribbon's owner whenever it likes, and the parent may be laid out anew: looked at
+    // once a frame, before drawing.
+    void LateUpdate() override { Refit(); }
+    void Refit();
+
+    Label* _title = nullptr;
+    float _least = 0;
+    float _madeSizeDelta = 0;
+};
+
+}  // namespace Tidewater
