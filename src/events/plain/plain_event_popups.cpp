@@ -1,5 +1,7 @@
 #include "events/plain/plain_event_popups.h"
 
+#include <cmath>
+
 #include "board/engine/art/element_view_assets_manager.h"
 #include "core/commands/flow.h"
 #include "core/localization/localization.h"
@@ -41,15 +43,17 @@ PlainEventShowcasePopupData ShowcaseSample(PopupSample& game, PlainEventAvailabl
     return {.AssetsData = SampleAssets(), .Timer = SampleTimer(game), .State = state, .EventId = "DirovuzeVoriri"};
 }
 
-// Halfway through the event: the first levels claimed, one reached and waiting, the rest ahead.
-PlainEventProgressPopupData ProgressSample(PopupSample& game, int level, int claimed) {
+// Halfway through the event: the first levels claimed, one reached and waiting, the rest ahead. The bar is the level's
+// own, filled to the share given.
+PlainEventProgressPopupData ProgressSample(PopupSample& game, int level, int claimed, double filled) {
     const auto assets = game.Get<PlainEventManager>().AssetsDataContainer().GetData(SampleAssets().Index);
     if (!assets || !assets->ProgressServerData) throw std::runtime_error("No plain event tables to show");
     const PlainEventProgressServerDataContainer* table = assets->ProgressServerData;
     PlainEventProgressDataSaveFormat saved;
     saved.Level = std::min(level, table->GetMaxLevel() - 1);
-    saved.Current = 3;
-    saved.Max = 8;
+    const PlainEventServerItemData* row = table->RowAt(saved.Level);
+    saved.Max = row && row->Size > 0 ? row->Size : 8;
+    saved.Current = static_cast<int>(std::lround(filled * saved.Max));
     for (const PlainEventServerItemData& row : table->Rewards())
         saved.LevelsData.push_back({.Level = row.OneBasedLevel, .IsClaimed = row.OneBasedLevel <= claimed});
     const auto& progress = game.Keep(std::make_shared<PlainEventProgressData>(saved));
@@ -75,11 +79,12 @@ REGISTER_POPUP(PlainEventShowcasePopup,
                [](PopupSample& game) { return ShowcaseSample(game, PlainEventAvailableState::Start); });
 REGISTER_POPUP_STATE(PlainEventShowcasePopup, End,
                      [](PopupSample& game) { return ShowcaseSample(game, PlainEventAvailableState::End); });
-REGISTER_POPUP(PlainEventProgressPopup, [](PopupSample& game) { return ProgressSample(game, 3, 1); });
-// Before the first level, and at the last one.
-REGISTER_POPUP_STATE(PlainEventProgressPopup, NoLevelYet, [](PopupSample& game) { return ProgressSample(game, 0, 0); });
+REGISTER_POPUP(PlainEventProgressPopup, [](PopupSample& game) { return ProgressSample(game, 3, 1, 0.4); });
+// Before the first level, with a few points, and at the last one, its bar full.
+REGISTER_POPUP_STATE(PlainEventProgressPopup, NoLevelYet,
+                     [](PopupSample& game) { return ProgressSample(game, 0, 0, 0.15); });
 REGISTER_POPUP_STATE(PlainEventProgressPopup, LastLevel,
-                     [](PopupSample& game) { return ProgressSample(game, 99, 99); });
+                     [](PopupSample& game) { return ProgressSample(game, 99, 99, 1); });
 
 void PlainEventShowcasePopup::StartUp() {
     using CommonLocalizationManager::GetTranslationWithParams;
