@@ -124,5 +124,30 @@ TEST_F(RateUs, AStoreErrorOpensTheStorePageInstead) {
     EXPECT_EQ(m.nativeReviewData->Data().NativeReviewCallCount, 0);
 }
 
+// The store answers each step with its code: a failing store with InternalError, an unreachable one with
+// NetworkError, and a scripted code whatever the mode.
+TEST_F(RateUs, TheStoreAnswersEachStepWithItsCode) {
+    StartGame();
+    auto& store = Runtime::Get<LocalStoreReview>();
+    using enum ReviewErrorCode;
+    for (auto [mode, scripted, expected] : {std::tuple{StandIn::Mode::Working, NoError, NoError},
+                                            {StandIn::Mode::Cancelling, NoError, NoError},
+                                            {StandIn::Mode::Failing, NoError, InternalError},
+                                            {StandIn::Mode::Offline, NoError, NetworkError},
+                                            {StandIn::Mode::Failing, PlayStoreNotFound, PlayStoreNotFound}}) {
+        store.SetMode(mode);
+        store.SetErrorCode(scripted);
+        std::optional<ReviewErrorCode> requested, launched;
+        store.RequestReviewFlow(Bind([&](ReviewErrorCode error, ReviewInfo info) {
+            requested = error;
+            store.LaunchReviewFlow(info, Bind([&](ReviewErrorCode launchError) { launched = launchError; }));
+        }));
+        driver.Wait(0.1);
+        EXPECT_EQ(requested, expected) << static_cast<int>(mode) << ", " << EnumName(scripted);
+        EXPECT_EQ(launched, expected) << static_cast<int>(mode);
+    }
+    store.SetMode(StandIn::Mode::Working);
+}
+
 }  // namespace
 }  // namespace Tidewater

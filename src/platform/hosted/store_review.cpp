@@ -15,15 +15,25 @@ ReviewErrorCode LocalStoreReview::ErrorNow() const {
     return IsOffline() ? ReviewErrorCode::NetworkError : ReviewErrorCode::NoError;
 }
 
+ReviewErrorCode LocalStoreReview::FailureNow() const {
+    const ReviewErrorCode error = ErrorNow();
+    return error == ReviewErrorCode::NoError ? ReviewErrorCode::NetworkError : error;
+}
+
 void LocalStoreReview::RequestReviewFlow(Fn<void(ReviewErrorCode, ReviewInfo)> done) {
     Journal("request review flow");
-    // The store answers even when it fails, with its code; so the stand-in never takes the failure path of Answer.
+    // The store answers even when it fails, with its code: a failing store with InternalError, an unreachable one with
+    // NetworkError, unless a code was scripted.
     Answer(Bind([this, done] {
                const ReviewErrorCode error = ErrorNow();
                Journal("review flow answered", Json(EnumName(error)));
                done(error, error == ReviewErrorCode::NoError ? ReviewInfo{_nextToken++} : ReviewInfo{});
            }),
-           Bind([done](const std::string&) { done(ReviewErrorCode::NetworkError, {}); }));
+           Bind([this, done](const std::string&) {
+               const ReviewErrorCode error = FailureNow();
+               Journal("review flow answered", Json(EnumName(error)));
+               done(error, {});
+           }));
 }
 
 void LocalStoreReview::LaunchReviewFlow(ReviewInfo info, Fn<void(ReviewErrorCode)> done) {
@@ -41,7 +51,11 @@ void LocalStoreReview::LaunchReviewFlow(ReviewInfo info, Fn<void(ReviewErrorCode
                Journal("review flow launched", Json(EnumName(error)));
                done(error);
            }),
-           Bind([done](const std::string&) { done(ReviewErrorCode::NetworkError); }));
+           Bind([this, done](const std::string&) {
+               const ReviewErrorCode error = FailureNow();
+               Journal("review flow launched", Json(EnumName(error)));
+               done(error);
+           }));
 }
 
 void LocalStoreReview::RequestSystemReview() {

@@ -42,6 +42,8 @@ public:
 
 private:
     ReviewErrorCode ErrorNow() const;
+    // What a request that could not be served answers: never NoError.
+    ReviewErrorCode FailureNow() const;
 
     ReviewErrorCode _errorCode = ReviewErrorCode::NoError;
     int64_t _nextToken = 1;
