@@ -1,5 +1,7 @@
 #include "ui/popups/popup_visibility_updater.h"
 
+#include <algorithm>
+
 #include "core/commands/flow.h"
 #include "platform/render/canvas.h"
 #include "platform/scene/properties.h"
@@ -21,6 +23,26 @@ float FittedScale(const Node& content) {
     const float width = parent->Size().x;
     if (width <= 0) return 1;
     return std::min(width / std::max(content.Size().x + 2 * kOverhang, 1.f), 1.f);
+}
+
+// The band along the top of the screen that the HUD's counters take, how far a window's ribbon stands out above its
+// box, and what is kept clear under a window at the screen's bottom.
+constexpr float kHudBand = 150;
+constexpr float kRibbonOverhang = 72;
+constexpr float kBottomMargin = 24;
+
+// How far a centred window so tall that its ribbon would lie on the HUD's counters moves down, as far as the room
+// under it allows, so that the counters stay in view.
+float DropUnderHud(const Node& content, Vec2 madePosition, float scale) {
+    const Node* parent = content.Parent();
+    if (!parent || content.AnchorMin() != Vec2(0.5f) || content.AnchorMax() != Vec2(0.5f)) return 0;
+    const float half = parent->Size().y / 2;
+    if (half <= 0) return 0;
+    const float below = content.Size().y * content.Pivot().y * scale;
+    const float above = content.Size().y * (1 - content.Pivot().y) * scale + kRibbonOverhang * scale;
+    const float overlap = madePosition.y + above - (half - kHudBand);
+    const float room = madePosition.y - below - (kBottomMargin - half);
+    return std::clamp(overlap, 0.f, std::max(room, 0.f));
 }
 
 CommandPtr Animate(Callback setStart, const TweenHandle& tween, std::string name) {
@@ -60,7 +82,11 @@ CommandPtr AlphaPopupVisibilityUpdater::Fade(float from, float to, float duratio
 CommandPtr ScalePopupVisibilityUpdater::Scale(Popup& popup, float from, float to, float duration, std::string name) {
     Node* content = &popup.PopupContent();
     const float fitted = FittedScale(*content);
-    const auto setStart = Bind([this, content, from, fitted] {
+    if (!_madePositions.contains(content)) _madePositions[content] = content->AnchoredPosition();
+    const Vec2 made = _madePositions[content];
+    const float drop = DropUnderHud(*content, made, fitted);
+    const auto setStart = Bind([this, content, from, fitted, made, drop, isOpening = to > from] {
+        if (isOpening) content->SetAnchoredPosition(made - Vec2(0, drop));
         content->SetLocalScale(from * fitted);
         Group().SetAlpha(from);
     });

@@ -2,6 +2,8 @@
 // Properties: "duration" (0.5 s) and "closeDurationRatio" (0.8).
 #pragma once
 
+#include <map>
+
 #include "core/commands/command.h"
 #include "platform/scene/component.h"
 
@@ -53,6 +55,9 @@ public:
 
 private:
     CommandPtr Scale(Popup& popup, float from, float to, float duration, std::string name);
+
+    // Where each window was put by its template, before it moved down under the HUD.
+    std::map<const Node*, Vec2> _madePositions;
 };
 
 // Also takes "openPosition" and "closedPosition".
