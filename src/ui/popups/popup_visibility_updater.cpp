@@ -79,12 +79,17 @@ CommandPtr AlphaPopupVisibilityUpdater::Fade(float from, float to, float duratio
                    std::move(name));
 }
 
+void ScalePopupVisibilityUpdater::Load(const Json& properties) {
+    PopupVisibilityUpdater::Load(properties);
+    ReadProperty(properties, "keepsPlace", _keepsPlace);
+}
+
 CommandPtr ScalePopupVisibilityUpdater::Scale(Popup& popup, float from, float to, float duration, std::string name) {
     Node* content = &popup.PopupContent();
     const float fitted = FittedScale(*content);
     if (!_madePositions.contains(content)) _madePositions[content] = content->AnchoredPosition();
     const Vec2 made = _madePositions[content];
-    const float drop = DropUnderHud(*content, made, fitted);
+    const float drop = _keepsPlace ? 0 : DropUnderHud(*content, made, fitted);
     const auto setStart = Bind([this, content, from, fitted, made, drop, isOpening = to > from] {
         if (isOpening) content->SetAnchoredPosition(made - Vec2(0, drop));
         content->SetLocalScale(from * fitted);

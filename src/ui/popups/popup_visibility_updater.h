@@ -54,8 +54,12 @@ public:
     CommandPtr Close(Popup& popup) override { return Scale(popup, 1, 0, GetCloseDuration(), "Close"); }
 
 private:
+    void Load(const Json& properties) override;
     CommandPtr Scale(Popup& popup, float from, float to, float duration, std::string name);
 
+    // "keepsPlace": a window that stays where its template puts it, even over the HUD's counters (one whose drop-down
+    // lists open downwards to the screen's bottom).
+    bool _keepsPlace = false;
     // Where each window was put by its template, before it moved down under the HUD.
     std::map<const Node*, Vec2> _madePositions;
 };
