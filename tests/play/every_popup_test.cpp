@@ -74,13 +74,37 @@ constexpr float kRibbonEndShare = 0.6f;
 // them stays within this share of the others' size.
 constexpr float kLeastSiblingShare = 0.9f;
 
+// Whether the image is a tag or a badge: a mark set on the corner of what it marks.
+bool IsMark(const Image& image) {
+    if (!image.IsActiveAndEnabled() || !image.GetSprite()) return false;
+    const std::string& sprite = image.GetSprite().Name();
+    return sprite.starts_with("UI/Tag") || sprite.starts_with("UI/Badge");
+}
+
+// Of a line's height, how much a mark may touch: the gap under and over the letters.
+constexpr float kMostCoveredLineShare = 0.2f;
+
 void ExpectFinished(const Popup& popup) {
+    std::vector<const Image*> marks;
+    for (const Image* image : popup.GetNode().GetComponentsInChildren<Image>()) {
+        if (IsMark(*image)) marks.push_back(image);
+    }
     // The texts of one size made for one box, by the box and the size.
     std::map<std::pair<const Node*, float>, std::vector<const Label*>> kinds;
     for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
         if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
         kinds[{label->GetNode().Parent(), label->FontSize()}].push_back(label);
         const std::string path = label->GetNode().Path();
+        // A tag or a badge stands on the corner of what it marks, off any words, which it would hide.
+        const Rect words = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
+        const float lineHeight = words.Height() / std::max(1, label->LineCount());
+        for (const Image* mark : marks) {
+            if (&label->GetNode() == &mark->GetNode() || label->GetNode().IsInside(mark->GetNode())) continue;
+            const Rect covered = words.Intersection(ScreenRect(mark->GetNode()));
+            EXPECT_FALSE(covered.Width() > 1 && covered.Height() > kMostCoveredLineShare * lineHeight)
+                << mark->GetNode().Path() << " covers " << covered.Width() << " x " << covered.Height() << " of \""
+                << label->Text() << "\" at " << path;
+        }
         EXPECT_TRUE(label->Fits()) << path << " has no room for \"" << label->Text() << '"';
         EXPECT_FALSE(label->SplitsWord()) << path << " breaks a word of \"" << label->Text() << '"';
         EXPECT_TRUE(label->LineCount() == 1 || !IsOneLineText(label->GetNode(), popup.GetNode()))
