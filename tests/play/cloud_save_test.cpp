@@ -149,6 +149,12 @@ TEST_F(TwoDevices, TheSecondDeviceOfAnAccountCanTakeTheFirstsSave) {
     ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup"}));
     EXPECT_EQ(UserId(), userId) << "one account";
     EXPECT_EQ(Preferences::GetString("UserDataServer"), firstSave);
+    // Each column shows its own side's progress.
+    for (const auto& [column, coins] : {std::pair{"LocalItem", Coins()}, {"CloudItem", firstCoins}}) {
+        Node* text = device->FindVisible(std::string(column) + "/SoftCurrencyText");
+        ASSERT_TRUE(text) << column;
+        EXPECT_EQ(text->Require<Label>().Text(), coins.GetCoinsText()) << column;
+    }
     device->Tap("CloudItem/Button");
     ASSERT_TRUE(AwaitPopups({"SignInPopup", "SyncProgressPopup", "ChoicePopup"}));
     device->Tap("YesButton");

@@ -9,6 +9,7 @@
 #include "economy/levels/progress_data_manager.h"
 #include "economy/levels/user_progress_server_data.h"
 #include "platform/render/image.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
@@ -217,9 +218,19 @@ REGISTER_POPUP(SyncProgressPopup, [](PopupSample& game) {
         return check.GetSyncProgressItemData(std::make_shared<ReadOnlyDataManager>(DataManager::UserDataPrefsName),
                                              type);
     };
-    return SyncProgressPopupData{
-        .SoundManager = &game.Get<ISoundManager>(),
-        .SyncProgressItemsData = {sample(SyncProgressItemType::Local), sample(SyncProgressItemType::Cloud)}};
+    // The cloud holds this save as another device left it two days ago, played further: more coins and crystals, a
+    // few levels and days on. The preview's records write nowhere, so the game's own save stays as it is.
+    const SyncProgressItemDataPtr cloud = sample(SyncProgressItemType::Cloud);
+    cloud->CurrenciesData->UpdateCurrency(CurrencyType::SoftCurrency, 2350);
+    cloud->CurrenciesData->UpdateCurrency(CurrencyType::HardCurrency, 45);
+    for (int level = 0; level < 3; ++level) cloud->UserProgressData->LevelUp();
+    cloud->UserProgressData->IncrementProgress(ProgressType::Star, 0.6 * cloud->UserProgressData->Data().Max(), true);
+    auto& days = dynamic_cast<const CustomSyncProgressItemData&>(*cloud).DayProgressData;
+    for (int day = 0; day < 2; ++day) days->IncrementCompletedDaysCount();
+    days->SetProgress(0.35f);
+    cloud->RetentionData->LocalData().LastCloseTime = Clock::Now().AddDays(-2).AddHours(-3);
+    return SyncProgressPopupData{.SoundManager = &game.Get<ISoundManager>(),
+                                 .SyncProgressItemsData = {sample(SyncProgressItemType::Local), cloud}};
 });
 
 void SyncProgressPopup::StartUp() {
