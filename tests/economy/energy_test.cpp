@@ -125,10 +125,14 @@ TEST_F(Energy, TheShopsPanelSellsARefillAndShowsTheNextPrice) {
     panel.TryInit(energy.GetEnergyPanelData());
     SetCount(37);
     RunSeconds(1);
+    for (const char* line : {"TimerCaption", "RefreshTimer"})
+        EXPECT_FALSE(panel.Require(line).IsActiveSelf()) << line << " at the day's first price";
     Tap(panel.Require("RefillButton"));
     EXPECT_EQ(Count(), 137);
     EXPECT_EQ(Crystals(), 95);
     EXPECT_EQ(panel.Require<Label>("Default/Label").Text(), "<sprite=0>10");
+    for (const char* line : {"TimerCaption", "RefreshTimer"})
+        EXPECT_TRUE(panel.Require(line).IsActiveSelf()) << line << " once the price has risen";
 }
 
 }  // namespace

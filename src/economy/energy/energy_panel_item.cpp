@@ -1,5 +1,7 @@
 #include "economy/energy/energy_panel_item.h"
 
+#include "economy/market/combined_market_data_manager.h"
+
 #include "platform/text/label.h"
 #include "ui/buttons/the_button.h"
 
@@ -23,9 +25,12 @@ void EnergyPanelItem::Dispose() {
 }
 
 void EnergyPanelItem::SetPriceView() {
-    Require<TheButton>("RefillButton")
-        .CurrentText()
-        .SetText(Data<EnergyPanelItemData>().Price.Value().GetCoinsText(CoinTextureType::AtTheBeginning));
+    const Currency& price = Data<EnergyPanelItemData>().Price.Value();
+    Require<TheButton>("RefillButton").CurrentText().SetText(price.GetCoinsText(CoinTextureType::AtTheBeginning));
+    // The countdown says when a raised price falls back: at the day's first price there is nothing to wait for.
+    const bool isRaised = price > Currency(CombinedMarketDataItem::kRefillPriceStep);
+    Require("TimerCaption").SetActive(isRaised);
+    Require("RefreshTimer").SetActive(isRaised);
 }
 
 void EnergyPanelItem::SetTimerView() {

@@ -4,6 +4,7 @@
 #include "core/commands/flow.h"
 #include "economy/ads/monetization_manager.h"
 #include "economy/energy/energy_panel_item.h"
+#include "economy/market/combined_market_data_manager.h"
 #include "economy/market/currency_market_manager.h"
 #include "offers/limited_time/limited_time_offer_panel.h"
 #include "offers/shop/combined_market_manager.h"
@@ -35,6 +36,15 @@ REGISTER_POPUP_STATE(CombinedMarketPopup, FlashSale,
                      [](PopupSample& game) { return ShopSample(game, CombinedPopupType::FlashSale); });
 REGISTER_POPUP_STATE(CombinedMarketPopup, Currencies,
                      [](PopupSample& game) { return ShopSample(game, CombinedPopupType::HardCurrencyMarket); });
+// After two refills today: the refill costs more, and says when its price falls back.
+REGISTER_POPUP_STATE(CombinedMarketPopup, RefillRaised, [](PopupSample& game) {
+    CombinedMarketPopupData data = ShopSample(game, CombinedPopupType::Energy);
+    const auto& energy = dynamic_cast<const EnergyPanelItemData&>(*data.EnergyPanelItemData);
+    const auto& price = game.Keep(UpdatingValue<Currency>(Currency(3 * CombinedMarketDataItem::kRefillPriceStep)));
+    data.EnergyPanelItemData = std::make_shared<EnergyPanelItemData>(energy.SoundManager, price, energy.RefillAction,
+                                                                     energy.RefreshingTimeText);
+    return data;
+});
 REGISTER_COMPONENT(CombineMarketIapTab);
 
 std::vector<CombinedPopupType> GetShopSectionsOrder(const IRemoteConfigData& remoteConfig) {
