@@ -202,6 +202,31 @@ TEST_F(UnitViews, AUnitThatSeveralTasksWantWearsOneTick) {
     }
 }
 
+TEST_F(UnitViews, ATickThatComesInBehindAShownOneDoesNotRingIt) {
+    KeystoneUnit& unit = Place(kMiddle, Wood);
+    KeystoneUnitHud& hud = unit.VisualContainer().UnitHud();
+    hud.SetToDoCheckmarkIconView(true);
+    RunSeconds(0.5);
+    const Rect front = unit.Require("ToDoCheckmark").WorldRect();
+    hud.SetDailyCheckmarkIconView(true);
+    hud.SetPlainEventCheckmarkIconView(true);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const char* behind : {"DailyCheckmark", "PlainEventCheckmark"})
+            EXPECT_EQ(unit.Require(behind).WorldRect(), front) << behind << " at frame " << frame;
+        RunSeconds(1.0 / 60);
+    }
+    // Alone, a tick still pops in.
+    hud.SetToDoCheckmarkIconView(false);
+    hud.SetDailyCheckmarkIconView(false);
+    hud.SetDailyCheckmarkIconView(true);
+    float widest = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        RunSeconds(1.0 / 60);
+        widest = std::max(widest, unit.Require("DailyCheckmark").WorldRect().Width());
+    }
+    EXPECT_GT(widest, front.Width());
+}
+
 TEST_F(UnitViews, AWordRisesForHalfASecondAndFades) {
     KeystoneUnit& unit = Place(kMiddle, Wood);
     haptics.ShowHapticFeedback(HapticFeedbackType::Recharging, unit);

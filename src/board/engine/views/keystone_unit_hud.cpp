@@ -1,7 +1,11 @@
 #include "board/engine/views/keystone_unit_hud.h"
 
+#include <algorithm>
+#include <array>
+
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
+#include "platform/animation/animator.h"
 #include "platform/render/image.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
@@ -89,6 +93,21 @@ void KeystoneUnitHud::SetView(const MergeableStorableData& data, const BoardElem
     SetDailyCheckmarkIconView(marks.daily);
     SetPlainEventCheckmarkIconView(marks.plainEvent);
     SetNotificationIconView(!lock.IsUnlocked && !lock.IsInUnlockProcess && !isAnyUnitInUnlockProcess);
+}
+
+// The ticks share one place, each drawn over those before it. One that comes in behind a shown tick takes its size at
+// once: its pop, at its largest, would ring the front one with its rim.
+void KeystoneUnitHud::SetCheckmarkView(Node& checkmark, bool state) {
+    const bool isComing = state && !checkmark.IsActiveSelf();
+    checkmark.SetActive(state);
+    if (!isComing) return;
+    const auto isInFront = [&checkmark](const Node* other) {
+        return other != &checkmark && other->IsActiveSelf() && other->SiblingIndex() > checkmark.SiblingIndex();
+    };
+    if (std::ranges::any_of(std::array{_toDoCheckmarkObject, _dailyCheckmarkObject, _plainEventCheckmarkObject},
+                            isInFront)) {
+        if (auto* pop = checkmark.GetComponent<Animator>()) pop->Stop();
+    }
 }
 
 void KeystoneUnitHud::SetNotificationIconView(bool state) {

@@ -54,13 +54,14 @@ public:
     void Init(IVibrationManager* vibration);
     void SetView(const MergeableStorableData& data, const BoardElementData& element, bool isAnyUnitInUnlockProcess,
                  bool hasGeneratingAvailable, TaskMarks marks);
-    void SetToDoCheckmarkIconView(bool state) { _toDoCheckmarkObject->SetActive(state); }
-    void SetDailyCheckmarkIconView(bool state) { _dailyCheckmarkObject->SetActive(state); }
-    void SetPlainEventCheckmarkIconView(bool state) { _plainEventCheckmarkObject->SetActive(state); }
+    void SetToDoCheckmarkIconView(bool state) { SetCheckmarkView(*_toDoCheckmarkObject, state); }
+    void SetDailyCheckmarkIconView(bool state) { SetCheckmarkView(*_dailyCheckmarkObject, state); }
+    void SetPlainEventCheckmarkIconView(bool state) { SetCheckmarkView(*_plainEventCheckmarkObject, state); }
     void SetNotificationIconView(bool state);
 
 private:
     void Awake() override;
+    void SetCheckmarkView(Node& checkmark, bool state);
 
     KeystoneUnitTimerItem* _rechargeTimerObject = nullptr;
     KeystoneUnitTimerItem* _boosterTimerObject = nullptr;
