@@ -30,6 +30,9 @@ float DistanceToRect(Vec2 point, const Rect& rect) {
 void TutorialHandController::Awake() {
     _hand = &Require("Finger");
     _handImages = _hand->Children();
+    for (Node* frame : _handImages) {
+        if (Node* ripple = frame->Find("Ripple")) _ripples.push_back({ripple, ripple->LocalScale().x});
+    }
 }
 
 void TutorialHandController::LateUpdate() {
@@ -39,6 +42,25 @@ void TutorialHandController::LateUpdate() {
     TurnIntoView(std::nullopt);
     const Vec2 position = ScreenPosition(GetNode());
     _gesture = {position, position};
+    FitRipple(*_targetToFollow, position);
+}
+
+// On a button with too little room beside its label for the whole ripple of a press, as a long word leaves, the ripple
+// shrinks to the room there is, so that it never rings the text.
+void TutorialHandController::FitRipple(const Node& target, Vec2 tip) {
+    SetRippleShare(1);
+    const Label* label = target.GetComponentInChildren<Label>();
+    if (!label || !label->IsActiveAndEnabled() || label->PlainText().empty()) return;
+    const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
+    const float local = label->LocalBounds().Height();
+    const float scale = local > 0 ? text.Height() / local : 1;
+    const float room = std::max(0.f, DistanceToRect(tip, text) - kLabelGap * scale);
+    const float reach = PressReach();
+    if (reach > room) SetRippleShare(room / reach);
+}
+
+void TutorialHandController::SetRippleShare(float share) {
+    for (const auto& [ripple, scale] : _ripples) ripple->SetLocalScale(scale * share);
 }
 
 // A button at a corner of the screen, pointed at from the side the finger lies on, would have the finger reach past
@@ -145,6 +167,7 @@ void TutorialHandController::ResetHand() {
     _restPosition = Vec2(0);
     _hand->SetActive(false);
     ShowHandImage(*_handImages.front());
+    SetRippleShare(1);
     _targetToFollow = nullptr;
     _gesture.reset();
 }

@@ -37,6 +37,9 @@ private:
     void OnDestroy() override { ResetHand(); }
 
     Vec2 TapPoint(const Node& target) const;
+    void FitRipple(const Node& target, Vec2 tip);
+    // Of each frame's ripple's own size.
+    void SetRippleShare(float share);
     void TurnIntoView(std::optional<Vec2> fixedTip);
     float Overflow() const;
     float Shift(float ratio) const { return ratio * _hand->Size().y / 2; }
@@ -47,6 +50,8 @@ private:
     Node* _hand = nullptr;
     // From the raised finger to the pressed one.
     std::vector<Node*> _handImages;
+    // Each frame's ripple, with its scale.
+    std::vector<std::pair<Node*, float>> _ripples;
     TweenHandle _appearingTween;
     TweenHandle _handTween;
     Ref<const Node> _targetToFollow;

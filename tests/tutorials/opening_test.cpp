@@ -2,6 +2,7 @@
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/drops/ftue_drop_data_manager.h"
 #include "config/remote/experiments_manager.h"
+#include "core/localization/language_manager.h"
 #include "guidance/tutorial_blocker.h"
 #include "guidance/tutorial_hand.h"
 #include "hud/screen/hud_manager.h"
@@ -227,13 +228,17 @@ TEST_F(Opening, TheDropHandComesBackAfterADragThatCameToNothing) {
     EXPECT_TRUE(Game().tutorial->IsStepInProgress(FirstDrop));
 }
 
-class OpeningShape : public Opening, public testing::WithParamInterface<Vec2i> {};
+// A screen's size, and the name of a language as the settings give it.
+class OpeningShape : public Opening, public testing::WithParamInterface<std::tuple<Vec2i, const char*>> {};
 
 // The hand taps beside a button's label, so that "Go" and "Complete" can be read while it points at them: neither the
-// fingertip nor the ripple of its press lies over the text, on a screen of any shape.
+// fingertip nor the ripple of its press lies over the text, on a screen of any shape and in any language, whose words
+// may run far longer than the English ones.
 TEST_P(OpeningShape, TheHandLeavesTheLabelOfItsButtonInView) {
+    const auto [screen, language] = GetParam();
     StartGame();
-    Screen::Resize(GetParam());
+    Game().language->SetLanguage(language);
+    Screen::Resize(screen);
     std::set<std::string> pointedAt;
     const auto look = [&] {
         const SceneController* location = Game().locations->CurrentSceneController();
@@ -267,8 +272,14 @@ TEST_P(OpeningShape, TheHandLeavesTheLabelOfItsButtonInView) {
     EXPECT_THAT(pointedAt, testing::ElementsAre("Popup_showButton", "TaskDescriptionPopup/Complete"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, OpeningShape, testing::Values(Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)),
-                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
+INSTANTIATE_TEST_SUITE_P(Shapes, OpeningShape,
+                         testing::Combine(testing::Values(Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)),
+                                          testing::Values("English", "German", "Russian", "Portuguese", "French",
+                                                          "Spanish")),
+                         [](const auto& info) {
+                             const Vec2i screen = std::get<0>(info.param);
+                             return Format("{0}x{1}{2}", screen.x, screen.y, std::get<1>(info.param));
+                         });
 
 // A player who closes the game in the middle of the opening comes back to the garden, and the hand takes them on from
 // there: whether they left during a guided merge, after a claim, or in the middle of a drop.
