@@ -34,7 +34,10 @@
 #include "story/actions/storyline_data.h"
 #include "story/chat/chat_data.h"
 #include "tasks/days/day_progress_data.h"
+#include "tasks/todo/to_do_list_hud_panel.h"
+#include "tasks/todo/to_do_list_items.h"
 #include "tasks/todo/todo_list_data_manager.h"
+#include "tasks/todo/todo_list_server_data.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
@@ -397,6 +400,43 @@ TEST_F(HudOnBoard, TheBoardStandsMidwayBetweenTheRowsAndFillsTheirRoom) {
     }
 }
 
+// Each card of the strip can be seen whole: the widest of them, of three things, has room beside the queue, the shop
+// and the daily tasks, and the first stands whole on the screen at rest.
+TEST_F(HudOnBoard, EveryCardOfTheStripHasRoomToStandWhole) {
+    Begin();
+    for (const ToDoListTaskData& task : Game().serverData->GetData<ToDoListServerData>().TodoListData()) {
+        if (task.TaskItemsData.ElementItems.size() >= 3) break;
+        CompleteTask(task.ID);
+    }
+    // The tasks that follow are taken up as the game starts.
+    driver.Restart();
+    AwaitGame();
+    Game().unitsQueue->AddUnit(Wood, 1);
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        Open({Unit(0, GardeningToolbox, 3)});
+        driver.Wait(2);
+        SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        const ToDoListHudPanel& strip = Board().worldHud.TodoListPanel();
+        ASSERT_TRUE(driver.FindVisible("UnitQueueButtonTop/GetUnitButton"));
+        const Rect shown = ScreenRect(strip.GetNode()).Intersection({{0, 0}, Vec2(screen)});
+        size_t mostThings = 0;
+        std::optional<Rect> first;
+        for (const ToDoListBaseItem* card : strip.ToDoListBaseItems()) {
+            if (!card->GetNode().IsActiveInHierarchy()) continue;
+            const Rect box = ScreenRect(card->GetNode());
+            mostThings = std::max(mostThings, card->Task().TaskItemsData.ElementItems.size());
+            EXPECT_LE(box.Width(), shown.Width() + 0.5f) << card->GetNode().Name() << " is wider than the strip shows";
+            if (!first || box.min.x < first->min.x) first = box;
+        }
+        EXPECT_EQ(mostThings, 3u) << "no card of three things to measure";
+        ASSERT_TRUE(first);
+        EXPECT_TRUE(first->min.x >= shown.min.x - 0.5f && first->max.x <= shown.max.x + 0.5f)
+            << "the first card is cut at the strip's edge";
+        Leave();
+    }
+}
+
 // Every sentence that the info banner can say, in every language and at each shape, beside each panel's buttons.
 class InfoBannerTexts : public HudOnBoard {
 protected:
@@ -649,6 +689,32 @@ TEST_F(BoardWithLiveFeatures, TheSideButtonsTheTasksAndTheBoardKeepClearOfEachOt
             }
             ExpectClear(what);
         }
+    }
+}
+
+// However the side buttons come and go during a visit, the board keeps its frame: none of it moves under a finger.
+TEST_F(BoardWithLiveFeatures, TheBoardKeepsItsFrameAsSideButtonsComeAndGo) {
+    const std::array names{"MarketButton", "BattlePassProgressPanel", "PlainEventButton", "ShortEventPanelButton"};
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        Open({Unit(0, GardeningToolbox, 3)});
+        driver.Wait(1);
+        const Node& root = Board().root;
+        const Rect framed = ScreenRect(root.Require("Tray"));
+        // From none of the four to all of them, one more at a time in every order that counting gives.
+        for (int shown = 0; shown < 16; ++shown) {
+            std::string what = "showing";
+            for (int i = 0; i < 4; ++i) {
+                Node& button = root.Require(names[i]);
+                button.SetActive(shown & (1 << i));
+                if (shown & (1 << i)) what += std::string(" ") + names[i];
+            }
+            driver.Wait(0.2);
+            const Rect tray = ScreenRect(root.Require("Tray"));
+            EXPECT_NEAR(glm::distance(tray.min, framed.min) + glm::distance(tray.max, framed.max), 0, 0.5f)
+                << what << " at " << screen.x << "x" << screen.y << " moves the board";
+        }
+        Leave();
     }
 }
 

@@ -46,11 +46,12 @@ constexpr float kBesideEdge = 20;
 // The buttons beside the tasks: the shop's first, as it is there on every visit, and then the live features'.
 constexpr std::array kSideButtons = {"MarketButton", "PermanentEventGameplayButton", "BattlePassProgressPanel",
                                      "PlainEventButton", "ShortEventPanelButton"};
-// The row's padding at the screen's edge and between its buttons; what the tasks keep of it, two cards and more, or
-// an event board's banner, room for a description; and the space around a button beside the board or under the row.
+// The row's padding at the screen's edge and between its buttons; what the tasks keep of it, a card of three things
+// whole (Tasks/ElementTaskCard, and the strip's padding before it), or an event board's banner, room for a
+// description; and the space around a button beside the board or under the row.
 constexpr float kRowPadding = 20;
 constexpr float kRowSpacing = 12;
-constexpr float kLeastTasksWidth = 360;
+constexpr float kLeastTasksWidth = 8 + 184 + (3 * 132 + 2 * 10) * 0.9f;
 constexpr float kLeastBannerWidth = 560;
 constexpr float kSideGap = 12;
 // Of its width, what the board gives up on each side for a column of buttons beside it.
@@ -136,8 +137,16 @@ void KeystoneWorldHud::ArrangeSideButtons() {
                     .scale = safe.WorldScale(),
                     .board = _services->boardBox ? _services->boardBox() : Rect{}};
     for (size_t i = 0; i < buttons.size(); ++i) now.shown[i] = buttons[i]->IsActiveSelf();
+    // The board keeps still while buttons come and go: for the whole visit it leaves the room of every button that
+    // has shown on it, and once one live feature shows, of every live feature that this board can show.
+    const bool isLiveShown = std::any_of(now.shown.begin() + 1, now.shown.end(), std::identity{});
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        _reserved[i] = _reserved[i] || now.shown[i] || (i > 0 && isLiveShown && IsLiveFeatureHere(i));
+    }
+    now.reserved = _reserved;
     if (_arranged == now) return;
     _arranged = now;
+    const auto& kept = now.reserved;
     Node& row = Require("TopRow");
     Node& aside = Require("SideButtons");
 
@@ -146,7 +155,12 @@ void KeystoneWorldHud::ArrangeSideButtons() {
     const Rect screen = safe.LocalRect();
     const Rect board = now.board.IsEmpty() ? Rect{} : toSafe.Apply(now.board);
     const float sideRoom = board.IsEmpty() ? 0 : std::min(board.min.x - screen.min.x, screen.max.x - board.max.x);
-    const auto drawnSize = [](const Node& button) { return button.LocalToWorld().Inverse().Apply(DrawnBox(button)); };
+    // What a button draws, countdown and badge included, and how far that reaches below its own box: measured where
+    // it stands, which does not matter, so that a hidden button is measured as well as a shown one.
+    const auto drawnSize = [&](const Node& button) { return toSafe.Apply(DrawnBox(button)).Size(); };
+    const auto hangsBelow = [&](const Node& button) {
+        return toSafe.Apply(button.WorldRect()).min.y - toSafe.Apply(DrawnBox(button)).min.y;
+    };
 
     // The queue's button comes and goes with its units; its place is kept, so that nothing moves when it does.
     float rowUsed = kRowPadding + (IsMainBoard() ? kLeastTasksWidth : kLeastBannerWidth);
@@ -163,7 +177,7 @@ void KeystoneWorldHud::ArrangeSideButtons() {
 
     enum class Place { Row, Beside, Under };
     std::vector<Place> places(buttons.size(), Place::Under);
-    if (now.shown[0] && fitsRow({0})) {
+    if (kept[0] && fitsRow({0})) {
         places[0] = Place::Row;
         rowUsed += lengthOf({0});
     }
@@ -171,12 +185,12 @@ void KeystoneWorldHud::ArrangeSideButtons() {
     // the others all in the row or all under it.
     std::vector<size_t> live;
     for (size_t i = 1; i < buttons.size(); ++i) {
-        if (now.shown[i]) live.push_back(i);
+        if (kept[i]) live.push_back(i);
     }
     if (!fitsRow(live)) {
         std::erase_if(live, [&](size_t i) {
             const bool fits =
-                drawnSize(*buttons[i]).Width() + kRowPadding + kSideGap <= sideRoom + board.Width() * kMostBoardGiven;
+                drawnSize(*buttons[i]).x + kRowPadding + kSideGap <= sideRoom + board.Width() * kMostBoardGiven;
             if (fits) places[i] = Place::Beside;
             return fits;
         });
@@ -202,27 +216,50 @@ void KeystoneWorldHud::ArrangeSideButtons() {
         const Vec2 pivot = toSafe.Apply(Vec2(button.Position()));
         button.SetPosition(safe.TransformPoint(pivot + topLeft - Vec2(box.min.x, box.max.y)));
     };
-    float rowBottom = toSafe.Apply(row.WorldRect()).min.y;
+    // A button kept in the row stands in its middle, whether it shows or not.
+    const Rect rowBox = toSafe.Apply(row.WorldRect());
+    float rowBottom = rowBox.min.y;
     for (size_t i = 0; i < buttons.size(); ++i) {
-        if (now.shown[i] && places[i] == Place::Row) rowBottom = std::min(rowBottom, drawn(*buttons[i]).min.y);
+        if (!kept[i] || places[i] != Place::Row) continue;
+        const float height = toSafe.Apply(buttons[i]->WorldRect()).Height();
+        rowBottom = std::min(rowBottom, rowBox.Center().y - height / 2 - hangsBelow(*buttons[i]));
     }
     const float bottomRowTop = toSafe.Apply(Require("BottomRow").WorldRect()).max.y + kSideGap;
 
     float top = rowBottom;
     Rect room;
     for (bool placed = false; !placed;) {
-        // Under the row, in lines from the left.
-        Vec2 at(screen.min.x + kRowPadding, rowBottom - kSideGap);
-        top = rowBottom;
+        // Under the row, in lines, each line's buttons in its middle; the lines are those of all the buttons kept
+        // there, so that they stand as low as they will with all of them shown.
+        const float lineWidth = screen.Width() - 2 * kRowPadding;
+        std::vector<std::vector<size_t>> lines;
+        float used = 0;
         for (size_t i = 0; i < buttons.size(); ++i) {
-            if (!now.shown[i] || places[i] != Place::Under) continue;
-            const float width = drawn(*buttons[i]).Width();
-            if (at.x > screen.min.x + kRowPadding && at.x + width > screen.max.x - kRowPadding) {
-                at = Vec2(screen.min.x + kRowPadding, top - kSideGap);
+            if (!kept[i] || places[i] != Place::Under) continue;
+            const float width = drawnSize(*buttons[i]).x;
+            if (lines.empty() || (used > 0 && used + width > lineWidth)) {
+                lines.emplace_back();
+                used = 0;
             }
-            moveTo(*buttons[i], at);
-            top = std::min(top, drawn(*buttons[i]).min.y);
-            at.x += width + kRowSpacing;
+            lines.back().push_back(i);
+            used += width + kRowSpacing;
+        }
+        top = rowBottom;
+        for (const std::vector<size_t>& line : lines) {
+            float height = 0;
+            float width = -kRowSpacing;
+            for (const size_t i : line) {
+                height = std::max(height, drawnSize(*buttons[i]).y);
+                if (now.shown[i]) width += drawnSize(*buttons[i]).x + kRowSpacing;
+            }
+            const float lineTop = top - kSideGap;
+            Vec2 at(screen.Center().x - width / 2, lineTop);
+            for (const size_t i : line) {
+                if (!now.shown[i]) continue;
+                moveTo(*buttons[i], at);
+                at.x += drawnSize(*buttons[i]).x + kRowSpacing;
+            }
+            top = lineTop - height;
         }
         // Beside the board, one side and then the other, from under all that.
         placed = true;
@@ -230,15 +267,14 @@ void KeystoneWorldHud::ArrangeSideButtons() {
         std::array<float, 2> next{top - kSideGap, top - kSideGap};
         int side = 0;
         for (size_t i = 0; i < buttons.size(); ++i) {
-            if (!now.shown[i] || places[i] != Place::Beside) continue;
-            const float width = drawn(*buttons[i]).Width();
-            const float x = side == 0 ? screen.min.x + kRowPadding : screen.max.x - kRowPadding - width;
-            moveTo(*buttons[i], {x, next[side]});
-            const Rect box = drawn(*buttons[i]);
-            const float bottom = box.min.y;
+            if (!kept[i] || places[i] != Place::Beside) continue;
+            const Vec2 size = drawnSize(*buttons[i]);
+            const float x = side == 0 ? screen.min.x + kRowPadding : screen.max.x - kRowPadding - size.x;
+            if (now.shown[i]) moveTo(*buttons[i], {x, next[side]});
+            const float bottom = next[side] - size.y;
             next[side] = bottom - kSideGap;
-            if (side == 0) room.min.x = std::max(room.min.x, box.max.x + kSideGap);
-            if (side == 1) room.max.x = std::min(room.max.x, box.min.x - kSideGap);
+            if (side == 0) room.min.x = std::max(room.min.x, x + size.x + kSideGap);
+            if (side == 1) room.max.x = std::min(room.max.x, x - kSideGap);
             if (bottom < bottomRowTop) {
                 places[i] = Place::Under;
                 placed = false;
@@ -248,6 +284,15 @@ void KeystoneWorldHud::ArrangeSideButtons() {
     }
 
     if (_services->keepBoardWithin) _services->keepBoardWithin(safe.LocalToWorld().Apply(room));
+}
+
+// The live features that can show on this board: the permanent event's button on its own board alone, the pass's and
+// the short event's on the main board alone.
+bool KeystoneWorldHud::IsLiveFeatureHere(size_t index) const {
+    const std::string_view name = kSideButtons[index];
+    if (name == "PermanentEventGameplayButton") return !IsMainBoard();
+    if (name == "BattlePassProgressPanel" || name == "ShortEventPanelButton") return IsMainBoard();
+    return name == "PlainEventButton";
 }
 
 Rect KeystoneWorldHud::HintRoom() const {
@@ -301,6 +346,8 @@ ButtonWithProperties& KeystoneWorldHud::MarketButton() const {
 
 void KeystoneWorldHud::Init(Services services) {
     _services.emplace(std::move(services));
+    _reserved = {};
+    _arranged.reset();
     FollowCamera();
     InitInventoryButton();
     BindClick(BackButton(), _services->sound, _services->onBackPressed);

@@ -106,6 +106,7 @@ private:
         Vec2 scale{0};
         Rect board;
         std::array<bool, kSideButtonCount> shown{};
+        std::array<bool, kSideButtonCount> reserved{};
         bool operator==(const Arrangement&) const = default;
     };
 
@@ -121,6 +122,7 @@ private:
     // the board keeps clear of them all.
     void ArrangeSideButtons();
     bool IsMainBoard() const;
+    bool IsLiveFeatureHere(size_t index) const;
     void InitInventoryButton();
     void InitMarketButton();
     void InitTasks();
@@ -133,6 +135,8 @@ private:
 
     std::optional<Services> _services;
     std::optional<Arrangement> _arranged;
+    // The side buttons whose room the board leaves on this visit.
+    std::array<bool, kSideButtonCount> _reserved{};
     // The row's children in the template's order, for a button to come back to its place.
     std::vector<Node*> _rowOrder;
     std::array<Node*, kSideButtonCount> _sideButtons{};

@@ -122,7 +122,7 @@ void TodoElementTaskItem::CheckState() {
     if (_widthWithoutElements > 0) {
         Node& elements = _viewLayoutBox->Require("Elements");
         RebuildLayout(elements);
-        const Vec2 size(_widthWithoutElements + elements.Size().x, GetNode().Size().y);
+        const Vec2 size(_widthWithoutElements + elements.Size().x * elements.LocalScale().x, GetNode().Size().y);
         GetNode().SetSize(size);
         _viewLayoutBox->SetSize(size);
     }
