@@ -44,8 +44,13 @@ TEST_P(NextStar, AfterEachOfTheFirstTasksAStarIsWhollyInSightClearOfTheHudWhenev
     StartGame();
     Player player{driver};
     const auto clear = [this] { return Game().hud->HudVisibilityManager().ClearArea(); };
+    // A star framed at the very edge of the area lands there only as closely as the floats of the camera's move and
+    // of the HUD's layout allow: a hundredth of a pixel is far more than their rounding, and far less than a star.
     const auto isIn = [](const Rect& area) {
-        return [area](const auto& star) { return area.Contains(star.second.min) && area.Contains(star.second.max); };
+        const Rect rounded{area.min - Vec2(0.01f), area.max + Vec2(0.01f)};
+        return [rounded](const auto& star) {
+            return rounded.Contains(star.second.min) && rounded.Contains(star.second.max);
+        };
     };
     const Rect screen{Vec2(0), Vec2(Screen::Size())};
     int shown = 0;
