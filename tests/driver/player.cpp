@@ -548,6 +548,15 @@ bool Player::ReadStory() {
     if (!game.storyline->HasAnyStartedStory().Value() && !_driver.FindVisible("ChatPanel")) return false;
     // A dialog's page fades its old text out and the new one in, 0.6 s each: until then its text is still pale.
     Picture("story", true, 1.3);
+    // A finished chat's "Continue" is pressed as soon as it takes a press: while it grows in, a press does nothing and
+    // a person waits for it.
+    if (const Node* next = _driver.FindVisible("ChatContinueButton")) {
+        if (FindAndPress("ChatContinueButton")) return true;
+        if (const auto* button = next->GetComponent<Button>(); button && !button->CanInteract()) {
+            _driver.Wait(0.1);
+            return true;
+        }
+    }
     std::vector<Button*> buttons = ReachableButtons(game.scene);
     std::erase_if(buttons, [&game](const Button* button) {
         return button->GetNode().IsInside(game.hud->GetNode()) || !IsOnScreenCanvas(button->GetNode()) ||

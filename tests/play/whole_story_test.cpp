@@ -1,5 +1,6 @@
 // The scripted player takes a new profile through the game by touches alone. Any logged error fails the test, and a
 // missing picture is one. scripts/soak does the same on other seeds, devices and experiments.
+#include "core/analytics/analytics.h"
 #include "driver/game_test.h"
 #include "driver/player.h"
 #include "economy/collection/element_collection_manager.h"
@@ -8,6 +9,7 @@
 #include "offers/special/special_offers_data_manager.h"
 #include "platform/hosted/store_service.h"
 #include "platform/storage/preferences.h"
+#include "platform/widgets/button.h"
 #include "tasks/days/day_progress_data.h"
 #include "tasks/todo/todo_list_manager.h"
 
@@ -34,6 +36,25 @@ protected:
 TEST_F(WholeStory, TheFirstDayNeedsNoWaiting) {
     player.PlayUntil([this] { return CompletedDays() == 1; });
     EXPECT_EQ(player.GetTally().absences, 0);
+}
+
+// A finished chat's "Continue" grows in before it takes a press; the player presses it as soon as it does, as a
+// person would, so that the scripted story keeps a person's pace through its chats. The chat has closed half a
+// second later.
+TEST_F(WholeStory, ThePlayerPressesAFinishedChatsContinueAsSoonAsItTakes) {
+    const auto takes = [this] {
+        const Node* next = driver.FindVisible("ChatContinueButton");
+        return next && next->Require<Button>().CanInteract();
+    };
+    for (int chat = 1; chat <= 4; ++chat) {
+        player.PlayUntil(takes);
+        driver.TakeEvents();
+        player.Act();
+        driver.Wait(0.6);
+        const std::vector<AnalyticsEvent> events = driver.TakeEvents();
+        EXPECT_NE(std::ranges::find(events, "dialog completed", &AnalyticsEvent::name), events.end())
+            << "chat " << chat;
+    }
 }
 
 TEST_F(WholeStory, CanBePlayedToItsEndAtAFairPace) {
