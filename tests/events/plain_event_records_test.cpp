@@ -177,6 +177,23 @@ TEST_F(PlainEventRecord, ReachedRewardsWaitUntilEachIsClaimed) {
     EXPECT_FALSE(Progress().LevelsData[3]->IsClaimed.Value());
 }
 
+// The level stops at the last row's, so the last reward is earned by filling the last bar, not by a level-up.
+TEST_F(PlainEventRecord, TheLastRewardIsEarnedOnceTheLastBarIsFull) {
+    Start(3);
+    data.SetMaxProgress(100);
+    for (int i = 0; i < 2; ++i) data.IncrementProgress(100, true, 2, 100);
+    ASSERT_EQ(Progress().Level().Value(), 2);
+    for (int level = 0; level < 2; ++level) data.ClaimReward(level);
+    for (const auto [amount, isEarned] : {std::pair{0, false}, {60, false}, {40, true}, {50, true}}) {
+        data.IncrementProgress(amount, true, 2, 100);
+        EXPECT_EQ(Progress().Level().Value(), 2) << "after " << amount;
+        EXPECT_EQ(Progress().IsLevelReached(2), isEarned) << "after " << amount;
+        EXPECT_EQ(data.HasNotification(), isEarned) << "after " << amount;
+    }
+    data.ClaimReward(2);
+    EXPECT_FALSE(data.HasNotification());
+}
+
 TEST_F(PlainEventRecord, AResetOfTheLoopFreesOnlyTheDeliveredRepeatableTasks) {
     const auto row = [](std::string id, PlainEventTaskType type) {
         PlainEventTasksServerData task;

@@ -49,6 +49,13 @@ std::string PlainEventProgressData::ToString() const {
     return text;
 }
 
+bool PlainEventProgressData::IsLevelReached(int level) const {
+    const int current = Level().Value();
+    if (level < current) return true;
+    const int last = static_cast<int>(LevelsData.size()) - 1;
+    return level == current && level == last && Max() > 0 && IsFull();
+}
+
 PlainEventData::PlainEventData() : ProgressData(std::make_unique<PlainEventProgressData>()) {}
 
 PlainEventData::PlainEventData(const PlainEventDataSaveFormat& saved)
@@ -166,7 +173,7 @@ void PlainEventDataManager::ClaimReward(int level) {
 int PlainEventDataManager::WaitingRewards() const {
     const PlainEventProgressData& progress = *Data().ProgressData;
     return static_cast<int>(std::ranges::count_if(progress.LevelsData, [&progress](const auto& entry) {
-        return entry->Level() < progress.Level().Value() && !entry->IsClaimed.Value();
+        return progress.IsLevelReached(entry->Level()) && !entry->IsClaimed.Value();
     }));
 }
 

@@ -87,6 +87,9 @@ public:
     PlainEventProgressDataSaveFormat ToSaveFormat() const;
     // For the log.
     std::string ToString() const;
+    // Whether the reward of the zero-based level is earned, its bar filled. The level stops rising at the last one,
+    // so the last reward is earned once the last bar is full.
+    bool IsLevelReached(int level) const;
 
     std::vector<PlainEventProgressItemPtr> LevelsData;
 };

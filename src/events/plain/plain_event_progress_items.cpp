@@ -168,7 +168,7 @@ void PlainEventProgressItem::Init(Setup setup) {
 }
 
 bool PlainEventProgressItem::IsUnlocked() const {
-    return Level() < _setup.progress->Level().Value();
+    return _setup.progress->IsLevelReached(Level());
 }
 
 float PlainEventProgressItem::GetTrackShare(int level, int current, double ratio, bool isNext) {
