@@ -3,6 +3,7 @@
 #include "core/commands/flow.h"
 #include "core/time/countdown.h"
 #include "core/time/timer_text.h"
+#include "core/view/layout_box.h"
 #include "economy/levels/progress_data_manager.h"
 #include "monetization/growth_fund/growth_fund.h"
 #include "monetization/purchases/pack_item.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr const char* kRowTemplate = "Popups/GrowthFund/ProgressItem";
 constexpr float kIconScale = 0.7f;
+// Under the list, while the fund is for sale: the template's room for the buy button.
+constexpr float kListRoomOverPackButton = 200;
 const Color kActive = *Color::FromHex("#FFFFFF");
 const Color kInactive = *Color::FromHex("#B0B0B0");
 
@@ -194,8 +197,10 @@ void GrowthFundProgressPopup::CheckView() {
     const bool isPurchased = Data().IsPurchased.Value();
     Require("DefaultState").SetActive(!isPurchased);
     Require("PurchasedState").SetActive(isPurchased);
-    // The buy button belongs to the half before the purchase: the fund is sold once.
+    // The buy button belongs to the half before the purchase: the fund is sold once. Once it has gone, the list takes
+    // its room.
     Require("PackButton").SetActive(!isPurchased);
+    CustomLayoutBoxExtensions::SetBottomOffset(Require("List"), isPurchased ? 0 : kListRoomOverPackButton);
 }
 
 void GrowthFundProgressPopup::Dispose() {
