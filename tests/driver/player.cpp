@@ -170,9 +170,15 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
         Act();
         if (_driver.TryGame()) _tally.claims += std::max(0, ClaimedRewards(_driver.Game()) - claimed);
         _tally.seconds += Time::Now() - start;
+        // A task's drops and energy count from the last task's completion, in whichever call that came.
+        if (const size_t now = CompletedTasks().size(); now > _atLastTask.tasks) {
+            _tally.mostDropsForATask = std::max(_tally.mostDropsForATask, _tally.drops - _atLastTask.drops);
+            _tally.mostEnergyForATask = std::max(_tally.mostEnergyForATask, _tally.energy - _atLastTask.energy);
+            _atLastTask = {now, _tally.drops, _tally.energy};
+        } else if (now < _atLastTask.tasks && _driver.TryGame()) {
+            _atLastTask.tasks = now;
+        }
         if (std::exchange(tasks, CompletedTasks().size()) != CompletedTasks().size()) {
-            _tally.mostDropsForATask = std::max(_tally.mostDropsForATask, _tally.drops - atTask.drops);
-            _tally.mostEnergyForATask = std::max(_tally.mostEnergyForATask, _tally.energy - atTask.energy);
             atTask = atMove = _tally;
             // A task may open the market.
             _unsaleable.clear();

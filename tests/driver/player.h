@@ -107,6 +107,12 @@ private:
 
     Driver& _driver;
     Tally _tally;
+    // The completed tasks, and the drops and energy of the tally, when the last of them was completed.
+    struct {
+        size_t tasks = 0;
+        int drops = 0;
+        int energy = 0;
+    } _atLastTask;
     std::function<double()> _absence;
     // What it has tried to sell, and was offered no price for.
     std::set<UnitType> _unsaleable;

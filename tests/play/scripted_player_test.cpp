@@ -56,6 +56,20 @@ TEST_F(ScriptedPlayer, WhileTheGeneratorIsOnTheBoardItWaitsForItAndSpendsNoEnerg
     EXPECT_EQ(EnergyLeft(), energy);
 }
 
+// A task played over two calls counts its energy whole, from the last task's completion: the story's pace test plays
+// in several calls.
+TEST_F(ScriptedPlayer, CountsTheEnergyOfATaskPlayedOverTwoCallsWhole) {
+    BeginAtTheGloves();
+    Open({Unit(kFirst, GardeningToolbox, 4)});
+    Player player(driver);
+    player.PlayUntil([&] { return player.GetTally().drops > 0; });
+    const int first = player.GetTally().energy;
+    ASSERT_GT(first, 0);
+    player.PlayUntil([&] { return !player.CompletedTasks().empty(); });
+    EXPECT_GT(player.GetTally().energy, first);
+    EXPECT_EQ(player.GetTally().mostEnergyForATask, player.GetTally().energy);
+}
+
 // Nothing sells before the market opens: on a full board the player makes room by collecting what the pass and the
 // events dropped there, and goes on dropping.
 TEST_F(ScriptedPlayer, OnAFullBoardThatSellsNothingItCollectsWhatThePassAndTheEventsDropped) {
