@@ -23,6 +23,8 @@ constexpr float kScrollSeconds = 0.5f;
 constexpr float kMaxColumnWidth = 1080;
 // Kept clear above the highest bubble.
 constexpr float kStackTopMargin = 24;
+// A bubble of a line or two with its portrait, and the gap under it.
+constexpr float kLineHeight = 304;
 
 template <class T>
 T Read(const ChatBlockData& block, const char* failure) {
@@ -245,6 +247,13 @@ void ChatContainerItem::UpdateCallers(DialogUnitItemSide speakingSide, bool isFi
     }
 }
 
+float ChatContainerItem::GetStackHeight(int lines) const {
+    const Node& column = _scrollRect->GetNode();
+    const float foot = column.AnchoredPosition().y;
+    const float highest = kHighestStackShare * Canvas::kHeight - kStackTopMargin;
+    return std::min(std::max(foot + column.Size().y, foot + kLineHeight * static_cast<float>(lines)), highest);
+}
+
 CommandPtr ChatContainerItem::GetScrollCommand() {
     Node& content = _scrollRect->Content();
     RebuildLayout(content);
@@ -257,8 +266,10 @@ CommandPtr ChatContainerItem::GetScrollCommand() {
     const Node& mask = Require("ChatMask");
     const Node& ceiling = Require<RectMask>("ChatMask").IsEnabled() ? mask : GetNode();
     Rect roof = ceiling.WorldRect();
-    // On a phone taller than 9:16 the stack goes no higher than there, and the height that is left shows the scene.
-    roof.max.y = std::min(roof.max.y, GetNode().WorldRect().min.y + Canvas::kHeight * Canvas::ScaleFactor());
+    // Nor higher than a share of a 9:16 screen, so that those who speak keep the height above it; on a taller phone the
+    // height that is left over shows more of the scene.
+    roof.max.y = std::min(roof.max.y,
+                          GetNode().WorldRect().min.y + kHighestStackShare * Canvas::kHeight * Canvas::ScaleFactor());
     const float top = column.LocalToWorld().Inverse().Apply(roof).max.y - kStackTopMargin;
     float height = content.Size().y;
     const float spacing = content.Require<ColumnLayout>().Spacing().y;

@@ -46,6 +46,12 @@ public:
     void FullFillChat();
     void ShowContinueButton(bool hasDelay);
 
+    // How far above the screen's foot, in canvas units, the stack of bubbles of a chat of that many lines reaches once
+    // they are all shown: the first bubble comes in at the column's top, and later ones push the stack up, to no more
+    // than `kHighestStackShare` of a 9:16 screen's height, above which its oldest bubbles fade out.
+    float GetStackHeight(int lines) const;
+    static constexpr float kHighestStackShare = 0.74f;
+
     // When the panel has closed, and no answer has asked for another chat.
     const ISafeAction<>& OnChatComplete() const { return _onChatComplete; }
 

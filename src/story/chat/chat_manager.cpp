@@ -80,7 +80,10 @@ bool ChatManager::FollowAnswer(const std::string& data) {
         case ChatBlockCommandType::AddBlock:
             _chatContainerItem->AddBlocks(chat->ChatBlockDataArray, chat->Id);
             return true;
-        case ChatBlockCommandType::StartNewBlock: _chatContainerItem->ReplaceChat(*chat); return true;
+        case ChatBlockCommandType::StartNewBlock:
+            _chatContainerItem->ReplaceChat(*chat);
+            ReframeForAnswer(*chat);
+            return true;
     }
     throw std::out_of_range("CommandType");
 }

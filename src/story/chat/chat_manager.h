@@ -60,6 +60,20 @@ public:
     CommandPtr GetRemoteCommand(const std::string& json) override;
 
 private:
+    // Those of a chat's speakers who stand in the garden, in the order they first speak, and the one the camera is on.
+    struct Speakers {
+        std::vector<AICharacter2DControl*> inOrder;
+        AICharacter2DControl* focus = nullptr;
+    };
+    Speakers FindSpeakers(const ChatData& chat) const;
+    // The lines that its bubbles stand as high as.
+    static int LineCount(const ChatData& chat);
+    // The chats that its answers add to the column, and the most lines that the column can hold through them.
+    std::vector<const ChatData*> FindAppendedByAnswers(const ChatData& chat) const;
+    int LineCountWithAnswers(const ChatData& chat, int depth) const;
+    CommandPtr GetFramingCommand(const Speakers& speakers, float covered, float seconds);
+    // An answer that starts another chat in a fresh column: the camera frames its speakers anew.
+    void ReframeForAnswer(const ChatData& answer);
     CommandPtr GetOrdinaryChatCommand(const ChatData& chat);
     CommandPtr GetPhoneCallCommand(const ChatData& chat);
     CommandPtr GetChatStartingCommand(const ChatData& chat);

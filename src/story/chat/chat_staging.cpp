@@ -3,9 +3,12 @@
 
 #include "core/commands/flow.h"
 #include "platform/animation/figure.h"
+#include "platform/json/json.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
+#include "story/actions/remote_command.h"
 #include "story/characters/characters_container.h"
+#include "story/chat/chat_container_item.h"
 #include "story/chat/chat_data.h"
 #include "story/chat/chat_manager.h"
 #include "ui/camera/camera.h"
@@ -16,22 +19,14 @@ namespace {
 constexpr float kChatCameraSeconds = 1;
 constexpr float kCallCameraSeconds = 2;
 constexpr float kSettleCameraSeconds = 0.5f;
-// How high a chat's stack of bubbles reaches, in canvas units from the screen's bottom: the bar under it, and a bubble
-// of a line or two with its portrait for each line said.
-constexpr float kStackFoot = 204;
-constexpr float kStackPerLine = 304;
-// However long the chat, the camera leaves this much of the screen's height above it for the people: a longer chat's
-// later bubbles pass over them.
-constexpr float kMostCoveredShare = 0.74f;
-
-// The share of the screen's height that the chat's bubbles will cover once all its lines are shown, so that the camera
-// stands the speakers above them from the first line on.
-float CoveredShare(const ChatData& chat) {
-    const auto lines =
-        std::ranges::count(chat.ChatBlockDataArray.ChatBlocksData, BlockType::Text, &ChatBlockData::BlockType);
+// How many answers deep a chat's column is reckoned to grow.
+constexpr int kDeepestAnswers = 3;
+// The share of the screen's height that the bubbles of a chat of that many lines will cover once all are shown, so that
+// the camera stands the speakers above them from the first line on.
+float CoveredShare(const ChatContainerItem* panel, int lines) {
+    if (!panel) return ICameraController::kChatPanelShare;
     const float canvasHeight = Screen::Height() / Canvas::ScaleFactor();
-    const float covered = (kStackFoot + kStackPerLine * static_cast<float>(lines)) / canvasHeight;
-    return std::clamp(covered, ICameraController::kChatPanelShare, kMostCoveredShare);
+    return std::max(panel->GetStackHeight(lines) / canvasHeight, ICameraController::kChatPanelShare);
 }
 
 Rect FigureBounds(const AICharacter2DControl& character) {
@@ -63,47 +58,104 @@ AICharacter2DControl* ChatManager::FindActiveCharacter(CharactersName name) cons
     return character && character->IsActiveSelf() ? character : nullptr;
 }
 
-CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
-    std::vector<AICharacter2DControl*> speakers;
-    Ref<AICharacter2DControl> focus;
+int ChatManager::LineCount(const ChatData& chat) {
+    int lines = 0;
+    // A picture stands as high as two lines.
+    for (const ChatBlockData& block : chat.ChatBlockDataArray.ChatBlocksData)
+        lines += block.BlockType == BlockType::Text ? 1 : block.BlockType == BlockType::Image ? 2 : 0;
+    return lines;
+}
+
+std::vector<const ChatData*> ChatManager::FindAppendedByAnswers(const ChatData& chat) const {
+    std::vector<const ChatData*> appended;
     for (const ChatBlockData& block : chat.ChatBlockDataArray.ChatBlocksData) {
+        if (block.BlockType != BlockType::Button) continue;
+        try {
+            const auto buttons = ParsePayload<ChatButtonBlockData>(block.BlockData);
+            for (const ChatButtonData& button : buttons ? buttons->ButtonsData : std::vector<ChatButtonData>{}) {
+                const auto answer = ParsePayload<ChatButtonRemoteCommandData>(button.RemoteCommandData);
+                const auto command =
+                    answer ? ParsePayload<ChatBlockRemoteCommandData>(answer->CommandData) : std::nullopt;
+                if (!command || command->CommandType != ChatBlockCommandType::AddBlock) continue;
+                if (const ChatData* next = _services.sheet.Find(command->Id)) appended.push_back(next);
+            }
+        } catch (const JsonError&) {
+            // The panel reports a block that it cannot read.
+        }
+    }
+    return appended;
+}
+
+int ChatManager::LineCountWithAnswers(const ChatData& chat, int depth) const {
+    int most = 0;
+    if (depth > 0) {
+        for (const ChatData* next : FindAppendedByAnswers(chat))
+            most = std::max(most, LineCountWithAnswers(*next, depth - 1));
+    }
+    return LineCount(chat) + most;
+}
+
+ChatManager::Speakers ChatManager::FindSpeakers(const ChatData& chat) const {
+    Speakers found;
+    std::vector<ChatBlockData> blocks = chat.ChatBlockDataArray.ChatBlocksData;
+    // Those who may speak in the lines that an answer adds stand in the same view.
+    for (const ChatData* next : FindAppendedByAnswers(chat)) {
+        const auto& more = next->ChatBlockDataArray.ChatBlocksData;
+        blocks.insert(blocks.end(), more.begin(), more.end());
+    }
+    for (const ChatBlockData& block : blocks) {
         AICharacter2DControl* speaker =
             block.BlockType == BlockType::Text ? FindActiveCharacter(block.CharacterName) : nullptr;
-        if (!speaker || std::ranges::count(speakers, speaker) > 0) continue;
-        speakers.push_back(speaker);
-        if (!focus || block.CharacterName == _services.getMainCharacter()) focus = speaker;
+        if (!speaker || std::ranges::count(found.inOrder, speaker) > 0) continue;
+        found.inOrder.push_back(speaker);
+        if (!found.focus || block.CharacterName == _services.getMainCharacter()) found.focus = speaker;
     }
+    return found;
+}
 
+// On the speaker, as far as keeps everyone who speaks in view, above the bubbles that the chat will stack up, and
+// everyone else whom that view would show in part.
+CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covered, float seconds) {
+    const Ref<AICharacter2DControl> focus = speakers.focus;
+    const std::vector<Ref<AICharacter2DControl>> cast(speakers.inOrder.begin(), speakers.inOrder.end());
+    return If(Bind([focus] { return focus && focus->IsActiveSelf(); }), Bind([this, focus, cast, covered, seconds] {
+                  return _services.camera.DOFrameKeepingWhole(focus->GetNode().Position(), CastBounds(cast, *focus),
+                                                              seconds, covered);
+              }));
+}
+
+CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
+    Speakers speakers = FindSpeakers(chat);
     const ParallelPtr turns = Parallel();
-    if (speakers.size() > 1) {
-        std::ranges::stable_sort(speakers, {},
+    if (speakers.inOrder.size() > 1) {
+        std::vector<AICharacter2DControl*> byPlace = speakers.inOrder;
+        std::ranges::stable_sort(byPlace, {},
                                  [](const AICharacter2DControl* one) { return one->GetNode().Position().x; });
-        for (AICharacter2DControl* speaker : speakers) {
-            const auto side = speaker == speakers.front() ? StandingDirection::Right : StandingDirection::Left;
+        for (AICharacter2DControl* speaker : byPlace) {
+            const auto side = speaker == byPlace.front() ? StandingDirection::Right : StandingDirection::Left;
             turns->AddCommand(Lazy(speaker->Bind([speaker, side] {
                 speaker->GetChatStartingAnimationCommand();
                 return speaker->GetFocusingSideCommand(side);
             })));
         }
     }
-    const std::vector<Ref<AICharacter2DControl>> cast(speakers.begin(), speakers.end());
-    // On the speaker, as far as keeps everyone who speaks in view, above the bubbles that the chat will stack up, and
-    // everyone else whom that view would show in part.
-    const auto frame = [this, focus, cast](float covered, float seconds) {
-        return If(Bind([focus] { return focus && focus->IsActiveSelf(); }), Bind([this, focus, cast, covered, seconds] {
-                      return _services.camera.DOFrameKeepingWhole(focus->GetNode().Position(), CastBounds(cast, *focus),
-                                                                  seconds, covered);
-                  }));
-    };
-    const float covered = CoveredShare(chat);
+    const float covered = CoveredShare(_chatContainerItem.Get(), LineCountWithAnswers(chat, kDeepestAnswers));
     return Consecutive({
         Delay(0, 4),
-        Parallel({turns, frame(covered, kChatCameraSeconds), GetChatStartingCommand(chat)}),
+        Parallel({turns, GetFramingCommand(speakers, covered, kChatCameraSeconds), GetChatStartingCommand(chat)}),
         // Once a long chat's bubbles are gone, the camera settles where a short one leaves it, with the speakers in
         // the middle of the screen rather than at its top.
-        covered > ICameraController::kChatPanelShare ? frame(ICameraController::kChatPanelShare, kSettleCameraSeconds)
-                                                     : nullptr,
+        covered > ICameraController::kChatPanelShare
+            ? GetFramingCommand(speakers, ICameraController::kChatPanelShare, kSettleCameraSeconds)
+            : nullptr,
     });
+}
+
+void ChatManager::ReframeForAnswer(const ChatData& answer) {
+    if (!answer.ChatBlockDataArray.AnimatedUnitsData.empty()) return;
+    StartFlow(GetFramingCommand(FindSpeakers(answer),
+                                CoveredShare(_chatContainerItem.Get(), LineCountWithAnswers(answer, kDeepestAnswers)),
+                                kChatCameraSeconds));
 }
 
 CommandPtr ChatManager::GetPhoneCallCommand(const ChatData& chat) {

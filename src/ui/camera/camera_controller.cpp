@@ -28,6 +28,8 @@ constexpr float kPanGain = 20 * Time::kFixedDelta;
 constexpr float kZoomPerWheelNotch = 0.9f;
 // Air between a framed cast and the edges of the view, in world units.
 constexpr float kFramingMargin = 0.3f;
+// How much wider than it is a view may grow so that a chat's cast stands above its bubbles.
+constexpr float kMostWideningForBubbles = 1.35f;
 
 // Where the middle of a view of that half extent may stand, on one axis, so that the span [low, high] is inside it;
 // the middle of the span when it is too long.
@@ -293,8 +295,10 @@ CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration, floa
 
 CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow) {
     return Lazy(Bind([=, this] {
-        // The chat's bubbles never make the view wider: the cast stands as high above them as the view allows as it is.
-        const float fits = 1 - (cast.Height() + 2 * kFramingMargin) / (2 * CameraOrthographicSize());
+        // The chat's bubbles make the view a little wider at most: a cast standing deep in the garden stands as high
+        // above them as that view allows, and the rest of them behind the bubbles, rather than tiny.
+        const float widest = CameraOrthographicSize() * kMostWideningForBubbles;
+        const float fits = 1 - (cast.Height() + 2 * kFramingMargin) / (2 * widest);
         const float covered = std::max(kChatPanelShare, std::min(coveredBelow, fits));
         // Whoever stands among the cast, and whom the framed view would cut, joins it, and the view that frames them
         // may cut another: a few rounds settle it. Those standing well in front or behind are left as they fall.
