@@ -552,6 +552,7 @@ bool Player::OpenShortEventBoard(std::string_view button) {
 bool Player::ReadStory() {
     const Managers& game = _driver.Game();
     if (!game.storyline->HasAnyStartedStory().Value() && !_driver.FindVisible("ChatPanel")) return false;
+    if (_watchStory) _watchStory();
     // A dialog's page fades its old text out and the new one in, 0.6 s each: until then its text is still pale.
     Picture("story", true, 1.3);
     // A finished chat's "Continue" is pressed as soon as it takes a press: while it grows in, a press does nothing and

@@ -67,6 +67,9 @@ public:
     // Out of energy it opens the energy popup for its video, unless a test of the pace that energy sets says not to.
     void SetWatchesVideosForEnergy(bool watches) { _watchesVideosForEnergy = watches; }
 
+    // Called whenever a story is on the screen, before the player reads on: a test looks at what it shows.
+    void SetWatchesStory(std::function<void()> watch) { _watchStory = std::move(watch); }
+
     std::vector<std::string> CompletedTasks() const;
     const Tally& GetTally() const { return _tally; }
 
@@ -114,6 +117,7 @@ private:
         int energy = 0;
     } _atLastTask;
     std::function<double()> _absence;
+    std::function<void()> _watchStory;
     // What it has tried to sell, and was offered no price for.
     std::set<UnitType> _unsaleable;
     RandomSource _chance{7};

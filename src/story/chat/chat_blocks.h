@@ -19,6 +19,7 @@ public:
     virtual void Dispose() { SetActive(false); }
     virtual CommandPtr GetAppearingAnimationCommand();
     float GetBlockHeight() const { return GetNode().Size().y; }
+    const ChatBlockData& BlockData() const { return _blockData; }
 
 protected:
     // It takes its place in the column, unseen until it appears.

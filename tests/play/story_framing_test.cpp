@@ -1,0 +1,147 @@
+// The scripted player reads the whole story on a phone of 9:16, a taller one of 9:20 and a tablet of 3:4. Whenever a
+// line of a chat has come into view and the camera has come to rest, whoever says it, if they stand in the garden,
+// stands inside the screen, clear of the HUD and of the bubbles shown so far. A phone call shows its callers in its
+// header, and a scene's picture that covers the garden shows its own people: their lines are passed over.
+#include <map>
+
+#include "driver/game_test.h"
+#include "driver/player.h"
+#include "hud/screen/hud_manager.h"
+#include "platform/animation/figure.h"
+#include "platform/render/camera.h"
+#include "platform/render/canvas.h"
+#include "platform/render/image.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
+#include "story/characters/characters_container.h"
+#include "story/chat/chat_blocks.h"
+#include "ui/camera/camera_controller.h"
+
+namespace Tidewater {
+namespace {
+
+// Slack for the soft shadow under the feet and a hand that swings past the edge of the picture.
+constexpr float kSlack = 4;
+
+std::string Print(const Rect& rect) {
+    return Format("{0},{1}..{2},{3}", static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
+                  static_cast<int>(rect.max.x), static_cast<int>(rect.max.y));
+}
+
+bool Overlaps(const Rect& a, const Rect& b) {
+    return a.min.x + kSlack < b.max.x && b.min.x + kSlack < a.max.x && a.min.y + kSlack < b.max.y &&
+           b.min.y + kSlack < a.max.y;
+}
+
+Rect Union(const Rect& a, const Rect& b) {
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+class SpeakersInView : public GameTest, public testing::WithParamInterface<Vec2i> {
+protected:
+    SpeakersInView() : GameTest({.screenSize = GetParam()}) {
+        playsStory = true;
+        StartGame();
+    }
+
+    // Until the camera has stood still for a few frames, and the newest bubble has slid into its place.
+    void AwaitRest() {
+        const auto pose = [this] {
+            const Platform::Camera& camera = Game().camera->Camera();
+            const Rect seen = camera.WorldRect();
+            return glm::vec3(seen.min.x, seen.min.y, seen.Width());
+        };
+        glm::vec3 last = pose();
+        int still = 0;
+        for (int frame = 0; frame < 240 && still < 12; ++frame) {
+            driver.Wait(1.0 / 60);
+            const glm::vec3 now = pose();
+            still = glm::all(glm::lessThan(glm::abs(now - last), glm::vec3(1e-4f))) ? still + 1 : 0;
+            last = now;
+        }
+        driver.Wait(0.5);
+    }
+
+    // What covers the garden: the HUD's pictures, the call's header, and each bubble with its portrait.
+    std::vector<std::pair<std::string, Rect>> Covers(const Node& content) const {
+        std::vector<std::pair<std::string, Rect>> covers;
+        for (const Node* block : content.Children()) {
+            if (!block->IsActiveSelf()) continue;
+            Rect drawn = ScreenRect(*block);
+            for (const char* part : {"Speak", "Speaker"}) {
+                if (const Node* node = block->Find(part); node && node->IsActiveInHierarchy())
+                    drawn = Union(drawn, ScreenRect(*node));
+            }
+            covers.emplace_back("a bubble", drawn);
+        }
+        for (const Platform::Image* image : Game().hud->GetNode().GetComponentsInChildren<Platform::Image>()) {
+            const Node& node = image->GetNode();
+            if (node.IsActiveInHierarchy() && !ScreenRect(node).IsEmpty())
+                covers.emplace_back("the HUD's " + std::string(node.Name()), ScreenRect(node));
+        }
+        return covers;
+    }
+
+    // Says what is wrong with the place of the newest line's speaker, or nothing.
+    std::optional<std::string> Look(const TextBlockItem& line, const Node& content) {
+        auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+        AICharacter2DControl* speaker = people ? people->FindCreated(line.BlockData().CharacterName) : nullptr;
+        if (!speaker || !speaker->IsActiveSelf()) return std::nullopt;
+        const Figure* figure = speaker->GetNode().GetComponentInChildren<Figure>();
+        if (!figure) return std::nullopt;
+        ++measured;
+        const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+        const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+        const Vec3 feet = speaker->GetNode().Position();
+        const Rect view = Game().camera->Camera().WorldRect();
+        const std::string where = Format("(feet {0},{1} in view {2}) ", feet.x, feet.y, Print(view));
+        if (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
+            body.max.y > screen.max.y + kSlack)
+            return where + "stands out of the screen at " + Print(body);
+        for (const auto& [what, cover] : Covers(content)) {
+            if (Overlaps(body, cover))
+                return where + Format("at {0} stands under {1} at {2}", Print(body), what, Print(cover));
+        }
+        return std::nullopt;
+    }
+
+    Player player{driver};
+    // Lines whose speaker stood in the garden.
+    int measured = 0;
+};
+
+TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
+    std::vector<std::string> faults;
+    std::string lastLine;
+    player.SetWatchesStory([&] {
+        const Node* column = driver.FindVisible("Column");
+        if (!column) return;
+        const Node& content = column->Require("Content");
+        const TextBlockItem* newest = nullptr;
+        for (const Node* block : content.Children()) {
+            if (block->IsActiveSelf()) newest = block->GetComponent<TextBlockItem>();
+        }
+        if (!newest || driver.FindVisible("PhoneHeader") || driver.FindVisible("Bands")) return;
+        const std::string id = newest->BlockData().BlockData;
+        if (id == lastLine) return;
+        lastLine = id;
+        AwaitRest();
+        if (const auto fault = Look(*newest, content)) {
+            faults.push_back(Format(
+                "{0} at {1}x{2}, after task {3}: {4} {5}", EnumName(newest->BlockData().CharacterName), Screen::Width(),
+                Screen::Height(), player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), id, *fault));
+        }
+    });
+    player.Play();
+    EXPECT_GT(measured, 200);
+    for (const std::string& fault : faults) ADD_FAILURE() << fault;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, SpeakersInView,
+                         testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)),
+                         [](const testing::TestParamInfo<Vec2i>& shape) {
+                             return Format("{0}x{1}", shape.param.x, shape.param.y);
+                         });
+
+}  // namespace
+}  // namespace Tidewater
