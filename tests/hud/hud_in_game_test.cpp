@@ -776,6 +776,42 @@ TEST_F(HudOnBoard, AnEventsBoardHasItsBannerAboveAndItsQueueBelow) {
         EXPECT_FALSE(driver.FindVisible(absent)) << absent;
 }
 
+// An event's bar is framed as the main board's is: a button at each end, the queue's where the inventory stands, and
+// the event's name between them; with no unit waiting, the queue's place is a quiet socket.
+TEST_F(HudOnBoard, AnEventsBarHoldsItsQueueItsNameAndTheWayHomeAsTheMainBoardsDoes) {
+    Begin();
+    for (const char* task : {"5", "92"}) CompleteTask(task);
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        Enter("Event1");
+        driver.Wait(1);
+        const Node* plate = driver.FindVisible("BottomRow/EventNamePlate");
+        ASSERT_TRUE(plate);
+        EXPECT_EQ(plate->Require<Label>("Title").Text(), Translate("PermanentEvent_Event1_name"));
+        const Node* socket = driver.FindVisible("BottomRow/QueueSlot");
+        ASSERT_TRUE(socket);
+        const Rect empty = ScreenRect(*socket);
+        Leave();
+        Game().unitsQueue->AddUnit(Wood, 1, "Event1");
+        Enter("Event1");
+        driver.Wait(1);
+        EXPECT_FALSE(driver.FindVisible("BottomRow/QueueSlot")) << "the socket under the queue's button";
+        const Rect queue = ScreenRect(*driver.FindVisible("UnitQueueButtonBottom/GetUnitButton"));
+        const Rect name = ScreenRect(*driver.FindVisible("BottomRow/EventNamePlate"));
+        const Rect home = ScreenRect(*driver.FindVisible("BottomRow/BackButton"));
+        EXPECT_LT(glm::distance(queue.Center(), empty.Center()), 2) << "the queue's button stands in its socket";
+        EXPECT_LE(queue.max.x, name.min.x);
+        EXPECT_LE(name.max.x, home.min.x);
+        EXPECT_NEAR(queue.Center().x, Screen::Size().x - home.Center().x, 2)
+            << "the bar's buttons stand as far from each edge";
+        ExpectReadable(*driver.FindVisible("BottomRow/EventNamePlate"));
+        Leave();
+        auto& waiting = Game().unitsQueue->DataManagersContainer();
+        while (Game().unitsQueue->GetUnitsCount("Event1") > 0) waiting.GetDataManagerLocal("Event1").RemoveFirstUnit();
+    }
+}
+
 TEST_F(HudOnBoard, TheShopsBadgeOfNewFlashSaleItemsShowsOnTheMainBoardAlone) {
     Begin();
     CompleteTask("50");

@@ -13,6 +13,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
+#include "platform/text/label.h"
+#include "platform/text/translations.h"
 #include "platform/widgets/layout.h"
 #include "tasks/daily/daily_task_button.h"
 #include "tasks/daily/daily_task_data_manager.h"
@@ -120,6 +122,25 @@ void KeystoneWorldHud::FitBottomRow() {
     };
     CustomLayoutBoxExtensions::SetOffset(row.Require("ElementInfoBannerBottom"),
                                          {.left = beside(inventory), .right = beside(BackButton())});
+
+    // An event's board has its banner above, so that its bar holds the queue, at the inventory's place, and the way
+    // home, with the event's name between them, as the main board's bar holds its banner; the name makes way for a
+    // tutorial's hint as the banner does.
+    const bool isEventBar = !hasSlots && _services;
+    FollowTheQueue();
+    Node& plate = row.Require("EventNamePlate");
+    const std::string name = _services ? "PermanentEvent_" + _services->settings.GameName() + "_name" : "";
+    plate.SetActive(isEventBar && Translations::Has(name) && Require("ElementInfoBannerTop").IsActiveSelf());
+    if (plate.IsActiveSelf()) plate.Require<Label>("Title").SetText(Translate(name));
+}
+
+// Its button comes and goes with the units that wait, and leaves its socket in its place.
+void KeystoneWorldHud::FollowTheQueue() {
+    if (!_queueSlot) {
+        _queueSlot = &Require("BottomRow/QueueSlot");
+        _bottomQueue = &Require("BottomRow/UnitQueueButtonBottom");
+    }
+    _queueSlot->SetActive(_services && !IsMainBoard() && !_bottomQueue->IsActiveSelf());
 }
 
 void KeystoneWorldHud::ArrangeSideButtons() {

@@ -113,10 +113,12 @@ private:
     void OnEnable() override { FollowCamera(); }
     void LateUpdate() override {
         FollowCamera();
+        FollowTheQueue();
         ArrangeSideButtons();
     }
     void FollowCamera();
     void FitBottomRow();
+    void FollowTheQueue();
     // The side buttons of the live features and of the shop stand in the row of tasks while the tasks keep room
     // enough; else in columns beside the board where the screen is wide enough, and else in a second row beneath, and
     // the board keeps clear of them all.
@@ -141,6 +143,8 @@ private:
     std::vector<Node*> _rowOrder;
     std::array<Node*, kSideButtonCount> _sideButtons{};
     Node* _safe = nullptr;
+    Node* _queueSlot = nullptr;
+    Node* _bottomQueue = nullptr;
 };
 
 }  // namespace Tidewater
