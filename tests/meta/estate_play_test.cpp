@@ -28,6 +28,7 @@
 #include "platform/render/drawable.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
 #include "platform/storage/profile.h"
@@ -43,6 +44,7 @@
 #include "story/dayend/light_controller.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "tasks/todo/todo_list_server_data.h"
 #include "ui/buttons/the_button.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
@@ -593,6 +595,93 @@ TEST_F(Estate, TheChoiceAfterATaskKnowsWhereItsDecorsAreDrawn) {
         EXPECT_TRUE(area.Contains(middle)) << related->DecorID();
     }
     EXPECT_TRUE(area.Contains(Camera::Main()->WorldToScreen(Picture("FlowerBed").WorldBounds().Center())));
+}
+
+// Every choice of a look, in the garden and in the rooms, keeps its panel, its adviser and her words clear of what the
+// decor and those that change with it draw, whichever look is tried, on a phone of 9:16, a taller one and a tablet.
+TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
+    // The receptionist's outfit, kept under her task's id, is chosen on her, not on a decor of the scene.
+    const ToDoListServerData& tasks = Game().serverData->GetData<ToDoListServerData>();
+    std::vector<std::string> decors;
+    for (const ToDoListTaskData& task : tasks.TodoListData()) {
+        for (const DecorPackPtr& pack : Game().metaSceneData->GetDecorsInformationPackByQuestId(task.ID)) {
+            if (pack->MetaSceneDecorServerData.HasVariation && !tasks.GetDataById(pack->DecorID()))
+                decors.push_back(pack->DecorID());
+        }
+    }
+    ASSERT_GE(decors.size(), 10u);
+    // What the decor and those that take its look draw, as it would be drawn past the screen's edges.
+    const auto drawnWhole = [this](const std::string& id) {
+        std::vector<std::string> ids{id};
+        for (const DecorPackPtr& related : Game().metaSceneData->GetRelatedDecorsInformationPack(id))
+            ids.push_back(related->DecorID());
+        std::optional<Rect> area;
+        for (const std::string& one : ids) {
+            const auto* item = Game().metaSceneBridge->GetMetaSceneDecorBaseItem(one);
+            if (!item || !item->GetNode().IsActiveInHierarchy()) continue;
+            for (const SpriteRenderer* picture : item->GetNode().GetComponentsInChildren<SpriteRenderer>()) {
+                if (!picture->GetNode().IsActiveInHierarchy() || picture->GetSprite().Name().empty()) continue;
+                const Rect box = WorldToScreenFor(picture->GetNode()).Apply(picture->WorldBounds());
+                area = area ? Rect{glm::min(area->min, box.min), glm::max(area->max, box.max)} : box;
+            }
+        }
+        return area;
+    };
+    // The panel covers the decor no more than it must: clear of it wherever the panel, its adviser whole, has room
+    // above or below it; else by no more than it lacks of that room. A decor as wide as the screen, as the walls of a
+    // room are, is let be.
+    const auto expectClear = [&](const std::string& id, const std::string& what) {
+        const Popup* popup = driver.TopPopup();
+        ASSERT_TRUE(popup) << what;
+        const Node& lit = popup->GetNode().Require("Lit");
+        // A decor of the house's front is drawn by the house, not by pictures of its own, and is not lit.
+        if (!lit.IsActiveSelf()) return;
+        const Rect decor = ScreenRect(lit);
+        std::optional<Rect> panel;
+        const auto add = [&panel](const Rect& box) {
+            panel = panel ? Rect{glm::min(panel->min, box.min), glm::max(panel->max, box.max)} : box;
+        };
+        for (const VisibleItem& drawn : ListVisible(&popup->PopupContent())) add(drawn.rect);
+        for (const Figure* adviser : popup->PopupContent().GetComponentsInChildren<Figure>())
+            if (adviser->GetNode().IsActiveInHierarchy())
+                add(WorldToScreenFor(adviser->GetNode()).Apply(adviser->WorldBounds()));
+        ASSERT_TRUE(panel) << what;
+        const Vec2 screen(Screen::Size());
+        EXPECT_TRUE(panel->min.y >= -2 && panel->max.y <= screen.y + 2) << what << ": the adviser is cut";
+        const Rect whole = drawnWhole(id).value_or(decor);
+        if (whole.Width() < screen.x * 0.9f)
+            EXPECT_TRUE(whole.min.x >= -1 && whole.max.x <= screen.x + 1) << what << ": cut by a side";
+        if (whole.Width() >= screen.x * 0.9f) return;
+        const float rims = 16 * Canvas::ScaleFactor();
+        const float lacks = panel->Height() + rims - std::max(screen.y - decor.max.y, decor.min.y);
+        const Rect overlap = panel->Intersection(decor);
+        const float covered = overlap.Width() > 0 ? std::max(0.f, overlap.Height()) : 0;
+        // A look pops in, and may reach a few pixels past its size for a moment.
+        EXPECT_LE(covered, std::max(6.f, lacks + 6))
+            << what << ": the panel covers the decor by " << covered << " px, and lacks " << lacks << " px of room";
+    };
+    for (const std::string& id : decors) {
+        for (const Vec2i shape : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+            Screen::Resize(shape);
+            const std::string at = Format("{0} at {1}x{2}", id, shape.x, shape.y);
+            State(id).ItemVariation = MetaSceneZoneItemVariation::Default;
+            const CommandPtr flow = Restore(id);
+            driver.WaitUntil([&] { return !driver.Popups().empty(); });
+            driver.Wait(1);
+            if (driver.Popups() != std::vector<std::string>{"ChangeDecorVariationPopup"}) {
+                ADD_FAILURE() << at << ": no choice, but " << testing::PrintToString(driver.Popups());
+                continue;
+            }
+            expectClear(id, at);
+            for (const char* look : {"Variation3", "Variation2", "Variation1"}) {
+                Press(look);
+                driver.Wait(1);
+                expectClear(id, at + ", " + look);
+            }
+            Press("ConfirmButton");
+            EXPECT_TRUE(driver.WaitUntil([&] { return flow->IsComplete(); })) << at;
+        }
+    }
 }
 
 // The story's choice of the name board is laid out and played as the choice after a task is.

@@ -14,6 +14,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/template.h"
 #include "platform/widgets/button.h"
 #include "tasks/todo/todo_list_server_data.h"
@@ -144,6 +145,17 @@ void DecorLookPopup::PlaceBesideTheDecor(bool isAtTop) {
     PopupContent().SetAnchoredPosition(Vec2(0));
 }
 
+void DecorLookPopup::KeepTheDecorClear(const Fn<CommandPtr(Node& panel)>& keepClearOf, bool afterALook, Callback then) {
+    if (!keepClearOf) return;
+    // A look that was just pressed is put in place over a moment before it has its size.
+    constexpr float kLookPlacedSeconds = 0.6f;
+    StartFlow(Consecutive({
+        afterALook ? Delay(kLookPlacedSeconds) : nullptr,
+        Lazy(Bind([this, keepClearOf] { return keepClearOf(PopupContent()); })),
+        Action(then),
+    }));
+}
+
 void DecorLookPopup::BindChoiceButtons(Callback restore, Callback saveChange) {
     Require<Button>("CloseButton").SetOnClick(Bind([this, restore] {
         restore();
@@ -178,6 +190,7 @@ void ChangeDecorVariationPopup::StartUp() {
 void ChangeDecorVariationPopup::OnOpeningComplete() {
     Popup::OnOpeningComplete();
     LightThePreview();
+    KeepTheDecorClear(Data().KeepDecorClearOf, false, Bind(&ChangeDecorVariationPopup::LightThePreview));
     Require<VariationPopupTutorialItem>("Tutorial").TryStartChooseVariationTutorial();
 }
 
@@ -201,6 +214,7 @@ void ChangeDecorVariationPopup::Dispose() {
 
 void ChangeDecorVariationPopup::OnVariationPressed(int look) {
     ChangeVariation(static_cast<MetaSceneZoneItemVariation>(look));
+    KeepTheDecorClear(Data().KeepDecorClearOf, true, Bind(&ChangeDecorVariationPopup::LightThePreview));
     Require<VariationPopupTutorialItem>("Tutorial").TryStartConfirmTutorial();
 }
 
@@ -222,12 +236,18 @@ void DecorVariationSelectionPopup::StartUp() {
     adviser.AskForAChoice();
 }
 
+void DecorVariationSelectionPopup::OnOpeningComplete() {
+    Popup::OnOpeningComplete();
+    KeepTheDecorClear(Data().KeepDecorClearOf, false);
+}
+
 void DecorVariationSelectionPopup::ChangeVariation(int look) {
     const auto variation = static_cast<MetaSceneZoneItemVariation>(look);
     const DecorInformationPack& pack = *Data().DecorInformationPack;
     Require<TheButton>("ConfirmButton").SetState(TheButton::State::Default);
     pack.MetaSceneZoneItemData->ItemVariation = variation;
     SetCurrentChoseItemView(look);
+    KeepTheDecorClear(Data().KeepDecorClearOf, true);
     Require<DecorSuggestionItem>("Suggestion").ChangeSuggestionView(variation, true);
     for (const std::string& id : Data().MetaSceneDataManager.GetToDoTaskDataByQuestId(pack.QuestID).VariationDecorIds) {
         if (const DecorPackPtr other = Data().MetaSceneDataManager.FindOrReport(id))

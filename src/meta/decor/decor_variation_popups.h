@@ -47,6 +47,9 @@ protected:
     void PlaceBesideTheDecor(bool isAtTop);
     // "CloseButton" goes back to the look that the decor had, and "ConfirmButton" keeps the new one.
     void BindChoiceButtons(Callback restore, Callback saveChange);
+    // The looks are tried on the decor itself: once the panel stands in its place, and again when a look is tried,
+    // which may be larger, the decor is taken out from under the panel; then `then`.
+    void KeepTheDecorClear(const Fn<CommandPtr(Node& panel)>& keepClearOf, bool afterALook, Callback then = {});
 };
 
 struct ChangeDecorVariationPopupData : BasePopupData {
@@ -60,6 +63,8 @@ struct ChangeDecorVariationPopupData : BasePopupData {
     bool IsAtTop = false;
     // Where the decor and those that change with it are drawn, in screen pixels; nothing when none is in view.
     Fn<std::optional<Rect>()> PreviewedArea;
+    // Moves the camera, and the panel if need be, so that they keep clear of the panel.
+    Fn<CommandPtr(Node& panel)> KeepDecorClearOf;
 };
 
 class ChangeDecorVariationPopup final : public PopupWith<ChangeDecorVariationPopupData, DecorLookPopup> {
@@ -76,12 +81,14 @@ struct DecorVariationSelectionPopupData : BasePopupData {
     const DecorReferenceDataContainer& References;
     DecorPackPtr DecorInformationPack;
     bool IsAtTop = false;
+    Fn<CommandPtr(Node& panel)> KeepDecorClearOf;
 };
 
 // A story's choice: there is no way back, and it holds for every decor that the task names. It looks as the other
 // choice does, so the decor shows each look as it is tried, and the adviser speaks of it.
 class DecorVariationSelectionPopup final : public PopupWith<DecorVariationSelectionPopupData, DecorLookPopup> {
     void StartUp() override;
+    void OnOpeningComplete() override;
     void ChangeVariation(int look);
 };
 

@@ -6,10 +6,14 @@
 #include "meta/decor/decor_variation_popups.h"
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_bridge.h"
+#include "platform/animation/figure.h"
+#include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/runtime/screen.h"
 #include "ui/blockers/blocker.h"
+#include "ui/camera/camera.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"
 
@@ -18,6 +22,11 @@ namespace {
 
 // In canvas units from the bottom of the screen: the look popup would hide a decor whose foot is lower.
 constexpr float kLowestUncoveredFoot = 720;
+// In canvas units: the sea of the scene that a look popup leaves between itself and the decor it shows.
+constexpr float kClearOfThePanel = 8;
+constexpr float kClearingSeconds = 0.35f;
+// In canvas units: the least that a look popup that moves keeps from the screen's edge.
+constexpr float kPanelMargin = 16;
 
 bool HasNoLook(const MetaSceneZoneItemData& decor) {
     return decor.ItemVariation.Value() == MetaSceneZoneItemVariation::Default;
@@ -116,6 +125,7 @@ CommandPtr DecorsManager::OpenChangeDecorVariationPopup(const DecorPackPtr& pack
                 .SaveChangeAction = _services.metaSceneData.Bind(&MetaSceneDataManager::SaveMetaSceneZoneItemChanges),
                 .IsAtTop = IsUnderLookPopup(pack->DecorID()),
                 .PreviewedArea = Bind([this, pack] { return PreviewedArea(*pack); }),
+                .KeepDecorClearOf = Bind([this, pack](Node& panel) { return GetKeepDecorClearCommand(pack, panel); }),
             });
         })),
         Action(Bind([this, pack] { FinishChoice(*pack); })),
@@ -164,6 +174,93 @@ std::optional<Rect> DecorsManager::PreviewedArea(const DecorInformationPack& pac
     return area;
 }
 
+std::optional<Rect> DecorsManager::WholeArea(const DecorInformationPack& pack, const Node** anchor) const {
+    std::vector<std::string> ids{pack.DecorID()};
+    for (const DecorPackPtr& related : _services.metaSceneData.GetRelatedDecorsInformationPack(pack.DecorID()))
+        ids.push_back(related->DecorID());
+    std::optional<Rect> area;
+    for (const std::string& id : ids) {
+        const auto* item = _services.bridge.GetMetaSceneDecorBaseItem(id);
+        if (!item || !item->GetNode().IsActiveInHierarchy()) continue;
+        if (anchor && !*anchor) *anchor = &item->GetNode();
+        for (const SpriteRenderer* picture : item->GetNode().GetComponentsInChildren<SpriteRenderer>()) {
+            if (!picture->GetNode().IsActiveInHierarchy() || picture->GetSprite().Name().empty()) continue;
+            const Rect drawn = WorldToScreenFor(picture->GetNode()).Apply(picture->WorldBounds());
+            area = area ? Rect{glm::min(area->min, drawn.min), glm::max(area->max, drawn.max)} : drawn;
+        }
+    }
+    return area;
+}
+
+namespace {
+// What a panel draws on the screen, its speaker and her words included.
+std::optional<Rect> DrawnArea(const Node& panel) {
+    std::optional<Rect> area;
+    const auto add = [&area](const Rect& rect) {
+        if (!rect.IsEmpty()) area = area ? Rect{glm::min(area->min, rect.min), glm::max(area->max, rect.max)} : rect;
+    };
+    for (const VisibleItem& drawn : ListVisible(&panel)) add(drawn.rect);
+    for (const Figure* figure : panel.GetComponentsInChildren<Figure>()) {
+        if (figure->GetNode().IsActiveInHierarchy())
+            add(WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds()));
+    }
+    return area;
+}
+}  // namespace
+
+CommandPtr DecorsManager::GetKeepDecorClearCommand(const DecorPackPtr& pack, Node& panel) {
+    const float clear = kClearOfThePanel * Canvas::ScaleFactor();
+    const Vec2 screen(Screen::Size());
+    // Screen pixels, y up: a panel above the decor sends it down the screen, one below sends it up.
+    const auto overlapOf = [clear](const Rect& area, const Rect& drawn) {
+        if (!area.Overlaps(drawn)) return 0.f;
+        return drawn.Center().y > area.Center().y ? drawn.min.y - clear - area.max.y : drawn.max.y + clear - area.min.y;
+    };
+    const auto moveCamera = [this, pack, panel = Ref(panel), clear, screen, overlapOf]() -> CommandPtr {
+        const Node* anchor = nullptr;
+        const std::optional<Rect> area = WholeArea(*pack, &anchor);
+        const std::optional<Rect> drawn = panel ? DrawnArea(*panel) : std::nullopt;
+        if (!area || !anchor || !drawn) return nullptr;
+        Vec2 shift(0, overlapOf(*area, *drawn));
+        // Into the screen's width where it is cut by an edge and fits.
+        if (area->Width() <= screen.x - 2 * clear) {
+            if (area->min.x < clear) shift.x = clear - area->min.x;
+            if (area->max.x > screen.x - clear) shift.x = screen.x - clear - area->max.x;
+        }
+        if (glm::length(shift) < 1) return nullptr;
+        const Affine toWorld = WorldToScreenFor(*anchor).Inverse();
+        const Vec2 worldShift = toWorld.Apply(shift) - toWorld.Apply(Vec2(0));
+        const Vec3 from = _services.camera.Camera().GetNode().Position();
+        return _services.camera.DOMove(from - Vec3(worldShift, 0), kClearingSeconds, {}, 10, Ease::OutQuad);
+    };
+    // Where the place keeps the camera from going as far, the panel goes to whichever side of the decor has room for
+    // it, its own first, and else towards its own edge of the screen as far as that has room.
+    const auto movePanel = [this, pack, panel = Ref(panel), screen, clear, overlapOf] {
+        const std::optional<Rect> area = WholeArea(*pack);
+        const std::optional<Rect> drawn = panel ? DrawnArea(*panel) : std::nullopt;
+        if (!area || !drawn) return;
+        const float overlap = overlapOf(*area, *drawn);
+        if (overlap == 0) return;
+        const float margin = kPanelMargin * Canvas::ScaleFactor();
+        const float toAbove = area->max.y + clear - drawn->min.y;
+        const float toBelow = area->min.y - clear - drawn->max.y;
+        const bool fitsAbove = drawn->max.y + toAbove <= screen.y - margin;
+        const bool fitsBelow = drawn->min.y + toBelow >= margin;
+        const bool isAbove = overlap < 0;
+        float move = 0;
+        if (isAbove ? fitsAbove : fitsBelow) {
+            move = isAbove ? toAbove : toBelow;
+        } else if (isAbove ? fitsBelow : fitsAbove) {
+            move = isAbove ? toBelow : toAbove;
+        } else {
+            move = isAbove ? std::min(toAbove, std::max(0.f, screen.y - margin - drawn->max.y))
+                           : std::max(toBelow, -std::max(0.f, drawn->min.y - margin));
+        }
+        if (std::abs(move) >= 1) SetScreenPosition(*panel, ScreenPosition(*panel) + Vec2(0, move));
+    };
+    return Consecutive({Lazy(Bind(moveCamera)), Action(Bind(movePanel))});
+}
+
 bool DecorsManager::IsUnderLookPopup(const std::string& decorId) const {
     const auto* item = _services.bridge.GetMetaSceneDecorBaseItem(decorId);
     return item && ScreenPosition(item->GetNode()).y < kLowestUncoveredFoot * Canvas::ScaleFactor();
@@ -184,6 +281,8 @@ CommandPtr DecorsManager::GetDecorVariationSelectionPopupCommand(const std::stri
                     .References = _services.references,
                     .DecorInformationPack = pack,
                     .IsAtTop = IsUnderLookPopup(pack->DecorID()),
+                    .KeepDecorClearOf =
+                        Bind([this, pack](Node& panel) { return GetKeepDecorClearCommand(pack, panel); }),
                 });
             })),
             Action(Bind([this] {

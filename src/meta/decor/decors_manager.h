@@ -7,6 +7,10 @@
 #include "story/characters/character_emoji_type.h"
 #include "tasks/todo/decor_variations.h"
 
+namespace Platform {
+class Node;
+}  // namespace Platform
+
 namespace Tidewater {
 
 class AlternativeDecorInfoManager;
@@ -84,6 +88,11 @@ private:
     // Whether the look popup at the bottom of the screen would hide the decor.
     bool IsUnderLookPopup(const std::string& decorId) const;
     std::optional<Rect> PreviewedArea(const DecorInformationPack& pack) const;
+    // Moves the camera, as far as the place lets it, so that the decor and those that change with it keep clear of a
+    // panel on the screen, and then the panel, as far as the screen lets it, for what is left.
+    CommandPtr GetKeepDecorClearCommand(const DecorPackPtr& pack, Node& panel);
+    // What they draw, in screen pixels, as it would be drawn past the screen's edges; and a node of theirs.
+    std::optional<Rect> WholeArea(const DecorInformationPack& pack, const Node** anchor = nullptr) const;
     void SetDecorsVisibilities(const std::optional<DecorsVisibilityServerData>& visibility);
 
     CommandPtr PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive);
