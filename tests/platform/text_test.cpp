@@ -150,6 +150,27 @@ TEST_F(Text, AShortTextThatWrapsIsBrokenIntoEvenLines) {
     }
 }
 
+// An inline picture labels the amount after it: where the line is full after the picture, both go on to the next one.
+TEST_F(Text, APictureKeepsToTheWordAfterIt) {
+    for (const char* line :
+         {"Tap again to collect <sprite name=\"Coin\">", "Tap again to collect <sprite name=\"Coin\"> "}) {
+        SCOPED_TRACE(line);
+        label.SetText(line);
+        const float width = label.PreferredSize().x + 1;
+        label.SetText("Tap again to collect <sprite name=\"Coin\"> <b>8</b>, or merge for more.");
+        label.GetNode().SetSize({width, 1000});
+        const std::string plain = label.PlainText();
+        // The picture stands before the blank in front of the amount; the characters count it, the plain text not.
+        const int picture = static_cast<int>(plain.find(" 8,"));
+        const int amount = picture + 2;
+        ASSERT_GT(picture, 0);
+        EXPECT_NEAR(label.CharacterRect(picture).Center().y, label.CharacterRect(amount).Center().y, 1)
+            << "the picture and its amount are on different lines";
+        EXPECT_LT(label.CharacterRect(picture).Center().y, label.CharacterRect(0).Center().y - 1)
+            << "the picture stays on the full first line";
+    }
+}
+
 TEST_F(Text, CharactersAreDrawnWhereTheLabelSaysTheyAre) {
     Screen::Resize({270, 480});
     label.SetStyle(

@@ -45,7 +45,8 @@ std::vector<PlacedCharacter> Measure(const std::vector<TextCharacter>& text, con
 }
 
 // Where the line that starts at `begin` ends. The last line takes the place after the text too. A line breaks after a
-// blank or a hyphen inside a word; a no-break space (French puts one before ! ? : ;) holds its neighbours together.
+// blank or a hyphen inside a word; a no-break space (French puts one before ! ? : ;) holds its neighbours together, and
+// so does the blank after an inline picture, which labels the word after it (a coin and its amount).
 size_t FindLineEnd(const std::vector<TextCharacter>& text, const std::vector<PlacedCharacter>& placed, size_t begin,
                    float width, bool& splitsWord) {
     size_t lastBreak = begin;
@@ -58,7 +59,9 @@ size_t FindLineEnd(const std::vector<TextCharacter>& text, const std::vector<Pla
             splitsWord |= lastBreak == begin;
             return lastBreak == begin ? i : lastBreak;
         }
-        if (IsBlankCode(code) || (code == '-' && i > begin && !IsBlankCode(text[i - 1].code))) lastBreak = i + 1;
+        const bool isAfterPicture = i > begin && text[i - 1].code == kSpriteCharacter;
+        if ((IsBlankCode(code) && !isAfterPicture) || (code == '-' && i > begin && !IsBlankCode(text[i - 1].code)))
+            lastBreak = i + 1;
     }
     return text.size() + 1;
 }
