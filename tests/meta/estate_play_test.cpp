@@ -637,6 +637,20 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
         // A decor of the house's front is drawn by the house, not by pictures of its own, and is not lit.
         if (!lit.IsActiveSelf()) return;
         const Rect decor = ScreenRect(lit);
+        // The chosen look's card is drawn as large as the others; its tick leans over the corner.
+        std::optional<Vec2> lookSize;
+        for (const char* look : {"Variation1", "Variation2", "Variation3"}) {
+            std::optional<Rect> drawn;
+            for (const VisibleItem& item : ListVisible(&popup->GetNode().Require(look)))
+                if (item.drawable->GetNode().Name() != "Check")
+                    drawn = drawn ? Rect{glm::min(drawn->min, item.rect.min), glm::max(drawn->max, item.rect.max)}
+                                  : item.rect;
+            if (!drawn) continue;
+            if (!lookSize) lookSize = drawn->Size();
+            EXPECT_LT(glm::distance(drawn->Size(), *lookSize), 1.5f)
+                << what << ": " << look << " is drawn " << drawn->Size().x << "x" << drawn->Size().y << ", not "
+                << lookSize->x << "x" << lookSize->y;
+        }
         std::optional<Rect> panel;
         const auto add = [&panel](const Rect& box) {
             panel = panel ? Rect{glm::min(panel->min, box.min), glm::max(panel->max, box.max)} : box;
