@@ -99,14 +99,29 @@ REGISTER_COMPONENT(InventorySlotItem);
 REGISTER_COMPONENT(InventoryExtraSlotItem);
 REGISTER_COMPONENT(AddInventorySlotItem);
 REGISTER_COMPONENT(InventoryExtraSlotsPanel);
-REGISTER_POPUP(InventoryPopup, [](PopupSample& game) {
+namespace {
+
+InventoryPopupData InventorySample(PopupSample& game, const InventoryDataItem& inventory) {
     return InventoryPopupData{{},
                               game.Get<ElementViewAssetsManager>(),
                               game.Get<IMonetizationManager>(),
                               game.Get<IPassOffer>(),
-                              game.Get<InventoryDataManager>().Data(),
+                              inventory,
                               InventorySlotsData::Load(),
                               game.Get<CollectableItemAnimationUiFactory>()};
+}
+
+}  // namespace
+
+REGISTER_POPUP(InventoryPopup,
+               [](PopupSample& game) { return InventorySample(game, game.Get<InventoryDataManager>().Data()); });
+// Two things put away and a slot still free, as a player who uses the storage sees it.
+REGISTER_POPUP_STATE(InventoryPopup, Stored, [](PopupSample& game) {
+    InventoryDataItem& inventory = game.Keep(InventoryDataItem(game.Get<InventoryDataManager>().Data()));
+    inventory.StoredItems.clear();
+    inventory.StoredItems.push_back(std::make_shared<MergeableStorableData>(UnitType::GardeningToolbox, 2, -1));
+    inventory.StoredItems.push_back(std::make_shared<MergeableStorableData>(UnitType::GardeningGloves, 1, -1));
+    return InventorySample(game, inventory);
 });
 
 void InventoryPopup::Awake() {
