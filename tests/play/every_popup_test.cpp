@@ -19,6 +19,7 @@
 #include "platform/widgets/scroll_view.h"
 #include "startup/service_registry.h"
 #include "tasks/days/day_progress_container.h"
+#include "ui/buttons/the_button.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_registry.h"
 
@@ -132,12 +133,26 @@ void ExpectFinished(const Popup& popup) {
             << path << " is shrunk from " << label->FontSize() << " to " << label->ShownFontSize() << " to fit \""
             << label->Text() << '"';
     }
-    for (const auto& [kind, labels] : kinds) {
-        const auto [smallest, largest] =
-            std::ranges::minmax(labels, {}, [](const Label* label) { return label->ShownFontSize(); });
-        EXPECT_GE(smallest->ShownFontSize(), kLeastSiblingShare * largest->ShownFontSize() - 0.01f)
-            << smallest->GetNode().Path() << " is set at " << smallest->ShownFontSize() << " to fit \""
-            << smallest->Text() << "\" beside " << largest->GetNode().Name() << " at " << largest->ShownFontSize();
+    // So are the words of buttons side by side, on one row or column of buttons.
+    std::map<std::pair<const Node*, float>, std::vector<const Label*>> buttonRows;
+    for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
+        const Button* button = label->GetNode().GetComponentInParent<Button>();
+        if (!label->IsActiveAndEnabled() || label->Text().empty() || !button ||
+            !IsOneLineText(label->GetNode(), popup.GetNode()))
+            continue;
+        // A button of several looks stands for the holder of its looks.
+        const Node* holder = &button->GetNode();
+        if (holder->Parent() && holder->Parent()->GetComponent<TheButton>()) holder = holder->Parent();
+        buttonRows[{holder->Parent(), label->FontSize()}].push_back(label);
+    }
+    for (const auto* groups : {&kinds, &buttonRows}) {
+        for (const auto& [kind, labels] : *groups) {
+            const auto [smallest, largest] =
+                std::ranges::minmax(labels, {}, [](const Label* label) { return label->ShownFontSize(); });
+            EXPECT_GE(smallest->ShownFontSize(), kLeastSiblingShare * largest->ShownFontSize() - 0.01f)
+                << smallest->GetNode().Path() << " is set at " << smallest->ShownFontSize() << " to fit \""
+                << smallest->Text() << "\" beside " << largest->GetNode().Path() << " at " << largest->ShownFontSize();
+        }
     }
     // A pill, such as a countdown's, is there for what it says: drawn with nothing written in it, it looks broken.
     for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {
