@@ -1,5 +1,5 @@
-// After a task and its story, the next task's star is in sight and clear of the HUD, on a phone, on the narrowest
-// screen the game is played on and on a tablet.
+// After a task and its story, the next task's star is in sight and clear of the HUD, and so are the heads of the cast,
+// on a phone, on the narrowest screen the game is played on and on a tablet.
 #include "driver/game_test.h"
 #include "driver/player.h"
 #include "hud/screen/hud_manager.h"
@@ -8,9 +8,11 @@
 #include "meta/decor/decor_items.h"
 #include "meta/decor/to_do_star_button.h"
 #include "meta/scene/meta_scene_bridge.h"
+#include "platform/animation/figure.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
+#include "story/characters/characters_container.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/camera/camera_controller.h"
 
@@ -71,6 +73,41 @@ TEST_P(NextStar, AfterEachOfTheFirstTasksAStarIsWhollyInSightClearOfTheHudWhenev
             << clear().min.y << ") to (" << clear().max.x << ", " << clear().max.y << ")";
     }
     EXPECT_GE(shown, 15);
+}
+
+// Nor, where the star leaves room below it, does anyone in the garden stand with their feet in sight and their head
+// under the counters and the day's bar.
+TEST_P(NextStar, AfterEachOfTheFirstTasksNobodyStandsWithTheirHeadUnderTheCounters) {
+    StartGame();
+    Player player{driver};
+    int looked = 0;
+    for (int claim = 1; claim <= 22; ++claim) {
+        player.Play(1);
+        driver.Settle();
+        const auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+        const auto stars = ShownStars();
+        if (!people || stars.empty()) continue;
+        const Rect clear = Game().hud->HudVisibilityManager().ClearArea();
+        float lowest = Screen::Size().y;
+        for (const auto& [task, star] : stars) lowest = std::min(lowest, star.min.y);
+        const float room = lowest - clear.min.y;
+        for (const CharactersName name : EnumValues<CharactersName>()) {
+            const AICharacter2DControl* one = people->FindCreated(name);
+            const Figure* figure =
+                one && one->IsActiveSelf() ? one->GetNode().GetComponentInChildren<Figure>() : nullptr;
+            if (!figure) continue;
+            const Rect box = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+            if (box.min.y < clear.min.y || box.min.y >= clear.max.y || box.max.x <= clear.min.x ||
+                box.min.x >= clear.max.x)
+                continue;
+            ++looked;
+            EXPECT_TRUE(box.max.y <= clear.max.y + 0.5f || room < box.max.y - clear.max.y)
+                << EnumName(name) << " stands with the head under the counters after the " << claim
+                << "th task: " << box.max.y << " against " << clear.max.y << ", the star " << room
+                << " above the bottom";
+        }
+    }
+    EXPECT_GT(looked, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NextStar, testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)),

@@ -7,9 +7,11 @@
 #include "meta/decor/to_do_star_button.h"
 #include "meta/decor/to_do_star_items_manager.h"
 #include "meta/scene/meta_scene_bridge.h"
+#include "platform/animation/figure.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
+#include "platform/scene/scene.h"
 #include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/blockers/blocker.h"
@@ -22,6 +24,10 @@ constexpr float kCameraMoveSeconds = 0.5f;
 constexpr float kStarRefreshSeconds = 0.5f;
 // The share of the screen's width kept clear at its sides, where a star would be cut off.
 constexpr float kStarMarginSide = 0.03f;
+// Kept between the HUD's top panels and the head of anyone standing under them, in screen pixels.
+constexpr float kHeadRoom = 8;
+// A move any smaller is not worth making.
+constexpr float kLeastStarMove = 0.5f;
 
 // How far a rectangle must move on the screen to lie inside `frame`; zero when it does.
 Vec2 ShiftInto(const Rect& rect, const Rect& frame) {
@@ -46,6 +52,23 @@ Rect GrownStarRect(const Node& star) {
     const Rect local = star.LocalRect();
     const Rect swept{at + local.min, at + local.max + Vec2(0, kStarFloatHeight)};
     return WorldToScreenFor(star).Apply(bobbing->Parent()->LocalToWorld().Apply(swept));
+}
+
+// How far the garden must move down on the screen, after `shift`, so that nobody whose feet stand in the clear part of
+// the screen has their head under the HUD's top panels.
+float LiftOutFromUnderTheTop(const Rect& clear, Vec2 shift) {
+    float lift = 0;
+    for (const Node* root : Scene::Roots()) {
+        for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
+            if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
+            const Rect box = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+            const Rect moved{box.min + shift, box.max + shift};
+            if (moved.max.y <= clear.max.y || moved.min.y >= clear.max.y || moved.min.y < clear.min.y) continue;
+            if (moved.max.x <= clear.min.x || moved.min.x >= clear.max.x) continue;
+            lift = std::max(lift, moved.max.y - clear.max.y + kHeadRoom);
+        }
+    }
+    return lift;
 }
 
 }  // namespace
@@ -91,7 +114,7 @@ CommandPtr EstateServices::GetShowNextStarCommand() const {
     const Rect clear = hud.ClearArea();
     const Rect frame{glm::max(clear.min, Vec2(screen.x * kStarMarginSide, 0)),
                      glm::min(clear.max, Vec2(screen.x * (1 - kStarMarginSide), screen.y))};
-    std::optional<Rect> first;
+    std::optional<Rect> shown;
     for (const ToDoListTaskData* task : todoList.AvailableTasks().Value()) {
         const auto* item = dynamic_cast<MetaSceneDecorItem*>(bridge.GetMetaSceneDecorBaseItemByTaskID(task->ID));
         if (!item || !item->Hud()) continue;
@@ -99,13 +122,22 @@ CommandPtr EstateServices::GetShowNextStarCommand() const {
         if (!star.IsActiveInHierarchy()) continue;
         const Rect rect = GrownStarRect(star);
         if (rect.IsEmpty()) continue;
-        if (ShiftInto(rect, frame) == Vec2(0)) return Action();
-        if (!first) first = rect;
+        if (ShiftInto(rect, frame) == Vec2(0)) {
+            shown = rect;
+            break;
+        }
+        if (!shown) shown = rect;
     }
-    if (!first) return Action();
+    if (!shown) return Action();
+    Vec2 shift = ShiftInto(*shown, frame);
+    // The view then moves down as far as the star allows, to bring out whoever would stand with their head under the
+    // counters and the day's bar.
+    const float room = std::max(0.f, shown->min.y + shift.y - frame.min.y);
+    shift.y -= std::min(LiftOutFromUnderTheTop(clear, shift), room);
+    if (glm::length(shift) < kLeastStarMove) return Action();
     const Platform::Camera& view = camera.Camera();
     const Vec2 middle = screen / 2.f;
-    const Vec2 move = view.ScreenToWorld(middle - ShiftInto(*first, frame)) - view.ScreenToWorld(middle);
+    const Vec2 move = view.ScreenToWorld(middle - shift) - view.ScreenToWorld(middle);
     return camera.DOMove(camera.GetNode().Position() + Vec3(move, 0), kCameraMoveSeconds);
 }
 
