@@ -256,6 +256,24 @@ TEST_F(Characters, OnlyThoseWhoAreShownGatherAtADecor) {
     EXPECT_TRUE(Character(Zezez).IsVisible());
 }
 
+// The lanterns give Maya a stand of her own in front of the house, where the gathering round them would put her
+// among those already standing by the door; whoever has none takes a turn round the decor's target.
+TEST_F(Characters, WhoeverHasAStandAtADecorGathersThere) {
+    DecorNavigationHandler* lanterns = nullptr;
+    for (DecorNavigationHandler* decor : Game().scene.GetComponentsInChildren<DecorNavigationHandler>()) {
+        if (decor->GetNode().Name().ends_with("DecorId Lanterns")) lanterns = decor;
+    }
+    ASSERT_TRUE(lanterns);
+    const DecorNavigationItem* stand = lanterns->GetNavigationItem(Zezez, DecorNavigationPoint::Target);
+    ASSERT_TRUE(stand);
+    EXPECT_FALSE(lanterns->GetNavigationItem(Grandpa, DecorNavigationPoint::Target));
+    ASSERT_TRUE(Finishes(StartFlow(Game().characterMovement->NavigateCharactersToDecorPosition(
+                             {Grandpa, Zezez}, *lanterns, false, false)),
+                         8));
+    EXPECT_LT(glm::distance(Vec2(Character(Zezez).Position()), Vec2(stand->GetNode().Position())), 0.01f);
+    EXPECT_LT(glm::distance(Vec2(Character(Grandpa).Position()), Vec2(lanterns->PlayerTargetPosition())), 0.01f);
+}
+
 TEST_F(Characters, AnAnimationIsWaitedForUnlessSkippedOrIgnored) {
     const auto play = [this](const SimpleAnimationServerData& data) {
         return StartFlow(Game().characterAnimation->GetRemoteCommand(ToJsonText(data)));

@@ -19,6 +19,13 @@ struct LayoutBox {
 };
 BOOST_DESCRIBE_STRUCT(LayoutBox, (), (Center, Size))
 
+// Where one person stands when the cast gathers at a decor, in place of their turn round its `Target`.
+struct StandLayout {
+    CharactersName Name = CharactersName::None;
+    Vec2 Position{0};
+};
+BOOST_DESCRIBE_STRUCT(StandLayout, (), (Name, Position))
+
 struct DecorLayout {
     std::string Id;
     DecorKind Kind = DecorKind::Sprite;
@@ -32,10 +39,11 @@ struct DecorLayout {
     std::optional<LayoutBox> Footprint;
     BuildingElementType Part = BuildingElementType::Wall;
     LayoutBox HoldArea;
+    std::vector<StandLayout> Stands;
 };
 BOOST_DESCRIBE_STRUCT(DecorLayout, (),
                       (Id, Kind, Position, Pivot, Order, AnimationType, TaskIcon, Target, CameraTarget, Footprint, Part,
-                       HoldArea))
+                       HoldArea, Stands))
 
 struct SectorLayout {
     MetaSceneZoneName Zone = MetaSceneZoneName::Garden1;

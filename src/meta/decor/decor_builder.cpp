@@ -10,6 +10,7 @@
 #include "platform/render/canvas.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
+#include "story/characters/navigation_items.h"
 
 namespace Tidewater {
 namespace {
@@ -37,6 +38,11 @@ void BuildDecorItem(const DecorLayout& decor, Node& parent, BuildingViewUtil* fa
     item.SetPosition(PlaceLayout::Standing(decor.Position) - Vec3(0, 0, decor.Order * kDepthPerOrder));
     item.Require("PlayerTarget").SetPosition(Vec3(decor.Target.value_or(decor.Position), 0));
     item.Require("CameraTarget").SetPosition(Vec3(decor.CameraTarget.value_or(decor.Position), 0));
+    for (const StandLayout& stand : decor.Stands) {
+        Node& spot = Node::Create("Stand " + EnumName(stand.Name), &item);
+        spot.SetPosition(Vec3(stand.Position, 0));
+        spot.AddComponent<DecorNavigationItem>(stand.Name, DecorNavigationPoint::Target);
+    }
 
     DecorItemSettings settings{
         .id = decor.Id, .animationType = decor.AnimationType, .taskIconSprite = Sprite::Named(decor.TaskIcon)};
