@@ -311,6 +311,48 @@ TEST_F(ChatTest, TheStackOfBubblesNeverPassesTheTopOfTheScreen) {
     }
 }
 
+// A picture and a long line after it, as the hoard's chat has them: no bubble or portrait comes down over the "Skip"
+// pill or the tap hint under the column, read a line at a time, at 9:16, 9:20 and 3:4.
+TEST_F(ChatTest, KeepsEveryBubbleAboveTheButtonsUnderTheColumn) {
+    const auto line = [](const char* key) {
+        return ChatBlockData{.CharacterName = CharactersName::Zezez,
+                             .BlockData = ToJsonText(ChatTextBlockData{.LocalizationKey = key, .EmotionKey = "Happy"})};
+    };
+    const ChatBlockData picture{.BlockType = BlockType::Image, .BlockData = R"({"ImageName":"Hoard"})"};
+    int round = 0;
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)})
+        for (const int count : {2, 4}) {
+            Screen::Resize(screen);
+            std::vector<ChatBlockData> blocks = {picture, line("Block35_1_2"), line("Block35_1_2"), line("Block0_1_2")};
+            blocks.resize(count);
+            Play({{"hoard" + std::to_string(++round), {blocks}}});
+            for (int shown = 2; shown <= count; ++shown) {
+                driver.Wait(1);
+                for (const Node* block : driver.FindVisible("Column")->Require("Content").Children()) {
+                    if (!block->IsActiveSelf()) continue;
+                    Rect drawn = ScreenRect(*block);
+                    for (const char* part : {"Speak", "Speaker"}) {
+                        if (const Node* node = block->Find(part); node && node->IsActiveInHierarchy()) {
+                            const Rect box = ScreenRect(*node);
+                            drawn = {glm::min(drawn.min, box.min), glm::max(drawn.max, box.max)};
+                        }
+                    }
+                    for (const char* under : {"ChatSkipButton", "TapHint"}) {
+                        const Node* button = driver.FindVisible(under);
+                        if (!button) continue;
+                        // Screen rectangles have y up.
+                        EXPECT_GE(drawn.min.y, ScreenRect(*button).max.y - 0.5f)
+                            << block->Name() << " over " << under << " with " << shown << " blocks at " << screen.x
+                            << "x" << screen.y;
+                    }
+                }
+                if (shown < count) TapChat();
+            }
+            TapChat();
+            CloseChat();
+        }
+}
+
 // Whoever speaks, the callers' two pictures above a phone call stand apart and whole, at 9:16, 9:20 and 3:4.
 TEST_F(ChatTest, TheCallersPicturesNeverOverlap) {
     using enum CharactersName;
