@@ -28,7 +28,7 @@ namespace {
 
 using EveryPopup = GameTest;
 
-// A text designed small is read as it was meant; one shrunk to fit its box must not end up smaller than this.
+// No text is designed smaller than this, and none shrunk to fit its box ends up smaller.
 constexpr float kLeastShrunkSize = 28;
 
 // The row or card of a scrolled list that the node is drawn on, if any.
@@ -85,10 +85,19 @@ bool IsMark(const Image& image) {
 // Of a line's height, how much a mark may touch: the gap under and over the letters.
 constexpr float kMostCoveredLineShare = 0.2f;
 
+// Of a round button's box, the share at each side that its corners leave empty.
+constexpr float kRoundCornerShare = 0.15f;
+
 void ExpectFinished(const Popup& popup) {
-    std::vector<const Image*> marks;
+    // What stands over the words it must not hide: tags, badges and the close button.
+    std::vector<std::pair<const Node*, Rect>> marks;
     for (const Image* image : popup.GetNode().GetComponentsInChildren<Image>()) {
-        if (IsMark(*image)) marks.push_back(image);
+        if (IsMark(*image)) marks.emplace_back(&image->GetNode(), ScreenRect(image->GetNode()));
+    }
+    if (const Node* close = popup.GetNode().Find("Frame/CloseButton"); close && close->IsActiveInHierarchy()) {
+        const Rect box = ScreenRect(*close);
+        const Vec2 corner = kRoundCornerShare * box.Size();
+        marks.emplace_back(close, Rect{box.min + corner, box.max - corner});
     }
     // The texts of one size made for one box, by the box and the size.
     std::map<std::pair<const Node*, float>, std::vector<const Label*>> kinds;
@@ -96,14 +105,14 @@ void ExpectFinished(const Popup& popup) {
         if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
         kinds[{label->GetNode().Parent(), label->FontSize()}].push_back(label);
         const std::string path = label->GetNode().Path();
-        // A tag or a badge stands on the corner of what it marks, off any words, which it would hide.
+        // A tag or a badge stands on the corner of what it marks, and the close button on the window's, off any words.
         const Rect words = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
         const float lineHeight = words.Height() / std::max(1, label->LineCount());
-        for (const Image* mark : marks) {
-            if (&label->GetNode() == &mark->GetNode() || label->GetNode().IsInside(mark->GetNode())) continue;
-            const Rect covered = words.Intersection(ScreenRect(mark->GetNode()));
+        for (const auto& [mark, area] : marks) {
+            if (&label->GetNode() == mark || label->GetNode().IsInside(*mark)) continue;
+            const Rect covered = words.Intersection(area);
             EXPECT_FALSE(covered.Width() > 1 && covered.Height() > kMostCoveredLineShare * lineHeight)
-                << mark->GetNode().Path() << " covers " << covered.Width() << " x " << covered.Height() << " of \""
+                << mark->Path() << " covers " << covered.Width() << " x " << covered.Height() << " of \""
                 << label->Text() << "\" at " << path;
         }
         EXPECT_TRUE(label->Fits()) << path << " has no room for \"" << label->Text() << '"';
@@ -125,6 +134,7 @@ void ExpectFinished(const Popup& popup) {
                         text.max.y < edges.max.y + 1)
                 << path << " runs over the edge of " << card->Name() << " with \"" << label->Text() << '"';
         }
+        EXPECT_GE(label->FontSize(), kLeastShrunkSize) << path << " is designed at " << label->FontSize();
         const float shown = label->ShownFontSize() * label->GetNode().WorldScale().y / Canvas::ScaleFactor();
         EXPECT_TRUE(label->ShownFontSize() >= label->FontSize() || shown >= kLeastShrunkSize - 0.01f)
             << path << " is shrunk to " << shown << " units to fit \"" << label->Text() << '"';
