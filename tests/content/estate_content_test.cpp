@@ -17,12 +17,14 @@
 #include "platform/animation/figure_data.h"
 #include "platform/audio/audio.h"
 #include "platform/json/json.h"
+#include "platform/json/mapper.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/resources.h"
 #include "platform/scene/template.h"
 #include "platform/text/translations.h"
 #include "story/actions/payloads.h"
+#include "story/actions/remote_command.h"
 #include "story/actions/storyline_data.h"
 #include "support/content_sheets.h"
 #include "support/runtime_test.h"
@@ -147,6 +149,34 @@ TEST_F(EstateContent, TheIdsThatTheCodeNamesAreWhereItLooksForThem) {
 
     // Thirteen days of story and one open day after them.
     EXPECT_GE(Sheet("DayProgress").Rows().size(), 14u);
+}
+
+// A person shown or walked to a point that the garden lacks is left where they stood, out of the talk.
+TEST_F(EstateContent, EveryPointThatTheStoryNamesIsInTheGarden) {
+    std::set<std::string> points;
+    const Json garden = Json::Parse(Resources::Read("settings/GardenLayout.json"));
+    for (const Json& point : garden.At("Points").Items()) points.insert(point.At("Id").AsString());
+    int named = 0;
+    const auto expectPoint = [&](const std::string& block, const std::string& id) {
+        if (id.empty()) return;
+        ++named;
+        EXPECT_TRUE(points.contains(id)) << "block " << block << ": point " << id;
+    };
+    const SheetTable story = Sheet("Storyline");
+    for (const SheetRow& block : story.Rows()) {
+        const std::string id = block.Text("ID");
+        for (const RemoteCommandData& action : block.Get<RemoteCommandsDataArray>("Actions Data").DataArray) {
+            if (action.Type == RemoteCommandType::CharacterVisibility)
+                expectPoint(id, FromJsonText<CharacterVisibilityServerData>(action.Data).PointId);
+            if (action.Type != RemoteCommandType::Movement) continue;
+            for (const MovementPositionsData& walk :
+                 FromJsonText<MovementPositionsDataArray>(action.Data).CharactersMovementData) {
+                expectPoint(id, walk.StartPointId);
+                expectPoint(id, walk.EndPointId);
+            }
+        }
+    }
+    EXPECT_GT(named, 20);
 }
 
 TEST_F(EstateContent, TheFacadeTheTextsAndTheSoundsThatTheCodeNamesExist) {
