@@ -208,13 +208,15 @@ TEST_F(DialogTest, BalloonsNeedTheGardenAndTurnTheirOwnPages) {
     EXPECT_THAT(Reports(), testing::IsEmpty());
 }
 
+// Over a speaker off the middle it leans towards the middle, so that what stands behind them on the far side, such as
+// the sale sign behind Maya in the opening walk, stays in sight.
 TEST_F(DialogTest, ABalloonOverASpeakerAtTheSideStaysOnTheScreenAndPointsAtThem) {
     BalloonDialogItem& balloon = *Game().balloonDialog;
     Node& speaker = Node::Create("Speaker", &Game().hud->GetNode());
     speaker.SetLocalScale(1);
     for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
         Screen::Resize(screen);
-        for (const float x : {0.02f, 0.5f, 0.97f}) {
+        for (const float x : {0.02f, 0.3f, 0.5f, 0.7f, 0.97f}) {
             SCOPED_TRACE(Format("{0}x{1} at {2}", screen.x, screen.y, x));
             SetScreenPosition(speaker, Vec2(x * screen.x, screen.y * 0.4f));
             balloon.SetDialogBox("Oh, Tidewater. What happened to you?", 5, speaker);
@@ -226,6 +228,9 @@ TEST_F(DialogTest, ABalloonOverASpeakerAtTheSideStaysOnTheScreenAndPointsAtThem)
             EXPECT_NEAR(ScreenRect(balloon.Require("FixedBox/Tail")).Center().x,
                         std::clamp(x * screen.x, box.min.x + box.Width() * 0.12f, box.max.x - box.Width() * 0.12f),
                         box.Width() * 0.02f);
+            const float towardsMiddle = (box.Center().x - x * screen.x) * (x < 0.5f ? 1 : -1);
+            if (x == 0.5f) EXPECT_NEAR(box.Center().x, x * screen.x, box.Width() * 0.02f);
+            if (x == 0.3f || x == 0.7f) EXPECT_GT(towardsMiddle, box.Width() * 0.25f);
             StartFlow(balloon.Hide());
             driver.Wait(1);
         }

@@ -16,6 +16,8 @@ constexpr float kPageSeconds = 5;
 constexpr float kDriftSpeed = 500;
 // How near the tail of a fixed box comes to its rounded corners.
 constexpr float kTailInset = 70;
+// A speaker this share of the screen's width off its middle, or further, has the box lean all the way.
+constexpr float kLeanSpan = 0.12f;
 
 }  // namespace
 
@@ -67,18 +69,21 @@ void BalloonDialogItem::LateUpdate() {
     KeepAdaptiveBoxInView(box, target);
 }
 
-// Over a speaker at the side of the screen the box slides in far enough to be read, and its tail slides the other
-// way, so that it still points at the speaker. Measured at full size, so that the box does not wander as it pops in.
+// Over a speaker away from the middle of the screen the box leans towards the middle, as far as its tail reaches, so
+// that what stands behind the speaker on the far side stays in sight; at the side of the screen it slides in far
+// enough to be read. Its tail slides the other way, so that it still points at the speaker. Measured at full size, so
+// that the box does not wander as it pops in.
 void BalloonDialogItem::KeepFixedBoxInView(Node& box, const Node& target) const {
     const Rect view = GetNode().WorldRect();
     const float scale = box.Parent()->WorldScale().x;
     const float half = box.Size().x * box.Pivot().x * scale;
+    const float reach = std::max(0.f, box.Size().x * 0.5f - kTailInset);
     const float x = target.Position().x;
+    const float lean = std::clamp((view.Center().x - x) / (view.Width() * kLeanSpan), -1.f, 1.f) * reach * scale;
     const float inside =
-        view.Width() < 2 * half ? view.Center().x : std::clamp(x, view.min.x + half, view.max.x - half);
+        view.Width() < 2 * half ? view.Center().x : std::clamp(x + lean, view.min.x + half, view.max.x - half);
     box.SetPosition(Vec2(inside, target.Position().y));
     if (Node* tail = box.Find("Tail")) {
-        const float reach = std::max(0.f, box.Size().x * 0.5f - kTailInset);
         tail->SetAnchoredPosition(Vec2(std::clamp((x - inside) / scale, -reach, reach), tail->AnchoredPosition().y));
     }
 }
