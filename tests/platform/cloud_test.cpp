@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 #include "platform/device/device.h"
 #include "platform/hosted/cloud_app.h"
@@ -143,6 +144,28 @@ TEST_F(CloudDatabase, ListenersHearOnAttachOnOwnWritesAndOnAnotherDevicesWrites)
     database.Poke("UsersData/7/ActiveDeviceData/Identifier", Json("e"));
     RunFrames(2);
     EXPECT_EQ(heard.size(), 4u);
+}
+
+// Another program's writes, through a connection of its own, one after another within a few milliseconds: the file
+// is read again only when it has changed, and each of them is heard within two frames all the same.
+TEST_F(CloudDatabase, ListenersHearAnotherProgramsWritesInQuickSuccession) {
+    Write("UsersData/7/Coins", "\"0\"");
+    std::vector<std::string> heard;
+    database.Listen("UsersData/7/Coins",
+                    Bind([&heard](const CloudSnapshot& snapshot) { heard.push_back(snapshot.Text()); }));
+    RunFrames(2);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(LocalCloudDatabase::FilePath().c_str(), &other), SQLITE_OK);
+    std::vector<std::string> written{"0"};
+    for (int coins = 1; coins <= 5; ++coins) {
+        const std::string update =
+            Format(R"(UPDATE tree SET json = '{{"UsersData":{{"7":{{"Coins":"{0}"}}}}}}' WHERE id = 1)", coins);
+        ASSERT_EQ(sqlite3_exec(other, update.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        RunFrames(2);
+        written.push_back(std::to_string(coins));
+        EXPECT_EQ(heard, written) << "after the write of " << coins;
+    }
+    sqlite3_close(other);
 }
 
 TEST_F(CloudDatabase, TwoProfilesThatNameOneFileShareTheTree) {

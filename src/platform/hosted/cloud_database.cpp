@@ -1,6 +1,9 @@
 #include "platform/hosted/cloud_database.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -60,6 +63,14 @@ void Store(sqlite3* database, const Json& tree) {
     const std::string text = tree.Dump();
     Check(database, sqlite3_bind_text64(raw, 1, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8));
     Check(database, sqlite3_step(raw));
+}
+
+// Another connection's commit lands in the write-ahead log: a log whose size and time of change are as they were
+// holds what it held. The log is kept open while its database is, so that this asks for no path each time.
+std::array<int64_t, 2> LogState(int log) {
+    struct stat status{};
+    if (log < 0 || fstat(log, &status) != 0) return {-1, -1};
+    return {status.st_size, status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
 int64_t DataVersion(sqlite3* database) {
@@ -158,7 +169,10 @@ LocalCloudDatabase::LocalCloudDatabase() : StandIn(std::string(kName)) {
     Runtime::OnPhase(Phase::Update, Bind(&LocalCloudDatabase::Poll));
 }
 
-LocalCloudDatabase::~LocalCloudDatabase() = default;
+LocalCloudDatabase::~LocalCloudDatabase() {
+    _database.reset();
+    if (_log >= 0) close(_log);
+}
 
 std::filesystem::path LocalCloudDatabase::FilePath() {
     const std::filesystem::path& chosen = Runtime::Options().cloudDatabase;
@@ -167,18 +181,30 @@ std::filesystem::path LocalCloudDatabase::FilePath() {
 
 sqlite3* LocalCloudDatabase::Connection() {
     if (!_database) {
-        _database = Open(FilePath());
+        const std::filesystem::path file = FilePath();
+        _database = Open(file);
+        if (_log >= 0) close(_log);
+        _log = open((file.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+        _logState = LogState(_log);
         _dataVersion = DataVersion(_database.get());
         _tree = Select(_database.get());
+        ++_treeRevision;
     }
     return _database.get();
 }
 
 const Json& LocalCloudDatabase::ReadTree() {
     sqlite3* database = Connection();
+    // Asking the file itself takes its locks, which a frame would feel: it is asked only once its log has changed,
+    // and now and then in case a change fell within one tick of the file system's clock.
+    const auto logState = LogState(_log);
+    if (_log >= 0 && logState == _logState && ++_readsUnasked < kReadsBetweenAsking) return _tree;
+    _logState = logState;
+    _readsUnasked = 0;
     if (const int64_t version = DataVersion(database); version != _dataVersion) {
         _dataVersion = version;
         _tree = Select(database);
+        ++_treeRevision;
     }
     return _tree;
 }
@@ -193,7 +219,9 @@ void LocalCloudDatabase::WriteTree(const std::vector<PendingWrite>& writes) {
         Store(database, tree);
         Execute(database, "COMMIT");
         _tree = std::move(tree);
+        ++_treeRevision;
         _dataVersion = DataVersion(database);
+        _logState = LogState(_log);
     } catch (...) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
@@ -299,6 +327,8 @@ void LocalCloudDatabase::StopListening(ListenerId id) {
 void LocalCloudDatabase::Notify() {
     std::vector<std::pair<Fn<void(const CloudSnapshot&)>, CloudSnapshot>> calls;
     for (auto& [id, listener] : _listeners) {
+        if (listener.told && listener.toldOfRevision == _treeRevision) continue;
+        listener.toldOfRevision = _treeRevision;
         const std::vector<std::string> keys = CloudPathKeys(listener.path);
         const Json& value = NodeAt(_tree, keys);
         if (listener.told && *listener.told == value) continue;
@@ -331,6 +361,8 @@ void LocalCloudDatabase::Poke(const std::string& path, Json value) {
     Place(tree, keys, 0, value.IsNull() ? std::nullopt : std::optional<Json>(std::move(value)));
     Store(other.get(), tree.IsNull() ? Json::Object() : tree);
     Execute(other.get(), "COMMIT");
+    // Within the same tick of the file system's clock, the file may look as it did.
+    _logState = {};
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 // names a node by the keys that lead to it, and is never a file name. Every answer comes on a later frame.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -100,6 +101,7 @@ private:
         Fn<void(const CloudSnapshot&)> changed;
         // What it was last told; none before its first call.
         std::optional<Json> told;
+        uint64_t toldOfRevision = 0;
     };
 
     struct PendingWrite {
@@ -119,9 +121,17 @@ private:
     void Notify();
     void Poll();
 
+    static constexpr int kReadsBetweenAsking = 30;
+
     std::shared_ptr<sqlite3> _database;
     int64_t _dataVersion = -1;
+    // The database's write-ahead log, and its size and time of change when last looked at.
+    int _log = -1;
+    std::array<int64_t, 2> _logState{};
+    int _readsUnasked = 0;
     Json _tree;
+    // Counts the trees read or written, so that a listener is compared with one only once.
+    uint64_t _treeRevision = 0;
     std::map<ListenerId, Listener> _listeners;
     std::vector<PendingWrite> _batch;
     ListenerId _nextListener = 1;
