@@ -84,14 +84,15 @@ Json ValueToJson(const AnalyticsValue& value) {
         value.value);
 }
 
-Json Events(Driver& driver) {
+Json Events(Driver& driver, Arguments& arguments) {
+    if (!arguments.IsEmpty()) driver.KeepEvents(arguments.Switch());
     Json events = Json::Array();
     for (const AnalyticsEvent& event : driver.TakeEvents()) {
         Json parameters = Json::Object();
         for (const auto& [key, value] : event.parameters.Entries()) parameters.Set(key.text, ValueToJson(value));
         events.Append(Fields({{"name", event.name}, {"source", EnumName(event.source)}, {"parameters", parameters}}));
     }
-    return Fields({{"events", events}});
+    return Fields({{"events", events}, {"count", driver.TakeEventCount()}});
 }
 
 Json LogLines(Driver& driver) {
@@ -302,7 +303,7 @@ std::optional<Json> Ask(Driver& driver, const std::string& name, Arguments& argu
     if (name == "screen") return driver.DescribeScreen();
     if (name == "board") return driver.DescribeBoard();
     if (name == "keys") return Fields({{"keys", ToJson(Preferences::Keys())}});
-    if (name == "events") return Events(driver);
+    if (name == "events") return Events(driver, arguments);
     if (name == "log") return LogLines(driver);
     if (name == "stats") return Stats(driver);
     if (name == "notifications") return Notifications(arguments);

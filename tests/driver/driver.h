@@ -105,6 +105,9 @@ public:
 
     // Each of these covers the time since it was last asked for.
     std::vector<AnalyticsEvent> TakeEvents() { return std::exchange(_events, {}); }
+    int TakeEventCount() { return std::exchange(_eventCount, 0); }
+    // Off, the events are only counted, so that a long run measured for memory keeps no record that the game lacks.
+    void KeepEvents(bool keep) { _keepsEvents = keep; }
     std::vector<LogLine> TakeWarningsAndErrors() { return std::exchange(_problems, {}); }
     FrameStats TakeFrameStats() { return std::exchange(_frameStats, {}); }
     int ErrorCount() const { return _errorCount; }
@@ -128,6 +131,8 @@ private:
     double _lastTouchTime = -1;
     Ref<IAnalyticsManager> _analytics;
     std::vector<AnalyticsEvent> _events;
+    int _eventCount = 0;
+    bool _keepsEvents = true;
     std::vector<LogLine> _problems;
     Signal<const LogLine&> _onLog;
     FrameStats _frameStats;

@@ -86,7 +86,10 @@ void Driver::WatchAnalytics() {
     if (_analytics || Scene::Name().empty()) return;
     _analytics = Runtime::Get<GameSceneReferenceHolder>().AnalyticsManager.get();
     if (_analytics)
-        _analytics->OnLogAppEvent().Subscribe(Bind([this](const AnalyticsEvent& event) { _events.push_back(event); }));
+        _analytics->OnLogAppEvent().Subscribe(Bind([this](const AnalyticsEvent& event) {
+            ++_eventCount;
+            if (_keepsEvents) _events.push_back(event);
+        }));
 }
 
 bool Driver::IsBlocked() const {

@@ -53,6 +53,21 @@ class Headless(unittest.TestCase):
         # Or the comparison above would prove nothing.
         self.assertNotEqual(first[0], other[0])
 
+    def test_events_off_keeps_only_their_count(self):
+        with tempfile.TemporaryDirectory() as folder, Drive(folder) as game:
+            game("start")
+            game("settle")
+            game("events off")
+            game("play 1")
+            counted = game("events")
+            self.assertEqual(counted["events"], [])
+            self.assertGreater(counted["count"], 0)
+            game("events on")
+            game("play 1")
+            kept = game("events")
+            self.assertGreater(len(kept["events"]), 0)
+            self.assertEqual(kept["count"], len(kept["events"]))
+
     def test_undrawn_the_game_outruns_real_time(self):
         with tempfile.TemporaryDirectory() as folder, Drive(folder) as game:
             game("start")

@@ -1,6 +1,7 @@
 #include "platform/hosted/crash_reports.h"
 
 #include "platform/runtime/log.h"
+#include "platform/runtime/scheduler.h"
 
 namespace Platform {
 
@@ -12,12 +13,25 @@ LocalCrashReportService::LocalCrashReportService(std::string name) : StandIn(std
     }));
 }
 
+LocalCrashReportService::~LocalCrashReportService() {
+    if (_isWriteScheduled) Guard([this] { WriteMetaData(); });
+}
+
 void LocalCrashReportService::SetMetaData(const std::string& key, const std::string& value) {
     _metaData[key] = value;
     Json given = Json::Object();
     given.Set("key", key);
     given.Set("value", value);
     Journal("set metadata", std::move(given));
+    // Keys change with every coin spent: the file is written once a frame, with the frame's last values.
+    if (std::exchange(_isWriteScheduled, true)) return;
+    Schedule::AtEndOfFrame(Bind([this] {
+        _isWriteScheduled = false;
+        WriteMetaData();
+    }));
+}
+
+void LocalCrashReportService::WriteMetaData() const {
     Json state = Json::Object();
     for (const auto& [name, text] : _metaData) state.Set(name, text);
     SaveState(state);

@@ -20,6 +20,8 @@ public:
 
 class LocalCrashReportService : public StandIn, public ICrashReportService {
 public:
+    ~LocalCrashReportService() override;
+
     void SetMetaData(const std::string& key, const std::string& value) override;
     const std::map<std::string, std::string>& MetaData() const { return _metaData; }
     // Reports filed in this run.
@@ -30,9 +32,12 @@ protected:
 
 private:
     void FileReport(const std::string& text);
+    void WriteMetaData() const;
 
     std::map<std::string, std::string> _metaData;
     int _reportCount = 0;
+    // Whether the keys are to be written at the end of this frame.
+    bool _isWriteScheduled = false;
 };
 
 // The engine's crash reports, which hold the user metadata.
