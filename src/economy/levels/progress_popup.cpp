@@ -5,6 +5,7 @@
 #include "config/remote/remote_config_data.h"
 #include "core/commands/flow.h"
 #include "economy/levels/popup_reward_item.h"
+#include "economy/levels/progress_data_manager.h"
 #include "economy/levels/user_progress_server_data.h"
 #include "economy/rewards/collectable_item_animation_ui_factory.h"
 #include "guidance/tutorial_manager.h"
@@ -29,6 +30,22 @@ constexpr float kAutoCloseSeconds = 2;
 
 REGISTER_POPUP(ProgressPopup,
                [](PopupSample& game) { return game.Get<CustomProgressManager>().GetProgressPopupData(false); });
+// At the moment of levelling up: the bar full, the level's rewards waiting and its button lit. The bar goes back to
+// where it stood once the popup has closed.
+REGISTER_POPUP_STATE(ProgressPopup, Full, [](PopupSample& game) {
+    auto& progress = game.Get<CustomProgressManager>();
+    auto& record = dynamic_cast<ProgressDataManager&>(progress.GetDataManager());
+    std::vector<double> before;
+    for (ProgressItemData& line : record.LocalData().ProgressItemsData) {
+        before.push_back(line.Current());
+        line.CurrentLocal = line.Max();
+    }
+    game.AfterClose([&record, before] {
+        auto& lines = record.LocalData().ProgressItemsData;
+        for (size_t i = 0; i < lines.size() && i < before.size(); ++i) lines[i].CurrentLocal = before[i];
+    });
+    return progress.GetProgressPopupData(false);
+});
 
 void ProgressPopup::Load(const Json& properties) {
     ReadProperty(properties, "forceIncreaseProgressMultiplier", _forceIncreaseProgressMultiplier);
