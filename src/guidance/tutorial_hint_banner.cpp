@@ -23,6 +23,7 @@ void BasicTutorialHintBanner::Load(const Json& properties) {
 void BasicTutorialHintBanner::Awake() {
     _hintText = &Require<Label>("HintText");
     _hintTextColor = _hintText->GetColor();
+    _size = GetNode().SizeDelta();
     Require<Button>("HideHintButton").SetOnClick(Bind(&BasicTutorialHintBanner::HideHint));
 }
 
@@ -66,8 +67,11 @@ CommandPtr BasicTutorialHintBanner::HideHintWithAnimation() {
 void BasicTutorialHintBanner::Place(TutorialHintBannerPosition position) {
     const auto anchorAt = [this](float height, float distance) {
         GetNode().SetAnchors({0.5f, height}, {0.5f, height});
+        GetNode().SetSizeDelta(_size);
         GetNode().SetAnchoredPosition({0, distance});
     };
+    const Rect room = position == TutorialHintBannerPosition::Bottom && _bottomRoom ? _bottomRoom() : Rect{};
+    if (!room.IsEmpty()) return FitTo(room);
     switch (position) {
         case TutorialHintBannerPosition::Top: return anchorAt(1, _topDistance);
         case TutorialHintBannerPosition::Bottom: return anchorAt(0, _bottomDistance);
@@ -75,6 +79,17 @@ void BasicTutorialHintBanner::Place(TutorialHintBannerPosition position) {
         case TutorialHintBannerPosition::Custom: return;
     }
     throw std::out_of_range("tutorialHintBannerPosition");
+}
+
+void BasicTutorialHintBanner::FitTo(const Rect& screenBox) {
+    Node& banner = GetNode();
+    const Node& parent = *banner.Parent();
+    const Vec2 min = ScreenToLocal(parent, screenBox.min);
+    const Vec2 max = ScreenToLocal(parent, screenBox.max);
+    const Rect local = {glm::min(min, max), glm::max(min, max)};
+    banner.SetAnchors(Vec2(0), Vec2(0));
+    banner.SetSizeDelta(local.Size());
+    banner.SetAnchoredPosition(local.min + banner.Pivot() * local.Size() - parent.LocalRect().min);
 }
 
 CommandPtr BasicTutorialHintBanner::Play(TweenHandle tween, const char* name) {

@@ -36,6 +36,11 @@ public:
                                 TutorialHintBannerPosition position);
     void HideHint();
     virtual CommandPtr HideHintWithAnimation();
+    // A banner shown at the bottom takes the box on the screen that this gives, when it gives one: on a board, the
+    // room of the bottom row between its buttons, whose info banner it stands in for.
+    void SetBottomRoom(Fn<Rect()> bottomRoom) { _bottomRoom = std::move(bottomRoom); }
+    // Takes that box on the screen, whatever its place was.
+    void FitTo(const Rect& screenBox);
 
 protected:
     void Load(const Json& properties) override;
@@ -51,6 +56,9 @@ private:
     float _topDistance = -272.5f;
     float _bottomDistance = 272.5f;
     Fn<void(bool)> _onShowHintBanner;
+    Fn<Rect()> _bottomRoom;
+    // As the template has it, for its places other than a given box.
+    Vec2 _size{0};
     std::shared_ptr<TweenCommand> _sequence;
     // Tells a hiding that has been overtaken by a showing.
     int _showings = 0;

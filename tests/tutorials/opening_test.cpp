@@ -5,6 +5,7 @@
 #include "core/localization/language_manager.h"
 #include "guidance/tutorial_blocker.h"
 #include "guidance/tutorial_hand.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/scene_controller.h"
@@ -280,6 +281,40 @@ INSTANTIATE_TEST_SUITE_P(Shapes, OpeningShape,
                              const Vec2i screen = std::get<0>(info.param);
                              return Format("{0}x{1}{2}", screen.x, screen.y, std::get<1>(info.param));
                          });
+
+// The lesson's own banner at the bottom of the board stands where the board's hints stand: in the bottom row's room,
+// clear of the board above it, on a phone of 9:16, a taller one and a tablet.
+class OpeningBanner : public Opening, public testing::WithParamInterface<Vec2i> {};
+
+TEST_P(OpeningBanner, TheLessonsBannerAtTheBottomOfTheBoardKeepsToTheBottomRow) {
+    StartGame();
+    Screen::Resize(GetParam());
+    int seen = 0;
+    std::vector<std::string> astray;
+    ASSERT_TRUE(FollowUntil([&] {
+        if (BoardSession* board = OpenBoard(driver)) {
+            const Rect row = ScreenRect(board->root.Require("BottomRow"));
+            for (const TutorialHintBanner* banner : Game().scene.GetComponentsInChildren<TutorialHintBanner>()) {
+                const Node& node = banner->GetNode();
+                if (!node.IsActiveInHierarchy() || node.LocalScale().x < 0.99f) continue;
+                const Rect box = ScreenRect(node);
+                // One at the top of the screen is another lesson's.
+                if (box.Center().y > Screen::Size().y / 2.f) continue;
+                ++seen;
+                if (box.min.y < row.min.y - 1 || box.max.y > row.max.y + 1)
+                    astray.push_back(Format("{0} from {1} to {2}, the row from {3} to {4}", node.Path(), box.min.y,
+                                            box.max.y, row.min.y, row.max.y));
+            }
+        }
+        return Game().tutorial->IsStepComplete(FirstTaskComplete);
+    }));
+    EXPECT_GT(seen, 0) << "no lesson's banner at the bottom of the board";
+    EXPECT_THAT(astray, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, OpeningBanner,
+                         testing::Values(Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 // A player who closes the game in the middle of the opening comes back to the garden, and the hand takes them on from
 // there: whether they left during a guided merge, after a claim, or in the middle of a drop.

@@ -21,39 +21,21 @@ void KeystoneHud::Init(const CharacterStateDataManager& charactersStateData, Fn<
 void HintHud::Awake() {
     _hand = &Require("HintHand");
     _hintBanner = &Require<TutorialHintBanner>("HintBanner");
-    _bannerSize = _hintBanner->GetNode().SizeDelta();
 }
 
 void HintHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner,
                    Fn<Rect()> bottomRoom) {
     _hintBanner->Init(&charactersStateData, std::move(onShowHintBanner));
     _bottomRoom = std::move(bottomRoom);
+    // In the bottom row's room it keeps clear of the row's buttons and of the board above.
+    _hintBanner->SetBottomRoom(_bottomRoom);
     HideHintBanner();
 }
 
 void HintHud::ShowHintBanner(const std::string& localizationKey, const std::string& emotionKey,
                              TutorialHintBannerPosition position) {
     if (localizationKey.empty()) return;
-    // In the bottom row's room it keeps clear of the row's buttons and of the board above.
-    const Rect room = position == TutorialHintBannerPosition::Bottom && _bottomRoom ? _bottomRoom() : Rect{};
-    if (!room.IsEmpty()) {
-        FitBannerTo(room);
-        position = TutorialHintBannerPosition::Custom;
-    } else if (position != TutorialHintBannerPosition::Custom) {
-        _hintBanner->GetNode().SetSizeDelta(_bannerSize);
-    }
     StartFlow(_hintBanner->ShowHint(localizationKey, emotionKey, position));
-}
-
-void HintHud::FitBannerTo(const Rect& screenBox) {
-    Node& banner = _hintBanner->GetNode();
-    const Node& parent = GetNode();
-    const Vec2 min = ScreenToLocal(parent, screenBox.min);
-    const Vec2 max = ScreenToLocal(parent, screenBox.max);
-    const Rect local = {glm::min(min, max), glm::max(min, max)};
-    banner.SetAnchors(Vec2(0), Vec2(0));
-    banner.SetSizeDelta(local.Size());
-    banner.SetAnchoredPosition(local.min + banner.Pivot() * local.Size() - parent.LocalRect().min);
 }
 
 void HintHud::HideHintBanner() {

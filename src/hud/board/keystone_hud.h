@@ -26,6 +26,8 @@ public:
     void HideHintBanner();
     CommandPtr HideHintBannerWithAnimation();
     TutorialHintBanner& HintBanner() const { return *_hintBanner; }
+    // The room of the bottom row that a banner at the bottom takes, for a tutorial's own banner to take it too.
+    const Fn<Rect()>& BottomRoom() const { return _bottomRoom; }
 
     // Points at a place of the world for that long, and then calls back, unless it was hidden or shown again first.
     void ShowHand(Vec2 targetPosition, float duration, Callback callback = {}, float angle = 0);
@@ -33,12 +35,9 @@ public:
 
 private:
     void Awake() override;
-    void FitBannerTo(const Rect& screenBox);
 
     TutorialHintBanner* _hintBanner = nullptr;
     Fn<Rect()> _bottomRoom;
-    // As the template has it, for the banner's other places.
-    Vec2 _bannerSize{0};
     Node* _hand = nullptr;
     TweenHandle _handSequence;
 };

@@ -125,6 +125,8 @@ CommandPtr Controller::GetBoardMaskShowCommand() {
         if (!IsNewTutorialsEnabled() || _currentBlocker) return nullptr;
         _currentBlocker = &Container(false).TutorialBlocker<TutorialBlocker>();
         _currentHintBanner = _currentBlocker->HintBanner();
+        // As the board's own hint does, it stands in for the info banner in the bottom row's room.
+        _currentBlocker->HintBanner().SetBottomRoom(_services.boardHud.HintHud().BottomRoom());
         _currentBlocker->ChangeBlockerImageRaycastState(false);
         return Consecutive(
             {GetHoldBlockerCommand("GetBoardMaskShowCommand"), _currentBlocker->Show(_services.boardMask)});
