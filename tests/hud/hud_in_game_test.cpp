@@ -361,6 +361,44 @@ TEST_F(HudOnBoard, TextsAreReadableOnNarrowScreensToo) {
     }
 }
 
+// The taller card of a taller screen keeps its buttons in its lower part, beneath the title's line: the recharging
+// generator's title stays clear of its three buttons in every language, as on a 9:16 phone.
+TEST_F(HudOnBoard, ATallerCardKeepsItsButtonsUnderTheTitle) {
+    Begin();
+    for (const char* task : {"5", "50", "92"}) CompleteTask(task);
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400)}) {
+        Screen::Resize(screen);
+        for (const char* language : {"en", "de", "ru"}) {
+            SCOPED_TRACE(Format("{0} at {1}x{2}", language, screen.x, screen.y));
+            Translations::SetLanguage(language);
+            const auto emptyGenerator = Unit(0, GardeningToolbox, 3);
+            emptyGenerator->DoubleClickMergeableDropData.DropsCount = 0;
+            Open({emptyGenerator});
+            Tap(0);
+            driver.Wait(1);
+            const Node& banner = Board().worldHud.ElementInfoBanner().GetNode();
+            const Label& title = banner.Require<Label>("Title");
+            ASSERT_FALSE(title.Text().empty());
+            const Rect words =
+                WorldToScreenFor(title.GetNode()).Apply(title.GetNode().LocalToWorld().Apply(title.LocalBounds()));
+            int panels = 0;
+            for (const InfoBannerPanel* panel : banner.GetComponentsInChildren<InfoBannerPanel>()) {
+                if (!panel->GetNode().IsActiveInHierarchy() || panel->GetNode().Size().x <= 0) continue;
+                ++panels;
+                // The line's box reaches a fifth of the size below its letters, where only a descender goes.
+                const float descent =
+                    title.ShownFontSize() * 0.21f * ScreenRect(title.GetNode()).Height() / title.GetNode().Size().y;
+                const Rect overlap = words.Intersection(ScreenRect(panel->GetNode()));
+                EXPECT_FALSE(overlap.Width() > 0.5f && overlap.Height() > descent)
+                    << "\"" << title.Text() << "\" runs under the buttons by " << overlap.Height() << " px";
+            }
+            EXPECT_EQ(panels, 1);
+            Leave();
+        }
+    }
+    Translations::SetLanguage("en");
+}
+
 // A taller screen's sea is shared out above and below the board, which is as large as the room between the rows lets
 // it be: as wide as a phone is, or on a tablet as tall as the rows leave room for.
 TEST_F(HudOnBoard, TheBoardStandsMidwayBetweenTheRowsAndFillsTheirRoom) {
