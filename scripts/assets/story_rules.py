@@ -3,7 +3,8 @@
 from story_script import EMOTIONS, Insert, Speech
 from story_tasks import ROOMS, require
 
-POINTS = ("1", "2", "3", "5", "6", "7", "8", "11", "12", "13", "14", "16", "17", "18", "19", "20", "21", "22", "23", "24")
+POINTS = ("1", "2", "3", "5", "6", "7", "8", "11", "12", "13", "14", "16", "17", "18", "19", "20", "21", "22", "23", "24",
+          "25")
 POPUPS = ("CVPopup", "GameLoopPopup", "NotificationAllowPopup", "JobAnnouncementPopup", "ClothChoosePopup",
           "CompetitorPopup")
 CHAT_PICTURES = ("Postcard", "Squirrels", "Brothers", "Brochure", "Hoard", "LampAtSea", "LanternNight")
@@ -78,7 +79,8 @@ class Rehearsal:
             require(not needed or (sure and where == needed), step.place, f'this needs a "> go {needed}" before it')
             # The figure is looked up when the block starts, before any change of place.
             require(starts_outside or step.verb != "play", step.place, 'a room task\'s block cannot "play" a clip')
-            require(not task or task.day or step.verb == "chat", step.place, "a side task's block can only chat")
+            require(not task or task.day or step.verb in ("chat", "show"), step.place,
+                    "a side task's block can only chat, and show who speaks")
             self._step(step, block, task)
 
     def _location_of(self, step):
