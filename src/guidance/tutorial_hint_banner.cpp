@@ -65,13 +65,15 @@ CommandPtr BasicTutorialHintBanner::HideHintWithAnimation() {
 }
 
 void BasicTutorialHintBanner::Place(TutorialHintBannerPosition position) {
+    if (position == TutorialHintBannerPosition::Custom) return;
+    const Rect room = _rooms ? _rooms(position) : Rect{};
+    if (!room.IsEmpty()) return FitTo(room);
+    GetNode().SetSizeDelta(_size);
+    FitSpeakerTo(0);
     const auto anchorAt = [this](float height, float distance) {
         GetNode().SetAnchors({0.5f, height}, {0.5f, height});
-        GetNode().SetSizeDelta(_size);
         GetNode().SetAnchoredPosition({0, distance});
     };
-    const Rect room = position == TutorialHintBannerPosition::Bottom && _bottomRoom ? _bottomRoom() : Rect{};
-    if (!room.IsEmpty()) return FitTo(room);
     switch (position) {
         case TutorialHintBannerPosition::Top: return anchorAt(1, _topDistance);
         case TutorialHintBannerPosition::Bottom: return anchorAt(0, _bottomDistance);
@@ -90,6 +92,7 @@ void BasicTutorialHintBanner::FitTo(const Rect& screenBox) {
     banner.SetAnchors(Vec2(0), Vec2(0));
     banner.SetSizeDelta(local.Size());
     banner.SetAnchoredPosition(local.min + banner.Pivot() * local.Size() - parent.LocalRect().min);
+    FitSpeakerTo(local.Height());
 }
 
 CommandPtr BasicTutorialHintBanner::Play(TweenHandle tween, const char* name) {
@@ -101,6 +104,22 @@ void TutorialHintBanner::Awake() {
     BasicTutorialHintBanner::Awake();
     _characterSkeleton = &Require<Figure>("Character");
     _characterWindow = &Require<CanvasGroup>("Window");
+    const Node& window = _characterWindow->GetNode();
+    _windowPosition = window.AnchoredPosition();
+    _windowTop = window.OffsetMax().y;
+    _textLeft = _hintText->GetNode().OffsetMin().x;
+}
+
+// The speaker rises above the banner's rim by the template. In a box of its own the banner keeps the speaker within
+// its rim: the window and the speaker in it grow smaller, from the banner's corner, and the text follows them.
+void TutorialHintBanner::FitSpeakerTo(float height) {
+    Node& window = _characterWindow->GetNode();
+    const float scale = height > 0 && _windowTop > height ? height / _windowTop : 1;
+    window.SetLocalScale(scale);
+    window.SetAnchoredPosition(_windowPosition * scale);
+    Node& text = _hintText->GetNode();
+    const float left = _windowPosition.x + (_textLeft - _windowPosition.x) * scale;
+    text.SetOffsets({left, text.OffsetMin().y}, text.OffsetMax());
 }
 
 void TutorialHintBanner::Init(const IHintSpeaker* speaker, Fn<void(bool)> onShowHintBanner) {

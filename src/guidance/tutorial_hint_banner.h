@@ -36,28 +36,31 @@ public:
                                 TutorialHintBannerPosition position);
     void HideHint();
     virtual CommandPtr HideHintWithAnimation();
-    // A banner shown at the bottom takes the box on the screen that this gives, when it gives one: on a board, the
-    // room of the bottom row between its buttons, whose info banner it stands in for.
-    void SetBottomRoom(Fn<Rect()> bottomRoom) { _bottomRoom = std::move(bottomRoom); }
-    // Takes that box on the screen, whatever its place was.
-    void FitTo(const Rect& screenBox);
+    // On a board each place has a box on the screen, empty where it has none: a banner shown there fills it, its
+    // speaker included, so that it keeps clear of the board's cells and of the counters above. Elsewhere, and with
+    // none set, it stands at its distance from the screen's edge.
+    void SetRooms(Fn<Rect(TutorialHintBannerPosition)> rooms) { _rooms = std::move(rooms); }
 
 protected:
     void Load(const Json& properties) override;
     void Awake() override;
+    // A banner that fills a box of that height keeps what rises above it within it; 0 gives back the template's look.
+    virtual void FitSpeakerTo(float) {}
+
+    Label* _hintText = nullptr;
 
 private:
     void Place(TutorialHintBannerPosition position);
+    void FitTo(const Rect& screenBox);
     CommandPtr Play(TweenHandle tween, const char* name);
 
-    Label* _hintText = nullptr;
     Color _hintTextColor;
     // A template sets them: "topDistance", "bottomDistance".
     float _topDistance = -272.5f;
     float _bottomDistance = 272.5f;
     Fn<void(bool)> _onShowHintBanner;
-    Fn<Rect()> _bottomRoom;
-    // As the template has it, for its places other than a given box.
+    Fn<Rect(TutorialHintBannerPosition)> _rooms;
+    // As the template has it.
     Vec2 _size{0};
     std::shared_ptr<TweenCommand> _sequence;
     // Tells a hiding that has been overtaken by a showing.
@@ -77,10 +80,15 @@ public:
 
 private:
     void Awake() override;
+    void FitSpeakerTo(float height) override;
     void SetUpCharacter();
 
     Figure* _characterSkeleton = nullptr;
     CanvasGroup* _characterWindow = nullptr;
+    // The speaker's window as the template places it, and where the text begins beside it.
+    Vec2 _windowPosition{0};
+    float _windowTop = 0;
+    float _textLeft = 0;
     TweenHandle _characterSlide;
     const IHintSpeaker* _speaker = nullptr;
     bool _isFirstShow = true;

@@ -438,6 +438,38 @@ TEST_F(HudOnBoard, TheBoardStandsMidwayBetweenTheRowsAndFillsTheirRoom) {
     }
 }
 
+// A hint on the board stands in a row of its own, its speaker included: at the top between the counters and the board,
+// at the bottom in the place of the info banner, clear of the board's cells, and its text is readable there.
+TEST_F(HudOnBoard, AHintKeepsClearOfTheBoardAndTheCountersAtEveryShape) {
+    Begin();
+    for (const char* task : {"5", "50", "92"}) CompleteTask(task);
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        Open({Unit(0, GardeningToolbox, 3)});
+        driver.Wait(1);
+        HintHud& hints = Board().screenHud.HintHud();
+        const Rect tray = ScreenRect(Board().root.Require("Tray"));
+        const Rect counters = ScreenRect(Game().hud->Require("TopPanel"));
+        const Rect shown{{0, 0}, Vec2(screen)};
+        for (const auto position : {TutorialHintBannerPosition::Top, TutorialHintBannerPosition::Bottom}) {
+            SCOPED_TRACE(Format("{0} at {1}x{2}", EnumName(position), screen.x, screen.y));
+            hints.ShowHintBanner("OpenChest1", "01", position);
+            driver.Wait(1);
+            const Node& banner = hints.HintBanner().GetNode();
+            for (const Node* part : {&banner, static_cast<const Node*>(&banner.Require("Window"))}) {
+                const Rect box = ScreenRect(*part);
+                EXPECT_TRUE(box.Intersection(tray).IsEmpty()) << part->Name() << " over the board";
+                EXPECT_TRUE(box.Intersection(counters).IsEmpty()) << part->Name() << " over the counters";
+                EXPECT_TRUE(shown.Contains(box.min) && shown.Contains(box.max)) << part->Name() << " off the screen";
+            }
+            ExpectReadable(banner);
+            hints.HideHintBanner();
+        }
+        Leave();
+    }
+    Screen::Resize({1080, 1920});
+}
+
 // Each card of the strip can be seen whole: the widest of them, of three things, has room beside the queue, the shop
 // and the daily tasks, and the first stands whole on the screen at rest.
 TEST_F(HudOnBoard, EveryCardOfTheStripHasRoomToStandWhole) {

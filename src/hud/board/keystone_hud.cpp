@@ -12,10 +12,10 @@ REGISTER_COMPONENT(HintHud);
 REGISTER_COMPONENT(KeystoneHud);
 
 void KeystoneHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> setInfoBannerStateAction,
-                       Fn<Rect()> bottomRoom) {
+                       Fn<Rect(TutorialHintBannerPosition)> rooms) {
     HintHud().Init(charactersStateData,
                    Bind([setInfoBannerStateAction](bool isShown) { setInfoBannerStateAction(!isShown); }),
-                   std::move(bottomRoom));
+                   std::move(rooms));
 }
 
 void HintHud::Awake() {
@@ -24,11 +24,10 @@ void HintHud::Awake() {
 }
 
 void HintHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner,
-                   Fn<Rect()> bottomRoom) {
+                   Fn<Rect(TutorialHintBannerPosition)> rooms) {
     _hintBanner->Init(&charactersStateData, std::move(onShowHintBanner));
-    _bottomRoom = std::move(bottomRoom);
-    // In the bottom row's room it keeps clear of the row's buttons and of the board above.
-    _hintBanner->SetBottomRoom(_bottomRoom);
+    _rooms = std::move(rooms);
+    _hintBanner->SetRooms(_rooms);
     HideHintBanner();
 }
 

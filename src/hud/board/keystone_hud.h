@@ -14,10 +14,11 @@ enum class TutorialHintBannerPosition;
 
 class HintHud final : public Component {
 public:
-    // Hides the banner, and reports that. A banner shown at the bottom takes the box on the screen that `bottomRoom`
-    // gives, the place of the board's info banner that it stands in for, when it gives one.
+    // Hides the banner, and reports that. A banner takes the box on the screen that `rooms` gives for its place (at the
+    // bottom, the place of the board's info banner that it stands in for; at the top, the row above the board), when
+    // it gives one.
     void Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner,
-              Fn<Rect()> bottomRoom = {});
+              Fn<Rect(TutorialHintBannerPosition)> rooms = {});
     void Dispose() { HideHand(); }
 
     // An empty key shows nothing.
@@ -26,8 +27,8 @@ public:
     void HideHintBanner();
     CommandPtr HideHintBannerWithAnimation();
     TutorialHintBanner& HintBanner() const { return *_hintBanner; }
-    // The room of the bottom row that a banner at the bottom takes, for a tutorial's own banner to take it too.
-    const Fn<Rect()>& BottomRoom() const { return _bottomRoom; }
+    // For the lessons' own banner, which stands over the board while they dim it.
+    const Fn<Rect(TutorialHintBannerPosition)>& Rooms() const { return _rooms; }
 
     // Points at a place of the world for that long, and then calls back, unless it was hidden or shown again first.
     void ShowHand(Vec2 targetPosition, float duration, Callback callback = {}, float angle = 0);
@@ -37,17 +38,17 @@ private:
     void Awake() override;
 
     TutorialHintBanner* _hintBanner = nullptr;
-    Fn<Rect()> _bottomRoom;
+    Fn<Rect(TutorialHintBannerPosition)> _rooms;
     Node* _hand = nullptr;
     TweenHandle _handSequence;
 };
 
 class KeystoneHud final : public Component {
 public:
-    // The action is told false while a hint banner is shown, and true when it has gone; `bottomRoom` is as for
+    // The action is told false while a hint banner is shown, and true when it has gone; `rooms` is as for
     // `HintHud::Init`.
     void Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> setInfoBannerStateAction,
-              Fn<Rect()> bottomRoom = {});
+              Fn<Rect(TutorialHintBannerPosition)> rooms = {});
     void Dispose() { HintHud().Dispose(); }
     Tidewater::HintHud& HintHud() const { return Require<Tidewater::HintHud>("HintHud"); }
 };

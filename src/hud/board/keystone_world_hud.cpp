@@ -7,6 +7,7 @@
 #include "economy/inventory/inventory_button.h"
 #include "economy/inventory/inventory_manager.h"
 #include "economy/market/combined_market_manager.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "hud/board/unit_queue_button.h"
 #include "hud/info_banner/element_info_banner.h"
 #include "hud/widgets/narrow_screen_scaler.h"
@@ -316,14 +317,16 @@ bool KeystoneWorldHud::IsLiveFeatureHere(size_t index) const {
     return name == "PlainEventButton";
 }
 
-Rect KeystoneWorldHud::HintRoom() const {
-    if (!IsMainBoard()) return {};
-    const Node& row = Require("BottomRow");
+Rect KeystoneWorldHud::HintRoom(TutorialHintBannerPosition position) const {
+    const bool isTop = position == TutorialHintBannerPosition::Top;
+    if (!IsMainBoard() || (!isTop && position != TutorialHintBannerPosition::Bottom)) return {};
+    const Node& row = Require(isTop ? "TopRow" : "BottomRow");
     Rect room = ScreenRect(row);
     // From the row's units to the screen's pixels.
     const float pixels = row.Size().x > 0 ? room.Width() / row.Size().x : 1;
     room.min.x += kBesideEdge * pixels;
     room.max.x -= kBesideEdge * pixels;
+    if (isTop) return room;
     const Node& inventory = row.Require("InventoryButton/InnerButton");
     if (inventory.IsActiveInHierarchy()) {
         room.min.x = std::max(room.min.x, ScreenRect(inventory).max.x + kRowSpacing * pixels);

@@ -31,6 +31,8 @@ class TodoListManager;
 class UnitQueueButton;
 struct MergeCoreGameSettingsData;
 
+enum class TutorialHintBannerPosition;
+
 class KeystoneWorldHud final : public Component {
 public:
     struct Services {
@@ -82,9 +84,10 @@ public:
     void SetTaskRowVisibility(bool state);
     // After any change of the units on the board.
     void UpdateTaskElementsView();
-    // On the screen, the room of the main board's bottom row between the buttons that show there, for a hint that
-    // stands in for the info banner; empty on an event's board, whose bottom row is the queue's.
-    Rect HintRoom() const;
+    // On the screen, the room of a hint on the main board: at the bottom, the bottom row's between the buttons that
+    // show there, where it stands in for the info banner; at the top, the task row's, between the counters and the
+    // board. Empty elsewhere, and on an event's board, whose rows are its banner's and its queue's.
+    Rect HintRoom(TutorialHintBannerPosition position) const;
 
     // The main board has its banner at the bottom and its queue at the top; an event's board the reverse.
     Tidewater::ElementInfoBanner& ElementInfoBanner() const;

@@ -10,6 +10,7 @@
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "guidance/tutorial_blocker.h"
 #include "guidance/tutorial_hand.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "hud/board/keystone_hud.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/screen/hud_manager.h"
@@ -125,8 +126,8 @@ CommandPtr Controller::GetBoardMaskShowCommand() {
         if (!IsNewTutorialsEnabled() || _currentBlocker) return nullptr;
         _currentBlocker = &Container(false).TutorialBlocker<TutorialBlocker>();
         _currentHintBanner = _currentBlocker->HintBanner();
-        // As the board's own hint does, it stands in for the info banner in the bottom row's room.
-        _currentBlocker->HintBanner().SetBottomRoom(_services.boardHud.HintHud().BottomRoom());
+        // Over the dimmed board it stands where the board's own hints do.
+        _currentBlocker->HintBanner().SetRooms(_services.boardHud.HintHud().Rooms());
         _currentBlocker->ChangeBlockerImageRaycastState(false);
         return Consecutive(
             {GetHoldBlockerCommand("GetBoardMaskShowCommand"), _currentBlocker->Show(_services.boardMask)});
@@ -137,6 +138,7 @@ CommandPtr Controller::GetBoardMaskHideCommand() {
     return Lazy(Bind([this]() -> CommandPtr {
         if (!_currentBlocker) return nullptr;
         _currentBlocker->ChangeBlockerImageRaycastState(true);
+        _currentBlocker->HintBanner().SetRooms({});
         return Consecutive({
             _currentBlocker->Hide(),
             GetReleaseBlockerCommand("GetBoardMaskHideCommand"),
