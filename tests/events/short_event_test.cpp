@@ -407,9 +407,15 @@ TEST_P(ShortEventShape, TheBoardHasAFrameOfItsOwnAndNothingOfTheMainBoardsRowsBe
             EXPECT_FALSE(isBesideTheTitle(item.rect)) << row << ": " << item.text << item.sprite;
         }
     }
-    Game()
-        .scene.Require<ShortEventGameplayCurrenciesPanel>("ShortEventGameplay/Canvas/CurrenciesPanel")
-        .MoveButtonToCollect(UnitType::Energy);
+    auto& counters =
+        Game().scene.Require<ShortEventGameplayCurrenciesPanel>("ShortEventGameplay/Canvas/CurrenciesPanel");
+    // What is collected flies to a counter's icon, not over its amount.
+    for (const auto& [type, icon] : {std::pair(UnitType::Energy, "Energy/EnergyButton/Icon"),
+                                     std::pair(UnitType::BronzeCoins, "SoftCurrencyButton/Pill/Icon"),
+                                     std::pair(UnitType::Diamonds, "HardCurrencyButton/Pill/Icon")}) {
+        EXPECT_NEAR(counters.GetFlyingPosition(type).x, counters.Require(icon).WorldRect().Center().x, 1) << icon;
+    }
+    counters.MoveButtonToCollect(UnitType::Energy);
     driver.Wait(1);
     for (const VisibleItem& item : ListVisible(&canvas.Require("CurrenciesPanel/Energy"))) {
         if (item.text.empty() && item.sprite.empty()) continue;
