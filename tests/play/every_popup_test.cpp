@@ -28,7 +28,8 @@ namespace {
 
 using EveryPopup = GameTest;
 
-// No text is designed smaller than this, and none shrunk to fit its box ends up smaller.
+// No text is designed smaller than this, and none is drawn smaller: neither one shrunk to fit its box, nor one on a
+// view scaled down to fit its row.
 constexpr float kLeastShrunkSize = 28;
 
 // The row or card of a scrolled list that the node is drawn on, if any.
@@ -88,6 +89,24 @@ constexpr float kMostCoveredLineShare = 0.2f;
 // Of a round button's box, the share at each side that its corners leave empty.
 constexpr float kRoundCornerShare = 0.15f;
 
+// Until what the popup animates as it opens, such as cards that pop in one after another, has come to rest: every text
+// is drawn, at a scale that holds from one frame to the next. The longest, a list of five notes, takes 2.5 s.
+void WaitUntilStill(Driver& driver, const Popup& popup) {
+    std::vector<float> last;
+    driver.WaitUntil(
+        [&] {
+            std::vector<float> scales;
+            for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
+                if (label->IsActiveAndEnabled() && !label->Text().empty())
+                    scales.push_back(label->GetNode().WorldScale().y);
+            }
+            const bool still = scales == last && std::ranges::find(scales, 0.0f) == scales.end();
+            last = std::move(scales);
+            return still;
+        },
+        4);
+}
+
 void ExpectFinished(const Popup& popup) {
     // What stands over the words it must not hide: tags, badges and the close button.
     std::vector<std::pair<const Node*, Rect>> marks;
@@ -136,8 +155,8 @@ void ExpectFinished(const Popup& popup) {
         }
         EXPECT_GE(label->FontSize(), kLeastShrunkSize) << path << " is designed at " << label->FontSize();
         const float shown = label->ShownFontSize() * label->GetNode().WorldScale().y / Canvas::ScaleFactor();
-        EXPECT_TRUE(label->ShownFontSize() >= label->FontSize() || shown >= kLeastShrunkSize - 0.01f)
-            << path << " is shrunk to " << shown << " units to fit \"" << label->Text() << '"';
+        EXPECT_GE(shown, kLeastShrunkSize - 0.01f) << path << " is drawn at " << shown << " units (set at "
+                                                   << label->FontSize() << ") with \"" << label->Text() << '"';
         EXPECT_TRUE(!IsOneLineText(label->GetNode(), popup.GetNode()) ||
                     label->ShownFontSize() >= kLeastOneLineShare * label->FontSize() - 0.01f)
             << path << " is shrunk from " << label->FontSize() << " to " << label->ShownFontSize() << " to fit \""
@@ -251,6 +270,7 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
                 const Ref<Popup> popup = game.popups->ShowPopup(type, makeSample(sample), true);
                 EXPECT_TRUE(driver.WaitUntil([&] { return popup->IsOpen(); }, 5));
                 driver.RunFrames(2);
+                WaitUntilStill(driver, *popup);
                 ExpectFinished(*popup);
                 // A popup that brings its own day bar above the dimmer is seen with the HUD's out of sight, not with
                 // two of them one over the other.
