@@ -1,6 +1,8 @@
 #include "meta/decor/decor_variation_popups.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/commands/flow.h"
 #include "guidance/tutorial_blocker.h"
@@ -30,6 +32,12 @@ namespace {
 const std::vector<HudPanelType> kHiddenForAChoice = {HudPanelType::Bottom, HudPanelType::Left, HudPanelType::Right,
                                                      HudPanelType::Top};
 
+// The camera stands where it stood once the popup has closed.
+void ReturnTheCamera(PopupSample& game) {
+    auto& camera = game.Get<ICameraController>();
+    game.AfterClose([&camera, stood = camera.Camera().GetNode().Position()] { StartFlow(camera.DOMove(stood, 0)); });
+}
+
 // As the flow that opens a choice leaves it: the decor restored, wearing the look it is offered in, and the camera on
 // it; all three as they were once the popup has closed.
 void ShowTheDecor(PopupSample& game, const DecorPackPtr& pack, MetaSceneZoneItemVariation look) {
@@ -40,8 +48,7 @@ void ShowTheDecor(PopupSample& game, const DecorPackPtr& pack, MetaSceneZoneItem
     });
     state.IsAvailable = true;
     state.ItemVariation = look;
-    auto& camera = game.Get<ICameraController>();
-    game.AfterClose([&camera, stood = camera.Camera().GetNode().Position()] { StartFlow(camera.DOMove(stood, 0)); });
+    ReturnTheCamera(game);
     StartFlow(game.Get<MetaSceneBridge>().FocusOnDecor(pack, false));
 }
 
@@ -53,8 +60,19 @@ REGISTER_COMPONENT(AlternativeDecorVariationItem);
 REGISTER_POPUP(ChangeDecorVariationPopup, [](PopupSample& game) {
     auto& decors = game.Get<MetaSceneDataManager>();
     game.HideHudPanels(kHiddenForAChoice);
+    // The bench and the decors that change with it take their looks back once the popup has closed, so that what opens
+    // after it is seen before the garden as it was.
+    std::vector<std::pair<MetaSceneZoneItemData*, MetaSceneZoneItemVariation>> looks;
+    for (const DecorPackPtr& pack : decors.GetRelatedDecorsInformationPack("Bench")) {
+        looks.emplace_back(&*pack->MetaSceneZoneItemData, pack->MetaSceneZoneItemData->ItemVariation.Value());
+    }
+    const DecorPackPtr bench = decors.GetDecorInformationPack("Bench");
+    looks.emplace_back(&*bench->MetaSceneZoneItemData, bench->MetaSceneZoneItemData->ItemVariation.Value());
     decors.SetVariationWithRelated("Bench", MetaSceneZoneItemVariation::First);
-    ShowTheDecor(game, decors.GetDecorInformationPack("Bench"), MetaSceneZoneItemVariation::First);
+    ShowTheDecor(game, bench, MetaSceneZoneItemVariation::First);
+    game.AfterClose([looks] {
+        for (const auto& [state, look] : looks) state->ItemVariation = look;
+    });
     return ChangeDecorVariationPopupData{
         .TutorialBaseManager = game.Get<ITutorialManager>(),
         .CameraController = game.Get<ICameraController>(),
@@ -93,6 +111,7 @@ REGISTER_POPUP(ChangeAlternativeDecorVariationPopup, [](PopupSample& game) {
     auto& scene = game.Get<AlternativeDecorSceneManager>();
     StartFlow(scene.ShowDecorScene(true, pack->DecorID()));
     game.AfterClose([&scene] { StartFlow(scene.CloseDecorScene()); });
+    ReturnTheCamera(game);
     return ChangeAlternativeDecorVariationPopupData{
         .MetaSceneDataManager = decors,
         .AlternativeDecorInfoManager = game.Get<AlternativeDecorInfoManager>(),
