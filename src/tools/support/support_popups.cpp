@@ -23,7 +23,10 @@ namespace Tidewater {
 
 REGISTER_COMPONENT(AuthItemIcon);
 REGISTER_COMPONENT(SettingsConnectButton);
-REGISTER_POPUP(SettingsPopup, [](PopupSample& game) {
+
+namespace {
+
+SettingsPopupData SettingsSample(PopupSample& game) {
     return SettingsPopupData{
         .SoundManager = &game.Get<ISoundManager>(),
         .VibrationManager = &game.Get<IVibrationManager>(),
@@ -32,6 +35,17 @@ REGISTER_POPUP(SettingsPopup, [](PopupSample& game) {
         .NotificationRequestManager = &game.Get<NotificationRequestManager>(),
         .AnalyticsUserId = game.Bind([] { return Device::UniqueIdentifier(); }),
     };
+}
+
+}  // namespace
+
+REGISTER_POPUP(SettingsPopup, [](PopupSample& game) { return SettingsSample(game); });
+// With the music turned off, so that both looks of a switch are seen side by side.
+REGISTER_POPUP_STATE(SettingsPopup, MusicOff, [](PopupSample& game) {
+    auto& sound = game.Get<ISoundManager>();
+    game.AfterClose([&sound, volume = sound.MusicVolume()] { sound.SetMusicVolume(volume); });
+    sound.SetMusicVolume(0);
+    return SettingsSample(game);
 });
 REGISTER_POPUP(ContactUsPopup, [](PopupSample&) { return ContactUsPopupData{}; });
 REGISTER_POPUP(FeedbackPopup, [](PopupSample&) { return FeedbackPopupData{}; });
