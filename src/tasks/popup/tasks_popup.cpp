@@ -7,6 +7,7 @@
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "tasks/daily/daily_task_data_manager.h"
 #include "tasks/daily/daily_task_generator.h"
 #include "tasks/daily/daily_task_manager.h"
@@ -87,6 +88,10 @@ void TasksPopup::StartUp() {
                   {_currentTab, Bind(&Popup::Close), Bind(&Popup::SetUIBlockerVisibility)});
     }
     _currentTab.Subscribe(Bind(&TasksPopup::CheckTabs));
+    // Before it opens, which places a tall frame under the HUD's counters by the height that it has then: not the
+    // height that the page of its last showing gave it.
+    RebuildLayout(GetNode());
+    FitFrameToThePage();
 }
 
 const std::shared_ptr<TaskBaseTabData>& TasksPopup::GetTabData(TaskTabType tab) const {
