@@ -17,6 +17,7 @@
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/buttons/click.h"
 #include "ui/popups/popup_registry.h"
@@ -315,6 +316,12 @@ void PermanentEventsPopup::StartUp() {
     for (Node* child : children) {
         if (child->Name().starts_with("ComingSoon")) child->SetAsLastSibling();
     }
+    // The window is as tall as its list, up to the height made for it, past which the list scrolls.
+    RebuildLayout(GetNode());
+    Node& frame = PopupContent();
+    if (_fullFrameHeight <= 0) _fullFrameHeight = frame.Size().y;
+    const float rims = frame.Size().y - Require("Scroll").Size().y;
+    frame.SetSize({frame.Size().x, std::min(_fullFrameHeight, rims + container.Size().y)});
     Require<ScrollView>("Scroll").SetVerticalNormalizedPosition(1);
 }
 
@@ -399,6 +406,7 @@ void PermanentEventProgressPopup::UpdateButtonsView(TimeSpan timeLeft) {
     // A pill with no time left to tell stays hidden, as on the event's card.
     Require("TimerContainer").SetActive(Is(PermanentEventCondition::InProgress) && timeLeft > TimeSpan::Zero());
     SetText("TimerContainer/Label", TimerUtil::GetTimerText(timeLeft));
+    FitFrame();
 }
 
 void PermanentEventProgressPopup::UpdateProgressView() {
@@ -421,6 +429,24 @@ void PermanentEventProgressPopup::UpdateProgressView() {
                 "Current/Items", _currentItems);
     Require("Current/Empty").SetActive(_currentItems.empty() || !_currentItems.front()->IsActiveSelf());
     for (const char* maxProgress : {"TopLevel", "Upcoming/MaxProgress"}) Require(maxProgress).SetActive(isLastLevel);
+    FitFrame();
+}
+
+void PermanentEventProgressPopup::FitFrame() {
+    // The box of what has been won is as tall as its rows, or as its message while it holds none, and the window ends
+    // under it, or under the button that it shows.
+    constexpr float kHeading = 80, kUnderRows = 20, kMessageRoom = 190, kButtonBand = 164, kUnderBox = 20;
+    Node& current = Require("Current");
+    const int shown = static_cast<int>(std::ranges::count_if(
+        _currentItems, [](const UnitCountingBaseItem* item) { return item->GetNode().IsActiveSelf(); }));
+    const float rows = shown > 0 ? Require<GridLayout>("Current/Items").PreferredLength(1) : kMessageRoom;
+    current.SetSize({current.Size().x, kHeading + rows + kUnderRows});
+    const bool hasButton = Require("PlayButton").IsActiveSelf() || Require("CollectButton").IsActiveSelf();
+    const Node& content = Require("Content");
+    Node& frame = PopupContent();
+    const float rims = frame.Size().y - content.Size().y;
+    const float used = -current.AnchoredPosition().y + current.Size().y + (hasButton ? kButtonBand : kUnderBox);
+    frame.SetSize({frame.Size().x, rims + used});
 }
 
 void PermanentEventProgressPopup::ShowRewards(const std::vector<ElementItemCountingServerData>& rewards,

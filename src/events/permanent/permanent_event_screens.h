@@ -123,6 +123,7 @@ private:
 
     std::vector<PermanentEventPanelItem*> _panelItems;
     std::shared_ptr<TutorialStepCommand> _currentTutorialStep;
+    float _fullFrameHeight = 0;
 };
 
 struct PermanentEventProgressPopupData : BasePopupData {
@@ -151,6 +152,7 @@ class PermanentEventProgressPopup final : public PopupWith<PermanentEventProgres
     void UpdateProgressView();
     void ShowRewards(const std::vector<ElementItemCountingServerData>& rewards, const char* container,
                      std::vector<UnitCountingBaseItem*>& items);
+    void FitFrame();
 
     std::vector<UnitCountingBaseItem*> _upcomingItems;
     std::vector<UnitCountingBaseItem*> _currentItems;

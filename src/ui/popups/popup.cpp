@@ -12,6 +12,7 @@
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "ui/popups/popup_blocker.h"
 #include "ui/popups/popup_visibility_updater.h"
 #include "ui/sound/sound.h"
@@ -106,6 +107,9 @@ void Popup::Open() {
     const bool closedInStartUp = std::exchange(_isClosing, false);
     if (!isFilled) return AbandonOpening();
     SetActive(true);
+    // Laid out before it opens, so that a window that fits what it shows is placed by the size that it has now, not by
+    // that of its last showing.
+    RebuildLayout(GetNode());
     PlayOpenSound();
     ShowBlocker();
     ShowTouchBlocker();
