@@ -89,6 +89,9 @@ constexpr float kMostCoveredLineShare = 0.2f;
 // Of a round button's box, the share at each side that its corners leave empty.
 constexpr float kRoundCornerShare = 0.15f;
 
+// How far, in pixels, a window may stand from where it opened before: a rounding, not a move.
+constexpr float kMostPlaceDrift = 1;
+
 // Until what the popup animates as it opens, such as cards that pop in one after another, has come to rest: every text
 // is drawn, at a scale that holds from one frame to the next. The longest, a list of five notes, takes 2.5 s.
 void WaitUntilStill(Driver& driver, const Popup& popup) {
@@ -250,6 +253,26 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
         std::erase_if(samples,
                       [only](const PopupSampleState& sample) { return sample.type.find(only) == std::string::npos; });
 
+    // Where each sample's window stood at its first opening, by the screen's shape: a window opens at one place, in
+    // every language and at every opening, whatever it showed the last time. A window fitted to texts that run longer
+    // in one language keeps its middle, or its top when it stands under the HUD's counters.
+    std::map<std::string, Rect> places;
+    const auto expectAtItsPlace = [&](const Popup& popup, const std::string& sample, const std::string& name) {
+        const Rect rect = ScreenRect(popup.PopupContent());
+        const auto [first, isFirst] = places.try_emplace(sample, rect);
+        if (isFirst) return;
+        const Rect& was = first->second;
+        const auto near = [](float a, float b) { return std::abs(a - b) <= kMostPlaceDrift; };
+        const bool sameHeight = near(rect.Height(), was.Height());
+        const bool samePlace = near(rect.Center().x, was.Center().x) &&
+                               (sameHeight ? near(rect.min.y, was.min.y)
+                                           : near(rect.Center().y, was.Center().y) || near(rect.min.y, was.min.y) ||
+                                                 near(rect.max.y, was.max.y));
+        EXPECT_TRUE(samePlace) << name << " opens at " << rect.min.x << ", " << rect.min.y << " to " << rect.max.x
+                               << ", " << rect.max.y << " where it first stood at " << was.min.x << ", " << was.min.y
+                               << " to " << was.max.x << ", " << was.max.y;
+    };
+
     // German and Russian run longest, so they go first. Chosen as the settings choose them, so that what a popup says
     // of the language, as the settings popup does, is the language of its texts.
     for (const auto& [language, name] : {std::pair{"de", "German"},
@@ -263,14 +286,32 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
         for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
             Screen::Resize(screen);
             for (const auto& [type, state, makeSample] : samples) {
+                const std::string shape = Format("{0}{1}-{2}x{3}", type, state, screen.x, screen.y);
                 const std::string name = Format("{0}{1}-{2}-{3}x{4}", type, state, language, screen.x, screen.y);
                 SCOPED_TRACE(name);
                 const int missingPictures = Logged("Missing sprite");
                 // As a modal, so that it shows whatever else the game has opened.
-                const Ref<Popup> popup = game.popups->ShowPopup(type, makeSample(sample), true);
-                EXPECT_TRUE(driver.WaitUntil([&] { return popup->IsOpen(); }, 5));
-                driver.RunFrames(2);
-                WaitUntilStill(driver, *popup);
+                const auto open = [&] {
+                    Ref<Popup> opened = game.popups->ShowPopup(type, makeSample(sample), true);
+                    EXPECT_TRUE(driver.WaitUntil([&] { return opened->IsOpen(); }, 5));
+                    driver.RunFrames(2);
+                    WaitUntilStill(driver, *opened);
+                    return opened;
+                };
+                const auto close = [&](const Ref<Popup>& opened) {
+                    opened->Close();
+                    EXPECT_TRUE(driver.WaitUntil([&] { return !opened->IsRunning(); }, 5));
+                    sample.Closed();
+                };
+                // In the first language each opens twice, so that a window placed by what it showed the last time
+                // is seen to move even where its texts give it another size in every language.
+                if (language == std::string_view("de")) {
+                    const Ref<Popup> first = open();
+                    expectAtItsPlace(*first, shape, name + " (first)");
+                    close(first);
+                }
+                const Ref<Popup> popup = open();
+                expectAtItsPlace(*popup, shape, name);
                 ExpectFinished(*popup);
                 // A popup that brings its own day bar above the dimmer is seen with the HUD's out of sight, not with
                 // two of them one over the other.
@@ -294,9 +335,7 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
                     driver.Wait(3);
                     driver.Shot(Format("{0}/{1}.png", folder, name));
                 }
-                popup->Close();
-                EXPECT_TRUE(driver.WaitUntil([&] { return !popup->IsRunning(); }, 5));
-                sample.Closed();
+                close(popup);
                 EXPECT_EQ(Logged("Missing sprite"), missingPictures) << "it asks for a picture that the game lacks";
             }
         }
