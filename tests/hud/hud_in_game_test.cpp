@@ -30,6 +30,7 @@
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_data.h"
 #include "story/chat/chat_data.h"
@@ -269,6 +270,84 @@ TEST_F(HudInGame, TheAreaTheHudLeavesClearHoldsNoneOfItsButtons) {
         EXPECT_NEAR(hidden.max.y, clear.max.y, 1);
         StartFlow(visibility.Decrease("Test"));
         driver.Wait(1);
+    }
+}
+
+// A button of the garden's columns keeps what it draws in each of its states (the "Soon" tag, the countdown, the
+// vault's amount and its reset countdown) inside its own slot of the column, so that none of it lies on the button
+// above or below; a tag keeps off its own countdown.
+TEST_F(HudInGame, EveryFeaturesButtonKeepsItsTagAndCountdownInItsOwnSlot) {
+    struct State {
+        const char* button;
+        const char* state;
+        std::vector<const char*> parts;
+    };
+    const std::vector<State> states{
+        {"ShortEventAnnounceButton", "soon", {"SoonBadge", "Timer"}},
+        {"ShortEventButton", "running", {"Timer", "Button/Badge/Notification"}},
+        {"BattlePassAnnounceButton", "soon", {"StartingSoon", "Timer"}},
+        {"BattlePassButton", "running", {"Timer"}},
+        {"BattlePassButton", "claimable", {"Timer", "Badge"}},
+        {"PermanentEventHudButton", "running", {"Timer"}},
+        {"PermanentEventHudButton", "ended", {}},
+        {"DiamondVaultIconButton", "filling", {"Amount"}},
+        {"DiamondVaultIconButton", "full", {"Amount", "TimerFrame"}},
+        {"StarterPackButton", "running", {"Timer"}},
+        {"StarterPackButton", "discount", {"Timer", "DiscountMark"}},
+        {"GrowthFundButton", "running", {"Timer"}},
+        {"SpecialOffersButtons/EnergyButton", "running", {"Timer"}},
+    };
+    constexpr std::array kParts{"SoonBadge", "StartingSoon", "Timer", "TimerFrame",
+                                "Amount",    "DiscountMark", "Badge", "Button/Badge/Notification"};
+    constexpr std::array kTags{"SoonBadge", "StartingSoon"};
+    constexpr std::array kBadges{"Badge", "Button/Badge/Notification", "DiscountMark"};
+    driver.Settle();
+    Node& panel = Game().hud->MetaPanel().GetNode();
+    const auto put = [&](const State& state) {
+        Node& button = panel.Require(state.button);
+        button.SetActive(true);
+        if (Node* parent = button.Parent(); parent && parent->Name() == "SpecialOffersButtons") parent->SetActive(true);
+        for (const char* part : kParts) {
+            if (Node* node = button.Find(part)) node->SetActive(false);
+        }
+        for (const char* part : state.parts) {
+            for (Node* node = &button.Require(part); node != &button; node = node->Parent()) node->SetActive(true);
+        }
+    };
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        driver.Wait(0.5);
+        for (const State& state : states) {
+            SCOPED_TRACE(Format("{0} {1} at {2}x{3}", state.button, state.state, screen.x, screen.y));
+            // Every button of the columns shows, each in its first state, this one in the state tried.
+            for (const State& other : states) put(other);
+            put(state);
+            for (const char* column : {"MetaLeft", "MetaRight"}) RebuildLayout(panel.Require(column));
+            const Node& button = panel.Require(state.button);
+            const Rect slot = ScreenRect(button);
+            std::optional<Rect> tag, timer;
+            for (const char* name : state.parts) {
+                const Node& part = button.Require(name);
+                ASSERT_TRUE(part.IsActiveInHierarchy()) << name;
+                const Rect rect = ScreenRect(part);
+                EXPECT_GE(rect.min.x, -0.5f) << name << " is off the screen";
+                EXPECT_LE(rect.max.x, screen.x + 0.5f) << name << " is off the screen";
+                if (std::ranges::any_of(kBadges, [&](const char* badge) { return badge == std::string_view(name); })) {
+                    continue;  // A badge may lean over its button's corner.
+                }
+                // Screen points count up from the bottom.
+                EXPECT_GE(rect.min.y, slot.min.y - 0.5f)
+                    << name << " hangs " << slot.min.y - rect.min.y << " px below its slot";
+                EXPECT_LE(rect.max.y, slot.max.y + 0.5f)
+                    << name << " stands " << rect.max.y - slot.max.y << " px above its slot";
+                if (std::ranges::any_of(kTags, [&](const char* t) { return t == std::string_view(name); })) tag = rect;
+                if (std::string_view(name).starts_with("Timer")) timer = rect;
+            }
+            if (tag && timer) {
+                const Rect overlap = tag->Intersection(*timer);
+                EXPECT_TRUE(overlap.IsEmpty() || overlap.Height() < 0.5f) << "the tag lies on its own countdown";
+            }
+        }
     }
 }
 
