@@ -14,7 +14,9 @@
 #include "events/short/short_event_screens.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/popups/notice_popups.h"
+#include "hud/screen/energy_hud_item.h"
 #include "hud/screen/hud_manager.h"
+#include "hud/widgets/default_currency_button.h"
 #include "locations/location_change_manager.h"
 #include "locations/meta_location_data.h"
 #include "offers/starter_pack/starter_pack_manager.h"
@@ -420,6 +422,22 @@ TEST_P(ShortEventShape, TheBoardHasAFrameOfItsOwnAndNothingOfTheMainBoardsRowsBe
     for (const VisibleItem& item : ListVisible(&canvas.Require("CurrenciesPanel/Energy"))) {
         if (item.text.empty() && item.sprite.empty()) continue;
         EXPECT_FALSE(item.rect.Overlaps(title)) << "the energy counter's " << item.text << item.sprite;
+    }
+    // Each counter comes down to where the HUD's own stands, at its size, whatever the screen's shape.
+    const IHudVisibilityManager& hud = Game().hud->HudVisibilityManager();
+    for (const auto& [type, counter, own] :
+         {std::tuple<UnitType, const char*, const Node*>{UnitType::Energy, "Energy",
+                                                         &Game().hud->EnergyHudItem().GetNode()},
+          {UnitType::BronzeCoins, "SoftCurrencyButton", &Game().hud->SoftCurrencyButton().GetNode()},
+          {UnitType::Diamonds, "HardCurrencyButton", &Game().hud->HardCurrencyButton().GetNode()}}) {
+        counters.MoveButtonToCollect(type);
+        driver.Wait(1);
+        const Rect shown = ScreenRect(counters.Require(counter));
+        const Rect place = hud.RestingScreenRect(*own);
+        EXPECT_NEAR(shown.min.x, place.min.x, 2) << counter;
+        EXPECT_NEAR(shown.max.x, place.max.x, 2) << counter;
+        EXPECT_NEAR(shown.Center().y, place.Center().y, 2) << counter;
+        EXPECT_NEAR(shown.Height(), place.Height(), 2) << counter;
     }
     CloseBoard();
     EXPECT_TRUE(driver.FindVisible("TopRow")) << "the main board's rows come back";

@@ -28,7 +28,9 @@
 #include "events/short/short_event_screens.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/board/unit_queue_button.h"
+#include "hud/screen/energy_hud_item.h"
 #include "hud/screen/hud_manager.h"
+#include "hud/widgets/default_currency_button.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite_renderer.h"
@@ -90,7 +92,13 @@ void ShortEventGameplayController::Init(const ShortEventGameplayManager::BoardSe
     _closeButton->SetOnClick(Bind(&ShortEventGameplayController::OnClosePressed));
     _playButton->SetOnClick(Bind(&ShortEventGameplayController::OnPlayPressed));
     _unitGeneratingDevButton->SetOnClick(Bind([this] { _addUnitToQueue(0); }));
-    _shortEventGameplayCurrenciesPanel->Init(services.currencies, services.energyData, services.combinedMarket);
+    _shortEventGameplayCurrenciesPanel->Init(
+        services.currencies, services.energyData, services.combinedMarket, Bind([hud = &services.hud](UnitType type) {
+            const Node& counter = type == UnitType::Energy     ? hud->EnergyHudItem().GetNode()
+                                  : type == UnitType::Diamonds ? hud->HardCurrencyButton().GetNode()
+                                                               : hud->SoftCurrencyButton().GetNode();
+            return hud->HudVisibilityManager().RestingScreenRect(counter);
+        }));
     BuildBoard();
 }
 

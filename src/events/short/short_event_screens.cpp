@@ -1,6 +1,7 @@
 #include "events/short/short_event_screens.h"
 
 #include <algorithm>
+#include <array>
 
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
@@ -13,6 +14,7 @@
 #include "hud/widgets/default_currency_button.h"
 #include "platform/animation/animator.h"
 #include "platform/json/mapper.h"
+#include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/scene/properties.h"
 #include "platform/scene/template.h"
@@ -264,7 +266,9 @@ void ShortEventGameplayCurrenciesPanel::Awake() {
 
 void ShortEventGameplayCurrenciesPanel::Init(const ICurrenciesManager& currenciesManager,
                                              const EnergyDataManager& energyDataManager,
-                                             const ICombinedMarketManager& combinedMarketManager) {
+                                             const ICombinedMarketManager& combinedMarketManager,
+                                             CounterPlace hudCounterPlace) {
+    _hudCounterPlace = std::move(hudCounterPlace);
     _hardCurrencyButton->Init(currenciesManager, combinedMarketManager, CurrencyType::HardCurrency, Bind([] {}));
     _softCurrencyButton->Init(currenciesManager, combinedMarketManager, CurrencyType::SoftCurrency, Bind([] {}));
     _energyHudItem->Init(energyDataManager, Bind([] {}));
@@ -276,11 +280,37 @@ void ShortEventGameplayCurrenciesPanel::Init(const ICurrenciesManager& currencie
 }
 
 void ShortEventGameplayCurrenciesPanel::MoveButtonToCollect(UnitType type) {
+    StandWhereTheHudsCountersRest();
     const size_t index = type == UnitType::Energy ? 2 : type == UnitType::Diamonds ? 1 : 0;
     _animationItems[index]->MoveButtonToCollect();
 }
 
+// The board's canvas keeps its height while a taller screen shows more around it, and the HUD's counters spread out
+// on a wider one: their places are taken afresh each time.
+void ShortEventGameplayCurrenciesPanel::StandWhereTheHudsCountersRest() const {
+    if (!_hudCounterPlace) return;
+    const std::array types{UnitType::BronzeCoins, UnitType::Diamonds, UnitType::Energy};
+    for (size_t i = 0; i < _animationItems.size(); ++i) {
+        const Rect place = _hudCounterPlace(types[i]);
+        if (place.IsEmpty()) continue;
+        Node& node = _animationItems[i]->GetNode();
+        const Node& parent = *node.Parent();
+        const Vec2 origin = ScreenToLocal(parent, Vec2(0));
+        const Vec2 perPixel = glm::abs(ScreenToLocal(parent, Vec2(1)) - origin);
+        const Vec2 size = place.Size() * perPixel;
+        const float scale = size.y / node.Size().y;
+        node.SetLocalScale(scale);
+        node.SetSize({size.x / scale, node.Size().y});
+        const float shift = (place.min.x - ScreenRect(node).min.x) * perPixel.x;
+        node.SetLocalPosition(Vec2(node.LocalPosition().x + shift, node.LocalPosition().y));
+        if (i == 0) {
+            SetScreenPosition(*_containerTransform, {ScreenPosition(*_containerTransform).x, place.Center().y});
+        }
+    }
+}
+
 Vec2 ShortEventGameplayCurrenciesPanel::GetFlyingPosition(UnitType type) const {
+    StandWhereTheHudsCountersRest();
     const float y = _containerTransform->Position().y;
     switch (type) {
         case UnitType::Energy: return {_energyHudItem->GetNode().Position().x, y};

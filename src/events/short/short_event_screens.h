@@ -109,8 +109,12 @@ private:
 
 class ShortEventGameplayCurrenciesPanel final : public Component {
 public:
+    // Where the HUD's counter of energy, diamonds or coins stands when it rests, in screen pixels: the panel's
+    // counters come down to the same place, at the same size, whatever the screen's shape.
+    using CounterPlace = Fn<Rect(UnitType)>;
+
     void Init(const ICurrenciesManager& currenciesManager, const EnergyDataManager& energyDataManager,
-              const ICombinedMarketManager& combinedMarketManager);
+              const ICombinedMarketManager& combinedMarketManager, CounterPlace hudCounterPlace = {});
     void MoveButtonToCollect(UnitType type);
     void Dispose();
     // Where a collected unit of that type flies, in the world.
@@ -127,12 +131,14 @@ public:
 private:
     void Awake() override;
     void Load(const Json& properties) override;
+    void StandWhereTheHudsCountersRest() const;
 
     DefaultCurrencyButton* _hardCurrencyButton = nullptr;
     DefaultCurrencyButton* _softCurrencyButton = nullptr;
     Tidewater::EnergyHudItem* _energyHudItem = nullptr;
     Node* _containerTransform = nullptr;
     std::vector<ShortEventCurrencyAnimationItem*> _animationItems;
+    CounterPlace _hudCounterPlace;
 };
 
 }  // namespace Tidewater

@@ -8,6 +8,10 @@
 #include "core/commands/command.h"
 #include "core/events/updating_value.h"
 
+namespace Platform {
+class Node;
+}  // namespace Platform
+
 namespace Tidewater {
 
 class IBlocker {
@@ -45,6 +49,9 @@ public:
     // The part of the screen, in pixels from its bottom left, that the panels shown leave clear when they rest: below
     // what the top ones draw, above the bottom ones and between the side ones, their countdowns and badges included.
     virtual Rect ClearArea() const = 0;
+    // Where a node of a panel stands on the screen (pixels from the bottom left) when its panel rests, also while the
+    // panel is slid away.
+    virtual Rect RestingScreenRect(const Node& node) const = 0;
     // Whether a picture or a text of a panel, as it stands now, lies over some of the rectangle (screen pixels from the
     // bottom left).
     virtual bool DrawsOver(const Rect& screen) const = 0;

@@ -99,9 +99,7 @@ Rect HudVisibilityManager::ClearArea() const {
         std::optional<Rect> drawn = DrawnBox(*panel.node);
         if (!drawn) continue;
         // A panel that is sliding, or hidden, is taken where it rests.
-        const Vec2 origin = ScreenToLocal(*parent, Vec2(0));
-        const Vec2 perPixel = ScreenToLocal(*parent, Vec2(1)) - origin;
-        const Vec2 shift = (panel.restingPosition - panel.node->AnchoredPosition()) / perPixel;
+        const Vec2 shift = RestingShift(panel);
         drawn = Rect{drawn->min + shift, drawn->max + shift};
         switch (panel.side) {
             case HudPanelType::Top: clear.max.y = std::min(clear.max.y, drawn->min.y); break;
@@ -111,6 +109,26 @@ Rect HudVisibilityManager::ClearArea() const {
         }
     }
     return clear;
+}
+
+Vec2 HudVisibilityManager::RestingShift(const Panel& panel) const {
+    const Node& parent = *panel.node->Parent();
+    const Vec2 origin = ScreenToLocal(parent, Vec2(0));
+    const Vec2 perPixel = ScreenToLocal(parent, Vec2(1)) - origin;
+    return (panel.restingPosition - panel.node->AnchoredPosition()) / perPixel;
+}
+
+Rect HudVisibilityManager::RestingScreenRect(const Node& node) const {
+    const Rect rect = ScreenRect(node);
+    for (const Panel& panel : _panels) {
+        if (!panel.node->Parent()) continue;
+        for (const Node* above = &node; above; above = above->Parent()) {
+            if (above != panel.node) continue;
+            const Vec2 shift = RestingShift(panel);
+            return {rect.min + shift, rect.max + shift};
+        }
+    }
+    return rect;
 }
 
 bool HudVisibilityManager::DrawsOver(const Rect& screen) const {

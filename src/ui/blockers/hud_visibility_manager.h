@@ -21,6 +21,7 @@ public:
     void ChangeRightPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Right}, state); }
     void ChangeLeftPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Left}, state); }
     Rect ClearArea() const override;
+    Rect RestingScreenRect(const Node& node) const override;
     bool DrawsOver(const Rect& screen) const override;
 
 private:
@@ -35,6 +36,8 @@ private:
     void Awake() override;
     CommandPtr GetVisibilityCommand(const std::string& source) override;
     Vec2 HiddenPosition(const Panel& panel) const;
+    // How far, in screen pixels, the panel is from where it rests.
+    Vec2 RestingShift(const Panel& panel) const;
 
     std::vector<Panel> _panels;
     SafeArea* _safeArea = nullptr;
