@@ -1,17 +1,22 @@
 // After a task and its story, the next task's star is in sight and clear of the HUD, and so are the heads of the cast,
 // on a phone, on the narrowest screen the game is played on and on a tablet.
+#include "core/commands/flow.h"
 #include "driver/game_test.h"
 #include "driver/player.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
+#include "hud/screen/meta_panel.h"
 #include "locations/location_change_manager.h"
 #include "meta/decor/decor_hud.h"
 #include "meta/decor/decor_items.h"
 #include "meta/decor/to_do_star_button.h"
 #include "meta/scene/meta_scene_bridge.h"
 #include "platform/animation/figure.h"
+#include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
+#include "scenes/meta_controller.h"
 #include "story/characters/characters_container.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/camera/camera_controller.h"
@@ -109,6 +114,105 @@ TEST_P(NextStar, AfterEachOfTheFirstTasksNobodyStandsWithTheirHeadUnderTheCounte
     }
     EXPECT_GT(looked, 10);
 }
+
+// With both columns at their longest, nobody whom the camera leaves standing under one of them stays there once the
+// next star is shown, where the star leaves room on the other side and the camera can go: the view steps across.
+class NextStarBesideTheColumns : public GameTest, public testing::WithParamInterface<Vec2i> {
+protected:
+    NextStarBesideTheColumns() : GameTest({.screenSize = GetParam()}) {}
+};
+
+TEST_P(NextStarBesideTheColumns, WhoeverStandsUnderAColumnIsBroughtOutBesideIt) {
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->CompleteStep(step);
+    driver.Settle();
+    Node& panel = Game().hud->MetaPanel().GetNode();
+    for (const char* button :
+         {"StarterPackButton", "GrowthFundButton", "DiamondVaultIconButton", "PermanentEventsButton",
+          "BattlePassButton", "BattlePassAnnounceButton", "ShortEventButton"}) {
+        panel.Require(button).SetActive(true);
+    }
+    driver.Wait(0.5);
+    const IHudVisibilityManager& hud = Game().hud->HudVisibilityManager();
+    auto* meta = Game().scene.GetComponentInChildren<MetaController>();
+    ASSERT_TRUE(meta);
+    const auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+    ASSERT_TRUE(people);
+    CameraController& camera = *Game().camera;
+    const auto boxOf = [](const Figure& figure) {
+        return WorldToScreenFor(figure.GetNode()).Apply(figure.WorldBounds());
+    };
+    const auto covers = [](const std::optional<Rect>& column, const Rect& box) {
+        return column && !column->Intersection(box).IsEmpty() && column->Intersection(box).Width() > 0.5f &&
+               column->Intersection(box).Height() > 0.5f;
+    };
+    int brought = 0;
+    for (const CharactersName name : EnumValues<CharactersName>()) {
+        const AICharacter2DControl* one = people->FindCreated(name);
+        const Figure* figure = one && one->IsActiveSelf() ? one->GetNode().GetComponentInChildren<Figure>() : nullptr;
+        if (!figure) continue;
+        for (const HudPanelType side : {HudPanelType::Left, HudPanelType::Right}) {
+            SCOPED_TRACE(Format("{0} under the {1} column", EnumName(name), EnumName(side)));
+            const std::optional<Rect> column = hud.RestingDrawnBox(side);
+            ASSERT_TRUE(column);
+            // The camera puts the figure's middle under the column's.
+            const Rect before = boxOf(*figure);
+            const Vec2 screenShift = column->Center() - before.Center();
+            const Platform::Camera& view = camera.Camera();
+            const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+            const Vec2 move = view.ScreenToWorld(middle - screenShift) - view.ScreenToWorld(middle);
+            camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(move, 0));
+            driver.RunFrames(1);
+            if (!covers(column, boxOf(*figure))) continue;  // The camera cannot take them there.
+            StartFlow(meta->GetTaskCompletePostProcess());
+            driver.Wait(1.5);
+            const Rect after = boxOf(*figure);
+            if (!covers(column, after)) {
+                ++brought;
+                continue;
+            }
+            // Left there only where the camera or the star had no more room that way, or someone stands under the
+            // other column.
+            const bool isPinned = !camera.IsCameraInside(Vec2(side == HudPanelType::Left ? -0.05f : 0.05f, 0));
+            bool isStarAtTheEdge = false;
+            const Rect clear = hud.ClearArea();
+            const float width = Screen::Size().x;
+            // A star bobs, and is framed as it stands at the top of its bob and fully grown.
+            constexpr float kBob = 16;
+            for (const ToDoListTaskData* task : Game().todoList->AvailableTasks().Value()) {
+                const auto* item = dynamic_cast<MetaSceneDecorItem*>(
+                    Game().metaSceneBridge->GetMetaSceneDecorBaseItemByTaskID(task->ID));
+                if (!item || !item->Hud() || !item->Hud()->ToDoStarButton().GetNode().IsActiveInHierarchy()) continue;
+                const Rect star = ScreenRect(item->Hud()->ToDoStarButton().GetNode());
+                isStarAtTheEdge |= side == HudPanelType::Left
+                                       ? star.max.x >= std::min(clear.max.x, width * 0.97f) - kBob
+                                       : star.min.x <= std::max(clear.min.x, width * 0.03f) + kBob;
+            }
+            const std::optional<Rect> other =
+                hud.RestingDrawnBox(side == HudPanelType::Left ? HudPanelType::Right : HudPanelType::Left);
+            // Whether someone stands under the other column, or would once the view had stepped far enough.
+            const float step = side == HudPanelType::Left ? column->max.x - after.min.x : column->min.x - after.max.x;
+            bool isAnyoneUnderTheOther = false;
+            for (const CharactersName someone : EnumValues<CharactersName>()) {
+                const AICharacter2DControl* control = people->FindCreated(someone);
+                const Figure* drawn =
+                    control && control->IsActiveSelf() ? control->GetNode().GetComponentInChildren<Figure>() : nullptr;
+                if (!drawn) continue;
+                const Rect box = boxOf(*drawn);
+                isAnyoneUnderTheOther |=
+                    covers(other, box) || covers(other, Rect{box.min + Vec2(step, 0), box.max + Vec2(step, 0)});
+            }
+            EXPECT_TRUE(isPinned || isStarAtTheEdge || isAnyoneUnderTheOther)
+                << "still under it: " << after.min.x << " to " << after.max.x << " against the column's "
+                << column->min.x << " to " << column->max.x;
+        }
+    }
+    EXPECT_GT(brought, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, NextStarBesideTheColumns,
+                         testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NextStar, testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)),
                          [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });

@@ -1,5 +1,8 @@
 #include "meta/scene/estate_services.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/commands/flow.h"
 #include "meta/decor/decor_hud.h"
 #include "meta/decor/decor_items.h"
@@ -71,6 +74,48 @@ float LiftOutFromUnderTheTop(const Rect& clear, Vec2 shift) {
     return lift;
 }
 
+// The figures of the garden in sight, on the screen.
+std::vector<Rect> FiguresOnTheScreen() {
+    std::vector<Rect> boxes;
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    for (const Node* root : Scene::Roots()) {
+        for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
+            if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
+            const Rect box = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+            if (box.Overlaps(screen)) boxes.push_back(box);
+        }
+    }
+    return boxes;
+}
+
+bool Covers(const std::optional<Rect>& column, const Rect& box) {
+    if (!column) return false;
+    const Rect overlap = column->Intersection(box);
+    return !overlap.IsEmpty() && overlap.Width() > 0.5f && overlap.Height() > 0.5f;
+}
+
+// How far the garden must move across the screen, after `shift`, so that nobody stands under the columns of buttons
+// at the sides, their countdowns included: towards the side that nobody would then stand under. Zero when people stand
+// under both, or when a move clear of one column would put someone under the other.
+float StepOutFromUnderTheColumns(const IHudVisibilityManager& hud, Vec2 shift) {
+    const std::optional<Rect> left = hud.RestingDrawnBox(HudPanelType::Left);
+    const std::optional<Rect> right = hud.RestingDrawnBox(HudPanelType::Right);
+    std::vector<Rect> people = FiguresOnTheScreen();
+    for (Rect& box : people) box = {box.min + shift, box.max + shift};
+    float rightwards = 0, leftwards = 0;
+    for (const Rect& box : people) {
+        if (Covers(left, box)) rightwards = std::max(rightwards, left->max.x + kHeadRoom - box.min.x);
+        if (Covers(right, box)) leftwards = std::min(leftwards, right->min.x - kHeadRoom - box.max.x);
+    }
+    if (rightwards > 0 && leftwards < 0) return 0;
+    const float step = rightwards > 0 ? rightwards : leftwards;
+    const bool coversAnother = std::ranges::any_of(people, [&](const Rect& box) {
+        const Rect moved{box.min + Vec2(step, 0), box.max + Vec2(step, 0)};
+        return Covers(step > 0 ? right : left, moved);
+    });
+    return coversAnother ? 0 : step;
+}
+
 }  // namespace
 
 DecorItemServices EstateServices::ForDecorItems(DecorHudFactory& hudFactory) const {
@@ -134,6 +179,10 @@ CommandPtr EstateServices::GetShowNextStarCommand() const {
     // counters and the day's bar.
     const float room = std::max(0.f, shown->min.y + shift.y - frame.min.y);
     shift.y -= std::min(LiftOutFromUnderTheTop(clear, shift), room);
+    // And across, as far as the star allows, to bring out whoever would stand under the columns at the sides.
+    const float step = StepOutFromUnderTheColumns(hud, shift);
+    if (step > 0) shift.x += std::min(step, std::max(0.f, frame.max.x - (shown->max.x + shift.x)));
+    if (step < 0) shift.x += std::max(step, -std::max(0.f, shown->min.x + shift.x - frame.min.x));
     if (glm::length(shift) < kLeastStarMove) return Action();
     const Platform::Camera& view = camera.Camera();
     const Vec2 middle = screen / 2.f;

@@ -5,6 +5,8 @@
 // The count changes when the command starts. The source only names the requester in the log.
 #pragma once
 
+#include <optional>
+
 #include "core/commands/command.h"
 #include "core/events/updating_value.h"
 
@@ -52,6 +54,8 @@ public:
     // Where a node of a panel stands on the screen (pixels from the bottom left) when its panel rests, also while the
     // panel is slid away.
     virtual Rect RestingScreenRect(const Node& node) const = 0;
+    // What the shown panels of that side draw when they rest, in screen pixels; none when nothing of them shows.
+    virtual std::optional<Rect> RestingDrawnBox(HudPanelType side) const = 0;
     // Whether a picture or a text of a panel, as it stands now, lies over some of the rectangle (screen pixels from the
     // bottom left).
     virtual bool DrawsOver(const Rect& screen) const = 0;

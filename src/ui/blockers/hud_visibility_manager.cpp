@@ -118,6 +118,19 @@ Vec2 HudVisibilityManager::RestingShift(const Panel& panel) const {
     return (panel.restingPosition - panel.node->AnchoredPosition()) / perPixel;
 }
 
+std::optional<Rect> HudVisibilityManager::RestingDrawnBox(HudPanelType side) const {
+    std::optional<Rect> box;
+    for (const Panel& panel : _panels) {
+        if (panel.side != side || !panel.node->IsActiveInHierarchy() || !panel.node->Parent()) continue;
+        const std::optional<Rect> drawn = DrawnBox(*panel.node);
+        if (!drawn) continue;
+        const Vec2 shift = RestingShift(panel);
+        const Rect resting{drawn->min + shift, drawn->max + shift};
+        box = box ? Rect{glm::min(box->min, resting.min), glm::max(box->max, resting.max)} : resting;
+    }
+    return box;
+}
+
 Rect HudVisibilityManager::RestingScreenRect(const Node& node) const {
     const Rect rect = ScreenRect(node);
     for (const Panel& panel : _panels) {

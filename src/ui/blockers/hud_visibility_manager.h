@@ -22,6 +22,7 @@ public:
     void ChangeLeftPanelVisibility(bool state) { ChangePanelsVisibilityByType({HudPanelType::Left}, state); }
     Rect ClearArea() const override;
     Rect RestingScreenRect(const Node& node) const override;
+    std::optional<Rect> RestingDrawnBox(HudPanelType side) const override;
     bool DrawsOver(const Rect& screen) const override;
 
 private:
