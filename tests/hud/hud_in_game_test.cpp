@@ -273,6 +273,43 @@ TEST_F(HudInGame, TheAreaTheHudLeavesClearHoldsNoneOfItsButtons) {
     }
 }
 
+// However many digits a balance has, its number keeps clear of the pill's "+", readable, with the book's
+// button beside the pills too, at every shape.
+TEST_F(HudInGame, ABalanceOfManyDigitsKeepsClearOfItsPillsButtons) {
+    Node& counters = Game().hud->Require("TopPanel/Counters");
+    counters.Require("ElementCollectionButton").SetActive(true);
+    for (const char* plus :
+         {"SoftCurrencyButton/Pill/Row/Plus", "HardCurrencyButton/Pill/Row/Plus", "Energy/EnergyButton/Row/Plus"})
+        counters.Require(plus).SetActive(true);
+    Game().energyData->ChangeEnergyCount(899);
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        // From the 100 of each that a game starts with.
+        for (const auto& [balance, added] : {std::pair{"1108", 1008}, {"9999", 8891}, {"88.8K", 78889}}) {
+            for (const CurrencyType type : {CurrencyType::SoftCurrency, CurrencyType::HardCurrency}) {
+                Game().currencies->UpdateCurrency(type, added);
+            }
+            driver.Wait(2);
+            ASSERT_EQ(counters.Require<Label>("SoftCurrencyButton/Pill/Row/Count").Text(), balance);
+            for (const char* pill : {"SoftCurrencyButton/Pill", "HardCurrencyButton/Pill", "Energy/EnergyButton"}) {
+                SCOPED_TRACE(Format("{0} of {1} at {2}x{3}", pill, balance, screen.x, screen.y));
+                const std::string row = std::string(pill) + "/Row/";
+                Node& plus = counters.Require(row + "Plus");
+                const auto& count = counters.Require<Label>(row + "Count");
+                const Rect text =
+                    WorldToScreenFor(count.GetNode()).Apply(count.GetNode().LocalToWorld().Apply(count.LocalBounds()));
+                const Rect button = ScreenRect(plus);
+                // A gap as wide as a thin stroke of the figures at the least.
+                EXPECT_GE(button.min.x - text.max.x, 6 * Canvas::ScaleFactor()) << count.Text() << " runs into the +";
+                EXPECT_GE(count.ShownFontSize(), 28) << count.Text();
+            }
+        }
+        for (const CurrencyType type : {CurrencyType::SoftCurrency, CurrencyType::HardCurrency}) {
+            Game().currencies->UpdateCurrency(type, -88788);
+        }
+    }
+}
+
 // A button of the garden's columns keeps what it draws in each of its states (the "Soon" tag, the countdown, the
 // vault's amount and its reset countdown) inside its own slot of the column, so that none of it lies on the button
 // above or below; a tag keeps off its own countdown.
