@@ -6,6 +6,7 @@
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/render/image.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
@@ -284,6 +285,43 @@ TEST_F(Scenes, APictureThatCoversTheGardenFillsEveryShapeOfScreenAndShowsItsPeop
             ASSERT_TRUE(Finishes(run, 6)) << name;
             driver.Settle(5);
         }
+    }
+}
+
+// A picture that covers the garden comes and goes, with its bands, only while the screen is white: never over the
+// garden in plain view, and never while the fade lies over it half clear, which turns the fade's white grey.
+TEST_F(Scenes, APictureThatCoversTheGardenComesAndGoesWhileTheScreenIsWhite) {
+    const auto whiteness = [this] {
+        const Node* fade = driver.FindVisible("FadeImage");
+        return fade ? fade->GetComponent<Image>()->Alpha() : 0.f;
+    };
+    for (const char* name :
+         {"GuestArrival", "JosephArrival", "JacquelineArrival", "SheriffArrival", "GardenerArrival", "Coffee"}) {
+        const CommandPtr run = Start(name);
+        bool shown = false;
+        float wasWhite = 0;
+        int changes = 0;
+        for (int frame = 0; frame < 90 * 30 && !run->IsComplete(); ++frame) {
+            driver.Wait(1.0 / 30);
+            const bool nowShown = driver.FindVisible("Bands") != nullptr;
+            const float white = whiteness();
+            if (nowShown != shown) {
+                ++changes;
+                EXPECT_GE(std::max(wasWhite, white), 0.9f)
+                    << name << ": the picture " << (nowShown ? "came" : "went") << " at " << frame / 30.f << " s";
+            }
+            shown = nowShown;
+            wasWhite = white;
+            if (frame % 30 == 29) {
+                for (const char* button : {"ChatContinueButton", "DoItButton", "Answer"}) {
+                    if (driver.FindVisible(button)) driver.Tap(button);
+                }
+                if (driver.FindVisible("ShowNextBlockButton")) TapChatArea(driver);
+            }
+        }
+        ASSERT_TRUE(run->IsComplete()) << name;
+        EXPECT_EQ(changes, 2) << name;
+        driver.Settle(5);
     }
 }
 

@@ -128,20 +128,26 @@ class DogBirthdayAnimationItem final : public GardenAnimationItem {
     float _backgroundAlpha = 0.8f;
 };
 
+// The picture comes and goes with the bands that frame it on a narrow screen, both while the screen is white: the
+// bands shown before the fade would cover the garden with their dark, and the fade from white would go through grey.
 class ZezezCoffeeAnimationItem final : public GardenAnimationItem {
-    void ResetObjects() override { Require("Picture").SetActive(false); }
+    void ResetObjects() override { SetPictureActive(false); }
+
+    void SetPictureActive(bool isActive) {
+        for (const char* path : {"Bands", "Picture"}) Require(path).SetActive(isActive);
+    }
 
     ConsecutivePtr ConstructAnimationCommand() override {
         return Consecutive(
             {
                 Show(),
                 FadeToWhite(),
-                Show("Picture"),
+                Do([this] { SetPictureActive(true); }),
                 FadeFromWhite(),
                 Delay(1),
                 ChatUnlessSkipped("39"),
                 FadeToWhite(),
-                Hide("Picture"),
+                Do([this] { SetPictureActive(false); }),
                 FadeFromWhite(),
                 Hide(),
             },
