@@ -63,6 +63,7 @@ struct ChatRecorder final : IChatManager {
         ids.push_back(data.Id);
         return Action();
     }
+    CommandPtr GetChatCommandUnder(const IdRemoteCommandData& data, float) override { return GetChatCommand(data); }
     void SetChatItem(ChatContainerItem&, ChatButtonAnimationFactory&) override {}
     void DisposeChatItem() override {}
     void SetCharactersContainer(CharactersContainer&) override {}

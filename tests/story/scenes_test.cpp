@@ -1,4 +1,5 @@
 // The twelve scripted scenes in the running game: played out, skipped early and late, and cut off.
+#include "core/localization/language_manager.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decor_item_base.h"
 #include "meta/decor/fixed_decors.h"
@@ -323,6 +324,62 @@ TEST_F(Scenes, APictureThatCoversTheGardenComesAndGoesWhileTheScreenIsWhite) {
         EXPECT_EQ(changes, 2) << name;
         driver.Settle(5);
     }
+}
+
+// Over a picture that covers the garden, no bubble, portrait or answer of its chat rises over the faces of its
+// people, however many lines the chat has shown: on a phone of 9:16, a narrower one and a tablet.
+TEST_F(Scenes, TheChatOverAPictureKeepsBelowTheFacesOfItsPeople) {
+    // Each picture, by its path in the scene, and the bones at its people's chins.
+    const std::map<std::string, std::pair<std::string, std::vector<std::string>>> pictures = {
+        {"GuestArrival", {"Door/Picture", {"head"}}}, {"JosephArrival", {"Door/Picture", {"head"}}},
+        {"JacquelineArrival", {"Picture", {"head"}}}, {"SheriffArrival", {"Picture", {"head"}}},
+        {"GardenerArrival", {"Picture", {"head"}}},   {"Coffee", {"Picture", {"mayaHead", "alexHead"}}},
+    };
+    // The longest lines are those of the languages that take the most words.
+    for (const char* language : {"English", "German", "Russian"}) {
+        Game().language->SetLanguage(language);
+        for (const auto& [name, picture] : pictures) {
+            const auto& [path, heads] = picture;
+            for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+                Screen::Resize(screen);
+                const std::string at = Format("{0} in {1} at {2}x{3}", name, language, screen.x, screen.y);
+                const CommandPtr run = Start(name);
+                int looks = 0;
+                for (int second = 0; second < 120 && !run->IsComplete(); ++second) {
+                    driver.Wait(1);
+                    const Node* column = driver.FindVisible("Column");
+                    const Node* scene = driver.FindVisible(name);
+                    if (column && scene) {
+                        const Figure& figure = scene->Require<Figure>(path);
+                        // Screen heights run up from the foot.
+                        float chins = static_cast<float>(screen.y);
+                        for (const std::string& head : heads)
+                            chins =
+                                std::min(chins, WorldToScreenFor(figure.GetNode()).Apply(figure.BonePosition(head)).y);
+                        for (const Node* block : column->Require("Content").Children()) {
+                            if (!block->IsActiveSelf()) continue;
+                            float top = ScreenRect(*block).max.y;
+                            for (const char* part : {"Speak", "Speaker"}) {
+                                if (const Node* node = block->Find(part); node && node->IsActiveInHierarchy())
+                                    top = std::max(top, ScreenRect(*node).max.y);
+                            }
+                            ++looks;
+                            EXPECT_LE(top, chins + 2) << block->Name() << " of " << at << " after " << second
+                                                      << " s reaches up to " << top << ", the chins at " << chins;
+                        }
+                    }
+                    for (const char* button : {"ChatContinueButton", "DoItButton", "Answer"}) {
+                        if (driver.FindVisible(button)) driver.Tap(button);
+                    }
+                    if (driver.FindVisible("ShowNextBlockButton")) TapChatArea(driver);
+                }
+                ASSERT_TRUE(run->IsComplete()) << at;
+                EXPECT_GT(looks, 4) << at;
+                driver.Settle(5);
+            }
+        }
+    }
+    Game().language->SetLanguage("English");
 }
 
 TEST_F(Scenes, ASkipDuringTheWalkFromTheTaxiDoesNotWaitForIt) {

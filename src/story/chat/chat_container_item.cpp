@@ -270,6 +270,7 @@ CommandPtr ChatContainerItem::GetScrollCommand() {
     // height that is left over shows more of the scene.
     roof.max.y = std::min(roof.max.y,
                           GetNode().WorldRect().min.y + kHighestStackShare * Canvas::kHeight * Canvas::ScaleFactor());
+    if (_roof) roof.max.y = std::min(roof.max.y, *_roof);
     const float top = column.LocalToWorld().Inverse().Apply(roof).max.y - kStackTopMargin;
     float height = content.Size().y;
     const float spacing = content.Require<ColumnLayout>().Spacing().y;
@@ -348,6 +349,7 @@ void ChatContainerItem::FinishClosing() {
     for (ChatBlockBaseItem* item : _blockItems) item->Dispose();
     _isOnCompleteProcess = false;
     if (const auto next = std::exchange(_nextChat, {})) return StartChat(next->ChatBlockDataArray, next->Id);
+    _roof.reset();
     _onChatComplete.Invoke();
 }
 

@@ -52,6 +52,10 @@ public:
     float GetStackHeight(int lines) const;
     static constexpr float kHighestStackShare = 0.74f;
 
+    // For the chat that starts next, and those that its answers lead to, until the panel closes: the stack rises no
+    // higher than this, a height on the screen's canvases.
+    void SetRoof(float roof) { _roof = roof; }
+
     // When the panel has closed, and no answer has asked for another chat.
     const ISafeAction<>& OnChatComplete() const { return _onChatComplete; }
 
@@ -94,6 +98,7 @@ private:
     std::deque<Block> _dataList;
     std::string _currentId;
     std::optional<ChatData> _nextChat;
+    std::optional<float> _roof;
     int _seenBlocksCount = 0;
     bool _isBlockInSetProcess = false;
     // The continue button is appearing, or the panel is closing.

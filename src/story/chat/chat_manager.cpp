@@ -42,6 +42,15 @@ CommandPtr ChatManager::GetChatCommand(const IdRemoteCommandData& data) {
     }));
 }
 
+CommandPtr ChatManager::GetChatCommandUnder(const IdRemoteCommandData& data, float roof) {
+    return Consecutive({
+        Action(Bind([this, roof] {
+            if (const Ref<ChatContainerItem> panel = _chatContainerItem) panel->SetRoof(roof);
+        })),
+        GetChatCommand(data),
+    });
+}
+
 CommandPtr ChatManager::GetChatStartingCommand(const ChatData& chat) {
     return Lazy(Bind([this, chat]() -> CommandPtr {
         const Ref<ChatContainerItem> panel = _chatContainerItem;

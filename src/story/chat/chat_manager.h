@@ -32,6 +32,9 @@ public:
     virtual void RemoveCharactersContainer() = 0;
     // Completes when the chat has closed, or its location has gone. The chat is reported as started at once.
     virtual CommandPtr GetChatCommand(const IdRemoteCommandData& data) = 0;
+    // The same, over a picture that covers the screen: its bubbles, and those of the chats that its answers lead to,
+    // rise no higher than `roof`, a height on the screen's canvases, so that the picture's people stay in view.
+    virtual CommandPtr GetChatCommandUnder(const IdRemoteCommandData& data, float roof) = 0;
 };
 
 class ChatManager final : public Object, public IChatManager, public IRemoteCommandSupportable {
@@ -55,6 +58,7 @@ public:
     void SetCharactersContainer(CharactersContainer& charactersContainer) override;
     void RemoveCharactersContainer() override { _charactersContainer = nullptr; }
     CommandPtr GetChatCommand(const IdRemoteCommandData& data) override;
+    CommandPtr GetChatCommandUnder(const IdRemoteCommandData& data, float roof) override;
 
     RemoteCommandType GetRemoteCommandType() const override { return RemoteCommandType::Chat; }
     CommandPtr GetRemoteCommand(const std::string& json) override;

@@ -1,7 +1,10 @@
 #include "story/scenes/custom_animation_item.h"
 
+#include <algorithm>
+#include <limits>
 #include <stdexcept>
 
+#include "platform/animation/figure.h"
 #include "platform/scene/properties.h"
 #include "story/characters/character_visibility_manager.h"
 #include "story/characters/characters_container.h"
@@ -52,6 +55,16 @@ CommandPtr CustomAnimationBaseItem::UnlessSkipped(CommandFactory step) {
 
 CommandPtr CustomAnimationBaseItem::ChatUnlessSkipped(std::string id) {
     return UnlessSkipped(Bind([this, id] { return Services().chat.GetChatCommand({id}); }));
+}
+
+CommandPtr CustomAnimationBaseItem::ChatUnderPictureUnlessSkipped(std::string id, std::string picture,
+                                                                  std::vector<std::string> heads) {
+    return UnlessSkipped(Bind([this, id, picture, heads] {
+        const auto& figure = Require<Figure>(picture);
+        float roof = std::numeric_limits<float>::max();
+        for (const std::string& head : heads) roof = std::min(roof, figure.BonePosition(head).y);
+        return Services().chat.GetChatCommandUnder({id}, roof);
+    }));
 }
 
 void GardenAnimationItem::Init(const AnimationSceneServices& services, const GardenSceneObjects& garden) {

@@ -79,6 +79,9 @@ protected:
     CommandPtr FadeFromWhite() const;
     CommandPtr UnlessSkipped(CommandFactory step);
     CommandPtr ChatUnlessSkipped(std::string id);
+    // Over the picture that covers the screen, the figure at `picture`: the bubbles keep below the chins of its people,
+    // the bones named `heads`.
+    CommandPtr ChatUnderPictureUnlessSkipped(std::string id, std::string picture, std::vector<std::string> heads);
 
 private:
     std::string _animationName;

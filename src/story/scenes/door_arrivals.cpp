@@ -23,7 +23,7 @@ protected:
                 }),
                 FadeFromWhite(),
                 Delay(3),
-                ChatUnlessSkipped(std::move(chatId)),
+                ChatUnderPictureUnlessSkipped(std::move(chatId), "Picture", {"head"}),
                 FadeToWhite(),
                 Hide(),
                 FadeFromWhite(),

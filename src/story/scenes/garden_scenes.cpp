@@ -145,7 +145,7 @@ class ZezezCoffeeAnimationItem final : public GardenAnimationItem {
                 Do([this] { SetPictureActive(true); }),
                 FadeFromWhite(),
                 Delay(1),
-                ChatUnlessSkipped("39"),
+                ChatUnderPictureUnlessSkipped("39", "Picture", {"mayaHead", "alexHead"}),
                 FadeToWhite(),
                 Do([this] { SetPictureActive(false); }),
                 FadeFromWhite(),

@@ -133,7 +133,7 @@ class AlexArrivalAnimationItem final : public TaxiArrivalAnimationItem {
                     Alex().Queue("putting_down_bag_idle", true);
                 }),
                 Delay(3),
-                ChatUnlessSkipped("35"),
+                ChatUnderPictureUnlessSkipped("35", "Door/Picture", {"head"}),
                 FadeToWhite(),
                 Hide("Door"),
                 FadeFromWhite(),
@@ -162,7 +162,7 @@ class JosephArrivalAnimationItem final : public TaxiArrivalAnimationItem {
             Do([this] { Services().sound.PlaySfx(SfxText::GuestAppearsAtTheDoor); }),
             FadeFromWhite(),
             Delay(3),
-            ChatUnlessSkipped("95"),
+            ChatUnderPictureUnlessSkipped("95", "Door/Picture", {"head"}),
             FadeToWhite(),
             Do([this] { MoveCameraTo(Character(Joseph).Position()); }),
             Hide("Door"),
