@@ -628,9 +628,8 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
         }
         return area;
     };
-    // The panel covers the decor no more than it must: clear of it wherever the panel, its adviser whole, has room
-    // above or below it; else by no more than it lacks of that room. A decor as wide as the screen, as the walls of a
-    // room are, is let be.
+    // The panel, its adviser whole, keeps clear of the decor. A decor as wide as the screen, as the walls of a room
+    // are, is let be.
     const auto expectClear = [&](const std::string& id, const std::string& what) {
         const Popup* popup = driver.TopPopup();
         ASSERT_TRUE(popup) << what;
@@ -667,13 +666,12 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
         if (whole.Width() < screen.x * 0.9f)
             EXPECT_TRUE(whole.min.x >= -1 && whole.max.x <= screen.x + 1) << what << ": cut by a side";
         if (whole.Width() >= screen.x * 0.9f) return;
-        const float rims = 16 * Canvas::ScaleFactor();
-        const float lacks = panel->Height() + rims - std::max(screen.y - decor.max.y, decor.min.y);
         const Rect overlap = panel->Intersection(decor);
         const float covered = overlap.Width() > 0 ? std::max(0.f, overlap.Height()) : 0;
         // A look pops in, and may reach a few pixels past its size for a moment.
-        EXPECT_LE(covered, std::max(6.f, lacks + 6))
-            << what << ": the panel covers the decor by " << covered << " px, and lacks " << lacks << " px of room";
+        EXPECT_LE(covered, 6.f) << what << ": the panel covers the decor by " << covered << " px (panel "
+                                << panel->min.y << " to " << panel->max.y << ", decor " << decor.min.y << " to "
+                                << decor.max.y << ")";
     };
     for (const std::string& id : decors) {
         for (const Vec2i shape : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
@@ -688,6 +686,9 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
                 continue;
             }
             expectClear(id, at);
+            // With POPUP_PICTURES naming a folder, leaves a picture there of each choice as it opens.
+            if (const char* folder = std::getenv("POPUP_PICTURES"))
+                driver.Shot(Format("{0}/Look-{1}-{2}x{3}.png", folder, id, shape.x, shape.y));
             for (const char* look : {"Variation3", "Variation2", "Variation1"}) {
                 Press(look);
                 driver.Wait(1);
