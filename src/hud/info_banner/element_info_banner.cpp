@@ -1,5 +1,6 @@
 #include "hud/info_banner/element_info_banner.h"
 
+#include <limits>
 #include <stdexcept>
 
 #include "board/engine/elements/merge_core_game_settings.h"
@@ -49,7 +50,8 @@ void ElementInfoBanner::Awake() {
     _infoTextsHandler = &Require<InfoTextsHandler>();
     _infoBannerPanels = GetNode().GetComponentsInChildren<InfoBannerPanel>();
     _infoPanelDevButtons = &Require<InfoPanelDevButtons>("DevButtons");
-    _titleY = Require("Title").AnchoredPosition().y;
+    _title = &Require<Label>("Title");
+    _titleY = _title->GetNode().AnchoredPosition().y;
 }
 
 void ElementInfoBanner::Init(Services services) {
@@ -123,6 +125,7 @@ void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel,
     const float taken = kTextMargin + panel.GetNode().Size().x;
     Label& text = _infoTextsHandler->DescriptionText();
     _laidOutText = text.Text();
+    _laidOutTitle = _title->Text();
     Node& description = text.GetNode();
     Require("StartingPicture").SetActive(!hasTitle);
     const float picture = hasTitle ? 0 : kStartingPictureRoom;
@@ -139,7 +142,8 @@ void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel,
     const float top = -Require("Panels").OffsetMax().y;
     const float room = _laidOutHeight - top - description.OffsetMin().y;
     const float needed = std::min(room, text.PreferredHeight(description.Size().x));
-    const float lower = std::max(0.f, room - needed) / 2;
+    title.SetAnchoredPosition({title.AnchoredPosition().x, _titleY});
+    const float lower = std::min(std::max(0.f, room - needed) / 2, TitleRoomAboveButtons(panel));
     title.SetAnchoredPosition({title.AnchoredPosition().x, _titleY - lower});
     CustomLayoutBoxExtensions::SetTopOffset(description, top + lower);
     // A text shrunk to fit the whole room is shorter than the room: it stands in the middle of it.
@@ -149,9 +153,23 @@ void ElementInfoBanner::SetDescriptionTextPosition(const InfoBannerPanel& panel,
     }
 }
 
+// How far the title, standing at its top place, can go down before its line runs under the panel's buttons; as far
+// as it likes where its words end before them.
+float ElementInfoBanner::TitleRoomAboveButtons(const InfoBannerPanel& panel) const {
+    const Node& buttons = panel.GetNode();
+    if (!buttons.IsActiveInHierarchy() || buttons.Size().x <= 0) return std::numeric_limits<float>::infinity();
+    const Affine toBanner = GetNode().LocalToWorld().Inverse();
+    const Rect words = (toBanner * _title->GetNode().LocalToWorld()).Apply(_title->LocalBounds());
+    const Rect panelBox = (toBanner * buttons.LocalToWorld()).Apply(buttons.LocalRect());
+    if (_title->Text().empty() || words.max.x <= panelBox.min.x || words.min.x >= panelBox.max.x)
+        return std::numeric_limits<float>::infinity();
+    return std::max(0.f, words.min.y - panelBox.max.y);
+}
+
 void ElementInfoBanner::LateUpdate() {
     if (_laidOutPanel &&
-        (GetNode().Size().y != _laidOutHeight || _infoTextsHandler->DescriptionText().Text() != _laidOutText)) {
+        (GetNode().Size().y != _laidOutHeight || _infoTextsHandler->DescriptionText().Text() != _laidOutText ||
+         _title->Text() != _laidOutTitle)) {
         SetDescriptionTextPosition(*_laidOutPanel, _laidOutWithTitle);
     }
 }

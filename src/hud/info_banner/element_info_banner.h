@@ -4,6 +4,10 @@
 
 #include "hud/info_banner/info_banner_panels.h"
 
+namespace Platform {
+class Label;
+}  // namespace Platform
+
 namespace Tidewater {
 
 class InfoTextsHandler;
@@ -34,6 +38,7 @@ private:
     InfoBannerPanelType ChoosePanel(const InfoBannerPanelData& data) const;
     void SetDevButtonsVisibility();
     void SetDescriptionTextPosition(const InfoBannerPanel& panel, bool hasTitle);
+    float TitleRoomAboveButtons(const InfoBannerPanel& panel) const;
 
     Button* _infoButton = nullptr;
     InfoTextsHandler* _infoTextsHandler = nullptr;
@@ -49,6 +54,8 @@ private:
     float _laidOutHeight = 0;
     // The texts change at the end of their fade, after the layout that was made for them.
     std::string _laidOutText;
+    std::string _laidOutTitle;
+    Label* _title = nullptr;
 };
 
 }  // namespace Tidewater
