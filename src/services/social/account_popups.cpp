@@ -30,7 +30,7 @@ REGISTER_POPUP(BetterServerUserDataPopup, [](PopupSample& game) {
 REGISTER_POPUP(ConnectedToApplePopup, [](PopupSample&) { return ConnectedToApplePopupData{.IsSuccess = true}; });
 // A capture of the garden, as the screenshot routine would hand it over.
 REGISTER_POPUP(CameraPopup, [](PopupSample&) {
-    return CameraPopupData{.ScreenshotTexture = Sprite::Named("Characters/Backdrops/Garden")};
+    return CameraPopupData{.ScreenshotTexture = Sprite::Named("Characters/Backdrops/GuestHouse")};
 });
 REGISTER_POPUP(InviteFriendsPopup, [](PopupSample&) { return InviteFriendsPopupData(); });
 
