@@ -22,6 +22,7 @@
 #include "ui/buttons/the_button.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/text/text_typer.h"
 
 namespace Tidewater {
 namespace {
@@ -93,17 +94,24 @@ constexpr float kRoundCornerShare = 0.15f;
 constexpr float kMostPlaceDrift = 1;
 
 // Until what the popup animates as it opens, such as cards that pop in one after another, has come to rest: every text
-// is drawn, at a scale that holds from one frame to the next. The longest, a list of five notes, takes 2.5 s.
+// is drawn, whole, at a scale that holds from one frame to the next. The longest, a list of five notes, takes 2.5 s.
 void WaitUntilStill(Driver& driver, const Popup& popup) {
     std::vector<float> last;
     driver.WaitUntil(
         [&] {
+            // A text typed letter by letter is read whole, as a player who taps it on sees it, once it has begun.
+            bool isTyping = false;
+            for (TextTyper* typer : popup.GetNode().GetComponentsInChildren<TextTyper>()) {
+                if (!typer->IsActiveAndEnabled()) continue;
+                isTyping = isTyping || typer->IsTyping() || typer->TextComponent().Text().empty();
+                if (typer->IsTyping()) typer->Skip();
+            }
             std::vector<float> scales;
             for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
                 if (label->IsActiveAndEnabled() && !label->Text().empty())
                     scales.push_back(label->GetNode().WorldScale().y);
             }
-            const bool still = scales == last && std::ranges::find(scales, 0.0f) == scales.end();
+            const bool still = !isTyping && scales == last && std::ranges::find(scales, 0.0f) == scales.end();
             last = std::move(scales);
             return still;
         },
