@@ -55,6 +55,7 @@ REGISTER_COMPONENT(EmptyPopupVisibilityUpdater);
 REGISTER_COMPONENT(AlphaPopupVisibilityUpdater);
 REGISTER_COMPONENT(ScalePopupVisibilityUpdater);
 REGISTER_COMPONENT(SlidingPopupVisibilityUpdater);
+REGISTER_COMPONENT(GrowsWithScreen);
 
 void PopupVisibilityUpdater::Load(const Json& properties) {
     ReadProperty(properties, "duration", _duration);
@@ -118,6 +119,18 @@ CommandPtr SlidingPopupVisibilityUpdater::Slide(Popup& popup, Vec2 from, Vec2 to
     Node* content = &popup.PopupContent();
     return Animate(Bind([content, from] { content->SetAnchoredPosition(from); }),
                    Tweens::AnchoredMove(*content, to, duration), std::move(name));
+}
+
+void GrowsWithScreen::Load(const Json& properties) {
+    ReadProperty(properties, "most", _most);
+}
+
+void GrowsWithScreen::Fit(int axis) {
+    const Node* parent = GetNode().Parent();
+    if (axis != 1 || !parent || parent->Size().y <= 0) return;
+    float height = _madeHeight + std::max(0.f, parent->Size().y - Canvas::kHeight);
+    if (_most > 0) height = std::min(height, std::max(_most, _madeHeight));
+    if (std::abs(GetNode().Size().y - height) > 0.001f) GetNode().SetSize({GetNode().Size().x, height});
 }
 
 }  // namespace Tidewater

@@ -1,11 +1,12 @@
 // How a popup comes and goes: a component beside the popup on its root node. A popup that names none scales.
-// Properties: "duration" (0.5 s) and "closeDurationRatio" (0.8).
+// Properties: "duration" (0.5 s) and "closeDurationRatio" (0.8). Also how tall a window stands on a tall screen.
 #pragma once
 
 #include <map>
 
 #include "core/commands/command.h"
 #include "platform/scene/component.h"
+#include "platform/widgets/layout.h"
 
 namespace Platform {
 class CanvasGroup;
@@ -76,6 +77,20 @@ private:
 
     Vec2 _openPosition{0};
     Vec2 _closedPosition{0, -1920};
+};
+
+// On a window whose list scrolls: a screen taller than 9:16 gives it its extra height, so that the list shows more rows
+// rather than leaving the room bare. "most": the tallest it grows (no limit by default).
+class GrowsWithScreen final : public Platform::LayoutController {
+public:
+    void Fit(int axis) override;
+
+private:
+    void Load(const Json& properties) override;
+    void Awake() override { _madeHeight = GetNode().Size().y; }
+
+    float _madeHeight = 0;
+    float _most = 0;
 };
 
 }  // namespace Tidewater
