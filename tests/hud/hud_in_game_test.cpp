@@ -312,6 +312,30 @@ TEST_F(HudInGame, ABalanceOfManyDigitsKeepsClearOfItsPillsButtons) {
     }
 }
 
+// On a wide screen the counters keep a counter's width and spread out along the row, from its left end to its right.
+TEST_F(HudInGame, TheCountersKeepTheirWidthAndSpreadOutOnAWideScreen) {
+    Node& counters = Game().hud->Require("TopPanel/Counters");
+    for (const bool hasBook : {false, true}) {
+        counters.Require("ElementCollectionButton").SetActive(hasBook);
+        for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+            Screen::Resize(screen);
+            driver.Wait(0.2);
+            SCOPED_TRACE(Format("{0}x{1}{2}", screen.x, screen.y, hasBook ? " with the book" : ""));
+            const float unit = Canvas::ScaleFactor();
+            for (const char* pill : {"Energy", "SoftCurrencyButton", "HardCurrencyButton"}) {
+                EXPECT_LE(ScreenRect(counters.Require(pill)).Width(), 300 * unit + 0.5f) << pill;
+                EXPECT_NEAR(ScreenRect(counters.Require(pill)).Width(), ScreenRect(counters.Require("Energy")).Width(),
+                            0.5f)
+                    << pill;
+            }
+            const Rect row = ScreenRect(counters);
+            EXPECT_NEAR(ScreenRect(counters.Require("ProgressBarItem")).min.x, row.min.x, 0.5f);
+            const char* last = hasBook ? "ElementCollectionButton" : "HardCurrencyButton";
+            EXPECT_NEAR(ScreenRect(counters.Require(last)).max.x, row.max.x, 12 * unit + 0.5f) << last;
+        }
+    }
+}
+
 // A button of the garden's columns keeps what it draws in each of its states (the "Soon" tag, the countdown, the
 // vault's amount and its reset countdown) inside its own slot of the column, so that none of it lies on the button
 // above or below; a tag keeps off its own countdown.

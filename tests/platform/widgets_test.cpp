@@ -1,5 +1,6 @@
 #include "platform/render/image.h"
 #include "platform/scene/scene.h"
+#include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/widgets/dropdown.h"
 #include "platform/widgets/layout.h"
@@ -90,6 +91,33 @@ TEST_F(Widgets, RowsAndGridsFollowTheirActiveChildren) {
     RunFrames();
     EXPECT_EQ(layout.PreferredLength(1), 300);
     EXPECT_EQ(grid.Children()[6]->LocalPosition(), Vec3(-100, -100, 0));
+}
+
+// A flexible child that reaches its most keeps to it, and the rest of its share goes to the others: counters keep
+// their width on a wide row and the gaps between them grow.
+TEST_F(Widgets, AFlexibleChildGrowsNoFurtherThanItsMost) {
+    Node& row = InstantiateText(R"({"box": {"size": [1000, 100]}, "components": {"RowLayout": {}}, "children": [
+        {"name": "Pill", "box": {"size": [0, 50]}, "components": {"LayoutElement": {"width": 100, "flexible": 1, "maxWidth": 300}}},
+        {"name": "Gap", "box": {"size": [0, 50]}, "components": {"LayoutElement": {"width": 0, "flexible": 0.001}}},
+        {"name": "Other", "box": {"size": [0, 50]}, "components": {"LayoutElement": {"width": 100, "flexible": 1}}}]})",
+                                &canvas);
+    // Wide: the pill stops at its most; the gap and the other share the rest by their weights.
+    RunFrames();
+    const auto width = [&row](const char* name) { return row.Require(name).Size().x; };
+    EXPECT_FLOAT_EQ(width("Pill"), 300);
+    EXPECT_NEAR(width("Gap") + width("Other"), 700, 0.01);
+    EXPECT_LT(width("Gap"), 1);
+    // Narrow: nobody reaches a most, so the shares are as ever.
+    row.SetSize({500, 100});
+    RunFrames();
+    EXPECT_NEAR(width("Pill"), 250, 0.2);
+    EXPECT_NEAR(width("Other"), 250, 0.2);
+    // Once everything that would take more is full, the gap takes it all.
+    row.SetSize({1000, 100});
+    row.Require("Other").SetActive(false);
+    RunFrames();
+    EXPECT_FLOAT_EQ(width("Pill"), 300);
+    EXPECT_NEAR(width("Gap"), 700, 0.01);
 }
 
 TEST_F(Widgets, ATextFieldEditsWholeCharactersWhileItHasTheKeyboard) {

@@ -1,6 +1,8 @@
 #include "platform/widgets/layout.h"
 
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 #include "platform/render/graphic.h"
 #include "platform/runtime/runtime.h"
@@ -48,6 +50,11 @@ float FlexibleOf(const Node& child) {
     return element ? element->Flexible() : 0;
 }
 
+float MaxLengthOf(const Node& child, int axis) {
+    const auto* element = child.GetComponent<LayoutElement>();
+    return element ? element->MaxSize()[axis] : std::numeric_limits<float>::infinity();
+}
+
 Vec2 ReadAlignment(const std::string& name) {
     const auto has = [&name](std::string_view word) { return name.find(word) != name.npos; };
     const Vec2 align(has("left") ? 0 : has("right") ? 1 : 0.5f, has("top") ? 0 : has("bottom") ? 1 : 0.5f);
@@ -73,6 +80,8 @@ void LayoutElement::Load(const Json& properties) {
     ReadProperty(properties, "width", _preferred.x);
     ReadProperty(properties, "height", _preferred.y);
     ReadProperty(properties, "flexible", _flexible);
+    ReadProperty(properties, "maxWidth", _max.x);
+    ReadProperty(properties, "maxHeight", _max.y);
     ReadProperty(properties, "ignore", _ignored);
 }
 
@@ -181,15 +190,39 @@ void LineLayout::Arrange(int axis) {
         return;
     }
     if (_reversed) std::ranges::reverse(items);
-    float shares = 0;
-    for (const Node* item : items) shares += FlexibleOf(*item);
     const float needed = PreferredLength(axis) - Padding(axis);
-    const float spare = shares > 0 ? std::max(0.f, room - needed) : 0;
-    float start = AlignedStart(axis, needed + spare);
-    for (Node* item : items) {
-        const float length = LengthOf(*item, axis) + (spare > 0 ? spare * FlexibleOf(*item) / shares : 0);
-        Place(*item, axis, start, length);
-        start += length + _spacing[axis];
+    // The spare length is shared by the flexible children; one that reaches its most keeps to it, and the others
+    // share what it leaves.
+    std::vector<float> lengths;
+    std::vector<bool> isFull(items.size(), false);
+    for (const Node* item : items) lengths.push_back(LengthOf(*item, axis));
+    const std::vector<float> least = lengths;
+    for (bool isSettled = false; !isSettled;) {
+        isSettled = true;
+        float shares = 0, spare = std::max(0.f, room - needed);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (isFull[i])
+                spare -= lengths[i] - least[i];
+            else
+                shares += FlexibleOf(*items[i]);
+        }
+        if (shares <= 0 || spare <= 0) break;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (isFull[i]) continue;
+            lengths[i] = least[i] + spare * FlexibleOf(*items[i]) / shares;
+            if (const float most = std::max(least[i], MaxLengthOf(*items[i], axis)); lengths[i] > most) {
+                lengths[i] = most;
+                isFull[i] = true;
+                isSettled = false;
+            }
+        }
+    }
+    float total = items.empty() ? 0 : _spacing[axis] * (items.size() - 1);
+    for (const float length : lengths) total += length;
+    float start = AlignedStart(axis, total);
+    for (size_t i = 0; i < items.size(); ++i) {
+        Place(*items[i], axis, start, lengths[i]);
+        start += lengths[i] + _spacing[axis];
     }
 }
 

@@ -5,6 +5,8 @@
 // that child's place changes, so a child can be animated from its place.
 #pragma once
 
+#include <limits>
+
 #include "platform/scene/component.h"
 
 namespace Platform {
@@ -20,6 +22,8 @@ public:
     void SetPreferredSize(Vec2 size);
     // Its share of the length that a row or column has left over.
     float Flexible() const { return _flexible; }
+    // The most that its share lets it grow to; what it leaves goes to the other flexible children.
+    Vec2 MaxSize() const { return _max; }
     bool IsIgnored() const { return _ignored; }
     void SetIgnored(bool ignored);
 
@@ -28,6 +32,7 @@ private:
 
     Vec2 _preferred{-1};
     float _flexible = 0;
+    Vec2 _max{std::numeric_limits<float>::infinity()};
     bool _ignored = false;
 };
 
