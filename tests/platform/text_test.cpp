@@ -3,6 +3,7 @@
 #include "platform/render/renderer.h"
 #include "platform/runtime/resources.h"
 #include "platform/runtime/screen.h"
+#include "platform/text/font.h"
 #include "platform/text/label.h"
 #include "platform/text/rich_text.h"
 #include "platform/text/translations.h"
@@ -18,6 +19,30 @@ protected:
     Node& canvas = Node::Create("Canvas");
     Label& label = Node::Create("Label", &canvas).AddComponent<Label>();
 };
+
+// A worker draws with a twin of the game's font, made from the bytes that the font read: it draws the same glyphs,
+// also once the font it came from is gone.
+TEST(Font, ATwinDrawsWhatItsFontDrawsAndOutlivesIt) {
+    for (const FontWeight weight : {FontWeight::Regular, FontWeight::Bold, FontWeight::Black}) {
+        auto font = std::make_unique<Font>(weight);
+        const std::unique_ptr<Font> twin = font->Twin();
+        std::vector<GlyphPicture> drawn;
+        for (const char32_t character : {U'W', U'g', U'Ж', U'€'}) drawn.push_back(font->Rasterise(character, 48, 2));
+        const float advance = font->Advance(U'W');
+        font.reset();
+        size_t i = 0;
+        for (const char32_t character : {U'W', U'g', U'Ж', U'€'}) {
+            const GlyphPicture picture = twin->Rasterise(character, 48, 2);
+            ASSERT_FALSE(picture.bitmap.IsEmpty());
+            EXPECT_EQ(picture.left, drawn[i].left);
+            EXPECT_EQ(picture.top, drawn[i].top);
+            EXPECT_TRUE(picture.bitmap.pixels == drawn[i].bitmap.pixels) << static_cast<uint32_t>(character);
+            ++i;
+        }
+        EXPECT_EQ(twin->Advance(U'W'), advance);
+        EXPECT_GT(advance, 0.5f);
+    }
+}
 
 TEST_F(Text, TagsAreHiddenAndEverythingElseIsShown) {
     for (const auto& [written, shown] : {std::pair{"<b>Hi</b> <color=#ff0000>there", "Hi there"},

@@ -36,6 +36,22 @@ Rect GlyphRect(const GlyphPicture& picture, float size) {
     return {Vec2(left, top - bitmap.height) / size, Vec2(left + bitmap.width, top) / size};
 }
 
+// A glyph drawn and made ready for the device on a worker, so that the frame that takes it only hands it over.
+struct DrawnGlyph {
+    DevicePicture picture;
+    Rect rect;
+};
+
+// Empty for one that failed.
+std::optional<DrawnGlyph> DrawGlyph(Font& font, char32_t character, int size, int rim) {
+    try {
+        const GlyphPicture picture = font.Rasterise(character, size, rim);
+        return DrawnGlyph{Gpu::Prepare(picture.bitmap), GlyphRect(picture, static_cast<float>(size))};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 // Drawn by one worker, with fonts that nothing else draws with until the device comes: Attach waits for it, and the
@@ -44,7 +60,7 @@ struct PictureCache::AheadGlyphs {
     std::vector<WantedGlyph> wanted;
     std::vector<Font*> fonts;
     // Empty for one that failed, which is drawn again in the frame, as though never asked for.
-    std::vector<std::optional<GlyphPicture>> pictures;
+    std::vector<std::optional<DrawnGlyph>> pictures;
 };
 
 struct PictureCache::WorkerFonts {
@@ -56,7 +72,7 @@ struct PictureCache::WorkerFonts {
 struct PictureCache::LateGlyphs {
     std::vector<WantedGlyph> wanted;
     std::shared_ptr<WorkerFonts> fonts;
-    std::vector<std::optional<GlyphPicture>> pictures;
+    std::vector<std::optional<DrawnGlyph>> pictures;
 };
 
 void PictureCache::Attach(Gpu& gpu) {
@@ -67,9 +83,7 @@ void PictureCache::Attach(Gpu& gpu) {
     for (size_t i = 0; i < glyphs->wanted.size(); ++i) {
         const WantedGlyph& wanted = glyphs->wanted[i];
         if (!glyphs->pictures[i]) continue;
-        const TextureRegion region = Upload(Gpu::Prepare(glyphs->pictures[i]->bitmap));
-        _glyphs.emplace(wanted.key,
-                        Glyph{region, GlyphRect(*glyphs->pictures[i], static_cast<float>(wanted.size)), _draws});
+        _glyphs.emplace(wanted.key, Glyph{Upload(glyphs->pictures[i]->picture), glyphs->pictures[i]->rect, _draws});
     }
 }
 
@@ -218,21 +232,17 @@ void PictureCache::StartLateGlyphs() {
     glyphs->wanted = std::exchange(_wantedLateGlyphs, {});
     glyphs->fonts = _workerFonts;
     glyphs->pictures.resize(glyphs->wanted.size());
-    // Opened here, where no worker draws with them.
+    // Opened here, where no worker draws with them, from the bytes that the game's own fonts read.
     for (const WantedGlyph& wanted : glyphs->wanted) {
         std::unique_ptr<Font>& font = _workerFonts->fonts.at(static_cast<size_t>(wanted.weight));
-        if (!font) font = std::make_unique<Font>(wanted.weight);
+        if (!font) font = Runtime::Get<FontLibrary>().Get(wanted.weight).Twin();
     }
     _lateGlyphs = glyphs;
     _lateGlyphsDrawn = Executor::StartDrawing([glyphs] {
         for (size_t i = 0; i < glyphs->wanted.size(); ++i) {
             const WantedGlyph& wanted = glyphs->wanted[i];
-            try {
-                glyphs->pictures[i] =
-                    glyphs->fonts->Get(wanted.weight).Rasterise(wanted.character, wanted.size, wanted.rim);
-            } catch (const std::exception&) {
-                glyphs->pictures[i].reset();
-            }
+            glyphs->pictures[i] =
+                DrawGlyph(glyphs->fonts->Get(wanted.weight), wanted.character, wanted.size, wanted.rim);
         }
     });
 }
@@ -247,9 +257,7 @@ void PictureCache::TakeLateGlyphs(bool wait) {
         // One that failed is drawn in a later frame, as though never asked for.
         _lateGlyphKeys.erase(wanted.key);
         if (!glyphs->pictures[i]) continue;
-        const TextureRegion region = Upload(Gpu::Prepare(glyphs->pictures[i]->bitmap));
-        _glyphs.emplace(wanted.key,
-                        Glyph{region, GlyphRect(*glyphs->pictures[i], static_cast<float>(wanted.size)), _draws});
+        _glyphs.emplace(wanted.key, Glyph{Upload(glyphs->pictures[i]->picture), glyphs->pictures[i]->rect, _draws});
     }
 }
 
@@ -276,11 +284,7 @@ void PictureCache::MakeAhead() {
     _aheadGlyphsDrawn = Executor::Start([glyphs] {
         for (size_t i = 0; i < glyphs->wanted.size(); ++i) {
             const WantedGlyph& wanted = glyphs->wanted[i];
-            try {
-                glyphs->pictures[i] = glyphs->fonts[i]->Rasterise(wanted.character, wanted.size, wanted.rim);
-            } catch (const std::exception&) {
-                glyphs->pictures[i].reset();
-            }
+            glyphs->pictures[i] = DrawGlyph(*glyphs->fonts[i], wanted.character, wanted.size, wanted.rim);
         }
     });
 }

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 namespace Platform {
@@ -22,10 +23,25 @@ struct FontSystem {
 
 using FacePtr = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-FacePtr Open(FontWeight weight) {
-    const std::string path = std::string(kFontFolder) + kFontFiles[static_cast<std::size_t>(weight)];
-    FacePtr face(TTF_OpenFont(path.c_str(), kMeasuringSize), TTF_CloseFont);
-    if (!face) throw std::runtime_error("Cannot open " + path + "; is fonts-lato installed?");
+std::string PathOf(FontWeight weight) {
+    return std::string(kFontFolder) + kFontFiles[static_cast<std::size_t>(weight)];
+}
+
+// The whole file, so that loading a glyph copies from memory rather than seeking and reading the file each time.
+std::shared_ptr<const std::string> ReadFile(FontWeight weight) {
+    auto bytes = std::make_shared<std::string>();
+    std::ifstream file(PathOf(weight), std::ios::binary | std::ios::ate);
+    const std::streamoff size = file ? static_cast<std::streamoff>(file.tellg()) : 0;
+    if (size <= 0 || !file.seekg(0)) return bytes;
+    bytes->resize(static_cast<size_t>(size));
+    if (!file.read(bytes->data(), size)) bytes->clear();
+    return bytes;
+}
+
+FacePtr Open(FontWeight weight, const std::string& bytes) {
+    SDL_RWops* source = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    FacePtr face(source ? TTF_OpenFontRW(source, 1, kMeasuringSize) : nullptr, TTF_CloseFont);
+    if (!face) throw std::runtime_error("Cannot open " + PathOf(weight) + "; is fonts-lato installed?");
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }
@@ -52,14 +68,23 @@ GlyphPicture Trim(const Bitmap& cell, int left, int top) {
 }  // namespace
 
 struct Font::Faces {
-    explicit Faces(FontWeight weight) : measuring(Open(weight)), drawing(Open(weight)) {}
+    Faces(FontWeight weight, std::shared_ptr<const std::string> bytes)
+        : weight(weight), file(std::move(bytes)), measuring(Open(weight, *file)), drawing(Open(weight, *file)) {}
     FontSystem system;
+    FontWeight weight;
+    // Read by both faces for as long as they are open.
+    std::shared_ptr<const std::string> file;
     FacePtr measuring;
     FacePtr drawing;
 };
 
-Font::Font(FontWeight weight) : _faces(std::make_unique<Faces>(weight)) {}
+Font::Font(FontWeight weight) : _faces(std::make_unique<Faces>(weight, ReadFile(weight))) {}
+Font::Font(const Font& other, TwinTag) : _faces(std::make_unique<Faces>(other._faces->weight, other._faces->file)) {}
 Font::~Font() = default;
+
+std::unique_ptr<Font> Font::Twin() const {
+    return std::unique_ptr<Font>(new Font(*this, TwinTag{}));
+}
 
 bool Font::Has(char32_t character) const {
     return TTF_GlyphIsProvided32(_faces->measuring.get(), character) != 0;

@@ -25,6 +25,8 @@ public:
     // Throws when the font is not installed.
     explicit Font(FontWeight weight);
     ~Font();
+    // Another font of the same weight, from the bytes that this one read, for a thread of its own to draw with.
+    std::unique_ptr<Font> Twin() const;
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
@@ -36,6 +38,9 @@ public:
     GlyphPicture Rasterise(char32_t character, int pixelSize, int outline);
 
 private:
+    struct TwinTag {};
+    Font(const Font& other, TwinTag);
+
     struct Faces;
     std::unique_ptr<Faces> _faces;
     std::unordered_map<char32_t, float> _advances;
