@@ -3,6 +3,9 @@
 #include <future>
 #include <thread>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "platform/runtime/clock.h"
 #include "platform/runtime/executor.h"
 #include "platform/runtime/random.h"
@@ -135,6 +138,27 @@ TEST_F(Frames, JobsAnswerInOrderOnTheNextFrame) {
     EXPECT_TRUE(answers.empty());
     RunFrames();
     EXPECT_THAT(answers, ElementsAre(1, 2));
+}
+
+// Pictures for later frames are drawn at a lower priority than the frames' own thread and the work that it waits for,
+// so that on a busy machine they do not hold up the frame that started them; and their failures reach the future.
+TEST_F(Frames, WorkersDrawingForLaterFramesGiveWayToTheFrame) {
+    options.headless = false;
+    Restart();
+    const auto niceness = [] { return getpriority(PRIO_PROCESS, static_cast<id_t>(gettid())); };
+    const int own = niceness();
+    int drawing = own, split = own, waited = own;
+    Executor::StartDrawing([&] {
+        drawing = niceness();
+        Executor::Split(2, [&](int part) {
+            if (part == 1) split = niceness();
+        });
+    }).get();
+    Executor::Start([&] { waited = niceness(); }).get();
+    EXPECT_GT(drawing, own);
+    EXPECT_EQ(split, drawing);
+    EXPECT_EQ(waited, own);
+    EXPECT_THROW(Executor::StartDrawing([] { throw std::runtime_error("no picture"); }).get(), std::runtime_error);
 }
 
 // On real workers, the jobs that one frame started to come back with their frame do so in one frame, however far apart

@@ -52,6 +52,11 @@ std::optional<DrawnGlyph> DrawGlyph(Font& font, char32_t character, int size, in
     }
 }
 
+// A job that was started on a worker; headless, one that waits to be asked for is left unrun.
+void WaitIfStarted(const std::future<void>& job) {
+    if (job.valid() && job.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) job.wait();
+}
+
 }  // namespace
 
 // Drawn by one worker, with fonts that nothing else draws with until the device comes: Attach waits for it, and the
@@ -74,6 +79,14 @@ struct PictureCache::LateGlyphs {
     std::shared_ptr<WorkerFonts> fonts;
     std::vector<std::optional<DrawnGlyph>> pictures;
 };
+
+PictureCache::~PictureCache() {
+    // The ahead glyphs are drawn with the game's own fonts, which may go right after.
+    WaitIfStarted(_aheadDrawn);
+    WaitIfStarted(_aheadGlyphsDrawn);
+    WaitIfStarted(_lateGlyphsDrawn);
+    for (const LateWork& work : _late) WaitIfStarted(work.drawn);
+}
 
 void PictureCache::Attach(Gpu& gpu) {
     _gpu = &gpu;

@@ -25,6 +25,8 @@ public:
 
     // Until it has a device, the cache can only gather and draw ahead.
     explicit PictureCache(Gpu* gpu = nullptr) : _gpu(gpu) {}
+    // Waits for what workers are still drawing for it.
+    ~PictureCache();
     // Hands the device the glyphs drawn ahead, once they are drawn.
     void Attach(Gpu& gpu);
 
@@ -141,7 +143,7 @@ private:
     std::vector<WantedGlyph> _wantedLateGlyphs;
     std::shared_ptr<WorkerFonts> _workerFonts;
     std::shared_ptr<LateGlyphs> _lateGlyphs;
-    // Last, so that it waits for the worker before the fonts go.
+    // Waited for by the destructor, before the fonts go.
     std::future<void> _lateGlyphsDrawn;
 };
 

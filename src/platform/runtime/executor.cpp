@@ -4,6 +4,10 @@
 #include <future>
 #include <list>
 #include <set>
+#include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
@@ -12,15 +16,50 @@
 namespace Platform {
 namespace {
 
+// How much less the workers that draw pictures for later frames count than the thread that runs the frames.
+constexpr int kDrawingNiceness = 8;
+
+// On a thread of its own, which nobody waits to end: the future is ready once the job has run and let go of what it
+// captured. A future of std::async would also wait for its thread to end, which on a busy machine can hold the frame
+// that takes the result for milliseconds.
+std::future<void> StartThread(std::function<void()> job) {
+    std::promise<void> promise;
+    std::future<void> result = promise.get_future();
+    std::thread([job = std::move(job), promise = std::move(promise)]() mutable {
+        std::exception_ptr failure;
+        try {
+            job();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        job = nullptr;
+        if (failure) {
+            promise.set_exception(failure);
+        } else {
+            promise.set_value();
+        }
+    }).detach();
+    return result;
+}
+
 class Workers final : public Object {
 public:
     Workers() {
         Runtime::OnPhase(Phase::Jobs, Bind([this] { Deliver(false); }));
     }
 
+    // A job still running ends before the runtime does; one that waits for its frame, headless, never runs.
+    ~Workers() override {
+        for (const Job& job : _jobs) {
+            if (job.isOnThread) job.result.wait();
+        }
+    }
+
     void Add(std::function<void()> job, Callback done, Executor::HandBack handBack) {
-        const auto policy = Runtime::Options().headless ? std::launch::deferred : std::launch::async;
-        _jobs.push_back({std::async(policy, std::move(job)), std::move(done), Time::Frame(), handBack});
+        const bool isOnThread = !Runtime::Options().headless;
+        std::future<void> result =
+            isOnThread ? StartThread(std::move(job)) : std::async(std::launch::deferred, std::move(job));
+        _jobs.push_back({std::move(result), std::move(done), Time::Frame(), handBack, isOnThread});
     }
 
     void Deliver(bool wait) {
@@ -45,6 +84,7 @@ private:
         Callback done;
         int64_t frame;
         Executor::HandBack handBack;
+        bool isOnThread;
     };
 
     static bool IsDone(const Job& job) {
@@ -74,11 +114,16 @@ void Executor::Drain() {
 }
 
 std::future<void> Executor::Start(std::function<void()> job) {
-    return std::async(Runtime::Options().headless ? std::launch::deferred : std::launch::async, std::move(job));
+    if (Runtime::Options().headless) return std::async(std::launch::deferred, std::move(job));
+    return StartThread(std::move(job));
 }
 
 std::future<void> Executor::StartDrawing(std::function<void()> job) {
-    return std::async(std::launch::async, std::move(job));
+    return StartThread([job = std::move(job)] {
+        // Yields to the frame's own thread where the two share a processor; what it splits into inherits this.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kDrawingNiceness);
+        job();
+    });
 }
 
 void Executor::Split(int count, const std::function<void(int)>& part) {

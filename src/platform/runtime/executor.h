@@ -39,7 +39,7 @@ void Split(int count, const std::function<void(int)>& part);
 
 // Starts `job` at once on a worker, for this thread to wait for through the future before the frame ends: work done
 // beside something slow of this thread's own. Headless, it runs when it is waited for. What it throws, the future
-// holds.
+// holds. The future does not wait for the job when it is destroyed: its holder waits before what the job reads goes.
 std::future<void> Start(std::function<void()> job);
 
 // The same, but on a worker also headless: for pictures that only the frames drawn one after another take up as they
