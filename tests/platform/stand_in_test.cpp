@@ -1,4 +1,6 @@
 #include "platform/hosted/stand_in.h"
+#include "platform/hosted/crash_reports.h"
+#include "platform/runtime/executor.h"
 #include "platform/storage/profile.h"
 #include "support/runtime_test.h"
 
@@ -56,6 +58,30 @@ TEST_F(StandIns, JournalWhatTheyWereGivenALineEach) {
     for (size_t start = 0, end; (end = journal.find('\n', start)) != std::string::npos; start = end + 1)
         given.push_back(Json::Parse(journal.substr(start, end - start)).At("given").AsString());
     EXPECT_EQ(given, (std::vector<std::string>{"first", "second \"quoted\"\nline"}));
+}
+
+// The keys file is written beside the frames, on workers in a window: whatever the order in which the writes end, the
+// file holds the last keys a frame left, and, once the service is gone, the last keys of all.
+TEST_F(StandIns, ACrashReportServiceLeavesItsLastKeysInItsFile) {
+    const auto keysOnDisk = [] {
+        return Json::Parse(ProfileFiles::Read(StandIn::StateFile("EngineCrashReports")).value_or("null")).Dump();
+    };
+    for (const bool headless : {true, false}) {
+        options.headless = headless;
+        Restart();
+        {
+            LocalEngineCrashReports reports;
+            for (int frame = 0; frame < 30; ++frame) {
+                reports.SetMetaData("Coins", std::to_string(frame));
+                reports.SetMetaData("Location", frame % 2 ? "Board" : "Meta");
+                RunFrames();
+            }
+            Executor::Drain();
+            EXPECT_EQ(keysOnDisk(), R"({"Coins":"29","Location":"Board"})") << "headless " << headless;
+            reports.SetMetaData("Coins", "30");
+        }
+        EXPECT_EQ(keysOnDisk(), R"({"Coins":"30","Location":"Board"})") << "headless " << headless;
+    }
 }
 
 }  // namespace

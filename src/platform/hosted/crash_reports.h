@@ -3,7 +3,9 @@
 // stand-ins keep the keys in hosted/<name>.json and journal every change and every report (simulated).
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "platform/hosted/stand_in.h"
@@ -31,13 +33,19 @@ protected:
     explicit LocalCrashReportService(std::string name);
 
 private:
+    struct Writes;
+
     void FileReport(const std::string& text);
-    void WriteMetaData() const;
+    // On a worker, beside the frames: in a window every write waits for the disk.
+    void StartWritingMetaData();
+    std::string MetaDataText() const;
 
     std::map<std::string, std::string> _metaData;
     int _reportCount = 0;
     // Whether the keys are to be written at the end of this frame.
     bool _isWriteScheduled = false;
+    std::shared_ptr<Writes> _writes;
+    uint64_t _writesStarted = 0;
 };
 
 // The engine's crash reports, which hold the user metadata.

@@ -8,13 +8,10 @@
 #include "platform/storage/profile.h"
 
 namespace Platform {
-namespace {
 
-std::string StateFile(const std::string& name) {
+std::string StandIn::StateFile(std::string_view name) {
     return Format("hosted/{0}.json", name);
 }
-
-}  // namespace
 
 std::string StandIn::JournalFile(std::string_view name) {
     return Format("hosted/{0}.jsonl", name);

@@ -32,6 +32,7 @@ public:
     bool Cancels() const { return _mode == Mode::Cancelling; }
 
     static std::string JournalFile(std::string_view name);
+    static std::string StateFile(std::string_view name);
 
 protected:
     // The state is kept as hosted/<name>.json.

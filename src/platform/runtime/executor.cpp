@@ -53,7 +53,10 @@ public:
         for (const Job& job : _jobs) {
             if (job.isOnThread) job.result.wait();
         }
+        for (const std::future<void>& job : _beside) job.wait();
     }
+
+    void AddBeside(std::function<void()> job) { _beside.push_back(StartThread(std::move(job))); }
 
     void Add(std::function<void()> job, Callback done, Executor::HandBack handBack) {
         const bool isOnThread = !Runtime::Options().headless;
@@ -63,6 +66,12 @@ public:
     }
 
     void Deliver(bool wait) {
+        // What they threw is told.
+        std::erase_if(_beside, [wait](std::future<void>& job) {
+            if (!wait && job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+            Guard([&job] { job.get(); });
+            return true;
+        });
         // Jobs started since cannot join a group of an earlier frame, so what is found here stays true.
         const std::set<int64_t> unfinished = wait ? std::set<int64_t>() : UnfinishedGroups();
         // One at a time, since a reply may add jobs or drain them.
@@ -101,12 +110,17 @@ private:
     }
 
     std::list<Job> _jobs;
+    std::vector<std::future<void>> _beside;
 };
 
 }  // namespace
 
 void Executor::Run(std::function<void()> job, Callback done, Executor::HandBack handBack) {
     Runtime::Get<Workers>().Add(std::move(job), std::move(done), handBack);
+}
+
+void Executor::RunBeside(std::function<void()> job) {
+    Runtime::Get<Workers>().AddBeside(std::move(job));
 }
 
 void Executor::Drain() {
