@@ -611,7 +611,7 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
         }
     }
     ASSERT_GE(decors.size(), 10u);
-    // What the decor and those that take its look draw, as it would be drawn past the screen's edges.
+    // What the decor and those that take its look draw, opaque, as it would be drawn past the screen's edges.
     const auto drawnWhole = [this](const std::string& id) {
         std::vector<std::string> ids{id};
         for (const DecorPackPtr& related : Game().metaSceneData->GetRelatedDecorsInformationPack(id))
@@ -622,7 +622,8 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
             if (!item || !item->GetNode().IsActiveInHierarchy()) continue;
             for (const SpriteRenderer* picture : item->GetNode().GetComponentsInChildren<SpriteRenderer>()) {
                 if (!picture->GetNode().IsActiveInHierarchy() || picture->GetSprite().Name().empty()) continue;
-                const Rect box = WorldToScreenFor(picture->GetNode()).Apply(picture->WorldBounds());
+                const Rect box = WorldToScreenFor(picture->GetNode())
+                                     .Apply(picture->GetNode().LocalToWorld().Apply(picture->OpaqueLocalBounds()));
                 area = area ? Rect{glm::min(area->min, box.min), glm::max(area->max, box.max)} : box;
             }
         }
@@ -666,6 +667,12 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
         if (whole.Width() < screen.x * 0.9f)
             EXPECT_TRUE(whole.min.x >= -1 && whole.max.x <= screen.x + 1) << what << ": cut by a side";
         if (whole.Width() >= screen.x * 0.9f) return;
+        // What a lesson leaves bright is what these decors draw, where they stand once the camera has come.
+        // It is placed as a look has just popped in, a little larger than at rest.
+        EXPECT_LT(glm::distance(decor.min, whole.min) + glm::distance(decor.max, whole.max),
+                  4 + 0.03f * (whole.Width() + whole.Height()))
+            << what << ": lit from " << decor.min.x << "," << decor.min.y << " to " << decor.max.x << "," << decor.max.y
+            << ", drawn from " << whole.min.x << "," << whole.min.y << " to " << whole.max.x << "," << whole.max.y;
         const Rect overlap = panel->Intersection(decor);
         const float covered = overlap.Width() > 0 ? std::max(0.f, overlap.Height()) : 0;
         // A look pops in, and may reach a few pixels past its size for a moment.

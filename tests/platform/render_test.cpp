@@ -415,6 +415,23 @@ TEST_F(Rendering, SpritesKnowTheirShape) {
     ExpectError("Missing sprite ../theme");
 }
 
+// A picture with clear margins tells where it is drawn, mirrored with its renderer.
+TEST_F(Rendering, ASpriteKnowsTheOpaquePartOfItsPicture) {
+    Bitmap bitmap(10, 4);
+    for (int y = 1; y < 3; ++y)
+        for (int x = 0; x < 6; ++x) bitmap.At(x, y) = Pixel{255, 255, 255, 255};
+    const Sprite block = Sprite::FromBitmap(bitmap);
+    EXPECT_EQ(block.OpaqueBounds(), (Rect{{0, 0.25f}, {0.6f, 0.75f}}));
+    EXPECT_EQ(Sprite::FromBitmap(Bitmap(4, 4)).OpaqueBounds(), (Rect{Vec2(0), Vec2(1)}));
+
+    auto& picture = Node::Create("Picture").AddComponent<SpriteRenderer>();
+    picture.SetSprite(block);
+    picture.SetSize(Vec2(10, 4));
+    EXPECT_EQ(picture.OpaqueLocalBounds(), (Rect{{-5, -1}, {1, 1}}));
+    picture.SetFlipX(true);
+    EXPECT_EQ(picture.OpaqueLocalBounds(), (Rect{{-1, -1}, {5, 1}}));
+}
+
 TEST_F(Rendering, ParticlesBurstOnShowingAndLiveOutTheirTime) {
     auto& system = InstantiateText(R"({"components": {"ParticleSystem":
         {"burst": 12, "maxParticles": 10, "duration": 0.2, "lifetime": 1, "speed": 2, "spread": 0}}})")

@@ -164,12 +164,13 @@ void DecorLookPopup::PlaceBesideTheDecor(bool isAtTop) {
     PopupContent().SetAnchoredPosition(Vec2(0));
 }
 
-void DecorLookPopup::KeepTheDecorClear(const Fn<CommandPtr(Node& panel)>& keepClearOf, bool afterALook, Callback then) {
+void DecorLookPopup::KeepTheDecorClear(const Fn<CommandPtr(Node& panel)>& keepClearOf, Callback then) {
     if (!keepClearOf) return;
-    // A look that was just pressed is put in place over a moment before it has its size.
+    // A look that was just pressed, as the first look that a ruined decor takes as the choice opens, is put in place
+    // over a moment before it has its size.
     constexpr float kLookPlacedSeconds = 0.6f;
     StartFlow(Consecutive({
-        afterALook ? Delay(kLookPlacedSeconds) : nullptr,
+        Delay(kLookPlacedSeconds),
         Lazy(Bind([this, keepClearOf] { return keepClearOf(PopupContent()); })),
         Action(then),
     }));
@@ -209,7 +210,7 @@ void ChangeDecorVariationPopup::StartUp() {
 void ChangeDecorVariationPopup::OnOpeningComplete() {
     Popup::OnOpeningComplete();
     LightThePreview();
-    KeepTheDecorClear(Data().KeepDecorClearOf, false, Bind(&ChangeDecorVariationPopup::LightThePreview));
+    KeepTheDecorClear(Data().KeepDecorClearOf, Bind(&ChangeDecorVariationPopup::LightThePreview));
     Require<VariationPopupTutorialItem>("Tutorial").TryStartChooseVariationTutorial();
 }
 
@@ -233,7 +234,7 @@ void ChangeDecorVariationPopup::Dispose() {
 
 void ChangeDecorVariationPopup::OnVariationPressed(int look) {
     ChangeVariation(static_cast<MetaSceneZoneItemVariation>(look));
-    KeepTheDecorClear(Data().KeepDecorClearOf, true, Bind(&ChangeDecorVariationPopup::LightThePreview));
+    KeepTheDecorClear(Data().KeepDecorClearOf, Bind(&ChangeDecorVariationPopup::LightThePreview));
     Require<VariationPopupTutorialItem>("Tutorial").TryStartConfirmTutorial();
 }
 
@@ -257,7 +258,7 @@ void DecorVariationSelectionPopup::StartUp() {
 
 void DecorVariationSelectionPopup::OnOpeningComplete() {
     Popup::OnOpeningComplete();
-    KeepTheDecorClear(Data().KeepDecorClearOf, false);
+    KeepTheDecorClear(Data().KeepDecorClearOf);
 }
 
 void DecorVariationSelectionPopup::ChangeVariation(int look) {
@@ -266,7 +267,7 @@ void DecorVariationSelectionPopup::ChangeVariation(int look) {
     Require<TheButton>("ConfirmButton").SetState(TheButton::State::Default);
     pack.MetaSceneZoneItemData->ItemVariation = variation;
     SetCurrentChoseItemView(look);
-    KeepTheDecorClear(Data().KeepDecorClearOf, true);
+    KeepTheDecorClear(Data().KeepDecorClearOf);
     Require<DecorSuggestionItem>("Suggestion").ChangeSuggestionView(variation, true);
     for (const std::string& id : Data().MetaSceneDataManager.GetToDoTaskDataByQuestId(pack.QuestID).VariationDecorIds) {
         if (const DecorPackPtr other = Data().MetaSceneDataManager.FindOrReport(id))

@@ -49,7 +49,7 @@ protected:
     void BindChoiceButtons(Callback restore, Callback saveChange);
     // The looks are tried on the decor itself: once the panel stands in its place, and again when a look is tried,
     // which may be larger, the decor is taken out from under the panel; then `then`.
-    void KeepTheDecorClear(const Fn<CommandPtr(Node& panel)>& keepClearOf, bool afterALook, Callback then = {});
+    void KeepTheDecorClear(const Fn<CommandPtr(Node& panel)>& keepClearOf, Callback then = {});
 };
 
 struct ChangeDecorVariationPopupData : BasePopupData {

@@ -157,7 +157,8 @@ void DecorsManager::SetHudPanelsVisible(bool state) {
     _services.hud.HudVisibilityManager().ChangePanelsVisibilityByType({Bottom, Left, Right, Top}, state);
 }
 
-// What the decor and those that take its look with it draw of themselves, without their stars.
+// What the decor and those that take its look with it draw of themselves, without their stars, and without the
+// clear margins of their pictures.
 std::optional<Rect> DecorsManager::PreviewedArea(const DecorInformationPack& pack) const {
     std::vector<std::string> ids{pack.DecorID()};
     for (const DecorPackPtr& related : _services.metaSceneData.GetRelatedDecorsInformationPack(pack.DecorID()))
@@ -167,8 +168,14 @@ std::optional<Rect> DecorsManager::PreviewedArea(const DecorInformationPack& pac
         const auto* item = _services.bridge.GetMetaSceneDecorBaseItem(id);
         if (!item) continue;
         for (const VisibleItem& drawn : ListVisible(&item->GetNode())) {
-            if (!dynamic_cast<const SpriteRenderer*>(drawn.drawable) || drawn.sprite.empty()) continue;
-            area = area ? Rect{glm::min(area->min, drawn.rect.min), glm::max(area->max, drawn.rect.max)} : drawn.rect;
+            const auto* picture = dynamic_cast<const SpriteRenderer*>(drawn.drawable);
+            if (!picture || drawn.sprite.empty()) continue;
+            const Node& node = picture->GetNode();
+            const Rect opaque = WorldToScreenFor(node)
+                                    .Apply(node.LocalToWorld().Apply(picture->OpaqueLocalBounds()))
+                                    .Intersection(drawn.rect);
+            if (opaque.IsEmpty()) continue;
+            area = area ? Rect{glm::min(area->min, opaque.min), glm::max(area->max, opaque.max)} : opaque;
         }
     }
     return area;
@@ -185,7 +192,8 @@ std::optional<Rect> DecorsManager::WholeArea(const DecorInformationPack& pack, c
         if (anchor && !*anchor) *anchor = &item->GetNode();
         for (const SpriteRenderer* picture : item->GetNode().GetComponentsInChildren<SpriteRenderer>()) {
             if (!picture->GetNode().IsActiveInHierarchy() || picture->GetSprite().Name().empty()) continue;
-            const Rect drawn = WorldToScreenFor(picture->GetNode()).Apply(picture->WorldBounds());
+            const Rect drawn = WorldToScreenFor(picture->GetNode())
+                                   .Apply(picture->GetNode().LocalToWorld().Apply(picture->OpaqueLocalBounds()));
             area = area ? Rect{glm::min(area->min, drawn.min), glm::max(area->max, drawn.max)} : drawn;
         }
     }

@@ -25,6 +25,7 @@ struct Sprite::Data {
     std::optional<Svg> drawing;
     // A decoded picture; for a drawing, a small copy made for the first hit test.
     Bitmap bitmap;
+    std::optional<Rect> opaque;
 };
 
 class SpriteLibrary final {
@@ -109,6 +110,28 @@ bool Sprite::IsOpaqueAt(Vec2 point) const {
     const int x = std::min(static_cast<int>(point.x * map.width), map.width - 1);
     const int y = std::min(static_cast<int>((1 - point.y) * map.height), map.height - 1);
     return map.At(x, y).a >= kOpaqueAlpha;
+}
+
+Rect Sprite::OpaqueBounds() const {
+    const Rect whole{Vec2(0), Vec2(1)};
+    if (!_data) return whole;
+    if (_data->opaque) return *_data->opaque;
+    IsOpaqueAt(Vec2(0.5f));
+    const Bitmap& map = _data->bitmap;
+    Vec2i low(map.width, map.height), high(-1);
+    for (int y = 0; y < map.height; ++y) {
+        for (int x = 0; x < map.width; ++x) {
+            if (map.At(x, y).a < kOpaqueAlpha) continue;
+            low = glm::min(low, Vec2i(x, y));
+            high = glm::max(high, Vec2i(x, y));
+        }
+    }
+    const Vec2 size(std::max(map.width, 1), std::max(map.height, 1));
+    // Rows of the bitmap run downwards.
+    _data->opaque =
+        high.x < 0 ? whole
+                   : Rect{{low.x / size.x, 1 - (high.y + 1) / size.y}, {(high.x + 1) / size.x, 1 - low.y / size.y}};
+    return *_data->opaque;
 }
 
 Bitmap Sprite::Rasterise(float scale) const {

@@ -52,6 +52,8 @@ public:
     bool HasBorders() const { return GetBorders() != Borders{}; }
     // The point runs from (0, 0) at the bottom left to (1, 1).
     bool IsOpaqueAt(Vec2 point) const;
+    // Where it is opaque, from (0, 0) at the bottom left to (1, 1); the whole for a sprite opaque nowhere.
+    Rect OpaqueBounds() const;
 
     // A drawing comes at that many pixels for each of its own; a decoded picture
     // comes as it is.

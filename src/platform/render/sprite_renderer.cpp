@@ -26,6 +26,13 @@ Rect SpriteRenderer::LocalBounds() const {
     return Mirror(_flipX).Apply(UnflippedRect());
 }
 
+Rect SpriteRenderer::OpaqueLocalBounds() const {
+    if (_tiled || (_size && _sprite.HasBorders())) return LocalBounds();
+    const Rect rect = UnflippedRect();
+    const Rect opaque = _sprite.OpaqueBounds();
+    return Mirror(_flipX).Apply(Rect{rect.min + opaque.min * rect.Size(), rect.min + opaque.max * rect.Size()});
+}
+
 bool SpriteRenderer::IsOpaqueAt(Vec2 worldPoint) const {
     if (!WorldBounds().Contains(worldPoint)) return false;
     const Rect rect = UnflippedRect();

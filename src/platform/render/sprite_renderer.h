@@ -31,6 +31,8 @@ public:
 
     void Paint(Painter& painter) override;
     Rect LocalBounds() const override;
+    // Of the part of the picture that is opaque, in the node's units; a sliced or tiled sprite is opaque throughout.
+    Rect OpaqueLocalBounds() const;
 
 private:
     void Load(const Json& properties) override;
