@@ -67,5 +67,79 @@ TEST_F(Navigation, AScanOfBoxesBlocksTheSameCellsAsAskingAboutEachCentre) {
     }
 }
 
+// Walkers go round those who stand in their way where the detour is short, and through them only where there is no
+// other way; one who is hidden, or has no room of their own, is no hindrance.
+TEST_F(Navigation, AnAgentWalksRoundThoseWhoStandInItsWay) {
+    GridGraph open({{0, 0}, {10, 10}}, 0.25f);
+    // A lane a little wider than a walker, between two hedges.
+    GridGraph lane({{0, 0}, {10, 10}}, 0.25f);
+    lane.Scan([](Vec2 point) { return point.y < 4.6f || point.y > 5.4f; });
+    Node& garden = Node::Create("Garden");
+    const auto walker = [&garden](const std::string& name, GridGraph& graph, Vec2 at, Vec2 room) -> PathAgent& {
+        Node& node = Node::Create(name, &garden);
+        auto& agent = node.AddComponent<PathAgent>();
+        agent.SetRoom(room);
+        agent.SetGraph(graph);
+        agent.Teleport(at);
+        return agent;
+    };
+    struct Case {
+        const char* what;
+        GridGraph* graph;
+        Vec2 room;
+        bool shown;
+        bool goesRound;
+    };
+    for (const Case& walk :
+         {Case{"in the open", &open, {0.5f, 0.7f}, true, true},
+          Case{"in a narrow lane", &lane, {0.5f, 0.7f}, true, false},
+          Case{"without a room", &open, {0, 0}, true, false}, Case{"hidden", &open, {0.5f, 0.7f}, false, false}}) {
+        PathAgent& grandpa = walker("Grandpa", *walk.graph, {5, 5}, walk.room);
+        grandpa.GetNode().SetActive(walk.shown);
+        PathAgent& maya = walker("Maya", *walk.graph, {1, 5}, {0.5f, 0.7f});
+        maya.MoveTo({9, 5});
+        // Nearest that she comes to his feet, across and along the way.
+        float nearest = 10;
+        for (int frame = 0; frame < 900 && maya.IsMoving(); ++frame) {
+            RunFrames();
+            const Vec2 away = Vec2(maya.GetNode().Position()) - Vec2(5, 5);
+            if (std::abs(away.x) < 0.3f) nearest = std::min(nearest, std::abs(away.y));
+        }
+        EXPECT_EQ(Vec2(maya.GetNode().Position()), Vec2(9, 5)) << walk.what;
+        // Across a grid of quarter units the way may graze the room's rim.
+        const float room = 0.7f + maya.Radius();
+        if (walk.goesRound)
+            EXPECT_GE(nearest, 0.85f * room) << walk.what;
+        else
+            EXPECT_LT(nearest, 0.5f * room) << walk.what;
+        grandpa.GetNode().Destroy();
+        maya.GetNode().Destroy();
+        RunFrames();
+    }
+    // One who sets out from beside him and goes round behind him comes no nearer to him than where she set out.
+    {
+        PathAgent& grandpa = walker("Grandpa", open, {5, 5}, {0.5f, 1.6f});
+        PathAgent& maya = walker("Maya", open, {5.7f, 5}, {0.5f, 1.6f});
+        const GridGraph::Keepout his{{5, 5}, grandpa.Room() + maya.Radius()};
+        const float start = his.Reach(Vec2(5.7f, 5));
+        ASSERT_LT(start, 1);
+        maya.MoveTo({4, 7.5f});
+        float nearest = start;
+        for (int frame = 0; frame < 900 && maya.IsMoving(); ++frame) {
+            RunFrames();
+            nearest = std::min(nearest, his.Reach(Vec2(maya.GetNode().Position())));
+        }
+        EXPECT_EQ(Vec2(maya.GetNode().Position()), Vec2(4, 7.5f));
+        EXPECT_GE(nearest, start * 0.9f);
+        grandpa.GetNode().Destroy();
+        maya.GetNode().Destroy();
+        RunFrames();
+    }
+    // One who stands where the way ends is no hindrance to a way that only comes up to them.
+    const std::vector<GridGraph::Keepout> atTheEnd{{{9, 5.2f}, {0.8f, 1}}};
+    EXPECT_EQ(open.FindPath({1, 5}, {9, 5}, atTheEnd), std::vector<Vec2>{Vec2(9, 5)});
+    garden.Destroy();
+}
+
 }  // namespace
 }  // namespace Tidewater

@@ -122,6 +122,8 @@ TEST_F(Characters, AWalkerShowsTheSideThatFitsTheDirection) {
         SCOPED_TRACE(testing::Message() << step.x << ", " << step.y);
         const Vec2 start{-6.8f, -2};
         Character(Zezez).TeleportToPosition({start, 0});
+        // Straight there: nobody stands in the way, whom she would walk round.
+        Character(Grandpa).SetActive(false);
         const CommandPtr walk = Walk(Zezez, start + step);
         driver.Wait(0.4);
         EXPECT_EQ(FigureOf(Zezez).FigureName().ends_with("Back"), isBack);

@@ -6,6 +6,30 @@
 
 namespace Platform {
 
+namespace {
+// What a step deep in a keepout costs on top of the step, in steps: a detour of up to this much is taken. Nearer its
+// rim, a step costs less.
+constexpr float kKeepoutStepCost = 4;
+// How far inside an end a keepout that would hold it ends, as a share of the end's distance.
+constexpr float kEndsClearance = 0.95f;
+// So that a straight line between two points on a keepout's rim may bulge in a little.
+constexpr float kReachSlack = 0.05f;
+
+// 0 outside every keepout, rising to 1 halfway in.
+float Depth(std::span<const GridGraph::Keepout> keepouts, Vec2 point) {
+    float depth = 0;
+    for (const GridGraph::Keepout& keepout : keepouts) depth = std::max(depth, 2 * (1 - keepout.Reach(point)));
+    return std::min(depth, 1.f);
+}
+}  // namespace
+
+float GridGraph::Keepout::Reach(Vec2 point) const {
+    if (halfSize.x <= 0 || halfSize.y <= 0) return std::numeric_limits<float>::infinity();
+    const Vec2 away = (point - centre) / halfSize;
+    const Vec2 squared = away * away;
+    return std::sqrt(std::sqrt(glm::dot(squared, squared)));
+}
+
 GridGraph::GridGraph(Rect bounds, float nodeSize)
     : _origin(bounds.min),
       _nodeSize(nodeSize),
@@ -96,7 +120,7 @@ GridGraph::NodeId GridGraph::NearestInArea(Vec2 point, int area) const {
 }
 
 // A*, between two nodes of one area.
-std::vector<GridGraph::NodeId> GridGraph::Search(NodeId start, NodeId goal) const {
+std::vector<GridGraph::NodeId> GridGraph::Search(NodeId start, NodeId goal, std::span<const Keepout> keepouts) const {
     std::vector<float> costs(_areas.size(), std::numeric_limits<float>::max());
     std::vector<NodeId> previous(_areas.size(), -1);
     using Candidate = std::pair<float, NodeId>;
@@ -107,6 +131,7 @@ std::vector<GridGraph::NodeId> GridGraph::Search(NodeId start, NodeId goal) cons
         const NodeId node = open.top().second;
         open.pop();
         ForEachNeighbour(node, [&](NodeId next, float step) {
+            step *= 1 + kKeepoutStepCost * Depth(keepouts, PositionOf(next));
             if (costs[node] + step >= costs[next]) return;
             costs[next] = costs[node] + step;
             previous[next] = node;
@@ -119,26 +144,45 @@ std::vector<GridGraph::NodeId> GridGraph::Search(NodeId start, NodeId goal) cons
     return nodes;
 }
 
-bool GridGraph::IsClear(Vec2 from, Vec2 to) const {
+// Nor deeper into a keepout than either end of the line is.
+bool GridGraph::IsClear(Vec2 from, Vec2 to, std::span<const Keepout> keepouts) const {
+    std::vector<float> floors;
+    for (const Keepout& keepout : keepouts)
+        floors.push_back(std::min({1.f, keepout.Reach(from), keepout.Reach(to)}) - kReachSlack);
     const int samples = 1 + glm::distance(from, to) / (_nodeSize / 4);
     for (int i = 0; i <= samples; ++i) {
-        if (!IsWalkable(Nearest(Lerp(from, to, static_cast<float>(i) / samples)))) return false;
+        const Vec2 point = Lerp(from, to, static_cast<float>(i) / samples);
+        if (!IsWalkable(Nearest(point))) return false;
+        for (size_t k = 0; k < keepouts.size(); ++k) {
+            if (keepouts[k].Reach(point) < floors[k]) return false;
+        }
     }
     return true;
 }
 
-std::vector<Vec2> GridGraph::FindPath(Vec2 from, Vec2 to) const {
+std::vector<Vec2> GridGraph::FindPath(Vec2 from, Vec2 to, std::span<const Keepout> keepouts) const {
     const NodeId start = NearestInArea(from, kAnyArea);
     if (start < 0) return {};
     const NodeId goal = NearestInArea(to, _areas[start]);
+    // The way is dearer the deeper it goes into a keepout, so it leaves one that holds its start. Straightened, it
+    // goes no deeper into one than either of its ends is.
+    std::vector<Keepout> kept;
+    for (Keepout keepout : keepouts) {
+        for (const Vec2 end : {from, to}) {
+            const float reach = keepout.Reach(end);
+            if (reach < 1) keepout.halfSize *= reach * kEndsClearance;
+        }
+        if (glm::min(keepout.halfSize.x, keepout.halfSize.y) > _nodeSize / 2) kept.push_back(keepout);
+    }
     std::vector<Vec2> points;
-    for (const NodeId node : Search(start, goal)) points.push_back(PositionOf(node));
+    for (const NodeId node : Search(start, goal, keepouts)) points.push_back(PositionOf(node));
     if (goal == Nearest(to)) points.back() = to;
 
-    // Keeps only the points at which the straight line would meet an obstacle.
+    // Keeps only the points at which the straight line would meet an obstacle, or cut into a keepout that the way
+    // goes round.
     std::vector<Vec2> corners;
     for (size_t i = 0; i < points.size(); ++i) {
-        if (i + 1 < points.size() && IsClear(corners.empty() ? from : corners.back(), points[i + 1])) continue;
+        if (i + 1 < points.size() && IsClear(corners.empty() ? from : corners.back(), points[i + 1], kept)) continue;
         corners.push_back(points[i]);
     }
     return corners;

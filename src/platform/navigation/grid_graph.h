@@ -13,6 +13,15 @@ namespace Platform {
 class GridGraph final : public Object {
 public:
     using NodeId = int;
+    // A place that a way keeps clear of where it can, such as where someone stands: the rounded box of these half
+    // sizes about the centre (a superellipse, |x|^4 + |y|^4 < 1). A way that goes deeper into one costs more.
+    struct Keepout {
+        Vec2 centre;
+        Vec2 halfSize;
+        // 1 on the rim, less inside.
+        float Reach(Vec2 point) const;
+        bool Contains(Vec2 point) const { return Reach(point) < 1; }
+    };
 
     // Every node is walkable until the first scan.
     GridGraph(Rect bounds, float nodeSize);
@@ -30,9 +39,10 @@ public:
     // Both are walkable and connected.
     bool IsPathPossible(NodeId from, NodeId to) const { return IsWalkable(from) && _areas[from] == _areas[to]; }
 
-    // The corners of a short way from `from` (not included). It ends on `to`, or as near to it as one can walk. A
-    // start inside an obstacle first steps out of it.
-    std::vector<Vec2> FindPath(Vec2 from, Vec2 to) const;
+    // The corners of a short way from `from` (not included), round the keepouts where the detour is short; its
+    // straight stretches go no deeper into a keepout than their ends. It ends on `to`, or as near to it as one can
+    // walk. A start inside an obstacle first steps out of it.
+    std::vector<Vec2> FindPath(Vec2 from, Vec2 to, std::span<const Keepout> keepouts = {}) const;
 
 private:
     static constexpr int kBlocked = -1;
@@ -44,8 +54,8 @@ private:
     NodeId NearestInArea(Vec2 point, int area) const;
     // Numbers the connected areas of the walkable nodes, which are 0 when this starts.
     void FindAreas();
-    std::vector<NodeId> Search(NodeId start, NodeId goal) const;
-    bool IsClear(Vec2 from, Vec2 to) const;
+    std::vector<NodeId> Search(NodeId start, NodeId goal, std::span<const Keepout> keepouts) const;
+    bool IsClear(Vec2 from, Vec2 to, std::span<const Keepout> keepouts) const;
 
     Vec2 _origin;
     float _nodeSize;

@@ -10,13 +10,29 @@ REGISTER_COMPONENT(PathAgent);
 void PathAgent::Load(const Json& properties) {
     ReadProperty(properties, "speed", _speed);
     ReadProperty(properties, "radius", _radius);
+    ReadProperty(properties, "room", _room);
 }
 
 void PathAgent::MoveTo(Vec2 destination) {
     _destination = destination;
-    _corners = _graph ? _graph->FindPath(GetNode().Position(), destination) : std::vector{destination};
+    _corners =
+        _graph ? _graph->FindPath(GetNode().Position(), destination, StandingOthers()) : std::vector{destination};
     std::ranges::reverse(_corners);
     _moving = true;
+}
+
+std::vector<GridGraph::Keepout> PathAgent::StandingOthers() const {
+    std::vector<GridGraph::Keepout> others;
+    const Node* parent = GetNode().Parent();
+    if (!parent) return others;
+    for (const Node* sibling : parent->Children()) {
+        const auto* other = sibling->GetComponent<PathAgent>();
+        if (!other || other == this || other->_graph.Get() != _graph.Get() || other->_moving ||
+            !sibling->IsActiveInHierarchy() || other->_room.x <= 0 || other->_room.y <= 0)
+            continue;
+        others.push_back({Vec2(sibling->Position()), other->_room + _radius});
+    }
+    return others;
 }
 
 void PathAgent::Stop() {

@@ -1,5 +1,7 @@
-// Walks its node to a destination over a grid graph, and reports arrival once: also when it can get no nearer.
-// Template properties: "speed" in units a second, "radius".
+// Walks its node to a destination over a grid graph, and reports arrival once: also when it can get no nearer. Where
+// the detour is short, it goes round the agents beside it (those of the same parent and graph) that stand still, each
+// by the room that it takes up. Template properties: "speed" in units a second, "radius", "room" (the half sizes of the
+// ellipse about its feet that others walk round; none when absent).
 #pragma once
 
 #include "platform/navigation/grid_graph.h"
@@ -26,6 +28,8 @@ public:
     float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
     float Radius() const { return _radius; }
+    Vec2 Room() const { return _room; }
+    void SetRoom(Vec2 room) { _room = room; }
     const ISignal<>& OnArrived() const { return _onArrived; }
 
 protected:
@@ -34,6 +38,7 @@ protected:
 
 private:
     void Update() override;
+    std::vector<GridGraph::Keepout> StandingOthers() const;
 
     Ref<GridGraph> _graph;
     // The next corner is last.
@@ -42,6 +47,7 @@ private:
     Vec2 _velocity{0};
     float _speed = 1.5f;
     float _radius = 0.3f;
+    Vec2 _room{0};
     bool _moving = false;
     Signal<> _onArrived;
 };
