@@ -1,6 +1,7 @@
 // The scripted player reads the whole story on a phone of 9:16, a taller one of 9:20 and a tablet of 3:4. Whenever a
 // line of a chat has come into view and the camera has come to rest, whoever says it, if they stand in the garden,
-// stands inside the screen, clear of the HUD and of the bubbles shown so far. A phone call shows its callers in its
+// stands inside the screen, clear of the HUD and of the bubbles shown so far; one of the garden's cast who says a
+// line there is in the garden to say it. A phone call shows its callers in its
 // header, and a scene's picture that covers the garden shows its own people: their lines are passed over.
 #include <map>
 
@@ -8,6 +9,7 @@
 #include "driver/player.h"
 #include "hud/screen/hud_manager.h"
 #include "platform/animation/figure.h"
+#include "platform/json/mapper.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
@@ -15,6 +17,8 @@
 #include "platform/runtime/screen.h"
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_blocks.h"
+#include "story/chat/chat_data.h"
+#include "story/scenes/custom_animation_item.h"
 #include "ui/camera/camera_controller.h"
 
 namespace Tidewater {
@@ -82,10 +86,24 @@ protected:
         return covers;
     }
 
+    // One of the garden's cast who says a line in the garden stands there to say it, unless a scene plays them with a
+    // figure of its own; a thought may come from afar.
+    std::optional<std::string> Absent(const TextBlockItem& line, const CharactersContainer& people) const {
+        const CharactersName name = line.BlockData().CharacterName;
+        if (!people.GetNode().Find(EnumName(name))) return std::nullopt;
+        if (FromJsonText<ChatTextBlockData>(line.BlockData().BlockData).TextBlockType == TextBlockType::Think)
+            return std::nullopt;
+        for (const CustomAnimationBaseItem* scene : Game().scene.GetComponentsInChildren<CustomAnimationBaseItem>()) {
+            if (scene->GetNode().IsActiveInHierarchy()) return std::nullopt;
+        }
+        return std::string("speaks but is not in the garden");
+    }
+
     // Says what is wrong with the place of the newest line's speaker, or nothing.
     std::optional<std::string> Look(const TextBlockItem& line, const Node& content) {
         auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
         AICharacter2DControl* speaker = people ? people->FindCreated(line.BlockData().CharacterName) : nullptr;
+        if (people && (!speaker || !speaker->IsActiveSelf())) return Absent(line, *people);
         if (!speaker || !speaker->IsActiveSelf()) return std::nullopt;
         const Figure* figure = speaker->GetNode().GetComponentInChildren<Figure>();
         if (!figure) return std::nullopt;
