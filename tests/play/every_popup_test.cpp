@@ -10,6 +10,7 @@
 #include "driver/game_test.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
@@ -281,6 +282,10 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
                                << " to " << was.max.x << ", " << was.max.y;
     };
 
+    // Every sample opens at one moment, so that what counts down or tells the time reads the same in every language
+    // and at every shape, whichever ran before it.
+    const DateTime sampleTime = Clock::Now();
+
     // German and Russian run longest, so they go first. Chosen as the settings choose them, so that what a popup says
     // of the language, as the settings popup does, is the language of its texts.
     for (const auto& [language, name] : {std::pair{"de", "German"},
@@ -300,6 +305,7 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
                 const int missingPictures = Logged("Missing sprite");
                 // As a modal, so that it shows whatever else the game has opened.
                 const auto open = [&] {
+                    Clock::ShiftLocalTime((sampleTime - Clock::Now()).TotalSeconds());
                     Ref<Popup> opened = game.popups->ShowPopup(type, makeSample(sample), true);
                     EXPECT_TRUE(driver.WaitUntil([&] { return opened->IsOpen(); }, 5));
                     driver.RunFrames(2);

@@ -63,6 +63,11 @@ public:
     void PlayDecorParticles();
     void OnVariationChoseCompleted();
     virtual void ShowDecorPreview(bool isEnabled, int index) = 0;
+    // Shows at once the look that its record holds, restored or not: for whoever has put the record back as it was,
+    // which a decor's own view follows only while it stays restored.
+    void ShowSavedLook() {
+        ChangeVariation(MetaSceneZoneItemData().IsAvailable.Value() ? SavedLook() : kNoLook, true, false);
+    }
 
 protected:
     // A look is a variation's number or a season's index. This one means that the decor is not restored.

@@ -10,6 +10,7 @@
 #include "meta/data/decor_references.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/alternative_decor_managers.h"
+#include "meta/decor/decor_item_base.h"
 #include "meta/decor/decor_suggestion_item.h"
 #include "meta/decor/variation_popup_tutorial.h"
 #include "meta/scene/meta_scene_bridge.h"
@@ -42,9 +43,12 @@ void ReturnTheCamera(PopupSample& game) {
 // it; all three as they were once the popup has closed.
 void ShowTheDecor(PopupSample& game, const DecorPackPtr& pack, MetaSceneZoneItemVariation look) {
     MetaSceneZoneItemData& state = *pack->MetaSceneZoneItemData;
-    game.AfterClose([&state, isAvailable = state.IsAvailable.Value(), was = state.ItemVariation.Value()] {
+    auto& bridge = game.Get<MetaSceneBridge>();
+    game.AfterClose([&state, &bridge, id = pack->DecorID(), isAvailable = state.IsAvailable.Value(),
+                     was = state.ItemVariation.Value()] {
         state.IsAvailable = isAvailable;
         state.ItemVariation = was;
+        if (MetaSceneDecorItemBase* view = bridge.GetMetaSceneDecorBaseItem(id)) view->ShowSavedLook();
     });
     state.IsAvailable = true;
     state.ItemVariation = look;
@@ -99,11 +103,13 @@ REGISTER_POPUP(ChangeAlternativeDecorVariationPopup, [](PopupSample& game) {
     auto& decors = game.Get<MetaSceneDataManager>();
     const DecorPackPtr pack = decors.GetDecorInformationPack("BP5");
     AlternativeDecorZoneItemData& state = *pack->AsAlternative();
-    game.AfterClose([&state, collected = state.CollectedVariationIndexes, isAvailable = state.IsAvailable.Value(),
-                     look = state.AlternativeItemVariation.Value()] {
+    auto& bridge = game.Get<MetaSceneBridge>();
+    game.AfterClose([&state, &bridge, id = pack->DecorID(), collected = state.CollectedVariationIndexes,
+                     isAvailable = state.IsAvailable.Value(), look = state.AlternativeItemVariation.Value()] {
         state.CollectedVariationIndexes = collected;
         state.IsAvailable = isAvailable;
         state.AlternativeItemVariation = look;
+        if (MetaSceneDecorItemBase* view = bridge.GetMetaSceneDecorBaseItem(id)) view->ShowSavedLook();
     });
     state.CollectedVariationIndexes = {AlternativeDecorZoneItemData::kOwnLook, kSeasonLook};
     state.IsAvailable = true;
