@@ -229,8 +229,10 @@ REGISTER_POPUP(SyncProgressPopup, [](PopupSample& game) {
     for (int day = 0; day < 2; ++day) days->IncrementCompletedDaysCount();
     days->SetProgress(0.35f);
     cloud->RetentionData->LocalData().LastCloseTime = Clock::Now().AddDays(-2).AddHours(-3);
-    return SyncProgressPopupData{.SoundManager = &game.Get<ISoundManager>(),
-                                 .SyncProgressItemsData = {sample(SyncProgressItemType::Local), cloud}};
+    // This device's save is the game's own, on its way to the next level.
+    const SyncProgressItemDataPtr local = sample(SyncProgressItemType::Local);
+    local->UserProgressData->IncrementProgress(ProgressType::Star, 0.4 * local->UserProgressData->Data().Max(), true);
+    return SyncProgressPopupData{.SoundManager = &game.Get<ISoundManager>(), .SyncProgressItemsData = {local, cloud}};
 });
 
 void SyncProgressPopup::StartUp() {
