@@ -35,6 +35,8 @@ void BasicTutorialHintBanner::Init(Fn<void(bool)> onShowHintBanner) {
 CommandPtr BasicTutorialHintBanner::ShowHint(const std::string& localizationKey, const std::string&,
                                              TutorialHintBannerPosition position) {
     ++_showings;
+    // What makes way for it does so before it takes its place.
+    _onShowHintBanner(true);
     Place(position);
     if (!IsActiveSelf()) GetNode().SetLocalScale(0);
     SetActive(true);
@@ -45,9 +47,7 @@ CommandPtr BasicTutorialHintBanner::ShowHint(const std::string& localizationKey,
             .Append(Tweens::Tint(*_hintText, _hintTextColor, 0.2f));
     // Also when it was caught growing or shrinking.
     if (GetNode().LocalScale() != Vec2(1)) change.Join(Tweens::Scale(GetNode(), 1, 0.3f));
-    const CommandPtr command = Play(change, "ShowHint");
-    _onShowHintBanner(true);
-    return command;
+    return Play(change, "ShowHint");
 }
 
 void BasicTutorialHintBanner::HideHint() {

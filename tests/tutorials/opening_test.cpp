@@ -304,6 +304,12 @@ TEST_P(OpeningBanner, TheLessonsBannerAtTheBottomOfTheBoardKeepsToTheBottomRow) 
                 if (box.min.y < row.min.y - 1 || box.max.y > row.max.y + 1)
                     astray.push_back(Format("{0} from {1} to {2}, the row from {3} to {4}", node.Path(), box.min.y,
                                             box.max.y, row.min.y, row.max.y));
+                // Nor does it lie over what stands in the row beside it: a button, or the locked slot of one.
+                for (const char* beside : {"InventorySlot", "BackSlot", "InventoryButton/InnerButton", "BackButton"}) {
+                    const Node& other = board->root.Require("BottomRow/" + std::string(beside));
+                    if (other.IsActiveInHierarchy() && box.Intersection(ScreenRect(other)).Width() > 1)
+                        astray.push_back(Format("{0} lies over {1}", node.Path(), beside));
+                }
             }
         }
         return Game().tutorial->IsStepComplete(FirstTaskComplete);

@@ -327,12 +327,15 @@ Rect KeystoneWorldHud::HintRoom(TutorialHintBannerPosition position) const {
     room.min.x += kBesideEdge * pixels;
     room.max.x -= kBesideEdge * pixels;
     if (isTop) return room;
-    const Node& inventory = row.Require("InventoryButton/InnerButton");
-    if (inventory.IsActiveInHierarchy()) {
-        room.min.x = std::max(room.min.x, ScreenRect(inventory).max.x + kRowSpacing * pixels);
+    // Beside the buttons that show there, or the locked slots that hold their places.
+    for (const Node* left : {&row.Require("InventoryButton/InnerButton"), &row.Require("InventorySlot")}) {
+        if (left->IsActiveInHierarchy())
+            room.min.x = std::max(room.min.x, ScreenRect(*left).max.x + kRowSpacing * pixels);
     }
-    const Node& back = BackButton().GetNode();
-    if (back.IsActiveInHierarchy()) room.max.x = std::min(room.max.x, ScreenRect(back).min.x - kRowSpacing * pixels);
+    for (const Node* right : {&BackButton().GetNode(), &row.Require("BackSlot")}) {
+        if (right->IsActiveInHierarchy())
+            room.max.x = std::min(room.max.x, ScreenRect(*right).min.x - kRowSpacing * pixels);
+    }
     return room;
 }
 
