@@ -542,8 +542,12 @@ TEST_F(HudOnBoard, ATallerCardKeepsItsButtonsUnderTheTitle) {
 }
 
 // Every unit's title and description, in each state that a unit can be in on the board, stands clear of the buttons
-// that its panel shows, in every language and at every shape, and stays readable.
-TEST_F(HudOnBoard, EveryTitleAndDescriptionKeepsClearOfTheButtons) {
+// that its panel shows, in every language and at every shape, and stays readable. One shape and language a test.
+class EveryBannerText : public HudOnBoard, public testing::WithParamInterface<std::tuple<Vec2i, const char*>> {};
+
+TEST_P(EveryBannerText, KeepsClearOfTheButtons) {
+    const Vec2i screen = std::get<0>(GetParam());
+    const char* language = std::get<1>(GetParam());
     Begin();
     for (const char* task : {"5", "50", "92"}) CompleteTask(task);
     // Each unit as it comes, and, where it can be so, in a bubble, under cobwebs and as a generator that is recharging.
@@ -565,62 +569,64 @@ TEST_F(HudOnBoard, EveryTitleAndDescriptionKeepsClearOfTheButtons) {
     }
     ASSERT_GT(units.size(), 100u);
     constexpr int kCells = 63;
-    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
-        Screen::Resize(screen);
-        for (const char* language : {"en", "de", "es", "fr", "pt", "ru"}) {
-            Translations::SetLanguage(language);
-            std::vector<std::string> faults;
-            int shown = 0;
-            const auto check = [&](const std::string& what) {
-                const Node& banner = Board().worldHud.ElementInfoBanner().GetNode();
-                const auto words = [&banner](const char* name) {
-                    const Label& label = banner.Require<Label>(name);
-                    const Node& node = label.GetNode();
-                    return std::pair{&label,
-                                     WorldToScreenFor(node).Apply(node.LocalToWorld().Apply(label.LocalBounds()))};
-                };
-                ++shown;
-                for (const char* name : {"Title", "Description"}) {
-                    const auto [label, rect] = words(name);
-                    if (label->Text().empty()) continue;
-                    const float scale = ScreenRect(label->GetNode()).Height() / label->GetNode().Size().y;
-                    if (!label->Fits() || label->ShownFontSize() * scale / Canvas::ScaleFactor() < 27.9f)
-                        faults.push_back(
-                            Format("{0}: {1} \"{2}\" does not fit at 28 units", what, name, label->Text()));
-                    // The line's box reaches a fifth of the size below its letters, where only a descender goes.
-                    const float descent = label->ShownFontSize() * 0.21f * scale;
-                    for (const InfoBannerPanel* panel : banner.GetComponentsInChildren<InfoBannerPanel>()) {
-                        if (!panel->GetNode().IsActiveInHierarchy() || panel->GetNode().Size().x <= 0) continue;
-                        const Rect overlap = rect.Intersection(ScreenRect(panel->GetNode()));
-                        if (overlap.Width() > 0.5f && overlap.Height() > descent)
-                            faults.push_back(Format("{0}: {1} \"{2}\" runs under the buttons by {3} px", what, name,
-                                                    label->Text(), overlap.Height()));
-                    }
-                }
-            };
-            for (std::size_t first = 0; first < units.size(); first += kCells) {
-                MergeableStorableDataList board;
-                for (std::size_t i = first; i < std::min(units.size(), first + kCells); ++i)
-                    board.push_back(units[i](static_cast<int>(i - first)));
-                Open(board);
-                for (int cell = 0; cell < kCells; ++cell) {
-                    if (!At(cell)) continue;
-                    Tap(cell);
-                    check(Format("{0} {1} (cell {2})", At(cell)->Data().UnitType, At(cell)->Data().Level, cell));
-                }
-                // A sale's undo offer.
-                if (driver.FindVisible("SellButton")) {
-                    Press("SellButton");
-                    check("the undo offer");
-                }
+    Screen::Resize(screen);
+    Translations::SetLanguage(language);
+    std::vector<std::string> faults;
+    int shown = 0;
+    const auto check = [&](const std::string& what) {
+        const Node& banner = Board().worldHud.ElementInfoBanner().GetNode();
+        const auto words = [&banner](const char* name) {
+            const Label& label = banner.Require<Label>(name);
+            const Node& node = label.GetNode();
+            return std::pair{&label, WorldToScreenFor(node).Apply(node.LocalToWorld().Apply(label.LocalBounds()))};
+        };
+        ++shown;
+        for (const char* name : {"Title", "Description"}) {
+            const auto [label, rect] = words(name);
+            if (label->Text().empty()) continue;
+            const float scale = ScreenRect(label->GetNode()).Height() / label->GetNode().Size().y;
+            if (!label->Fits() || label->ShownFontSize() * scale / Canvas::ScaleFactor() < 27.9f)
+                faults.push_back(Format("{0}: {1} \"{2}\" does not fit at 28 units", what, name, label->Text()));
+            // The line's box reaches a fifth of the size below its letters, where only a descender goes.
+            const float descent = label->ShownFontSize() * 0.21f * scale;
+            for (const InfoBannerPanel* panel : banner.GetComponentsInChildren<InfoBannerPanel>()) {
+                if (!panel->GetNode().IsActiveInHierarchy() || panel->GetNode().Size().x <= 0) continue;
+                const Rect overlap = rect.Intersection(ScreenRect(panel->GetNode()));
+                if (overlap.Width() > 0.5f && overlap.Height() > descent)
+                    faults.push_back(Format("{0}: {1} \"{2}\" runs under the buttons by {3} px", what, name,
+                                            label->Text(), overlap.Height()));
             }
-            Leave();
-            EXPECT_GT(shown, static_cast<int>(units.size()) / 2) << language;
-            EXPECT_THAT(faults, testing::IsEmpty()) << language << " at " << screen.x << "x" << screen.y;
+        }
+    };
+    for (std::size_t first = 0; first < units.size(); first += kCells) {
+        MergeableStorableDataList board;
+        for (std::size_t i = first; i < std::min(units.size(), first + kCells); ++i)
+            board.push_back(units[i](static_cast<int>(i - first)));
+        Open(board);
+        for (int cell = 0; cell < kCells; ++cell) {
+            if (!At(cell)) continue;
+            Tap(cell);
+            check(Format("{0} {1} (cell {2})", At(cell)->Data().UnitType, At(cell)->Data().Level, cell));
+        }
+        // A sale's undo offer.
+        if (driver.FindVisible("SellButton")) {
+            Press("SellButton");
+            check("the undo offer");
         }
     }
+    Leave();
+    EXPECT_GT(shown, static_cast<int>(units.size()) / 2) << language;
+    EXPECT_THAT(faults, testing::IsEmpty()) << language << " at " << screen.x << "x" << screen.y;
     Translations::SetLanguage("en");
 }
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EveryBannerText,
+                         testing::Combine(testing::Values(Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)),
+                                          testing::Values("en", "de", "es", "fr", "pt", "ru")),
+                         [](const auto& info) {
+                             const Vec2i screen = std::get<0>(info.param);
+                             return Format("{0}x{1}_{2}", screen.x, screen.y, std::get<1>(info.param));
+                         });
 
 // A taller screen's sea is shared out above and below the board, which is as large as the room between the rows lets
 // it be: as wide as a phone is, or on a tablet as tall as the rows leave room for.
