@@ -225,6 +225,19 @@ void ExpectFinished(const Popup& popup) {
                 << " high, or out of its rims";
         }
     }
+    // A panel of the window's content, a card or a band, stands within the window's sides: one that juts out past them
+    // reads as laid out for a wider window.
+    if (const Node* content = popup.PopupContent().Find("Content")) {
+        const Rect window = ScreenRect(popup.PopupContent());
+        for (const Node* part : content->Children()) {
+            const Image* panel = part->GetComponent<Image>();
+            if (!part->IsActiveInHierarchy() || !panel || !panel->GetSprite() || !panel->IsActiveAndEnabled()) continue;
+            const Rect rect = ScreenRect(*part);
+            EXPECT_TRUE(rect.min.x > window.min.x - 1 && rect.max.x < window.max.x + 1)
+                << part->Path() << " spans " << rect.min.x << " to " << rect.max.x << " in a window from "
+                << window.min.x << " to " << window.max.x;
+        }
+    }
     // An image that neither draws nor catches touches has no use but the picture that a view should have given it.
     // One scaled to nothing is not shown yet.
     for (const Image* image : popup.GetNode().GetComponentsInChildren<Image>()) {

@@ -23,9 +23,34 @@ constexpr float kBothOffersWidth = 704;
 constexpr float kOneOfferWidth = 480;
 constexpr float kFrameRims = 96;
 
+// A season whose paid track is on sale, so that the popup shows the pass's band under its offers.
+class SeasonOnSale final : public IPassOffer {
+    bool IsPassActive() override { return true; }
+    bool IsPassPurchased() override { return false; }
+    const IUpdatingValue<bool>* SeasonPurchased() override { return nullptr; }
+    TimerHandlerUtil* SeasonTimer() override { return nullptr; }
+    const ISafeAction<>& OnPassComplete() override { return _complete; }
+    void ShowPassPopup(bool) override {}
+
+    SafeAction<> _complete;
+};
+
+// As the game shows it while a season's paid track is on sale.
+FillEnergyPopupData WithSeasonOnSale(PopupSample& game) {
+    auto& energy = game.Get<EnergyManager>();
+    const FillEnergyPopupData usual = energy.GetFillEnergyPopupData();
+    const EnergyManager::Services& in = usual.Services;
+    IPassOffer& pass = *game.Keep(std::make_shared<SeasonOnSale>());
+    return FillEnergyPopupData{{},
+                               energy,
+                               {in.data, in.sound, in.marketData, in.popups, in.notEnoughFunds, in.monetization,
+                                in.tutorial, pass, in.remoteConfig, in.tutorialStepController, in.progressLevel}};
+}
+
 }  // namespace
 
 REGISTER_POPUP(FillEnergyPopup, [](PopupSample& game) { return game.Get<EnergyManager>().GetFillEnergyPopupData(); });
+REGISTER_POPUP_STATE(FillEnergyPopup, PremiumPass, [](PopupSample& game) { return WithSeasonOnSale(game); });
 
 void FillEnergyPopup::StartUp() {
     const auto& services = Data().Services;
@@ -84,20 +109,26 @@ void FillEnergyPopup::SetButtonsState() {
     SetText("RefillButton", IsRefillFree() ? Translate("Popup_freeButton")
                                            : "<sprite=0>" + services.marketData.EnergyRefillPrice().Value().ToString());
     Require("PremiumPass").SetActive(services.battlePass.IsPassActive() && !services.battlePass.IsPassPurchased());
+    FitWidth();
 }
 
 void FillEnergyPopup::SetFreeEnergyView() {
-    const bool isFreeActive = Data().Energy.IsFreeActive();
-    Require("FreeEnergy").SetActive(isFreeActive);
-    // With the refill alone the window narrows to it rather than leaving half of itself bare.
-    const float width = isFreeActive ? kBothOffersWidth : kOneOfferWidth;
+    Require("FreeEnergy").SetActive(Data().Energy.IsFreeActive());
+    SetText("FreeEnergyCount", "+" + ToString(Data().Energy.EnergyFreeCount()));
+    FitWidth();
+}
+
+void FillEnergyPopup::FitWidth() {
+    // With the refill alone the window narrows to it rather than leaving half of itself bare; the premium pass's band
+    // keeps it wide, as it would stand out past the rims of the narrow one.
+    const bool isWide = Require("FreeEnergy").IsActiveSelf() || Require("PremiumPass").IsActiveSelf();
+    const float width = isWide ? kBothOffersWidth : kOneOfferWidth;
     for (const char* name : {"Frame/Content", "Message", "Offers"}) {
         Node& node = Require(name);
         node.SetSize({width, node.Size().y});
     }
     Node& frame = Require("Frame");
     frame.SetSize({width + kFrameRims, frame.Size().y});
-    SetText("FreeEnergyCount", "+" + ToString(Data().Energy.EnergyFreeCount()));
 }
 
 void FillEnergyPopup::OnRefillPressed() {

@@ -21,6 +21,7 @@ private:
     bool IsRefillFree() const;
     void SetButtonsState();
     void SetFreeEnergyView();
+    void FitWidth();
     void OnRefillPressed();
     void OnVideoPressed();
 
