@@ -63,6 +63,23 @@ TEST_F(DailyTasks, TheFixedSetComesAtLevelSixEvenAfterDaysLockedAndTheNextOnceAD
     EXPECT_FALSE(Record().IsRewardActive.Value());
 }
 
+TEST_F(DailyTasks, EachTaskSaysHowManyBoxesItGivesAsEveryRewardDoes) {
+    Start();
+    Unlock();
+    driver.Wait(2);
+    OpenTab();
+    int rows = 0;
+    for (const auto* item : driver.FindVisible("DailyTab")->GetComponentsInChildren<ElementDailyTaskItem>()) {
+        if (!item->IsActiveSelf()) continue;
+        ++rows;
+        const Node* count = item->GetNode().Find("Reward/Unit/Icon/Count");
+        ASSERT_NE(count, nullptr) << item->ID();
+        EXPECT_TRUE(count->IsActiveInHierarchy()) << item->ID();
+        EXPECT_EQ(count->Require<Label>("Label").Text(), "x1") << item->ID();
+    }
+    EXPECT_EQ(rows, 6);
+}
+
 TEST_F(DailyTasks, ALockedRecordUnlocksAtStartForAPlayerWhoHasTheLevel) {
     SetRemote("DailyTaskUnlockProgressLevel", "1");
     Start();

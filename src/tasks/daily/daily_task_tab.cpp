@@ -2,6 +2,7 @@
 
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/saves/board_data_manager.h"
+#include "board/engine/views/reward_count.h"
 #include "core/commands/flow.h"
 #include "economy/element_info/element_info_manager.h"
 #include "platform/render/canvas.h"
@@ -54,6 +55,9 @@ void ElementDailyTaskItem::CheckState() {
     _task = TaskData();
     ShowElement("Required", _task.RequiredItem);
     ShowElement("Reward", _task.RewardItem);
+    // The box it gives says how many on its corner, as every reward does: "x1".
+    const ElementItemCountingServerData& reward = _task.RewardItem;
+    ShowRewardCount(_viewLayoutBox->Require("Reward/Unit/Icon"), reward.UnitType, reward.UnitLevel(), reward.UnitCount);
     const bool isClaimable = !_task.IsCompleted && CanCompleted();
     _viewLayoutBox->Require("PlayButton").SetActive(!_task.IsCompleted);
     _viewLayoutBox->Require("CompleteButton").SetActive(isClaimable);
