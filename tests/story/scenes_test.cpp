@@ -240,8 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Story, EachScene, testing::ValuesIn(kScenes),
                          [](const auto& info) { return info.param.name; });
 
 // A picture that stands for the garden, at the door or on the terrace, leaves none of the garden showing around it,
-// and shows its people whole: at 9:16 and on a tablet it fills the screen, and on a narrower phone it is as wide as at
-// 9:16, between two bands.
+// and shows its people whole: it fills the screen at 9:16, on a tablet, and on a narrower phone of 9:20, whose extra
+// height shows more of the picture above and below rather than bands.
 TEST_F(Scenes, APictureThatCoversTheGardenFillsEveryShapeOfScreenAndShowsItsPeopleWhole) {
     // The people of a picture, by the bone at their feet, and how far each reaches to either side, in the picture's
     // own units (it is made 1440 wide).
@@ -274,8 +274,7 @@ TEST_F(Scenes, APictureThatCoversTheGardenFillsEveryShapeOfScreenAndShowsItsPeop
             EXPECT_TRUE(behind.Contains(Vec2(0.5f)) && behind.Contains(Vec2(screen) - 0.5f)) << at;
             const Rect drawn = WorldToScreenFor(picture->GetNode()).Apply(picture->WorldBounds());
             EXPECT_TRUE(drawn.min.x <= 0.5f && drawn.max.x >= screen.x - 0.5f) << at;
-            // Only a screen narrower than 9:16 shows the bands.
-            EXPECT_TRUE((drawn.min.y <= 0.5f && drawn.max.y >= screen.y - 0.5f) || screen.y * 9 > screen.x * 16) << at;
+            EXPECT_TRUE(drawn.min.y <= 0.5f && drawn.max.y >= screen.y - 0.5f) << at;
             const float pixelsPerUnit = drawn.Width() / 1440;
             for (const auto& [bone, reach] : cast) {
                 const float x = WorldToScreenFor(picture->GetNode()).Apply(picture->BonePosition(bone)).x;
