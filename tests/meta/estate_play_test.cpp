@@ -859,5 +859,35 @@ TEST_F(Estate, NightEndsOnTheLitWindowAndDoesNotFollowThePlayerIndoors) {
     EXPECT_EQ(Renderer::WorldLight(), Color::White());
 }
 
+// The camera goes to the window at nightfall at the size it has; whoever stands below by the door, astride the edge
+// of that view, is seen whole while the window lights up, not cut at the neck, on every shape of screen.
+TEST_F(Estate, NightfallFramesTheWindowWithNobodyCutByTheEdge) {
+    AICharacter2DControl& grandpa =
+        *Game().scene.GetComponentInChildren<CharactersContainer>()->GetCharacter(CharactersName::Grandpa);
+    grandpa.GetNode().SetActive(true);
+    const Figure& figure = *grandpa.GetNode().GetComponentInChildren<Figure>();
+    const Vec2 window(-6.8f, 7.2f);
+    for (const Vec2i shape : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        for (const float shown : {0.2f, 0.8f}) {
+            SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y << ", " << shown << " of him in view");
+            Screen::Resize(shape);
+            GoTo("Path");
+            const float halfHeight = Camera::Main()->WorldRect().Height() / 2;
+            const float height = figure.WorldBounds().Height();
+            grandpa.TeleportToPosition(Vec3(window.x + 0.5f, window.y - halfHeight - (1 - shown) * height, 0));
+            driver.Wait(0.1);
+            StartFlow(Game().scene.Require<LightController>("World/Light").GetDayChangeCommand(false));
+            driver.Wait(3);
+            const Rect view = Camera::Main()->WorldRect();
+            const Rect box = figure.WorldBounds();
+            EXPECT_TRUE(view.Contains(box.min) && view.Contains(box.max))
+                << "Grandpa from " << box.min.y << " to " << box.max.y << ", the view from " << view.min.y;
+            EXPECT_TRUE(view.Contains(window - Vec2(1)) && view.Contains(window + Vec2(1)))
+                << "the window at " << window.y << ", the view to " << view.max.y;
+            driver.Wait(4);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Tidewater

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kFadeSeconds = 5;
 constexpr float kCloseUpSize = 3;
+// The round window with its glow, which the evening's shot holds whole above those who stand by the house.
+constexpr float kWindowHalfSize = 1.2f;
 
 }  // namespace
 
@@ -43,7 +45,8 @@ CommandPtr LightController::GetDayChangeCommand(bool isActive) {
 
     return Consecutive({
         Parallel({ChangeGlobalLight(false, kFadeSeconds),
-                  Consecutive({_cameraController->DOMove(window, 0.5f), Delay(2.5f), switchWindow})}),
+                  Consecutive({_cameraController->DOMoveKeepingWhole(window, 0.5f, 0, kWindowHalfSize), Delay(2.5f),
+                               switchWindow})}),
         _cameraController->ZoomToPoint(window, kCloseUpSize),
     });
 }

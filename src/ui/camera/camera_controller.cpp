@@ -324,13 +324,13 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
     }));
 }
 
-CommandPtr CameraController::DOMoveKeepingWhole(Vec3 destination, float duration) {
+CommandPtr CameraController::DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow, float around) {
     return Lazy(Bind([=, this] {
         // The view that the camera would have there, as it stands now.
         const Rect now = _camera->WorldRect();
         const Vec2 shift = Vec2(destination) - now.Center();
         const Rect view{now.min + shift, now.max + shift};
-        Rect cast{Vec2(destination), Vec2(destination)};
+        Rect cast{Vec2(destination) - Vec2(around), Vec2(destination) + Vec2(around)};
         for (const Node* root : Scene::Roots()) {
             for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
                 if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
@@ -339,7 +339,7 @@ CommandPtr CameraController::DOMoveKeepingWhole(Vec3 destination, float duration
                 cast = {glm::min(cast.min, box.min), glm::max(cast.max, box.max)};
             }
         }
-        return DOFrame(destination, cast, duration);
+        return DOFrame(destination, cast, duration, coveredBelow);
     }));
 }
 
