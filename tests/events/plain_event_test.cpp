@@ -10,6 +10,7 @@
 #include "economy/levels/progress_data_manager.h"
 #include "events/plain/plain_event_manager.h"
 #include "events/plain/plain_event_progress_items.h"
+#include "events/plain/plain_event_task_item.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/screen/hud_manager.h"
@@ -358,6 +359,15 @@ TEST_F(PlainEvent, TheBoardMarksTheUnitsThatAnOfferedTaskNeedsWhileTheEventRuns)
     const Node* mark = (*marked)->GetNode().Find("PlainEventCheckmark");
     ASSERT_TRUE(mark);
     EXPECT_TRUE(mark->IsActiveInHierarchy());
+    // The task's card on the strip offers its button in the place of its rewards, which would lie under it.
+    int ready = 0;
+    for (const PlainEventTaskItem* card : Game().scene.GetComponentsInChildren<PlainEventTaskItem>()) {
+        const Node& node = card->GetNode();
+        if (!node.IsActiveInHierarchy() || !node.Require("InteractionButton").IsActiveSelf()) continue;
+        ++ready;
+        EXPECT_FALSE(node.Require("Rewards").IsActiveSelf());
+    }
+    EXPECT_EQ(ready, 1);
 
     Clock::ShiftLocalTime(86400);
     driver.Wait(2);

@@ -48,6 +48,8 @@ void PlainEventTaskItem::UpdateView() {
         if (item->IsActiveSelf()) item->CheckView(_extras->getItemCount(item->TaskData()), _setup->isTaskCompleted);
     }
     TaskVisualBaseItem::UpdateView();
+    // As on the to-do cards, the button that gives the units takes the rewards' place.
+    _viewLayoutBox->Require("Rewards").SetActive(!InteractionButton().IsActiveSelf());
 }
 
 void PlainEventTaskItem::OnButtonPressed() {
