@@ -8,6 +8,7 @@
 
 #include "core/localization/language_manager.h"
 #include "driver/game_test.h"
+#include "meta/decor/decor_item_base.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/runtime/clock.h"
@@ -295,6 +296,17 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
                                << " to " << was.max.x << ", " << was.max.y;
     };
 
+    // What each decor of the garden shows behind the popups: a sample that restores one or dresses it in a look puts
+    // it back, on screen as in its record, once its popup has closed, so that every later sample shows the garden as
+    // the game has it.
+    const auto decorLooks = [&game] {
+        std::vector<std::pair<std::string, int>> looks;
+        for (const MetaSceneDecorItemBase* decor : game.scene.GetComponentsInChildren<MetaSceneDecorItemBase>())
+            looks.emplace_back(decor->GetNode().Name(), decor->ShownLook());
+        return looks;
+    };
+    const auto gardenAsItWas = decorLooks();
+
     // Every sample opens at one moment, so that what counts down or tells the time reads the same in every language
     // and at every shape, whichever ran before it.
     const DateTime sampleTime = Clock::Now();
@@ -318,6 +330,7 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
                 const int missingPictures = Logged("Missing sprite");
                 // As a modal, so that it shows whatever else the game has opened.
                 const auto open = [&] {
+                    EXPECT_EQ(decorLooks(), gardenAsItWas) << "the garden is not as the game has it";
                     Clock::ShiftLocalTime((sampleTime - Clock::Now()).TotalSeconds());
                     Ref<Popup> opened = game.popups->ShowPopup(type, makeSample(sample), true);
                     EXPECT_TRUE(driver.WaitUntil([&] { return opened->IsOpen(); }, 5));

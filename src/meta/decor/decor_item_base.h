@@ -68,6 +68,8 @@ public:
     void ShowSavedLook() {
         ChangeVariation(MetaSceneZoneItemData().IsAvailable.Value() ? SavedLook() : kNoLook, true, false);
     }
+    // The look on show: a variation's number or a season's index, 0 while the decor is not restored.
+    int ShownLook() const { return _currentLook; }
 
 protected:
     // A look is a variation's number or a season's index. This one means that the decor is not restored.
