@@ -3,7 +3,10 @@
 #include "monetization/ads/monetization_base_manager.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "platform/hosted/ad_mediation.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
@@ -19,6 +22,7 @@ using ::testing::HasSubstr;
 
 class Ads : public GameTest {
 protected:
+    explicit Ads(RuntimeOptions options = {}) : GameTest(std::move(options)) {}
     static LocalAdMediation& Service() { return Runtime::Get<LocalAdMediation>(); }
     MonetizationBaseManager& Manager() const { return dynamic_cast<MonetizationBaseManager&>(*Game().monetization); }
     int Shows(PlacementType type) const {
@@ -37,6 +41,51 @@ protected:
         return answer;
     }
 };
+
+// The stand-in's screen says plainly that the video is simulated, in the game's own look, and every text of it fits
+// its box at no less than 28 units and stays on the screen, while it counts down and once it may be closed.
+class AdScreen : public Ads, public testing::WithParamInterface<Vec2i> {
+protected:
+    AdScreen() : Ads({.screenSize = GetParam()}) {}
+};
+
+TEST_P(AdScreen, SaysItIsSimulatedAndEveryTextFitsOnTheScreen) {
+    StartGame();
+    driver.Wait(2);
+    ASSERT_TRUE(Manager().CheckIsAdsAvailable(PlacementType::RewardedVideo));
+    driver.Wait(2);
+    const auto answer = RequestVideo();
+    driver.RunFrames(2);
+    ASSERT_EQ(Service().Showing(), AdFormat::Rewarded);
+    const Node* overlay = Service().Overlay();
+    ASSERT_TRUE(overlay);
+    EXPECT_THAT(overlay->Require<Label>("Kind").Text(), HasSubstr("simulated"));
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    for (const char* moment : {"counting", "done"}) {
+        if (std::string_view(moment) == "done") {
+            driver.Wait(40);
+            EXPECT_EQ(overlay->Require<Label>("Close/Label").Text(), "Close");
+        }
+        driver.RunFrames(2);
+        for (const Label* label : overlay->GetComponentsInChildren<Label>()) {
+            if (label->Text().empty() || !label->GetNode().IsActiveInHierarchy()) continue;
+            const std::string path = Format("{0} \"{1}\" ({2})", label->GetNode().Name(), label->Text(), moment);
+            EXPECT_TRUE(label->Fits()) << path;
+            EXPECT_GE(label->ShownFontSize(), 28 - 0.01f) << path;
+            const Rect box = ScreenRect(label->GetNode());
+            EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max)) << path;
+        }
+        // With POPUP_PICTURES naming a folder, leaves a picture there of the screen at each moment.
+        if (const char* folder = std::getenv("POPUP_PICTURES"))
+            driver.Shot(Format("{0}/SimulatedVideo-{1}-{2}x{3}.png", folder, moment, GetParam().x, GetParam().y));
+    }
+    Service().Skip();
+    driver.RunFrames(2);
+    EXPECT_TRUE(answer->has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, AdScreen, testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 TEST_F(Ads, ARewardedVideoFreezesAndMutesTheGameAndRewardsOnlyWhenWatchedToItsEnd) {
     StartGame();

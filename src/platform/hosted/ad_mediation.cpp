@@ -156,6 +156,7 @@ void LocalAdMediation::Finish() {
     _showing->secondsLeft = 0;
     if (_overlay) {
         _overlay->Require<Label>("Countdown").SetText("");
+        _overlay->Require("Clock").SetActive(false);
         _overlay->Require<Label>("Close/Label").SetText("Close");
     }
     if (_showing->isRewarded) {
