@@ -210,6 +210,7 @@ void BoardSession::BuildHints() {
         .tutorial = game.tutorial,
         .remoteConfig = game.remoteConfig,
         .isShortEventGameplayOpen = IsShortEventOpen(game),
+        .popups = game.popups,
         .gameName = visit.settings.GameName(),
         .getCompletedTasksCount = Bind([this] { return static_cast<int>(TodoData(game).GetCompletedIds().size()); }),
         .getCompletedMainTasksCount = game.todoList.Bind(&TodoListManager::GetCompletedMainTasksCount),

@@ -12,6 +12,8 @@
 #include "scenes/board/board_units_flow.h"
 #include "support/remote_values.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "ui/popups/choice_popup.h"
+#include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -214,6 +216,23 @@ TEST_F(HintsTest, WithNoPairTheHandPointsAtTheQueueAndThenAtTheBestStar) {
     EXPECT_EQ(UnitCount(), 3);
     ASSERT_TRUE(awaitHand());
     EXPECT_LT(glm::distance(ScreenPosition(hand), driver.Locate(Cell(kLast))), 20);
+}
+
+// A level-up's popup over the board must not have the queue's hand pointing under it.
+TEST_F(HintsTest, NoHandShowsUnderAPopupAndItComesBackWhenThePopupCloses) {
+    Begin();
+    Game().unitsQueue->AddUnit(Vase, 0);
+    Open({Unit(kFirst, Star, 0)});
+    const auto isShown = [&] { return driver.FindVisible("HintHand/Finger") != nullptr; };
+    ASSERT_TRUE(driver.WaitUntil(isShown, 5));
+
+    Popup& popup = Game().popups->Show<ChoicePopup>();
+    driver.Wait(0.1);
+    EXPECT_FALSE(isShown()) << "the shown hand goes when a popup opens";
+    EXPECT_FALSE(driver.WaitUntil(isShown, 10)) << "no hand while the popup stays";
+
+    popup.Close();
+    EXPECT_TRUE(driver.WaitUntil(isShown, 6)) << "the hint comes back once the popup has closed";
 }
 
 }  // namespace

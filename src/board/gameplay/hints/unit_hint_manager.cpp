@@ -8,6 +8,7 @@
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "config/remote/remote_config_data.h"
 #include "guidance/tutorial_manager.h"
+#include "ui/popups/popups.h"
 
 namespace Tidewater {
 namespace {
@@ -54,6 +55,7 @@ UnitHintManager::UnitHintManager(Services services)
         event->Subscribe(Bind(&UnitHintManager::StopClickHint));
     }
     _services.isShortEventGameplayOpen.Subscribe(Bind(&UnitHintManager::StopClickHint));
+    _services.popups.OnAnyPopupShownChanged().Subscribe(Bind([this](const PopupType&) { OnAnyPopupShownChanged(); }));
     // A lesson points with its own hand, and only one hand shows at a time.
     _services.tutorial.OnTutorialProgressStateChanged().Subscribe(Bind([this] {
         if (_services.tutorial.IsAnyStepInProgress()) StopClickHint();
@@ -82,6 +84,8 @@ void UnitHintManager::TryStartHinting() {
         _services.remoteConfig.GetData(RemoteConfigDataCustomKey::FTUEDropAbScenario).GetAbScenario();
     if (completed >= 5 && completed <= 7 && drops == AbTestScenario::None) return;
     if (_services.isShortEventGameplayOpen.Value()) return;
+    // Under a popup the hint waits its time again rather than pause, so that it comes back once the popup is gone.
+    if (_services.popups.IsAnyPopupShown()) return ResetTimer();
     for (const HintsType type : EnumValues<HintsType>()) {
         if (TryShowHint(type)) return;
     }
@@ -191,6 +195,13 @@ void UnitHintManager::StartClickHint(Vec2 targetPosition, float angle) {
 void UnitHintManager::StopClickHint() {
     _services.hideHand();
     ResetTimer();
+}
+
+// A popup that opens takes the hint away.
+void UnitHintManager::OnAnyPopupShownChanged() {
+    if (!_services.popups.IsAnyPopupShown()) return;
+    ClearHintUnits();
+    StopClickHint();
 }
 
 void UnitHintManager::ResetTimer() {

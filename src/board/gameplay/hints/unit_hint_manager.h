@@ -1,5 +1,5 @@
 // When the player leaves the board alone, it pulses two units that can merge, or else points at the reward queue or at
-// a star. Whatever the player does ends the hint and starts the wait again.
+// a star. Whatever the player does ends the hint and starts the wait again. No hint shows under a popup.
 #pragma once
 
 #include <optional>
@@ -13,6 +13,7 @@ namespace Tidewater {
 
 class BoardElementsData;
 class IFramesManager;
+class IPopupManager;
 class IRemoteConfigData;
 class ITutorialManager;
 class IUnitsQueueManager;
@@ -35,6 +36,7 @@ public:
         const ITutorialManager& tutorial;
         const IRemoteConfigData& remoteConfig;
         const IUpdatingValue<bool>& isShortEventGameplayOpen;
+        const IPopupManager& popups;
         std::string gameName;
         // Of the to-do list: all completed tasks, and those that belong to a day.
         Fn<int()> getCompletedTasksCount;
@@ -74,6 +76,7 @@ private:
     void StartClickHint(Vec2 targetPosition, float angle);
     void StopClickHint();
     void ResetTimer();
+    void OnAnyPopupShownChanged();
 
     Services _services;
     DateTime _lastHintingDateTime;
