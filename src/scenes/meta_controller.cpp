@@ -26,6 +26,8 @@ namespace {
 constexpr Vec3 kOpeningView{-11, 0, 0};
 constexpr Vec3 kHouseView{-6.8f, 1, 0};
 constexpr float kViewSize = 9.68f;
+// A story's end zooms the view out and slides the HUD back in over this long.
+constexpr float kStoryEndSettleSeconds = 0.8f;
 }  // namespace
 
 void MetaController::Init(GameLocationDataPtr locationData, const Services& services) {
@@ -54,6 +56,8 @@ void MetaController::Init(GameLocationDataPtr locationData, const Services& serv
     services.damagedDataRecover.TryShowRecoverPopup();
     Estate().bridge.SetMetaSceneData(World().GetAllMetaSceneDecorBaseItems(), Bind(&MetaController::PlayerMoveToDecor));
     Common().locations.OnLocationChangeCallback().Subscribe(Bind(&MetaController::OnLocationChangeComplete));
+    _wasStoryRunning = Estate().storyline.HasAnyStartedStory().Value();
+    Estate().storyline.HasAnyStartedStory().Subscribe(Bind(&MetaController::OnStoryRunChanged));
     services.starterPack.TryStartOffer();
     _debugLogUtil.Log(Format("Duration from start: {0}", services.passedTimeAfterStart().TotalSeconds()));
 }
@@ -112,6 +116,34 @@ CommandPtr MetaController::GetWelcomeCommand() {
         isPastOpening ? Estate().GetShowNextStarCommand() : Action(),
         _tutorialStepController->GetTutorials(),
     });
+}
+
+// A story gives the garden back with the camera where its last chat or walk left it, which can be with someone under
+// the columns of buttons that the HUD brings back, or the next star out of sight. Once the view has zoomed out and the
+// HUD is back, and nothing else holds the garden, the view is framed as for the next star, or, with no star shown,
+// steps across to bring them out; a story chained to it moves the camera its own way.
+void MetaController::OnStoryRunChanged() {
+    const bool isRunning = Estate().storyline.HasAnyStartedStory().Value();
+    if (std::exchange(_wasStoryRunning, isRunning) == isRunning || isRunning) return;
+    StartFlow(Consecutive({
+        Delay(kStoryEndSettleSeconds),
+        Action(Bind([this] {
+            // After the move that a claimed task's end makes to show the next star, from where it leaves the view.
+            _services->gameFlowEnd.DoWhenGameFlowComplete(Consecutive({
+                WaitWhile(Estate().camera.Bind([camera = &Estate().camera] { return camera->IsAutoMoveInProcess(); }),
+                          0),
+                Lazy(Bind(&MetaController::GetStepAsideAfterStory)),
+            }));
+        })),
+    }));
+}
+
+CommandPtr MetaController::GetStepAsideAfterStory() {
+    if (Estate().storyline.HasAnyStartedStory().Value() || !Common().locations.IsAt(GameLocation::Meta) ||
+        Common().popups.IsAnyPopupShown() || Estate().sceneState.IsDecorPreviewScene() ||
+        Estate().shortEvent.ShortEventGameplayManager().IsGameplayOpen().Value())
+        return nullptr;
+    return Estate().GetFrameTheViewCommand();
 }
 
 CommandPtr MetaController::GetTaskCompletePostProcess() {

@@ -39,12 +39,15 @@ private:
     void SetUpCamera();
     void OnLocationChangeComplete();
     CommandPtr GetWelcomeCommand();
+    void OnStoryRunChanged();
+    CommandPtr GetStepAsideAfterStory();
     WorldController& World() const { return Require<WorldController>("World"); }
     const EstateServices& Estate() const { return _services->world.estate; }
 
     std::optional<Services> _services;
     std::optional<InputManager> _inputManager;
     std::optional<KeystoneMetaTutorialStepController> _tutorialStepController;
+    bool _wasStoryRunning = false;
 };
 
 }  // namespace Tidewater

@@ -17,6 +17,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "scenes/meta_controller.h"
+#include "story/actions/storyline_manager.h"
 #include "story/characters/characters_container.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/camera/camera_controller.h"
@@ -203,6 +204,100 @@ TEST_P(NextStarBesideTheColumns, WhoeverStandsUnderAColumnIsBroughtOutBesideIt) 
                     covers(other, box) || covers(other, Rect{box.min + Vec2(step, 0), box.max + Vec2(step, 0)});
             }
             EXPECT_TRUE(isPinned || isStarAtTheEdge || isAnyoneUnderTheOther)
+                << "still under it: " << after.min.x << " to " << after.max.x << " against the column's "
+                << column->min.x << " to " << column->max.x;
+        }
+    }
+    EXPECT_GT(brought, 0);
+}
+
+// A story that ends leaves the camera where its last chat or walk put it, and the HUD comes back over the garden:
+// whoever then stands under a column of buttons is brought out beside it, as far as the camera can go, with no task
+// claimed.
+TEST_P(NextStarBesideTheColumns, WhoeverAStorysEndLeavesUnderAColumnIsBroughtOutBesideIt) {
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->CompleteStep(step);
+    driver.Settle();
+    Node& panel = Game().hud->MetaPanel().GetNode();
+    for (const char* button :
+         {"StarterPackButton", "GrowthFundButton", "DiamondVaultIconButton", "PermanentEventsButton",
+          "BattlePassButton", "BattlePassAnnounceButton", "ShortEventButton"}) {
+        panel.Require(button).SetActive(true);
+    }
+    driver.Wait(0.5);
+    const IHudVisibilityManager& hud = Game().hud->HudVisibilityManager();
+    const auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+    ASSERT_TRUE(people);
+    CameraController& camera = *Game().camera;
+    StorylineManager& story = *Game().storyline;
+    const auto figureOf = [&](CharactersName name) -> const Figure* {
+        const AICharacter2DControl* one = people->FindCreated(name);
+        return one && one->IsActiveSelf() ? one->GetNode().GetComponentInChildren<Figure>() : nullptr;
+    };
+    const auto boxOf = [](const Figure& figure) {
+        return WorldToScreenFor(figure.GetNode()).Apply(figure.WorldBounds());
+    };
+    const auto covers = [](const std::optional<Rect>& column, const Rect& box) {
+        return column && !column->Intersection(box).IsEmpty() && column->Intersection(box).Width() > 0.5f &&
+               column->Intersection(box).Height() > 0.5f;
+    };
+    int brought = 0;
+    for (const CharactersName name : EnumValues<CharactersName>()) {
+        const Figure* figure = figureOf(name);
+        if (!figure) continue;
+        for (const HudPanelType side : {HudPanelType::Left, HudPanelType::Right}) {
+            SCOPED_TRACE(Format("{0} under the {1} column", EnumName(name), EnumName(side)));
+            const std::optional<Rect> column = hud.RestingDrawnBox(side);
+            ASSERT_TRUE(column);
+            // The story's last look puts the figure's middle under the column's.
+            const Vec2 screenShift = column->Center() - boxOf(*figure).Center();
+            const Platform::Camera& view = camera.Camera();
+            const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+            const Vec2 move = view.ScreenToWorld(middle - screenShift) - view.ScreenToWorld(middle);
+            camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(move, 0));
+            StartFlow(story.GetStorylineStartCommand());
+            driver.Wait(1);
+            ASSERT_TRUE(story.HasAnyStartedStory().Value());
+            StartFlow(story.GetStorylineEndCommand());
+            driver.RunFrames(1);
+            ASSERT_FALSE(story.HasAnyStartedStory().Value());
+            driver.Wait(0.7);
+            if (!covers(column, boxOf(*figure))) continue;  // The camera cannot take them there.
+            driver.Wait(1.5);
+            const Rect after = boxOf(*figure);
+            if (!covers(column, after)) {
+                ++brought;
+                continue;
+            }
+            // Left there only where the camera had no more room that way, or someone stands under the other column or
+            // would once the view had stepped far enough.
+            const bool isPinned = !camera.IsCameraInside(Vec2(side == HudPanelType::Left ? -0.05f : 0.05f, 0));
+            const std::optional<Rect> other =
+                hud.RestingDrawnBox(side == HudPanelType::Left ? HudPanelType::Right : HudPanelType::Left);
+            const float step = side == HudPanelType::Left ? column->max.x - after.min.x : column->min.x - after.max.x;
+            bool isAnyoneUnderTheOther = false;
+            for (const CharactersName someone : EnumValues<CharactersName>()) {
+                const Figure* drawn = figureOf(someone);
+                if (!drawn) continue;
+                const Rect box = boxOf(*drawn);
+                isAnyoneUnderTheOther |=
+                    covers(other, box) || covers(other, Rect{box.min + Vec2(step, 0), box.max + Vec2(step, 0)});
+            }
+            // Or where a star in sight would leave the view's clear part that way.
+            bool isStarAtTheEdge = false;
+            const Rect clear = hud.ClearArea();
+            const float width = Screen::Size().x;
+            constexpr float kBob = 16;
+            for (const ToDoListTaskData* task : Game().todoList->AvailableTasks().Value()) {
+                const auto* item = dynamic_cast<MetaSceneDecorItem*>(
+                    Game().metaSceneBridge->GetMetaSceneDecorBaseItemByTaskID(task->ID));
+                if (!item || !item->Hud() || !item->Hud()->ToDoStarButton().GetNode().IsActiveInHierarchy()) continue;
+                const Rect star = ScreenRect(item->Hud()->ToDoStarButton().GetNode());
+                isStarAtTheEdge |= side == HudPanelType::Left
+                                       ? star.max.x >= std::min(clear.max.x, width * 0.97f) - kBob
+                                       : star.min.x <= std::max(clear.min.x, width * 0.03f) + kBob;
+            }
+            EXPECT_TRUE(isPinned || isAnyoneUnderTheOther || isStarAtTheEdge)
                 << "still under it: " << after.min.x << " to " << after.max.x << " against the column's "
                 << column->min.x << " to " << column->max.x;
         }

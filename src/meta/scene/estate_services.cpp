@@ -152,13 +152,18 @@ CommandPtr EstateServices::GetDecorPressCommand(const DecorStatePtr& decor, Vec3
     });
 }
 
-CommandPtr EstateServices::GetShowNextStarCommand() const {
+// What a star must stand inside to be in sight and clear of the HUD: what the HUD leaves clear, short of the screen's
+// sides. Screen points here count up from the bottom.
+Rect EstateServices::StarFrame() const {
     const Vec2 screen = Screen::Size();
-    // Screen points here count up from the bottom. What the HUD leaves clear: under the counters and the day's bar,
-    // above the buttons at the bottom, and between the columns of buttons at the sides.
+    // Under the counters and the day's bar, above the buttons at the bottom, and between the columns at the sides.
     const Rect clear = hud.ClearArea();
-    const Rect frame{glm::max(clear.min, Vec2(screen.x * kStarMarginSide, 0)),
-                     glm::min(clear.max, Vec2(screen.x * (1 - kStarMarginSide), screen.y))};
+    return {glm::max(clear.min, Vec2(screen.x * kStarMarginSide, 0)),
+            glm::min(clear.max, Vec2(screen.x * (1 - kStarMarginSide), screen.y))};
+}
+
+// The first star of an active task that stands wholly in the frame, or else the first that shows at all.
+std::optional<Rect> EstateServices::NextStarRect(const Rect& frame) const {
     std::optional<Rect> shown;
     for (const ToDoListTaskData* task : todoList.AvailableTasks().Value()) {
         const auto* item = dynamic_cast<MetaSceneDecorItem*>(bridge.GetMetaSceneDecorBaseItemByTaskID(task->ID));
@@ -167,12 +172,31 @@ CommandPtr EstateServices::GetShowNextStarCommand() const {
         if (!star.IsActiveInHierarchy()) continue;
         const Rect rect = GrownStarRect(star);
         if (rect.IsEmpty()) continue;
-        if (ShiftInto(rect, frame) == Vec2(0)) {
-            shown = rect;
-            break;
-        }
+        if (ShiftInto(rect, frame) == Vec2(0)) return rect;
         if (!shown) shown = rect;
     }
+    return shown;
+}
+
+CommandPtr EstateServices::GetViewMoveCommand(Vec2 shift) const {
+    if (glm::length(shift) < kLeastStarMove) return Action();
+    const Platform::Camera& view = camera.Camera();
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+    const Vec2 move = view.ScreenToWorld(middle - shift) - view.ScreenToWorld(middle);
+    return camera.DOMove(camera.GetNode().Position() + Vec3(move, 0), kCameraMoveSeconds);
+}
+
+// The step across as far as a star at `star` (after `shift`) stays inside the frame that way.
+float EstateServices::StepWithinTheStar(float step, const Rect& star, const Rect& frame) {
+    if (step > 0) return std::min(step, std::max(0.f, frame.max.x - star.max.x));
+    if (step < 0) return std::max(step, -std::max(0.f, star.min.x - frame.min.x));
+    return 0;
+}
+
+CommandPtr EstateServices::GetShowNextStarCommand() const {
+    const Rect clear = hud.ClearArea();
+    const Rect frame = StarFrame();
+    const std::optional<Rect> shown = NextStarRect(frame);
     if (!shown) return Action();
     Vec2 shift = ShiftInto(*shown, frame);
     // The view then moves down as far as the star allows, to bring out whoever would stand with their head under the
@@ -180,14 +204,14 @@ CommandPtr EstateServices::GetShowNextStarCommand() const {
     const float room = std::max(0.f, shown->min.y + shift.y - frame.min.y);
     shift.y -= std::min(LiftOutFromUnderTheTop(clear, shift), room);
     // And across, as far as the star allows, to bring out whoever would stand under the columns at the sides.
-    const float step = StepOutFromUnderTheColumns(hud, shift);
-    if (step > 0) shift.x += std::min(step, std::max(0.f, frame.max.x - (shown->max.x + shift.x)));
-    if (step < 0) shift.x += std::max(step, -std::max(0.f, shown->min.x + shift.x - frame.min.x));
-    if (glm::length(shift) < kLeastStarMove) return Action();
-    const Platform::Camera& view = camera.Camera();
-    const Vec2 middle = screen / 2.f;
-    const Vec2 move = view.ScreenToWorld(middle - shift) - view.ScreenToWorld(middle);
-    return camera.DOMove(camera.GetNode().Position() + Vec3(move, 0), kCameraMoveSeconds);
+    const Rect moved{shown->min + shift, shown->max + shift};
+    shift.x += StepWithinTheStar(StepOutFromUnderTheColumns(hud, shift), moved, frame);
+    return GetViewMoveCommand(shift);
+}
+
+CommandPtr EstateServices::GetFrameTheViewCommand() const {
+    if (NextStarRect(StarFrame())) return GetShowNextStarCommand();
+    return GetViewMoveCommand({StepOutFromUnderTheColumns(hud, Vec2(0)), 0});
 }
 
 }  // namespace Tidewater

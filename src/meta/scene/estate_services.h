@@ -29,6 +29,9 @@ struct EstateServices {
     // the HUD. When no star of an active task is wholly in sight, clear of the HUD's panels and buttons, this moves the
     // camera just far enough to show the first.
     CommandPtr GetShowNextStarCommand() const;
+    // The same framing where a star shows; where none does, the view only steps across just far enough that nobody
+    // stands under the columns of buttons at the sides, where they leave room on the other side and the camera can go.
+    CommandPtr GetFrameTheViewCommand() const;
     // A camera move during which input is blocked.
     CommandPtr GetBlockedMoveCommand(const std::string& source, Vec3 target) const;
 
@@ -45,6 +48,12 @@ struct EstateServices {
     IStorylineManager& storyline;
     IShortEventManager& shortEvent;
     const IHudVisibilityManager& hud;
+
+private:
+    Rect StarFrame() const;
+    std::optional<Rect> NextStarRect(const Rect& frame) const;
+    static float StepWithinTheStar(float step, const Rect& star, const Rect& frame);
+    CommandPtr GetViewMoveCommand(Vec2 shift) const;
 };
 
 }  // namespace Tidewater

@@ -33,6 +33,8 @@ public:
     Vec2 Boundaries() const;
     // Whether the view, moved by that much, lies inside the location's area.
     bool IsCameraInside(Vec2 diff = Vec2(0)) const;
+    // Whether a move of DOMove is under way.
+    bool IsAutoMoveInProcess() const { return _isAutoMoveInProcess; }
 
     // Each axis is taken if it keeps the view inside. False when neither is.
     bool TryChangeCameraPosition(Vec3 value);
