@@ -437,6 +437,37 @@ TEST_F(Scenes, TheTaxiStopsInViewOfItsSignAndTheNameBoardOnEveryShapeOfScreen) {
     }
 }
 
+// Those who wait at the gate for the guest's taxi, as Grandpa and Maya do after the lamp post, stand whole in view
+// with the stop's sign once the taxi has stopped: the view that the camera moves to for those it would cut may cut
+// another, and the sign is no figure.
+TEST_F(Scenes, ThoseWhoWaitAtTheGateForTheTaxiStandWholeWithItsSign) {
+    const SpriteRenderer* sign = nullptr;
+    for (const SpriteRenderer* one : Game().scene.GetComponentsInChildren<SpriteRenderer>()) {
+        if (one->GetNode().Name() == "TaxiStop1") sign = one;
+    }
+    ASSERT_TRUE(sign);
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        Character(Grandpa).TeleportToPosition({-17.1f, -7.6f, 0});
+        Character(Zezez).TeleportToPosition({-16.2f, -7.6f, 0});
+        const CommandPtr run = Start("GuestArrival");
+        const Node& taxi = Game().scene.Require("GuestArrival/Taxi");
+        ASSERT_TRUE(
+            driver.WaitUntil([&] { return glm::distance(Vec2(taxi.Position()), Vec2(-20.5f, -8.2f)) < 0.01f; }, 8));
+        const Rect view = Game().camera->Camera().WorldRect();
+        const std::string at = Format("{0}x{1}", screen.x, screen.y);
+        EXPECT_TRUE(view.Contains(sign->WorldBounds().min) && view.Contains(sign->WorldBounds().max)) << at;
+        for (const CharactersName name : {Grandpa, Zezez}) {
+            const Rect box = Character(name).GetNode().GetComponentInChildren<Figure>()->WorldBounds();
+            EXPECT_TRUE(view.Contains(box.min + 0.05f) && view.Contains(box.max - 0.05f))
+                << EnumName(name) << " at " << at;
+        }
+        PressSkip();
+        ASSERT_TRUE(Finishes(run, 4));
+        driver.Settle(5);
+    }
+}
+
 TEST_F(Scenes, TheGardenerCannotBeSkippedOnceHeIsAtTheDoor) {
     const CommandPtr run = Start("GardenerArrival");
     const Node& door = Game().scene.Require("GardenerArrival");

@@ -1,5 +1,7 @@
 // Three people come by taxi: it stops at the gate, lets them out and drives on.
 #include "platform/animation/figure.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/scene.h"
 #include "platform/tween/tweens.h"
 #include "story/characters/ai_character_2d_control.h"
 #include "story/characters/character_movement_manager.h"
@@ -17,6 +19,7 @@ constexpr Vec2 kTaxiStart{-3.35f, -18};
 constexpr Vec2 kTaxiStop{-20.5f, -8.2f};
 constexpr Vec2 kTaxiEnd{-40, 3};
 constexpr const char* kKerbPoint = "5";
+constexpr const char* kStopSign = "TaxiStop1";
 
 class TaxiArrivalAnimationItem : public GardenAnimationItem {
 protected:
@@ -26,7 +29,7 @@ protected:
             Taxi().GetNode().SetPosition(kTaxiStart);
             SetActive(true);
             Taxi().Play("Idle_Ride", true);
-            MoveCameraTo(Point(kKerbPoint));
+            MoveCameraTo(Point(kKerbPoint), StopSign());
         });
     }
 
@@ -65,6 +68,15 @@ protected:
 
 private:
     Figure& Taxi() const { return Require<Figure>("Taxi"); }
+    // The stop's sign in the garden, which the shot of the kerb keeps whole with whoever waits there.
+    static Rect StopSign() {
+        for (const Node* root : Scene::Roots()) {
+            const Node* sign = root->Find(kStopSign);
+            if (const auto* sprite = sign ? sign->GetComponent<SpriteRenderer>() : nullptr)
+                return sprite->WorldBounds();
+        }
+        return {};
+    }
 
     TweenHandle _departure;
 };

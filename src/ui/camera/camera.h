@@ -42,9 +42,10 @@ public:
     virtual CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow) = 0;
     // DOFrame towards `destination`, of every figure in the world that the view would show there in part, as it stands
     // when the move starts: nobody stands cut by the edge where the camera comes to rest. With no chat to come, the
-    // `coveredBelow` share is 0; `around` is the half size of what stands at the destination, which stays whole too.
+    // `coveredBelow` share is 0; `around` is the half size of what stands at the destination, which stays whole too,
+    // as `alsoWhole` does when one is given.
     virtual CommandPtr DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow = kChatPanelShare,
-                                          float around = 0) = 0;
+                                          float around = 0, Rect alsoWhole = {}) = 0;
     // While it follows, the player cannot move it.
     virtual void SetFollowTargetData(std::optional<CommonCameraFollowTargetData> followTargetData) = 0;
 };

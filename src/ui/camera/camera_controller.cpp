@@ -324,20 +324,33 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
     }));
 }
 
-CommandPtr CameraController::DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow, float around) {
+CommandPtr CameraController::DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow, float around,
+                                                Rect alsoWhole) {
     return Lazy(Bind([=, this] {
         // The view that the camera would have there, as it stands now.
         const Rect now = _camera->WorldRect();
         const Vec2 shift = Vec2(destination) - now.Center();
-        const Rect view{now.min + shift, now.max + shift};
+        Rect view{now.min + shift, now.max + shift};
         Rect cast{Vec2(destination) - Vec2(around), Vec2(destination) + Vec2(around)};
-        for (const Node* root : Scene::Roots()) {
-            for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
-                if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
-                const Rect box = figure->WorldBounds();
-                if (view.Intersection(box).IsEmpty()) continue;
-                cast = {glm::min(cast.min, box.min), glm::max(cast.max, box.max)};
+        if (alsoWhole.Width() > 0 && alsoWhole.Height() > 0)
+            cast = {glm::min(cast.min, alsoWhole.min), glm::max(cast.max, alsoWhole.max)};
+        // Whoever that view shows in part joins the cast, and the view that frames them may show another in part: a
+        // few rounds settle it.
+        for (int round = 0; round < 3; ++round) {
+            Rect grown = cast;
+            for (const Node* root : Scene::Roots()) {
+                for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
+                    if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
+                    const Rect box = figure->WorldBounds();
+                    if (view.Intersection(box).IsEmpty()) continue;
+                    grown = {glm::min(grown.min, box.min), glm::max(grown.max, box.max)};
+                }
             }
+            if (round > 0 && grown.min == cast.min && grown.max == cast.max) break;
+            cast = grown;
+            const auto [size, centre] = GetFraming(destination, cast, coveredBelow);
+            const Vec2 half(Screen::Aspect() * size, size);
+            view = {centre - half, centre + half};
         }
         return DOFrame(destination, cast, duration, coveredBelow);
     }));

@@ -51,7 +51,7 @@ public:
     CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare) override;
     CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow) override;
     CommandPtr DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow = kChatPanelShare,
-                                  float around = 0) override;
+                                  float around = 0, Rect alsoWhole = {}) override;
     // The size and the rig position that frame `cast` so; DOFrame goes there.
     std::pair<float, Vec2> GetFraming(Vec2 focus, Rect cast, float coveredBelow = kChatPanelShare) const;
     void SetFollowTargetData(std::optional<CommonCameraFollowTargetData> data) override { _followTargetData = data; }
