@@ -132,6 +132,10 @@ Vec2 TutorialHandController::TapPoint(const Node& target) const {
     const Vec2 inset = glm::min(Vec2(kButtonInset * scale), button.Size() / 4.f);
     const Rect room{button.min + inset, button.max - inset};
     const float clearance = PressReach() + kLabelGap * scale;
+    // A label off the button's middle, as a card's title at its top, leaves the middle to tap where the finger lying
+    // from there points away from it: the finger then stays on the card instead of reaching over its neighbours.
+    const Vec2 middle = button.Center();
+    if (DistanceToRect(middle, text) >= clearance && glm::dot(text.Center() - middle, along) < 0) return middle;
     const Vec2 wanted = glm::clamp(text.Center() + along * (reach + clearance), room.min, room.max);
     if (DistanceToRect(wanted, text) >= clearance) return wanted;
     Vec2 best = wanted;

@@ -1,10 +1,14 @@
 // The collection book's tutorial comes when the book does: never under a claim or its story, nor under the curtain
 // of a leave, and a player who leaves before it begins meets it on the way back.
+#include "board/engine/saves/last_unlocked_elements.h"
 #include "core/commands/flow.h"
 #include "core/game_flow/game_flow_manager.h"
+#include "core/localization/language_manager.h"
 #include "driver/player.h"
 #include "economy/collection/element_collection_manager.h"
+#include "economy/collection/element_collection_tabs.h"
 #include "guidance/tutorial_hand.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/meta_location_data.h"
@@ -14,6 +18,7 @@
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/runtime/screen.h"
+#include "platform/text/label.h"
 #include "platform/widgets/button.h"
 #include "startup/composition/managers.h"
 #include "story/actions/payloads.h"
@@ -174,6 +179,57 @@ TEST_F(GardenTutorials, TheHandOnTheBookLiesWhollyOnTheScreen) {
             EXPECT_TRUE(inside.Contains(box.Center())) << Format("{0},{1}", box.Center().x, box.Center().y);
         }
         EXPECT_GT(pictures, 0);
+    }
+}
+
+// In the book the hand points at a card (the Garden's): its drawn finger lies on that card, not over the card below it,
+// and the centred hint keeps clear of the card, at every shape.
+TEST_F(GardenTutorials, InTheBookTheHandLiesOnTheCardItPointsAtClearOfTheHint) {
+    StartWithTheBookDue();
+    // The cards' names, which the hand keeps clear of, show once something of their chains is found.
+    Game().language->SetLanguage("English");
+    Game().lastUnlockedElements->TryIncreaseLastUnlockedLevel(UnitType::GardeningGloves, 3);
+    driver.Wait(2);
+    for (int i = 0; i < 3 && driver.TopPopup(); ++i) {
+        driver.TopPopup()->Close();
+        driver.Wait(1);
+    }
+    StartFlow(Game().gameFlow->GetTaskCompletePostProcess());
+    ASSERT_TRUE(driver.WaitUntil([this] { return IsBookRunning(); }, 10));
+    driver.Wait(1.5);
+    driver.Tap(ScreenRect(Game().hud->ElementCollectionButton().GetNode()).Center());
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.TopPopup() != nullptr; }, 5));
+    driver.Wait(2);
+    const Popup* book = driver.TopPopup();
+    ASSERT_TRUE(book);
+    const TutorialHandController& hand =
+        Game().locations->CurrentSceneController()->UiElements().ContainerOverPopups().Hand();
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        SCOPED_TRACE(Format("{0}x{1}", screen.x, screen.y));
+        Screen::Resize(screen);
+        driver.Wait(1.5);
+        ASSERT_TRUE(hand.IsActiveAndEnabled() && hand.CurrentGesture());
+        const Vec2 tip = hand.CurrentGesture()->from;
+        const ElementCollectionSectionItem* pointed = nullptr;
+        for (const auto* item : book->GetNode().GetComponentsInChildren<ElementCollectionSectionItem>())
+            if (item->GetNode().IsActiveInHierarchy() && ScreenRect(item->GetNode()).Contains(tip)) pointed = item;
+        ASSERT_TRUE(pointed) << "the fingertip on no card";
+        EXPECT_EQ(pointed->GetNode().Require<Label>("Name").PlainText(), "Garden");
+        const Rect card = ScreenRect(pointed->GetNode());
+        for (const Image* picture : hand.GetNode().GetComponentsInChildren<Image>()) {
+            if (!picture->IsActiveAndEnabled() || picture->GetNode().Name() != "Picture") continue;
+            const Vec2 middle = ScreenRect(picture->GetNode()).Center();
+            EXPECT_TRUE(card.Contains(middle))
+                << "the drawn hand's middle at " << middle.x << "," << middle.y << ", the card from " << card.min.x
+                << "," << card.min.y << " to " << card.max.x << "," << card.max.y;
+        }
+        int hints = 0;
+        for (const TutorialHintBanner* hint : book->GetNode().GetComponentsInChildren<TutorialHintBanner>()) {
+            if (!hint->GetNode().IsActiveInHierarchy()) continue;
+            ++hints;
+            EXPECT_LE(ScreenRect(hint->GetNode()).Intersection(card).Height(), 0.5f) << "the hint over the card";
+        }
+        EXPECT_GT(hints, 0);
     }
 }
 
