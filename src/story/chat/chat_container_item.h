@@ -51,6 +51,8 @@ public:
     // than `kHighestStackShare` of a 9:16 screen's height, above which its oldest bubbles fade out.
     float GetStackHeight(int lines) const;
     static constexpr float kHighestStackShare = 0.74f;
+    // How far below the screen's top, in canvas units, a call's header reaches.
+    float GetHeaderHeight() const { return _phoneHeader ? _phoneHeader->Size().y : 0; }
 
     // For the chat that starts next, and those that its answers lead to, until the panel closes: the stack rises no
     // higher than this, a height on the screen's canvases.

@@ -75,7 +75,7 @@ private:
     // The chats that its answers add to the column, and the most lines that the column can hold through them.
     std::vector<const ChatData*> FindAppendedByAnswers(const ChatData& chat) const;
     int LineCountWithAnswers(const ChatData& chat, int depth) const;
-    CommandPtr GetFramingCommand(const Speakers& speakers, float covered, float seconds);
+    CommandPtr GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove = 0);
     // An answer that starts another chat in a fresh column: the camera frames its speakers anew.
     void ReframeForAnswer(const ChatData& answer);
     CommandPtr GetOrdinaryChatCommand(const ChatData& chat);

@@ -115,12 +115,13 @@ ChatManager::Speakers ChatManager::FindSpeakers(const ChatData& chat) const {
 
 // On the speaker, as far as keeps everyone who speaks in view, above the bubbles that the chat will stack up, and
 // everyone else whom that view would show in part.
-CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covered, float seconds) {
+CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove) {
     const Ref<AICharacter2DControl> focus = speakers.focus;
     const std::vector<Ref<AICharacter2DControl>> cast(speakers.inOrder.begin(), speakers.inOrder.end());
-    return If(Bind([focus] { return focus && focus->IsActiveSelf(); }), Bind([this, focus, cast, covered, seconds] {
+    return If(Bind([focus] { return focus && focus->IsActiveSelf(); }),
+              Bind([this, focus, cast, covered, seconds, coveredAbove] {
                   return _services.camera.DOFrameKeepingWhole(focus->GetNode().Position(), CastBounds(cast, *focus),
-                                                              seconds, covered);
+                                                              seconds, covered, coveredAbove);
               }));
 }
 
@@ -162,10 +163,15 @@ CommandPtr ChatManager::GetPhoneCallCommand(const ChatData& chat) {
     for (const ChatCallerData& record : chat.ChatBlockDataArray.AnimatedUnitsData) {
         const Ref<AICharacter2DControl> caller = FindActiveCharacter(record.CharactersName);
         if (!caller) continue;
+        // The caller, and whoever the view shows beside them, stand whole under the header's cards, above a line or
+        // two; the view does not widen for more, which the cards leave no room for.
+        const ChatContainerItem* panel = _chatContainerItem.Get();
+        const float header = panel ? panel->GetHeaderHeight() / (Screen::Height() / Canvas::ScaleFactor()) : 0;
         return Consecutive({
             Action(Bind([this, caller] { _caller = caller; })),
             Parallel({
-                _services.camera.DOMove(caller->GetNode().Position(), kCallCameraSeconds),
+                GetFramingCommand({.inOrder = {caller.Get()}, .focus = caller.Get()},
+                                  ICameraController::kChatPanelShare, kCallCameraSeconds, header),
                 caller->GetPhoneCallAnimationCommand(true),
             }),
             GetChatStartingCommand(chat),

@@ -35,11 +35,13 @@ public:
     // Moves towards `focus` as far as keeps the whole of `cast` (world bounds) in the part of the view that a chat
     // leaves clear, above the share `coveredBelow` of the screen's height, and zooms out, where the location lets it,
     // when the cast is wider or taller than that part: a scene laid out on a phone of 9:16 stays whole on a narrower
-    // one.
-    virtual CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare) = 0;
+    // one. `coveredAbove` is the share of the height, from its top, that a call's header covers.
+    virtual CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare,
+                               float coveredAbove = 0) = 0;
     // DOFrame of `cast` and of every figure in the world that the view would show there in part, as they stand when
     // the move starts.
-    virtual CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow) = 0;
+    virtual CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
+                                           float coveredAbove = 0) = 0;
     // DOFrame towards `destination`, of every figure in the world that the view would show there in part, as it stands
     // when the move starts: nobody stands cut by the edge where the camera comes to rest. With no chat to come, the
     // `coveredBelow` share is 0; `around` is the half size of what stands at the destination, which stays whole too,

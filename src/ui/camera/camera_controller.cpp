@@ -269,23 +269,25 @@ CommandPtr CameraController::ZoomToPoint(Vec2 pointOfInterest, float size) {
     }));
 }
 
-std::pair<float, Vec2> CameraController::GetFraming(Vec2 focus, Rect cast, float coveredBelow) const {
+std::pair<float, Vec2> CameraController::GetFraming(Vec2 focus, Rect cast, float coveredBelow,
+                                                    float coveredAbove) const {
     const float aspect = Screen::Aspect();
     float size = CameraOrthographicSize();
     if (_cameraData.IsZoomChangeable) {
         const float wide = (cast.Width() + 2 * kFramingMargin) / (2 * aspect);
-        const float tall = (cast.Height() + 2 * kFramingMargin) / (2 * (1 - coveredBelow));
+        const float tall = (cast.Height() + 2 * kFramingMargin) / (2 * (1 - coveredBelow - coveredAbove));
         size = std::max(size, std::min(std::max(wide, tall), ZoomMaxSize * ScreenCorrection()));
     }
     const float halfWidth = aspect * size;
-    const Vec2 centre(FramingCentre(focus.x, cast.min.x, cast.max.x, halfWidth, halfWidth),
-                      FramingCentre(focus.y, cast.min.y, cast.max.y, size * (1 - 2 * coveredBelow), size));
+    const Vec2 centre(
+        FramingCentre(focus.x, cast.min.x, cast.max.x, halfWidth, halfWidth),
+        FramingCentre(focus.y, cast.min.y, cast.max.y, size * (1 - 2 * coveredBelow), size * (1 - 2 * coveredAbove)));
     return {size, centre};
 }
 
-CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow) {
+CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow, float coveredAbove) {
     return Lazy(Bind([=, this] {
-        const auto [size, centre] = GetFraming(focus, cast, coveredBelow);
+        const auto [size, centre] = GetFraming(focus, cast, coveredBelow, coveredAbove);
         return Parallel({
             DOMove(Vec3(centre, focus.z), duration),
             size > CameraOrthographicSize() ? DOZoom(size / ScreenCorrection(), duration) : nullptr,
@@ -293,18 +295,19 @@ CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration, floa
     }));
 }
 
-CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow) {
+CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
+                                                 float coveredAbove) {
     return Lazy(Bind([=, this] {
         // The chat's bubbles make the view a little wider at most: a cast standing deep in the garden stands as high
         // above them as that view allows, and the rest of them behind the bubbles, rather than tiny.
         const float widest = CameraOrthographicSize() * kMostWideningForBubbles;
-        const float fits = 1 - (cast.Height() + 2 * kFramingMargin) / (2 * widest);
+        const float fits = 1 - coveredAbove - (cast.Height() + 2 * kFramingMargin) / (2 * widest);
         const float covered = std::max(kChatPanelShare, std::min(coveredBelow, fits));
         // Whoever stands among the cast, and whom the framed view would cut, joins it, and the view that frames them
         // may cut another: a few rounds settle it. Those standing well in front or behind are left as they fall.
         Rect whole = cast;
         for (int round = 0; round < 3; ++round) {
-            const auto [size, centre] = GetFraming(focus, whole, covered);
+            const auto [size, centre] = GetFraming(focus, whole, covered, coveredAbove);
             const Vec2 half(Screen::Aspect() * size, size);
             const Rect view{centre - half, centre + half};
             Rect grown = whole;
@@ -320,7 +323,26 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
             if (grown.min == whole.min && grown.max == whole.max) break;
             whole = grown;
         }
-        return DOFrame(focus, whole, duration, covered);
+        // The view above the bubbles and below a call's header, where the camera frames them so.
+        const auto clearView = [&](Rect people) {
+            const auto [size, centre] = GetFraming(focus, people, covered, coveredAbove);
+            const Vec2 half(Screen::Aspect() * size, size);
+            return Rect{centre - half, {centre.x + half.x, centre.y + size * (1 - 2 * coveredAbove)}};
+        };
+        // One standing in front or behind whom that view would cut joins them too, where the view that frames them
+        // all still holds them whole.
+        for (const Node* root : Scene::Roots()) {
+            for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
+                if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
+                const Rect box = figure->WorldBounds();
+                const Rect view = clearView(whole);
+                if (view.Intersection(box).IsEmpty() || (view.Contains(box.min) && view.Contains(box.max))) continue;
+                const Rect grown{glm::min(whole.min, box.min), glm::max(whole.max, box.max)};
+                const Rect wider = clearView(grown);
+                if (wider.Contains(grown.min) && wider.Contains(grown.max)) whole = grown;
+            }
+        }
+        return DOFrame(focus, whole, duration, covered, coveredAbove);
     }));
 }
 

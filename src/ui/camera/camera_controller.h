@@ -48,13 +48,17 @@ public:
     CommandPtr FocusOnDefaultCenter(float duration) override;
     CommandPtr ZoomToPoint(Vec2 pointOfInterest, float size) override;
     CommandPtr ZoomOutToDefaultState(float duration) override;
-    CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare) override;
-    CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow) override;
+    CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare,
+                       float coveredAbove = 0) override;
+    CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
+                                   float coveredAbove = 0) override;
     CommandPtr DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow = kChatPanelShare,
                                   float around = 0, Rect alsoWhole = {}) override;
     // The size and the rig position that frame `cast` so; DOFrame goes there.
-    std::pair<float, Vec2> GetFraming(Vec2 focus, Rect cast, float coveredBelow = kChatPanelShare) const;
+    std::pair<float, Vec2> GetFraming(Vec2 focus, Rect cast, float coveredBelow = kChatPanelShare,
+                                      float coveredAbove = 0) const;
     void SetFollowTargetData(std::optional<CommonCameraFollowTargetData> data) override { _followTargetData = data; }
+    bool IsFollowing() const { return _followTargetData.has_value(); }
 
     // For the developer panel. Both start at 1, and are never saved.
     static float SpeedCoefficient();
