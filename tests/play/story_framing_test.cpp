@@ -26,6 +26,8 @@ namespace {
 
 // Slack for the soft shadow under the feet and a hand that swings past the edge of the picture.
 constexpr float kSlack = 4;
+// In world units: two whose feet are nearer in depth than this stand side by side.
+constexpr float kStride = 0.6f;
 
 std::string Print(const Rect& rect) {
     return Format("{0},{1}..{2},{3}", static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
@@ -123,6 +125,52 @@ protected:
         return std::nullopt;
     }
 
+    // Says who of those that the screen shows stands cut by its edge or by the call's cards, and who stands in
+    // another: two of the shot with their feet less than a body's width apart across and a stride in depth.
+    // Each fault as what it is, and where it was seen.
+    std::vector<std::pair<std::string, std::string>> LookAtCast() {
+        std::vector<std::pair<std::string, std::string>> faults;
+        auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+        if (!people) return faults;
+        const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+        const Node* header = driver.FindVisible("PhoneHeader");
+        const bool following = Game().camera->IsFollowing();
+        struct Shown {
+            std::string name;
+            Rect body;
+            Vec2 feet;
+            float width;
+        };
+        std::vector<Shown> shown;
+        for (AICharacter2DControl* one : people->GetNode().GetComponentsInChildren<AICharacter2DControl>()) {
+            if (!one->IsActiveSelf()) continue;
+            const Figure* figure = one->GetNode().GetComponentInChildren<Figure>();
+            if (!figure) continue;
+            const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+            if (screen.Intersection(body).IsEmpty()) continue;
+            const std::string name(EnumName(one->CharacterName()));
+            // Wholly behind the call's cards, they are not seen at all.
+            const Rect seen = screen.Intersection(body);
+            if (header && ScreenRect(*header).Contains(seen.min) && ScreenRect(*header).Contains(seen.max)) continue;
+            // A scene whose camera follows one of its people frames that one alone.
+            if (!following && (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
+                               body.max.y > screen.max.y + kSlack))
+                faults.emplace_back(name + " stands cut by the screen's edge", Print(body));
+            else if (header && Overlaps(body, ScreenRect(*header)))
+                faults.emplace_back(name + " stands cut by the call's cards", Print(body));
+            shown.push_back({name, body, Vec2(one->GetNode().Position()), figure->WorldBounds().Width()});
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const Vec2 apart = glm::abs(shown[i].feet - shown[j].feet);
+                if (apart.x < std::min(shown[i].width, shown[j].width) / 2 && apart.y < kStride)
+                    faults.emplace_back(shown[i].name + " and " + shown[j].name + " stand in one another",
+                                        Print(shown[i].body) + " and " + Print(shown[j].body));
+            }
+        }
+        return faults;
+    }
+
     Player player{driver};
     // Lines whose speaker stood in the garden.
     int measured = 0;
@@ -130,6 +178,8 @@ protected:
 
 TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     std::vector<std::string> faults;
+    // One of each kind a chat, at its first line.
+    std::map<std::string, std::string> castFaults;
     std::string lastLine;
     player.SetWatchesStory([&] {
         const Node* column = driver.FindVisible("Column");
@@ -139,11 +189,17 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
         for (const Node* block : content.Children()) {
             if (block->IsActiveSelf()) newest = block->GetComponent<TextBlockItem>();
         }
-        if (!newest || driver.FindVisible("PhoneHeader") || driver.FindVisible("Bands")) return;
+        if (!newest || driver.FindVisible("Bands")) return;
         const std::string id = newest->BlockData().BlockData;
         if (id == lastLine) return;
         lastLine = id;
         AwaitRest();
+        for (const auto& [what, where] : LookAtCast()) {
+            castFaults.emplace(Format("{0}x{1}, after task {2}: {3}", Screen::Width(), Screen::Height(),
+                                      player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), what),
+                               Format("at {0}, from line {1}", where, id));
+        }
+        if (driver.FindVisible("PhoneHeader")) return;
         if (const auto fault = Look(*newest, content)) {
             faults.push_back(Format(
                 "{0} at {1}x{2}, after task {3}: {4} {5}", EnumName(newest->BlockData().CharacterName), Screen::Width(),
@@ -153,6 +209,7 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     player.Play();
     EXPECT_GT(measured, 200);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
+    for (const auto& [fault, where] : castFaults) ADD_FAILURE() << fault << " " << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, SpeakersInView,
