@@ -1,9 +1,11 @@
 // Holds the shipped texts of every language to the English: each English key has a text in every other language, with
 // the same parameters, tags and sprite marks, and every character of every text is one the game's typefaces draw.
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <regex>
 #include <set>
+#include <tuple>
 
 #include "platform/json/json.h"
 #include "platform/render/canvas.h"
@@ -105,6 +107,118 @@ TEST_F(Texts, EveryCharacterIsOneTheTypefacesDraw) {
             }
         }
     }
+}
+
+// The game speaks to the player in one form in each language: the familiar one that the language's glossary names.
+// Each language lists what gives the other form away: its pronouns and, where it has them, its imperative endings.
+// What people say in the story (chats, dialogs, the diary, thoughts) is theirs, and so is whatever a text quotes.
+struct OtherForm {
+    std::string language;
+    std::set<std::u32string> words;
+    std::vector<std::u32string> endings;
+    std::set<std::u32string> notEndings;  // Words that end so and are not the other form.
+    bool capitalised = false;             // German: the capitalised pronoun, where no sentence starts.
+};
+
+char32_t Lowered(char32_t c) {
+    if (c >= 'A' && c <= 'Z') return c + 32;
+    if ((c >= 0xC0 && c <= 0xDE && c != 0xD7) || (c >= 0x410 && c <= 0x42F)) return c + 32;
+    if (c == 0x401) return 0x451;
+    return c;
+}
+
+bool IsLetter(char32_t c) {
+    return (c < 0x80 && std::isalnum(static_cast<int>(c))) || (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
+           (c >= 0x400 && c <= 0x4FF);
+}
+
+// The words of a text that speak in `form`'s other form, with quotations left out.
+std::vector<std::string> OtherFormWords(const std::string& text, const OtherForm& form) {
+    static const std::map<char32_t, char32_t> kQuotes = {
+        {U'«', U'»'}, {U'„', U'“'}, {U'“', U'”'}, {U'"', U'"'}, {U'‚', U'‘'}};
+    std::vector<std::string> found;
+    std::u32string word;
+    char32_t before = 0;  // What stands before the word.
+    bool sentenceStart = true;
+    auto judge = [&] {
+        if (word.empty()) return;
+        std::u32string lowered;
+        for (char32_t c : word) lowered += form.capitalised ? c : Lowered(c);
+        bool other = form.words.contains(lowered) && !(form.capitalised && sentenceStart) && before != '-';
+        if (!form.notEndings.contains(lowered))
+            for (const std::u32string& ending : form.endings)
+                other = other || (lowered.size() > ending.size() + 1 && lowered.ends_with(ending));
+        if (other) {
+            std::string shown;
+            for (char32_t c : word) AppendUtf8(shown, c);
+            found.push_back(shown);
+        }
+        word.clear();
+        sentenceStart = false;
+    };
+    const std::vector<TextCharacter> characters = ParseRichText(text, 40, {});
+    for (size_t i = 0; i < characters.size(); ++i) {
+        const char32_t c = characters[i].code;
+        if (IsLetter(c) || (c == '\'' && !word.empty())) {
+            if (word.empty() && i > 0) before = characters[i - 1].code;
+            word += c;
+            continue;
+        }
+        judge();
+        if (const auto quote = kQuotes.find(c); quote != kQuotes.end()) {
+            while (++i < characters.size() && characters[i].code != quote->second) {
+            }
+            continue;
+        }
+        if (c == '.' || c == '!' || c == '?' || c == ':' || c == '\n') sentenceStart = true;
+    }
+    judge();
+    return found;
+}
+
+TEST_F(Texts, TheGameSpeaksToThePlayerInOneFormInEachLanguage) {
+    const std::vector<OtherForm> forms = {
+        {"fr", {U"vous", U"votre", U"vos"}, {U"ez"}, {U"assez", U"chez", U"nez", U"rez"}},
+        {"ru",
+         {U"вы", U"вас", U"вам", U"вами", U"ваш", U"ваша", U"ваше", U"ваши", U"вашего", U"вашей", U"вашему", U"вашим",
+          U"вашими", U"ваших", U"вашу"},
+         {U"ите", U"йте", U"итесь", U"йтесь"},
+         {}},
+        {"de", {U"Sie", U"Ihnen", U"Ihr", U"Ihre", U"Ihren", U"Ihrem", U"Ihrer", U"Ihres"}, {}, {}, true},
+        {"es",
+         {U"usted", U"ustedes", U"vosotros", U"vosotras", U"vuestro", U"vuestra", U"vuestros", U"vuestras", U"os"},
+         {},
+         {}},
+        {"pt",
+         {U"tu", U"ti", U"teu", U"teus", U"tua", U"tuas", U"contigo", U"estás", U"tens", U"podes", U"queres", U"vais",
+          U"sabes", U"precisas", U"senhor", U"senhora"},
+         {},
+         {}},
+    };
+    static const std::regex kSpoken(R"((Chat|Dialog|Diary|Thoughts|Characters)/.*)");
+    for (const OtherForm& form : forms) {
+        for (const auto& [key, text] : TableOf(form.language)) {
+            if (std::regex_match(key, kSpoken)) continue;
+            for (const std::string& word : OtherFormWords(text, form))
+                ADD_FAILURE() << form.language << ' ' << key << " speaks to the player as \"" << word << "\": \""
+                              << text << '"';
+        }
+    }
+}
+
+// The marks of the other form are found where they stand, and not in a quotation, a compound or a sentence's start.
+TEST_F(Texts, TheOtherFormIsFoundWhereItStands) {
+    const OtherForm french{"fr", {U"vous", U"votre", U"vos"}, {U"ez"}, {U"assez"}};
+    const OtherForm german{"de", {U"Sie", U"Ihr"}, {}, {}, true};
+    const std::vector<std::tuple<std::string, OtherForm, std::vector<std::string>>> cases = {
+        {"Touchez une étoile pour <b>votre</b> maison.", french, {"Touchez", "votre"}},
+        {"Connectez-vous, assez vite.", french, {"Connectez"}},
+        {"Il dit « entrez, et essuyez vos bottes ».", french, {}},
+        {"Des tulipes au garde-à-vous.", french, {}},
+        {"Tippe hier, wenn Sie mögen: Ihr Haus.", german, {"Sie"}},
+        {"Sie wartet auf dich. „Kommen Sie rein“, sagt sie.", german, {}},
+    };
+    for (const auto& [text, form, words] : cases) EXPECT_EQ(OtherFormWords(text, form), words) << text;
 }
 
 }  // namespace
