@@ -65,7 +65,7 @@ TEST_F(UnitInfoDev, ItsNamesFollowTheLanguage) {
     Open({Unit(10, Wood, 1)});
     OpenInfo(10);
     EXPECT_EQ(Text("UnitDevMainInfoPanel/LevelText"), "Stufe : 2");
-    EXPECT_EQ(Text("UnitDevMainInfoPanel/HasLayerText"), "Im Spinnennetz : False");
+    EXPECT_EQ(Text("UnitDevMainInfoPanel/HasLayerText"), "In Spinnweben : False");
     EXPECT_THAT(Text("UnitDevMainInfoPanel/UnitTypeText"), testing::StartsWith("Typ : "));
     EXPECT_EQ(Text("DevInfoPanelButton - Main/Button/Label"), "Allgemein");
 }
