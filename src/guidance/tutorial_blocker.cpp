@@ -1,6 +1,7 @@
 #include "guidance/tutorial_blocker.h"
 
 #include "core/commands/flow.h"
+#include "platform/render/canvas.h"
 #include "platform/render/dark_layer.h"
 #include "platform/scene/properties.h"
 #include "platform/tween/tweens.h"
@@ -52,6 +53,16 @@ CommandPtr BasicTutorialBlocker::Hide(bool isImmediate) {
 
 void BasicTutorialBlocker::ChangeBlockerImageRaycastState(bool state) {
     _blocker->SetRaycastTarget(state);
+}
+
+void BasicTutorialBlocker::StandAside(bool isAside) {
+    auto& group = Require<CanvasGroup>();
+    group.SetAlpha(isAside ? 0.f : 1.f);
+    group.SetBlocksRaycasts(!isAside);
+}
+
+bool BasicTutorialBlocker::IsStandingAside() const {
+    return Require<CanvasGroup>().Alpha() == 0;
 }
 
 CommandPtr TutorialBlocker::VirtualShow() {

@@ -41,6 +41,10 @@ public:
     CommandPtr Show(Ref<const Node> blockerTarget) override;
     CommandPtr Hide(bool isImmediate = false) override;
     void ChangeBlockerImageRaycastState(bool state) override;
+    // A popup that opens over a dimmed board stands above the dimmer: the blocker, its hole and its hint are not drawn
+    // and take no touch meanwhile, and come back as they were. Its showing and hiding go on as usual.
+    void StandAside(bool isAside);
+    bool IsStandingAside() const;
     void ShowHint(const TutorialHintBannerData&) override {}
     void HideHint() override {}
 

@@ -12,6 +12,8 @@ class Image;
 
 namespace Tidewater {
 
+enum class UnitType;
+
 class KeystoneTutorialBaseManager;
 class TutorialContainer;
 class TutorialHandController;
@@ -96,6 +98,8 @@ public:
     CommandPtr GetToDoListTutorialCommand(Ref<Platform::Button> button);
     // Whether it started. Only the board has that tutorial.
     virtual bool TryStartEnergyRefillTutorial() { return false; }
+    // Whether a lesson is asking for a tap on a generator of that type now. Only the board has such lessons.
+    virtual bool IsAskingForATapOn(UnitType) const { return false; }
     // Counted: each false needs its true.
     void SetTutorialParentVisibility(bool isVisible);
 

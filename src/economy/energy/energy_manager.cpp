@@ -25,13 +25,16 @@ EnergyManager::EnergyManager(Services services) : _services(services) {
     TryResetRefillCount();
 }
 
-bool EnergyManager::TryDecreaseEnergy(UnitType, bool isNoNeedEnergy) {
+bool EnergyManager::TryDecreaseEnergy(UnitType unitType, bool isNoNeedEnergy) {
     if (isNoNeedEnergy) return true;
     if (HasEnergy()) {
         _services.data.ChangeEnergyCount(-1);
         return true;
     }
     const auto& controller = _services.tutorialStepController.Value();
+    // A lesson never asks for what the player cannot pay: when it has them tap a generator with no energy left, the
+    // tap is on the house.
+    if (controller && controller->IsAskingForATapOn(unitType)) return true;
     const bool isTaught =
         !_services.tutorial.IsAnyStepInProgress() && controller && controller->TryStartEnergyRefillTutorial();
     if (!isTaught) ShowMoreEnergyPopup();

@@ -28,7 +28,8 @@ public:
     virtual bool HasEnergy() const = 0;
     virtual std::shared_ptr<EnergyPanelItemData> GetEnergyPanelData() = 0;
     virtual void IncreaseEnergy(int count) = 0;
-    // Whether the tap may go ahead. When it may not, the player is led to a refill.
+    // Whether the tap may go ahead. When it may not, the player is led to a refill; a tap that a lesson asks for goes
+    // ahead free with no energy left.
     virtual bool TryDecreaseEnergy(UnitType unitType, bool isNoNeedEnergy) = 0;
     virtual EnergyDataManager& DataManager() = 0;
 };

@@ -18,6 +18,7 @@
 #include "tasks/todo/to_do_list_hud_panel.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "tutorials/board/executors.h"
+#include "ui/popups/popups.h"
 #include "ui/widgets/ui_elements_container.h"
 
 namespace Tidewater {
@@ -48,6 +49,8 @@ Controller::KeystoneGameplayTutorialStepController(const Services& services, UiE
     services.tracker.OnUnitTap().Subscribe(Bind(&Controller::TryStartUnitTapTutorials));
     services.tracker.OnUnitCollected().Subscribe(Bind(&Controller::OnUnitClaimed));
     Tutorial().OnTutorialProgressStateChanged().Subscribe(Bind(&Controller::SetHudView));
+    services.shared.popups.OnAnyPopupShownChanged().Subscribe(
+        Bind([this](const PopupType&) { LetPopupsStandAbove(); }));
 }
 
 Controller::~KeystoneGameplayTutorialStepController() = default;
@@ -56,6 +59,7 @@ void Controller::Dispose() {
     if (Tutorial().IsStepInProgress(StarMerge)) EndStarTutorial(true);
     if (Tutorial().IsStepInProgress(EventPrey)) Tutorial().PauseStep(EventPrey);
     for (; _heldBlockers > 0; --_heldBlockers) StartFlow(Hud().Blocker().Decrease("Dispose"));
+    if (_currentBlocker) _currentBlocker->StandAside(false);
     KeystoneTutorialStepController::Dispose();
 }
 
@@ -129,6 +133,7 @@ CommandPtr Controller::GetBoardMaskShowCommand() {
         // Over the dimmed board it stands where the board's own hints do.
         _currentBlocker->HintBanner().SetRooms(_services.boardHud.HintHud().Rooms());
         _currentBlocker->ChangeBlockerImageRaycastState(false);
+        LetPopupsStandAbove();
         return Consecutive(
             {GetHoldBlockerCommand("GetBoardMaskShowCommand"), _currentBlocker->Show(_services.boardMask)});
     }));
@@ -138,6 +143,7 @@ CommandPtr Controller::GetBoardMaskHideCommand() {
     return Lazy(Bind([this]() -> CommandPtr {
         if (!_currentBlocker) return nullptr;
         _currentBlocker->ChangeBlockerImageRaycastState(true);
+        _currentBlocker->StandAside(false);
         _currentBlocker->HintBanner().SetRooms({});
         return Consecutive({
             _currentBlocker->Hide(),
@@ -145,6 +151,12 @@ CommandPtr Controller::GetBoardMaskHideCommand() {
             Action(Bind([this] { _currentBlocker = nullptr; })),
         });
     }));
+}
+
+// The mask lies on the layer over the popups. A popup that opens meanwhile is the player's to answer, so the mask
+// stands aside for it.
+void Controller::LetPopupsStandAbove() {
+    if (_currentBlocker) _currentBlocker->StandAside(Shared().popups.IsAnyPopupShown());
 }
 
 CommandPtr Controller::GetExitTutorial(Step step, std::string bannerKey) {

@@ -56,6 +56,7 @@ public:
     CommandPtr TryStartBubbleTutorial();
     void TryStartStarMergeTutorial();
     bool TryStartEnergyRefillTutorial() override;
+    bool IsAskingForATapOn(UnitType type) const override;
     void TryForceCompleteCurrentTutorial();
 
     // For the executors.
@@ -93,6 +94,7 @@ private:
     CommandPtr GetMaskedStepCommand(Step step, CommandPtr tutorial);
     CommandPtr GetBoardMaskShowCommand();
     CommandPtr GetBoardMaskHideCommand();
+    void LetPopupsStandAbove();
     CommandPtr GetExitTutorial(Step step, std::string bannerKey);
     CommandPtr GetTaskImmediatelyCompleteTutorial(Step step, std::string bannerKey);
     void SetHudView();

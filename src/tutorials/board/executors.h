@@ -33,6 +33,8 @@ public:
 
     // For FirstDrop, SecondDrop, ThirdDrop and EventDrop.
     CommandPtr GetDropTutorialCommand(KeystoneTutorialStepName step);
+    // While a drop step points at a generator of that type.
+    bool IsAskingForATapOn(UnitType type) const;
 
 private:
     struct Plan;
@@ -43,6 +45,8 @@ private:
     void TryChangeHIntInFirstDrop();
 
     KeystoneGameplayTutorialStepController& _controller;
+    // The plan of the last step that found its generator.
+    const Plan* _current = nullptr;
 };
 
 // The tutorials that follow the opening. Each looks at the board when its turn comes, and does nothing unless it fits.

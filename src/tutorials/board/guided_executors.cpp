@@ -128,6 +128,7 @@ CommandPtr KeystoneDropTutorialExecutor::Begin(const Plan& plan) {
         _controller.PauseStep(plan.step);
         return nullptr;
     }
+    _current = &plan;
     _controller.ShowHintBanner(plan.hintKey, plan.emotion);
     const int drops = plan.step == EventDrop ? 1 : GetDropCountInCurrentStep();
     return Consecutive({
@@ -135,6 +136,10 @@ CommandPtr KeystoneDropTutorialExecutor::Begin(const Plan& plan) {
         drops > 0 ? _controller.StartUnitDropTutorialStep(generator, drops, plan.emotionsAfterDrops) : nullptr,
         _controller.GetCompleteStepCommand(plan.step),
     });
+}
+
+bool KeystoneDropTutorialExecutor::IsAskingForATapOn(UnitType type) const {
+    return _current && _current->generator == type && _controller.Tutorial().IsStepInProgress(_current->step);
 }
 
 int KeystoneDropTutorialExecutor::GetDropCountInCurrentStep() const {

@@ -89,6 +89,10 @@ void Controller::EndStarTutorial(bool isSkipped) {
     isSkipped ? SkipCurrentTutorialStep() : CompleteStep(StarMerge);
 }
 
+bool Controller::IsAskingForATapOn(UnitType type) const {
+    return _dropExecutor->IsAskingForATapOn(type);
+}
+
 bool Controller::TryStartEnergyRefillTutorial() {
     if (!Tutorial().CanStartStep(EnergyRefill) || !IsNewTutorialsEnabled()) return false;
     _gameplayExecutor->StartEnergyRefillTutorial();
