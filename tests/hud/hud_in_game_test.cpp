@@ -1111,6 +1111,29 @@ TEST_F(HudOnBoard, AnEventsBarHoldsItsQueueItsNameAndTheWayHomeAsTheMainBoardsDo
     }
 }
 
+// Under the event's name its bar says in a line what the board is for, and both fit the bar in every language, on a
+// phone, a taller one and a tablet.
+TEST_F(HudOnBoard, AnEventsBarSaysWhatItsBoardIsForInEveryLanguage) {
+    Begin();
+    CompleteTask("92");
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        for (const char* language : {"en", "de", "es", "fr", "pt", "ru"}) {
+            SCOPED_TRACE(Format("{0} at {1}x{2}", language, screen.x, screen.y));
+            Translations::SetLanguage(language);
+            Enter("Event1");
+            driver.Wait(1);
+            const Node* plate = driver.FindVisible("BottomRow/EventNamePlate");
+            ASSERT_TRUE(plate);
+            EXPECT_EQ(plate->Require<Label>("Goal").Text(), Translate("PermanentEvent_Event1_goal"));
+            EXPECT_NE(plate->Require<Label>("Goal").Text(), "PermanentEvent_Event1_goal");
+            ExpectReadable(*plate);
+            Leave();
+        }
+    }
+    Translations::SetLanguage("en");
+}
+
 TEST_F(HudOnBoard, TheShopsBadgeOfNewFlashSaleItemsShowsOnTheMainBoardAlone) {
     Begin();
     CompleteTask("50");

@@ -130,9 +130,12 @@ void KeystoneWorldHud::FitBottomRow() {
     const bool isEventBar = !hasSlots && _services;
     FollowTheQueue();
     Node& plate = row.Require("EventNamePlate");
-    const std::string name = _services ? "PermanentEvent_" + _services->settings.GameName() + "_name" : "";
-    plate.SetActive(isEventBar && Translations::Has(name) && Require("ElementInfoBannerTop").IsActiveSelf());
-    if (plate.IsActiveSelf()) plate.Require<Label>("Title").SetText(Translate(name));
+    const std::string event = _services ? "PermanentEvent_" + _services->settings.GameName() : "";
+    plate.SetActive(isEventBar && Translations::Has(event + "_name") && Require("ElementInfoBannerTop").IsActiveSelf());
+    if (!plate.IsActiveSelf()) return;
+    plate.Require<Label>("Title").SetText(Translate(event + "_name"));
+    // Under its name, what the board is for.
+    plate.Require<Label>("Goal").SetText(Translations::Has(event + "_goal") ? Translate(event + "_goal") : "");
 }
 
 // Its button comes and goes with the units that wait, and leaves its socket in its place.
@@ -319,7 +322,7 @@ bool KeystoneWorldHud::IsLiveFeatureHere(size_t index) const {
 
 Rect KeystoneWorldHud::HintRoom(TutorialHintBannerPosition position) const {
     const bool isTop = position == TutorialHintBannerPosition::Top;
-    if (!IsMainBoard() || (!isTop && position != TutorialHintBannerPosition::Bottom)) return {};
+    if (!_services || (!isTop && position != TutorialHintBannerPosition::Bottom)) return {};
     const Node& row = Require(isTop ? "TopRow" : "BottomRow");
     Rect room = ScreenRect(row);
     // From the row's units to the screen's pixels.
@@ -327,8 +330,11 @@ Rect KeystoneWorldHud::HintRoom(TutorialHintBannerPosition position) const {
     room.min.x += kBesideEdge * pixels;
     room.max.x -= kBesideEdge * pixels;
     if (isTop) return room;
-    // Beside the buttons that show there, or the locked slots that hold their places.
-    for (const Node* left : {&row.Require("InventoryButton/InnerButton"), &row.Require("InventorySlot")}) {
+    // Beside the buttons that show there, or the locked slots that hold their places: the inventory's on the main
+    // board, the queue's on an event's, whose bar holds the event's name there.
+    const bool isMain = IsMainBoard();
+    for (const Node* left : {&row.Require(isMain ? "InventoryButton/InnerButton" : "UnitQueueButtonBottom"),
+                             &row.Require(isMain ? "InventorySlot" : "QueueSlot")}) {
         if (left->IsActiveInHierarchy())
             room.min.x = std::max(room.min.x, ScreenRect(*left).max.x + kRowSpacing * pixels);
     }

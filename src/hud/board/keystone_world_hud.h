@@ -84,9 +84,9 @@ public:
     void SetTaskRowVisibility(bool state);
     // After any change of the units on the board.
     void UpdateTaskElementsView();
-    // On the screen, the room of a hint on the main board: at the bottom, the bottom row's between the buttons that
-    // show there, where it stands in for the info banner; at the top, the task row's, between the counters and the
-    // board. Empty elsewhere, and on an event's board, whose rows are its banner's and its queue's.
+    // On the screen, the room of a hint on a board: at the bottom, the bottom row's between the buttons that show
+    // there, where it stands in for the main board's info banner or an event's name; at the top, the top row's,
+    // between the counters and the board. Empty elsewhere.
     Rect HintRoom(TutorialHintBannerPosition position) const;
 
     // The main board has its banner at the bottom and its queue at the top; an event's board the reverse.
