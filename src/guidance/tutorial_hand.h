@@ -20,6 +20,8 @@ public:
     void ShowHandImage(const Node& image);
     // Keeps the anchor on the target, wherever that is, until the next reset: on its middle, or beside its label.
     void SetUpFollowTarget(const Node& target) { _targetToFollow = target; }
+    // What it follows, if anything: a board's gestures follow no node.
+    const Node* FollowedTarget() const { return _targetToFollow.Get(); }
     // The finger is turned by the angle, or by a mirror image of it where the finger would reach past the screen's
     // edge. The shifts are shares of half the finger's height.
     void StartTap(Vec2 position, float yShiftRatio, float angle, bool startFromCenter);

@@ -417,6 +417,7 @@ bool Player::FollowHand() {
         const auto [from, to] = *hand.CurrentGesture();
         if (!Rect{Vec2(0), Vec2(Screen::Size())}.Contains(from)) continue;
         Picture(_driver.Popups().empty() ? "hand" : "hand-" + _driver.Popups().back());
+        if (_watchHand) _watchHand(hand);
         if (BoardSession* board = OpenBoard(_driver); board && _driver.Popups().empty()) {
             BoardPlayer(_driver, *board, _tally, _unsaleable).Follow(from, to);
         } else {

@@ -19,6 +19,7 @@ namespace Tidewater {
 
 class BoardSession;
 class Popup;
+class TutorialHandController;
 
 // Null unless a board is open.
 BoardSession* OpenBoard(const Driver& driver);
@@ -69,6 +70,8 @@ public:
 
     // Called whenever a story is on the screen, before the player reads on: a test looks at what it shows.
     void SetWatchesStory(std::function<void()> watch) { _watchStory = std::move(watch); }
+    // Called whenever the player is about to follow a lesson's hand: a test looks at what it points at.
+    void SetWatchesHand(std::function<void(const TutorialHandController&)> watch) { _watchHand = std::move(watch); }
 
     std::vector<std::string> CompletedTasks() const;
     const Tally& GetTally() const { return _tally; }
@@ -118,6 +121,7 @@ private:
     } _atLastTask;
     std::function<double()> _absence;
     std::function<void()> _watchStory;
+    std::function<void(const TutorialHandController&)> _watchHand;
     // What it has tried to sell, and was offered no price for.
     std::set<UnitType> _unsaleable;
     RandomSource _chance{7};
