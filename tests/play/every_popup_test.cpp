@@ -5,6 +5,7 @@
 // "PlainEvent", keeps a run to the popups whose names hold it.
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "core/localization/language_manager.h"
 #include "driver/game_test.h"
@@ -92,6 +93,10 @@ constexpr float kMostCoveredLineShare = 0.2f;
 // Of a round button's box, the share at each side that its corners leave empty.
 constexpr float kRoundCornerShare = 0.15f;
 
+// What a title keeps between its words and the round close button beside its ribbon, in canvas units: less reads as
+// the button standing on the title.
+constexpr float kLeastTitleClearance = 24;
+
 // How far, in pixels, a window may stand from where it opened before: a rounding, not a move.
 constexpr float kMostPlaceDrift = 1;
 
@@ -113,6 +118,10 @@ void WaitUntilStill(Driver& driver, const Popup& popup) {
                 if (label->IsActiveAndEnabled() && !label->Text().empty())
                     scales.push_back(label->GetNode().WorldScale().y);
             }
+            // And a list that scrolls to what it opens on has got there.
+            for (const ScrollView* list : popup.GetNode().GetComponentsInChildren<ScrollView>()) {
+                if (list->IsActiveAndEnabled()) scales.push_back(list->Content().AnchoredPosition().y);
+            }
             const bool still = !isTyping && scales == last && std::ranges::find(scales, 0.0f) == scales.end();
             last = std::move(scales);
             return still;
@@ -130,6 +139,20 @@ void ExpectFinished(const Popup& popup) {
         const Rect box = ScreenRect(*close);
         const Vec2 corner = kRoundCornerShare * box.Size();
         marks.emplace_back(close, Rect{box.min + corner, box.max - corner});
+    }
+    // A title on the window's ribbon ends before the round close button beside it, clear of its rim.
+    if (const Node* close = popup.GetNode().Find("Frame/CloseButton"); close && close->IsActiveInHierarchy()) {
+        const Rect button = ScreenRect(*close);
+        for (const Label* title : close->Parent()->GetComponentsInChildren<Label>()) {
+            if (!title->IsActiveAndEnabled() || title->Text().empty() || !RibbonOf(title->GetNode(), popup.GetNode()) ||
+                title->GetNode().IsInside(*close))
+                continue;
+            const Rect words = WorldToScreenFor(title->GetNode()).Apply(title->WorldBounds());
+            const Vec2 clearance(kLeastTitleClearance * Canvas::ScaleFactor(), 0);
+            EXPECT_FALSE((Rect{words.min - clearance, words.max + clearance}).Overlaps(button))
+                << title->GetNode().Path() << " runs to the close button with \"" << title->Text()
+                << "\": its words end at " << words.max.x << ", the button begins at " << button.min.x;
+        }
     }
     // The texts of one size made for one box, by the box and the size.
     std::map<std::pair<const Node*, float>, std::vector<const Label*>> kinds;
@@ -195,6 +218,23 @@ void ExpectFinished(const Popup& popup) {
                 << smallest->GetNode().Path() << " is set at " << smallest->ShownFontSize() << " to fit \""
                 << smallest->Text() << "\" beside " << largest->GetNode().Path() << " at " << largest->ShownFontSize();
         }
+    }
+    // A list opens with its first row in view whole, not cut by the edge under the header above it.
+    for (const ScrollView* list : popup.GetNode().GetComponentsInChildren<ScrollView>()) {
+        if (!list->IsActiveAndEnabled() || !list->IsVertical()) continue;
+        const Rect view = ScreenRect(*list->Content().Parent());
+        std::optional<std::pair<const Node*, Rect>> first;
+        for (const Node* row : list->Content().Children()) {
+            if (!row->IsActiveInHierarchy() || !row->HasBox()) continue;
+            const Rect rect = ScreenRect(*row);
+            const bool inView = rect.min.y < view.max.y - 1 && rect.max.y > view.min.y + 1;
+            if (inView && (!first || rect.max.y > first->second.max.y)) first.emplace(row, rect);
+        }
+        if (!first) continue;
+        const auto& [row, rect] = *first;
+        EXPECT_TRUE(rect.max.y < view.max.y + 1)
+            << list->GetNode().Path() << " opens on " << row->Name() << " cut at the top: " << rect.min.y << " to "
+            << rect.max.y << " in a view from " << view.min.y << " to " << view.max.y;
     }
     // A pill, such as a countdown's, is there for what it says: drawn with nothing written in it, it looks broken.
     for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {

@@ -18,6 +18,7 @@
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/sound/sound.h"
@@ -177,7 +178,7 @@ void PlainEventProgressPopup::BuildTrack() {
     }
 }
 
-// The level to reach next stands in view, with the levels just behind it below.
+// The level to reach next stands in view, with the levels just behind it below, and the row at the top whole.
 void PlainEventProgressPopup::ScrollToCurrentLevel() {
     const PlainEventProgressData* progress = Progress();
     if (!progress || _items.empty()) return;
@@ -188,7 +189,9 @@ void PlainEventProgressPopup::ScrollToCurrentLevel() {
     });
     const PlainEventProgressItem* shown = target != _items.end() ? *target : _items.front();
     track.StopMovement();
-    StartFlow(Tween(Tweens::AnchoredMove(track.Content(), track.PositionCentering(shown->GetNode()), kScrollSeconds)));
+    RebuildLayout(GetNode());
+    StartFlow(Tween(Tweens::AnchoredMove(
+        track.Content(), track.PositionShowingWhole(track.PositionCentering(shown->GetNode())), kScrollSeconds)));
 }
 
 void PlainEventProgressPopup::SetProgressView() {

@@ -1,5 +1,8 @@
 #include "platform/widgets/scroll_view.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/scene/properties.h"
@@ -92,6 +95,40 @@ Vec2 ScrollView::PositionCentering(const Node& item) {
 void ScrollView::ScrollTo(const Node& item) {
     StopMovement();
     _content->SetAnchoredPosition(PositionCentering(item));
+}
+
+Vec2 ScrollView::PositionShowingWhole(Vec2 position) {
+    RebuildLayout(GetNode());
+    position = Clamped(position);
+    if (!IsVertical()) return position;
+    const Node* viewport = _content->Parent();
+    // Each item's box in the viewport, as it stands with the content at the position asked for; summed up from local
+    // places, so that it also works while a popup is still scaled to nothing.
+    const float shift = position.y - _content->AnchoredPosition().y;
+    const auto inView = [&](const Node& node) {
+        Rect rect = node.LocalRect();
+        for (const Node* at = &node; at && at != viewport; at = at->Parent()) {
+            rect = {rect.min * at->LocalScale() + Vec2(at->LocalPosition()),
+                    rect.max * at->LocalScale() + Vec2(at->LocalPosition())};
+        }
+        return Rect{rect.min + Vec2(0, shift), rect.max + Vec2(0, shift)};
+    };
+    const Rect content = inView(*_content);
+    std::vector<Rect> items;
+    for (const Node* child : _content->Children()) {
+        if (child->IsActiveSelf() && child->HasBox()) items.push_back(inView(*child));
+    }
+    std::ranges::sort(items, [](const Rect& a, const Rect& b) { return a.max.y > b.max.y; });
+    const float top = viewport->LocalRect().max.y;
+    const auto cut = std::ranges::find_if(
+        items, [top](const Rect& item) { return item.max.y > top + 0.5f && item.min.y < top - 0.5f; });
+    if (cut == items.end()) return position;
+    const float gapAbove = cut == items.begin() ? content.max.y - cut->max.y : std::prev(cut)->min.y - cut->max.y;
+    const Vec2 showing = Clamped(position - Vec2(0, cut->max.y + gapAbove - top));
+    if (std::next(cut) == items.end()) return showing;
+    const float gapBelow = cut->min.y - std::next(cut)->max.y;
+    const Vec2 hiding = position + Vec2(0, top - cut->min.y + gapBelow);
+    return Clamped(hiding) == hiding ? hiding : showing;
 }
 
 bool ScrollView::WantsDrag(Vec2 direction) const {

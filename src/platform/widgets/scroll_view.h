@@ -27,6 +27,12 @@ public:
     // The content's anchored position that brings an item as near to the middle as the ends allow.
     Vec2 PositionCentering(const Node& item);
     void ScrollTo(const Node& item);
+    // Near the content's anchored position given, the one at which the first item in view of a vertical list stands
+    // whole, with the gap that its layout leaves before it: a list at rest on an item cut at its top reads as broken.
+    // The item is hidden with its gap, so that what stood below it keeps in view, or shown whole where the end of the
+    // list leaves no room to hide it.
+    Vec2 PositionShowingWhole(Vec2 position);
+    bool IsVertical() const { return _axes.y != 0 && _axes.x == 0; }
 
     bool WantsDrag(Vec2 direction) const override;
     void OnPotentialDrag(const PointerEvent& event) override { StopMovement(); }

@@ -9,9 +9,20 @@ namespace Tidewater {
 
 REGISTER_COMPONENT(RibbonFit);
 
+namespace {
+
+// What a title keeps between its last letter and the close button's rim.
+constexpr float kCloseButtonGap = 32;
+
+}  // namespace
+
 float RibbonFit::FittedWidth(float titleWidth, float madeWidth, float titleMargins, float parentWidth, float least) {
     const float widest = std::max(madeWidth, parentWidth - 2 * least);
     return std::clamp(titleWidth + titleMargins, madeWidth, widest);
+}
+
+float RibbonFit::WidestBeside(float buttonSide, float titleMargins, float gap) {
+    return 2 * (buttonSide - gap) + titleMargins;
 }
 
 void RibbonFit::Load(const Json& properties) {
@@ -32,7 +43,13 @@ void RibbonFit::Refit() {
     const float madeWidth = span + _madeSizeDelta;
     const float width = ribbon.Size().x;
     const float titleMargins = width - _title->GetNode().Size().x;
-    const float fitted = FittedWidth(_title->PreferredSize().x, madeWidth, titleMargins, parentWidth, _least);
+    float fitted = FittedWidth(_title->PreferredSize().x, madeWidth, titleMargins, parentWidth, _least);
+    // The round button over the window's corner overlaps the ribbon's end, which folds behind it; the title does not.
+    if (const Node* close = parent->Find("CloseButton"); close && close->IsActiveSelf() && close->HasBox()) {
+        const float side = close->LocalPosition().x + close->LocalRect().min.x * close->LocalScale().x;
+        const float widest = WidestBeside(std::abs(side - ribbon.LocalPosition().x), titleMargins, kCloseButtonGap);
+        fitted = std::min(fitted, std::max(widest, madeWidth));
+    }
     if (std::abs(fitted - width) < 0.5f) return;
     ribbon.SetSizeDelta({fitted - span, ribbon.SizeDelta().y});
 }

@@ -1,6 +1,7 @@
 // A ribbon that widens for a title too long for it ("Title", one line), before the title shrinks: the band grows
-// evenly at both ends, from the width it was made with up to its parent's sides less `least` units (0) on each. A short
-// title leaves it as made.
+// evenly at both ends, from the width it was made with up to its parent's sides less `least` units (0) on each, and no
+// further than keeps the title clear of a "CloseButton" beside the ribbon, when one shows. A short title leaves it as
+// made.
 #pragma once
 
 #include "core/prelude.h"
@@ -16,6 +17,9 @@ class RibbonFit final : public Component {
 public:
     // The width that the ribbon grows to for its title, within the parent's box.
     static float FittedWidth(float titleWidth, float madeWidth, float titleMargins, float parentWidth, float least);
+    // The widest the ribbon may grow to so that its title ends `gap` units before a button whose nearest side stands
+    // `buttonSide` units from the ribbon's middle.
+    static float WidestBeside(float buttonSide, float titleMargins, float gap);
 
 private:
     void Load(const Json& properties) override;
