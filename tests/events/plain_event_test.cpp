@@ -502,6 +502,10 @@ TEST_F(PlainEvent, TheOrderBookShowsEachReachedLevelsClaimUntilItIsClaimed) {
     EXPECT_TRUE(corner.IsActiveInHierarchy());
     EXPECT_EQ(corner.Require<Label>("Label").Text(), "250");
     EXPECT_FALSE(shows(0, "RewardText"));
+    // Beside its picture a row names its reward, until its claim button takes that place.
+    EXPECT_FALSE(shows(0, "Name"));
+    EXPECT_TRUE(shows(1, "Name"));
+    EXPECT_EQ(level(1).Require<Label>("Name").Text(), "Crystals");
 
     const Currency coins = Game().currencies->Balance(CurrencyType::SoftCurrency).Value();
     driver.Tap(ScreenRect(level(0).Require("ClaimButton")).Center());
@@ -509,6 +513,8 @@ TEST_F(PlainEvent, TheOrderBookShowsEachReachedLevelsClaimUntilItIsClaimed) {
     EXPECT_EQ(Game().currencies->Balance(CurrencyType::SoftCurrency).Value(), coins + Currency(250));
     EXPECT_FALSE(shows(0, "ClaimButton"));
     EXPECT_TRUE(shows(0, "CheckMark"));
+    EXPECT_TRUE(shows(0, "Name"));
+    EXPECT_EQ(level(0).Require<Label>("Name").Text(), "Coins");
     EXPECT_EQ(driver.Popups(), std::vector<std::string>{"PlainEventProgressPopup"}) << "a currency keeps it open";
 }
 

@@ -6,6 +6,7 @@
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/views/reward_count.h"
 #include "core/commands/flow.h"
+#include "core/localization/localization.h"
 #include "core/logger.h"
 #include "economy/element_info/element_info_manager.h"
 #include "platform/render/image.h"
@@ -57,6 +58,7 @@ void PlainEventRewardItem::SetView(bool isForce, bool isClaimAnimationNeed, bool
     const bool isClaimed = _setup.data->IsClaimed.Value();
     const bool isClaimable = !isClaimed && isUnlocked;
     if (Node* lock = GetNode().Find("Lock")) lock->SetActive(!isUnlocked);
+    ShowName(isClaimable);
     Node& button = Require("ClaimButton");
     Node& check = Require("CheckMark");
     if (isForce) {
@@ -98,9 +100,11 @@ void PlainEventRewardItem::ShowReward() {
     }
     auto& image = Require<Image>("RewardImage");
     auto& text = Require<Label>("RewardText");
+    auto& name = Require<Label>("Name");
     auto& info = Require<Button>("InfoButton");
     image.SetSprite(Sprite());
     text.SetText("");
+    name.SetText("");
     text.SetActive(true);
     info.SetOnClick(Bind([this] { _setup.sound->PlaySfx(SfxText::ButtonClick); }));
     info.SetActive(false);
@@ -111,6 +115,7 @@ void PlainEventRewardItem::ShowReward() {
             const UnitType type = element.GetUnitType();
             const int level = element.UnitLevel();
             image.SetSprite(_setup.elementInfo->ItemViewAssetsManager().GetSprite(type, level));
+            name.SetText(_setup.elementInfo->GetBoardElementName(type, level));
             ShowRewardCount(image.GetNode(), type, level, 1);
             info.SetActive(true);
             info.SetOnClick(Bind([this, type, level] {
@@ -122,8 +127,14 @@ void PlainEventRewardItem::ShowReward() {
         case RemoteRewardType::Currency: {
             const auto& currency = static_cast<const RemoteRewardCurrencyData&>(*_setup.reward);
             switch (currency.GetCurrencyType()) {
-                case CurrencyType::SoftCurrency: image.SetSprite("Icons/Coins"); break;
-                case CurrencyType::HardCurrency: image.SetSprite("Icons/Crystals"); break;
+                case CurrencyType::SoftCurrency:
+                    image.SetSprite("Icons/Coins");
+                    name.SetText(CommonLocalizationManager::GetTranslation("SoftCurrencyMarketPanel/Title"));
+                    break;
+                case CurrencyType::HardCurrency:
+                    image.SetSprite("Icons/Crystals");
+                    name.SetText(CommonLocalizationManager::GetTranslation("HardCurrencyMarketPanel/Title"));
+                    break;
                 default: throw std::out_of_range("CurrencyType");
             }
             // On the picture's corner, as every other reward's amount.
@@ -134,6 +145,12 @@ void PlainEventRewardItem::ShowReward() {
         default: throw std::out_of_range("RewardType");
     }
     text.SetActive(!text.Text().empty());
+    ShowName(!_setup.data->IsClaimed.Value() && _setup.isUnlocked());
+}
+
+void PlainEventRewardItem::ShowName(bool isClaimable) {
+    Label& name = Require<Label>("Name");
+    name.SetActive(!isClaimable && !name.Text().empty());
 }
 
 Sprite PlainEventRewardItem::RewardImage() const {

@@ -36,6 +36,8 @@ public:
 
 private:
     void ShowReward();
+    // The reward's name stands between its picture and its lock or check mark; the claim button takes its place.
+    void ShowName(bool isClaimable);
 
     Setup _setup;
     // Owns the listeners of one showing.
