@@ -162,7 +162,8 @@ TEST_F(OfferPanel, ASpecialPackWithoutADiscountStillShowsWhatIsLeft) {
     }
 }
 
-// How a discount of 50 % reads under each strikethrough scenario; one that the experiment lacks reads as None.
+// How a discount of 50 % reads under each strikethrough scenario; one that the experiment lacks reads as None. A player
+// who has bought before sees no badge at all, whatever the pack's price entry says.
 TEST_F(OfferPanel, ASpecialPackShowsItsDiscountByTheStrikethroughScenario) {
     struct Case {
         const char* scenario;
@@ -175,41 +176,44 @@ TEST_F(OfferPanel, ASpecialPackShowsItsDiscountByTheStrikethroughScenario) {
     for (const Case& c : {Case{"None", true, "-50%", "", "", ""}, Case{"A", true, "-33%", "$7.59", "", ""},
                           Case{"B", false, "", "", "+170", "+20"}, Case{"C", true, "-50%", "", "", ""},
                           Case{"G", true, "-50%", "", "", ""}}) {
-        SCOPED_TRACE(c.scenario);
-        RemoteConfigDataManager remote;
-        SetRemoteValues(remote, {{"SpecialOffersStrikethrough_AbScenario", c.scenario}});
-        purchases.Price = {499, 2};
-        auto& special = Instantiate<SpecialOfferPanelItem>("Offers/SpecialOfferPanel", &canvas);
-        auto pack = std::make_shared<OfferPackItem>(
-            OfferPackType::None, "com.brightfold.tidewater_lucky_pack", "", Units{},
-            std::vector<CurrencyProductData>{{CurrencyType::SoftCurrency, 250}, {CurrencyType::HardCurrency, 25}}, 5);
-        pack->ProductsData = {{ProductType::Ordinary, pack->ProductId, 50}};
-        special.Init({.SoundManager = sound,
-                      .PurchaseManager = purchases,
-                      .ItemViewAssetsManager = views,
-                      .OpenInfoPopup = {},
-                      .BundleName = "Plain",
-                      .Index = 0,
-                      .OfferPackItem = pack,
-                      .RefreshingTimeText = time,
-                      .OfferId = pack->ProductId,
-                      .Callback = {},
-                      .SetLoaderVisibility = Object::Bind([](bool) {})},
-                     {.RemoteConfigData = remote.Data(), .PacksLeftCount = 3, .HasAnyBoughtOffer = false});
-        EXPECT_EQ(special.Require("DiscountBadge").IsActiveSelf(), c.isBadgeShown);
-        if (c.isBadgeShown) EXPECT_EQ(special.Require<Label>("DiscountBadge/Label").Text(), c.badge);
-        const auto& price = special.Require<Label>("OriginalPrice");
-        EXPECT_EQ(price.GetNode().IsActiveSelf(), !c.originalPrice.empty());
-        if (!c.originalPrice.empty()) EXPECT_EQ(price.Text(), c.originalPrice);
-        const auto original = [&](std::string_view item) -> std::string {
-            const auto& label =
-                special.Require<Label>(std::string("Rewards/Row/") + std::string(item) + "/Original/OriginalAmount");
-            return label.GetNode().IsActiveSelf() ? label.Text() : "";
-        };
-        EXPECT_EQ(original("SoftCurrencyItem"), c.originalSoft);
-        EXPECT_EQ(original("HardCurrencyItem"), c.originalHard);
-        EXPECT_EQ(original("EnergyItem"), "") << "energy never shows a former amount";
-        special.GetNode().Destroy();
+        for (const bool hasBought : {false, true}) {
+            SCOPED_TRACE(std::string(c.scenario) + (hasBought ? ", bought before" : ""));
+            RemoteConfigDataManager remote;
+            SetRemoteValues(remote, {{"SpecialOffersStrikethrough_AbScenario", c.scenario}});
+            purchases.Price = {499, 2};
+            auto& special = Instantiate<SpecialOfferPanelItem>("Offers/SpecialOfferPanel", &canvas);
+            auto pack = std::make_shared<OfferPackItem>(
+                OfferPackType::None, "com.brightfold.tidewater_lucky_pack", "", Units{},
+                std::vector<CurrencyProductData>{{CurrencyType::SoftCurrency, 250}, {CurrencyType::HardCurrency, 25}},
+                5);
+            pack->ProductsData = {{ProductType::Ordinary, pack->ProductId, 50}};
+            special.Init({.SoundManager = sound,
+                          .PurchaseManager = purchases,
+                          .ItemViewAssetsManager = views,
+                          .OpenInfoPopup = {},
+                          .BundleName = "Plain",
+                          .Index = 0,
+                          .OfferPackItem = pack,
+                          .RefreshingTimeText = time,
+                          .OfferId = pack->ProductId,
+                          .Callback = {},
+                          .SetLoaderVisibility = Object::Bind([](bool) {})},
+                         {.RemoteConfigData = remote.Data(), .PacksLeftCount = 3, .HasAnyBoughtOffer = hasBought});
+            EXPECT_EQ(special.Require("DiscountBadge").IsActiveSelf(), c.isBadgeShown && !hasBought);
+            if (c.isBadgeShown) EXPECT_EQ(special.Require<Label>("DiscountBadge/Label").Text(), c.badge);
+            const auto& price = special.Require<Label>("OriginalPrice");
+            EXPECT_EQ(price.GetNode().IsActiveSelf(), !c.originalPrice.empty());
+            if (!c.originalPrice.empty()) EXPECT_EQ(price.Text(), c.originalPrice);
+            const auto original = [&](std::string_view item) -> std::string {
+                const auto& label = special.Require<Label>(std::string("Rewards/Row/") + std::string(item) +
+                                                           "/Original/OriginalAmount");
+                return label.GetNode().IsActiveSelf() ? label.Text() : "";
+            };
+            EXPECT_EQ(original("SoftCurrencyItem"), c.originalSoft);
+            EXPECT_EQ(original("HardCurrencyItem"), c.originalHard);
+            EXPECT_EQ(original("EnergyItem"), "") << "energy never shows a former amount";
+            special.GetNode().Destroy();
+        }
     }
 }
 

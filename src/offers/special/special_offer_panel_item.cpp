@@ -33,7 +33,8 @@ void SpecialOfferPanelItem::Init(OfferPanelInitData data, SpecialOfferPanelInitD
     const std::string offerId = data.OfferId;
     OfferPanelBaseItem::Init(std::move(data));
     // Until a discount of the pack's own says otherwise, the badge that a player who never paid sees is the default.
-    _discountBadge->SetActive(!special.HasAnyBoughtOffer);
+    _isBadgeHeld = !special.HasAnyBoughtOffer;
+    _discountBadge->SetActive(_isBadgeHeld);
     _discountBadgeText->SetText(kDefaultBadgeText);
     _originalPriceText->GetNode().SetActive(false);
     for (SpecialOfferRewardItem* item : _specialOfferRewardItems) item->TryEnableOriginalCurrencyText("", false);
@@ -80,7 +81,7 @@ void SpecialOfferPanelItem::ShowDiscount(const ProductData& price, const IRemote
         // A scenario that this experiment does not have shows the shipped badge, and the offer still sells.
         default:
             _discountBadgeText->SetText(kDefaultBadgeText);
-            _discountBadge->SetActive(true);
+            _discountBadge->SetActive(_isBadgeHeld);
             break;
     }
 }
@@ -96,7 +97,7 @@ void SpecialOfferPanelItem::ShowMadeUpPrice(const ProductData& price) {
     // 100 - price x 100 / made-up price, to the nearest whole number and a half to the even one.
     const double off = 100.0 * static_cast<double>(percent) / static_cast<double>(percent + 100);
     _discountBadgeText->SetText(Format("-{0}%", static_cast<int>(std::nearbyint(off))));
-    _discountBadge->SetActive(true);
+    _discountBadge->SetActive(_isBadgeHeld);
 }
 
 void SpecialOfferPanelItem::OnPackCountChanged(int packsLeftCount, bool isForce) {

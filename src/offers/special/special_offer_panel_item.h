@@ -29,6 +29,8 @@ private:
 
     Label* _packsLeftText = nullptr;
     Node* _discountBadge = nullptr;
+    // The badge's holder: shown only to a player who never bought, so that a discount shown later stays inside it.
+    bool _isBadgeHeld = true;
     Label* _discountBadgeText = nullptr;
     Label* _originalPriceText = nullptr;
     std::vector<SpecialOfferRewardItem*> _specialOfferRewardItems;
