@@ -120,6 +120,24 @@ TEST_F(Widgets, AFlexibleChildGrowsNoFurtherThanItsMost) {
     EXPECT_NEAR(width("Gap"), 700, 0.01);
 }
 
+// A stretching grid of set columns shares a wider row out among its cells; on a row narrower than its cells need, they
+// keep their own width.
+TEST_F(Widgets, AStretchingGridWidensItsCellsToItsRow) {
+    Node& grid = InstantiateText(R"({"box": {"size": [744, 400]}, "components": {"GridLayout": {
+        "cell": [240, 100], "spacing": [12, 16], "columns": 3, "stretch": true}}, "children": [
+        {"name": "A", "box": {"size": [1, 1]}}, {"name": "B", "box": {"size": [1, 1]}},
+        {"name": "C", "box": {"size": [1, 1]}}, {"name": "D", "box": {"size": [1, 1]}}]})",
+                                 &canvas);
+    for (const auto [width, cell] : {std::pair{744.f, 240.f}, {1104.f, 360.f}, {600.f, 240.f}}) {
+        grid.SetSize({width, 400});
+        RunFrames();
+        for (const char* name : {"A", "B", "C", "D"}) EXPECT_FLOAT_EQ(grid.Require(name).Size().x, cell) << width;
+        EXPECT_FLOAT_EQ(grid.Require("C").LocalPosition().x - grid.Require("A").LocalPosition().x, 2 * (cell + 12))
+            << width;
+        EXPECT_FLOAT_EQ(grid.Require("D").LocalPosition().y, grid.Require("A").LocalPosition().y - 116) << width;
+    }
+}
+
 TEST_F(Widgets, ATextFieldEditsWholeCharactersWhileItHasTheKeyboard) {
     auto& field = Instantiate<TextInput>("Widgets/TextField", &canvas);
     std::string ended;

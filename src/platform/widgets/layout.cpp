@@ -232,6 +232,7 @@ void GridLayout::Load(const Json& properties) {
     ReadProperty(properties, "cell", _cell);
     ReadProperty(properties, "columns", _columns);
     ReadProperty(properties, "alignLastRow", _alignsLastRow);
+    ReadProperty(properties, "stretch", _stretches);
 }
 
 void GridLayout::SetCellSize(Vec2 size) {
@@ -250,8 +251,14 @@ int GridLayout::ColumnsFor(int items) const {
     return std::max(1, _alignsLastRow ? std::min(columns, items) : columns);
 }
 
+Vec2 GridLayout::Cell() const {
+    if (!_stretches || _columns <= 0) return _cell;
+    const float room = GetNode().Size().x - Padding(0) - (_columns - 1) * _spacing.x;
+    return {std::max(_cell.x, room / _columns), _cell.y};
+}
+
 float GridLayout::Span(int axis, int cells) const {
-    return std::max(0.f, cells * (_cell[axis] + _spacing[axis]) - _spacing[axis]);
+    return std::max(0.f, cells * (Cell()[axis] + _spacing[axis]) - _spacing[axis]);
 }
 
 float GridLayout::PreferredLength(int axis) const {
@@ -269,7 +276,8 @@ void GridLayout::Arrange(int axis) {
         const int row = i / columns;
         const int inRow = _alignsLastRow ? std::min(columns, count - row * columns) : columns;
         const float start = AlignedStart(axis, Span(axis, axis == 0 ? inRow : rows));
-        Place(*items[i], axis, start + (axis == 0 ? i % columns : row) * (_cell[axis] + _spacing[axis]), _cell[axis]);
+        const float cell = Cell()[axis];
+        Place(*items[i], axis, start + (axis == 0 ? i % columns : row) * (cell + _spacing[axis]), cell);
     }
 }
 

@@ -124,11 +124,14 @@ private:
     void Load(const Json& properties) override;
     int GrowingAxis() const override { return 1; }
     int ColumnsFor(int items) const;
+    // The cell's size, widened to share out a row wider than its columns need when the grid stretches.
+    Vec2 Cell() const;
     float Span(int axis, int cells) const;
 
     Vec2 _cell{100};
     int _columns = 0;
     bool _alignsLastRow = false;
+    bool _stretches = false;
 };
 
 // Gives the node the preferred size of its layout, or else of its text or image.

@@ -123,14 +123,20 @@ CommandPtr SlidingPopupVisibilityUpdater::Slide(Popup& popup, Vec2 from, Vec2 to
 
 void GrowsWithScreen::Load(const Json& properties) {
     ReadProperty(properties, "most", _most);
+    ReadProperty(properties, "widest", _widest);
 }
 
 void GrowsWithScreen::Fit(int axis) {
     const Node* parent = GetNode().Parent();
-    if (axis != 1 || !parent || parent->Size().y <= 0) return;
-    float height = _madeHeight + std::max(0.f, parent->Size().y - Canvas::kHeight);
-    if (_most > 0) height = std::min(height, std::max(_most, _madeHeight));
-    if (std::abs(GetNode().Size().y - height) > 0.001f) GetNode().SetSize({GetNode().Size().x, height});
+    if (!parent || parent->Size()[axis] <= 0 || (axis == 0 && _widest <= 0)) return;
+    const float made = _madeSize[axis];
+    float length = made + std::max(0.f, parent->Size()[axis] - (axis == 0 ? Canvas::kWidth : Canvas::kHeight));
+    const float most = axis == 0 ? _widest : _most;
+    if (most > 0) length = std::min(length, std::max(most, made));
+    Vec2 size = GetNode().Size();
+    if (std::abs(size[axis] - length) <= 0.001f) return;
+    size[axis] = length;
+    GetNode().SetSize(size);
 }
 
 }  // namespace Tidewater

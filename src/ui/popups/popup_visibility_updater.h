@@ -80,17 +80,19 @@ private:
 };
 
 // On a window whose list scrolls: a screen taller than 9:16 gives it its extra height, so that the list shows more rows
-// rather than leaving the room bare. "most": the tallest it grows (no limit by default).
+// rather than leaving the room bare. "most": the tallest it grows (no limit by default). "widest": with it, a screen
+// wider than 9:16 gives the window its extra width too, up to that many units, for a window whose grids take it.
 class GrowsWithScreen final : public Platform::LayoutController {
 public:
     void Fit(int axis) override;
 
 private:
     void Load(const Json& properties) override;
-    void Awake() override { _madeHeight = GetNode().Size().y; }
+    void Awake() override { _madeSize = GetNode().Size(); }
 
-    float _madeHeight = 0;
+    Vec2 _madeSize{0};
     float _most = 0;
+    float _widest = 0;
 };
 
 }  // namespace Tidewater

@@ -25,6 +25,7 @@ constexpr float kTurningDrag = 0.25f;
 REGISTER_COMPONENT(ScrollItemButton);
 REGISTER_COMPONENT(ScrollItem);
 REGISTER_COMPONENT(ItemsScrollContainer);
+REGISTER_COMPONENT(PagesFillViewport);
 
 void ScrollItemButton::Load(const Json& properties) {
     ReadProperty(properties, "activeColor", _activeColor);
@@ -166,6 +167,21 @@ CommandPtr ItemsScrollContainer::MovePanels(int index) {
         _items[i]->ScrollItemButton().SetButtonState(hasChoice ? i == _currentPanelIndex : _items[i]->IsActive());
     }
     return Tween(Tweens::AnchoredMoveX(*_contentRect, goal, kSlideSeconds), 1);
+}
+
+void PagesFillViewport::Load(const Json& properties) {
+    ReadProperty(properties, "inset", _inset);
+}
+
+void PagesFillViewport::Arrange(int axis) {
+    if (axis != 0) return;
+    const float width = GetNode().Size().x - _inset;
+    for (Node* page : Require("Content").Children()) {
+        auto* element = page->GetComponent<LayoutElement>();
+        if (!element || std::abs(element->PreferredSize().x - width) < 0.5f) continue;
+        element->SetPreferredSize({width, element->PreferredSize().y});
+        page->SetSize({width, page->Size().y});
+    }
 }
 
 }  // namespace Tidewater

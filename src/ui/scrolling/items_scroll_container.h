@@ -4,6 +4,7 @@
 
 #include "core/commands/command.h"
 #include "platform/scene/component.h"
+#include "platform/widgets/layout.h"
 
 namespace Platform {
 class Image;
@@ -75,6 +76,18 @@ private:
     int _currentPanelIndex = 0;
     int _itemChangeTimer = 0;
     float _positionAtStart = 0;
+};
+
+// On a carousel's "Viewport": each page of its "Content" is as wide as the viewport less "inset" units, so that the
+// carousel widens with the window it stands in and still turns one page at a time.
+class PagesFillViewport final : public Platform::LayoutController {
+public:
+    void Arrange(int axis) override;
+
+private:
+    void Load(const Json& properties) override;
+
+    float _inset = 0;
 };
 
 }  // namespace Tidewater
