@@ -880,14 +880,16 @@ protected:
             .StartPlainEvent(PlainEventSettingsData(FromJsonText<PlainEventSettingsDataSaveFormat>(plain)));
         driver.Restart();
         SetRemote("PlainEventActivationRemoteData", plain);
-        SetRemote("ShortEventActivationRemoteData",
-                  Format(R"({{"ID":"SablewickParadise","Index":1,"DurationInDays":30,"UserProgressMinLevel":1,)"
-                         R"("ElementDropChance":5,"ElementsLevelSignificance":[80,15,5],"StartDate":{0}}})",
-                         kHourAgo));
-        SetRemote("BattlePassActivationRemoteData",
-                  Format(R"({{"ID":"CulinaryFestival","Index":2,"DurationInDays":30,"StorylineDay":3,)"
-                         R"("XpDropSignificance":20,"StartDate":{0}}})",
-                         kHourAgo));
+        if (isEveryFeatureRunning) {
+            SetRemote("ShortEventActivationRemoteData",
+                      Format(R"({{"ID":"SablewickParadise","Index":1,"DurationInDays":30,"UserProgressMinLevel":1,)"
+                             R"("ElementDropChance":5,"ElementsLevelSignificance":[80,15,5],"StartDate":{0}}})",
+                             kHourAgo));
+            SetRemote("BattlePassActivationRemoteData",
+                      Format(R"({{"ID":"CulinaryFestival","Index":2,"DurationInDays":30,"StorylineDay":3,)"
+                             R"("XpDropSignificance":20,"StartDate":{0}}})",
+                             kHourAgo));
+        }
         AwaitGame();
         Game().serverData->GetData<ChatServerDataContainer>().SetData({});
         for (int i = 0; i < 40; ++i) {
@@ -896,6 +898,9 @@ protected:
         }
         Game().unitsQueue->AddUnit(Wood, 1);
     }
+
+    // Else the plain event alone, with the shop.
+    bool isEveryFeatureRunning = true;
 
     // A button's box, and its countdown, which hangs under it; with its badges too, which may lean over the gap beside
     // it but not off the screen.
@@ -1012,6 +1017,32 @@ TEST_F(BoardWithLiveFeatures, TheBoardKeepsItsFrameAsSideButtonsComeAndGo) {
             const Rect tray = ScreenRect(root.Require("Tray"));
             EXPECT_NEAR(glm::distance(tray.min, framed.min) + glm::distance(tray.max, framed.max), 0, 0.5f)
                 << what << " at " << screen.x << "x" << screen.y << " moves the board";
+        }
+        Leave();
+    }
+}
+
+// With one live feature running, the plain event's, its button finds room in the row of tasks, which keeps room for
+// two cards and scrolls on, rather than under it: the board keeps the whole width of a phone of 9:16 or 9:20, and
+// the size it has on a tablet.
+class BoardWithThePlainEventAlone : public BoardWithLiveFeatures {
+protected:
+    BoardWithThePlainEventAlone() { isEveryFeatureRunning = false; }
+};
+
+TEST_F(BoardWithThePlainEventAlone, ItsButtonStandsInTheRowAndTheBoardKeepsItsSize) {
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        Open({Unit(0, GardeningToolbox, 3)});
+        driver.Wait(1);
+        const Node& root = Board().root;
+        ASSERT_TRUE(root.Require("PlainEventButton").IsActiveInHierarchy());
+        EXPECT_FALSE(root.Require("BattlePassProgressPanel").IsActiveInHierarchy());
+        ExpectClear("the plain event alone");
+        // On a phone the board is as wide as the screen, less its margins; a tablet's is as tall as its room.
+        if (screen.x == 1080) {
+            EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), 0.9f * screen.x)
+                << "at " << screen.x << "x" << screen.y;
         }
         Leave();
     }

@@ -55,6 +55,9 @@ constexpr std::array kSideButtons = {"MarketButton", "PermanentEventGameplayButt
 constexpr float kRowPadding = 20;
 constexpr float kRowSpacing = 12;
 constexpr float kLeastTasksWidth = 8 + 184 + (3 * 132 + 2 * 10) * 0.9f;
+// What the tasks keep when a live feature's button that has no room beside the board joins their row instead: room
+// for two small cards, the strip scrolling on to the rest. It costs the board nothing.
+constexpr float kLeastTasksWidthBesideLive = 324;
 constexpr float kLeastBannerWidth = 560;
 constexpr float kSideGap = 12;
 // Of its width, what the board gives up on each side for a column of buttons beside it.
@@ -163,10 +166,9 @@ void KeystoneWorldHud::ArrangeSideButtons() {
                     .board = _services->boardBox ? _services->boardBox() : Rect{}};
     for (size_t i = 0; i < buttons.size(); ++i) now.shown[i] = buttons[i]->IsActiveSelf();
     // The board keeps still while buttons come and go: for the whole visit it leaves the room of every button that
-    // has shown on it, and once one live feature shows, of every live feature that this board can show.
-    const bool isLiveShown = std::any_of(now.shown.begin() + 1, now.shown.end(), std::identity{});
+    // has shown on it. A feature that begins in the middle of a visit may move it once.
     for (size_t i = 0; i < buttons.size(); ++i) {
-        _reserved[i] = _reserved[i] || now.shown[i] || (i > 0 && isLiveShown && IsLiveFeatureHere(i));
+        _reserved[i] = _reserved[i] || now.shown[i];
     }
     now.reserved = _reserved;
     if (_arranged == now) return;
@@ -188,7 +190,7 @@ void KeystoneWorldHud::ArrangeSideButtons() {
     };
 
     // The queue's button comes and goes with its units; its place is kept, so that nothing moves when it does.
-    float rowUsed = kRowPadding + (IsMainBoard() ? kLeastTasksWidth : kLeastBannerWidth);
+    float rowUsed = kRowPadding;
     if (IsMainBoard()) rowUsed += RowLength(Require("UnitQueueButtonTop")) + kRowSpacing;
     for (const char* name : {"DailyTaskButton", "BannerMargin"}) {
         if (Require(name).IsActiveSelf()) rowUsed += RowLength(Require(name)) + kRowSpacing;
@@ -198,21 +200,24 @@ void KeystoneWorldHud::ArrangeSideButtons() {
         for (const size_t i : which) length += RowLength(*buttons[i]) + kRowSpacing;
         return length;
     };
-    const auto fitsRow = [&](const std::vector<size_t>& which) { return rowUsed + lengthOf(which) <= row.Size().x; };
+    const float leastKept = IsMainBoard() ? kLeastTasksWidth : kLeastBannerWidth;
+    const auto fitsRow = [&](const std::vector<size_t>& which, float least) {
+        return rowUsed + least + lengthOf(which) <= row.Size().x;
+    };
 
     enum class Place { Row, Beside, Under };
     std::vector<Place> places(buttons.size(), Place::Under);
-    if (kept[0] && fitsRow({0})) {
+    if (kept[0] && fitsRow({0}, leastKept)) {
         places[0] = Place::Row;
         rowUsed += lengthOf({0});
     }
     // The live features keep together: all in the row, or else each beside the board where there is room for it, and
-    // the others all in the row or all under it.
+    // the others all in the row, with less of it left to the tasks on the main board, or all under it.
     std::vector<size_t> live;
     for (size_t i = 1; i < buttons.size(); ++i) {
         if (kept[i]) live.push_back(i);
     }
-    if (!fitsRow(live)) {
+    if (!fitsRow(live, leastKept)) {
         std::erase_if(live, [&](size_t i) {
             const bool fits =
                 drawnSize(*buttons[i]).x + kRowPadding + kSideGap <= sideRoom + board.Width() * kMostBoardGiven;
@@ -220,7 +225,7 @@ void KeystoneWorldHud::ArrangeSideButtons() {
             return fits;
         });
     }
-    if (fitsRow(live)) {
+    if (fitsRow(live, IsMainBoard() ? kLeastTasksWidthBesideLive : kLeastBannerWidth)) {
         for (const size_t i : live) places[i] = Place::Row;
     }
 
@@ -309,15 +314,6 @@ void KeystoneWorldHud::ArrangeSideButtons() {
     }
 
     if (_services->keepBoardWithin) _services->keepBoardWithin(safe.LocalToWorld().Apply(room));
-}
-
-// The live features that can show on this board: the permanent event's button on its own board alone, the pass's and
-// the short event's on the main board alone.
-bool KeystoneWorldHud::IsLiveFeatureHere(size_t index) const {
-    const std::string_view name = kSideButtons[index];
-    if (name == "PermanentEventGameplayButton") return !IsMainBoard();
-    if (name == "BattlePassProgressPanel" || name == "ShortEventPanelButton") return IsMainBoard();
-    return name == "PlainEventButton";
 }
 
 Rect KeystoneWorldHud::HintRoom(TutorialHintBannerPosition position) const {

@@ -127,7 +127,6 @@ private:
     // the board keeps clear of them all.
     void ArrangeSideButtons();
     bool IsMainBoard() const;
-    bool IsLiveFeatureHere(size_t index) const;
     void InitInventoryButton();
     void InitMarketButton();
     void InitTasks();
