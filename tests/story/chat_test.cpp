@@ -1,4 +1,5 @@
 #include "core/analytics/analytics.h"
+#include "core/localization/language_manager.h"
 #include "locations/location_change_manager.h"
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
@@ -389,23 +390,28 @@ TEST_F(ChatTest, EndsWithItsLocation) {
     EXPECT_TRUE(driver.WaitUntil([&] { return story->IsComplete(); }, 10));
 }
 
+// In every language: a translated line runs longer than the English one, and must still fit its bubble.
 TEST_F(ChatTest, EveryShippedChatShowsAllItsTexts) {
     const std::vector<ChatData> chats = Sheet<ChatServerDataContainer>().StorylinesData();
     ASSERT_FALSE(chats.empty());
-    for (const ChatData& chat : chats) {
-        Play({chat});
-        auto& panel = driver.FindVisible("ChatPanel")->Require<ChatContainerItem>();
-        panel.FullFillChat();
-        driver.Wait(1.5);
-        for (const Label* label : panel.GetNode().GetComponentsInChildren<Label>()) {
-            if (!label->GetNode().IsActiveInHierarchy()) continue;
-            EXPECT_TRUE(label->Fits()) << label->Text();
-            EXPECT_THAT(label->Text(), testing::Not(testing::ContainsRegex("^(Chat|ToDoList|Characters)/")));
+    for (const std::string& language : Game().language->SupportedLanguages()) {
+        Game().language->SetLanguage(language);
+        const size_t saved = Saved().size();
+        for (const ChatData& chat : chats) {
+            Play({chat});
+            auto& panel = driver.FindVisible("ChatPanel")->Require<ChatContainerItem>();
+            panel.FullFillChat();
+            driver.Wait(1.5);
+            for (const Label* label : panel.GetNode().GetComponentsInChildren<Label>()) {
+                if (!label->GetNode().IsActiveInHierarchy()) continue;
+                EXPECT_TRUE(label->Fits()) << language << ' ' << chat.Id << ": " << label->Text();
+                EXPECT_THAT(label->Text(), testing::Not(testing::ContainsRegex("^(Chat|ToDoList|Characters)/")));
+            }
+            panel.CompleteChat();
+            driver.Wait(0.6);
         }
-        panel.CompleteChat();
-        driver.Wait(0.6);
+        EXPECT_EQ(Saved().size() - saved, chats.size()) << language;
     }
-    EXPECT_EQ(Saved().size(), chats.size());
 }
 
 }  // namespace
