@@ -7,12 +7,14 @@
 #include "platform/render/image.h"
 #include "platform/render/particles.h"
 #include "platform/render/picture_cache.h"
+#include "platform/render/picture_store.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/svg.h"
 #include "platform/render/window.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
+#include "platform/storage/profile.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
@@ -306,6 +308,75 @@ TEST_F(Rendering, TheWindowOpensAsItsFirstFrameIsDrawn) {
     EXPECT_FALSE(display.IsOpening());
     EXPECT_THAT(Seen(0, 0), LooksLike(kBlue));
     EXPECT_THROW(Window::Open("Tidewater"), std::logic_error);
+}
+
+// The large pictures of a window's first frame are kept in the profile, and the next launch shows them as kept, drawing
+// none of them again. A store that does not read is said in the log, and its pictures are drawn and kept anew.
+TEST_F(Rendering, AWindowsFirstFrameShowsTheLargePicturesKeptByTheLaunchBefore) {
+    const auto launch = [this] {
+        Restart();
+        OpenWindow();
+        // As the loading screen shows the shore; the coin is too small to keep.
+        InstantiateText(R"({"components": {"Canvas": {}}, "children": [
+            {"name": "Shore", "box": {"anchor": "stretch"}, "components": {"Image": {"sprite": "Loading/Shore", "mode": "cover"}}},
+            {"name": "Coin", "box": {"size": [40, 40]}, "position": [300, 0], "components": {"Image": {"sprite": "Icons/Coin"}}}]})");
+        RunFrames();
+    };
+    const auto stored = [this] {
+        Restart();
+        return PictureStore::Decode(ProfileFiles::Read(PictureStore::kFile).value_or(""));
+    };
+    launch();
+    const Pixel drawn = Seen(0, 0);
+    auto pictures = stored();
+    ASSERT_EQ(pictures.size(), 1u);
+    // Kept red, it comes back red: it was not drawn again.
+    auto& [key, picture] = *pictures.begin();
+    std::ranges::fill(picture.padded.pixels, kRed);
+    const std::pair<uint64_t, const DevicePicture*> red{key, &picture};
+    const std::string redStore = PictureStore::Encode({&red, 1});
+    ProfileFiles::Write(PictureStore::kFile, redStore);
+    launch();
+    EXPECT_THAT(Seen(0, 0), LooksLike(kRed));
+    EXPECT_EQ(ProfileFiles::Read(PictureStore::kFile), redStore) << "written again, though it lacked nothing";
+
+    for (const std::string& damaged : {redStore.substr(0, redStore.size() - 1), redStore + "?",
+                                       std::string(redStore).replace(redStore.size() / 2, 1, "?"), std::string("{}")}) {
+        ProfileFiles::Write(PictureStore::kFile, damaged);
+        const int warned = Logged("The first frame's stored pictures were ignored");
+        launch();
+        EXPECT_THAT(Seen(0, 0), LooksLike(drawn)) << damaged.size();
+        EXPECT_EQ(Logged("The first frame's stored pictures were ignored"), warned + 1) << damaged.size();
+        EXPECT_EQ(stored().size(), 1u) << damaged.size();
+    }
+}
+
+// A key names what a picture is drawn from and its size in pixels; a store reads back what it wrote, and refuses
+// what it did not write.
+TEST(PictureStore, KeysNameTheDrawingAndItsSizeAndTheFileReadsOnlyWhole) {
+    const RuntimeOptions options{.profile = {}};
+    Runtime runtime(options);
+    const Sprite shore = Sprite::Named("Loading/Shore"), foam = Sprite::Named("Loading/Foam");
+    EXPECT_EQ(shore.DrawingKey(1), shore.DrawingKey(1.0001f));
+    EXPECT_NE(shore.DrawingKey(1), shore.DrawingKey(1.01f));
+    EXPECT_NE(shore.DrawingKey(1), foam.DrawingKey(1));
+    EXPECT_FALSE(Sprite::FromBitmap(Bitmap(300, 300)).DrawingKey(1));
+
+    const DevicePicture one{Bitmap(3, 2, kGreen)}, other{Bitmap(1, 4, kBlue)};
+    const std::vector<std::pair<uint64_t, const DevicePicture*>> both{{7, &one}, {9, &other}};
+    const std::string bytes = PictureStore::Encode(both);
+    const auto read = PictureStore::Decode(bytes);
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read.at(7).padded, one.padded);
+    EXPECT_EQ(read.at(9).padded, other.padded);
+    EXPECT_TRUE(PictureStore::Decode("").empty());
+    std::string wrongCount = bytes;
+    wrongCount[bytes.find('\n') + 1] = 3;
+    for (const std::string& damaged :
+         {bytes.substr(0, 10), bytes.substr(0, bytes.size() - 4), bytes + bytes,
+          std::string(bytes).replace(bytes.size() - 1, 1, "x"), wrongCount, std::string(bytes.size(), '\xff')}) {
+        EXPECT_THROW(PictureStore::Decode(damaged), std::runtime_error) << damaged.size();
+    }
 }
 
 // In a window, the atlas's first page, which the first frame waits for, is low. Once full it grows into a page as

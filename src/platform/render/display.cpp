@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/render/picture_store.h"
 #include "platform/render/renderer.h"
 #include "platform/render/svg.h"
 #include "platform/render/window.h"
@@ -85,6 +86,7 @@ void Display::OpenWindow(const std::string& title, std::string_view icon) {
     }
     _opening = Opening{title, std::string(icon), Vec2i(size)};
     _pictures = std::make_unique<PictureCache>();
+    if (!Runtime::Options().profile.empty()) _pictures->StoreAheadIn(std::string(PictureStore::kFile));
     _shown = true;
     // The first frame is laid out before the window opens, as though each of its points were a pixel.
     Fit(_opening->size, _opening->size);

@@ -2,12 +2,15 @@
 
 #include <array>
 #include <chrono>
-#include <numeric>
 #include <stdexcept>
 #include <utility>
 
+#include "platform/render/picture_store.h"
 #include "platform/runtime/executor.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/storage/profile.h"
 #include "platform/text/font.h"
 
 namespace Platform {
@@ -188,6 +191,7 @@ void PictureCache::Make(bool late) {
         const TextureRegion region = Upload(pictures[i]);
         _sprites[sprite._data.get()].rasters.push_back({scale, grey, region, _draws});
     }
+    if (ahead && !_store.empty()) Store(ahead, fromAhead, pictures);
 }
 
 void PictureCache::StartLate(std::vector<Wanted> wanted) {
@@ -280,11 +284,8 @@ void PictureCache::MakeAhead() {
     if (_ahead) _aheadDrawn.wait();
     _ahead = std::make_shared<Ahead>(Ahead{std::exchange(_wanted, {}), {}});
     _ahead->pictures.resize(_ahead->wanted.size());
-    _aheadDrawn = Executor::Start([ahead = _ahead] {
-        std::vector<size_t> all(ahead->wanted.size());
-        std::iota(all.begin(), all.end(), 0);
-        Draw(ahead->wanted, all, ahead->pictures);
-    });
+    _aheadDrawn = Executor::Start(
+        [ahead = _ahead, store = _store] { Draw(ahead->wanted, TakeStored(*ahead, store), ahead->pictures); });
     // Glyphs still drawing from before leave these to the frame.
     std::vector<WantedGlyph> wantedGlyphs = std::exchange(_wantedGlyphs, {});
     if (wantedGlyphs.empty() || _aheadGlyphs) return;
@@ -299,6 +300,64 @@ void PictureCache::MakeAhead() {
             const WantedGlyph& wanted = glyphs->wanted[i];
             glyphs->pictures[i] = DrawGlyph(*glyphs->fonts[i], wanted.character, wanted.size, wanted.rim);
         }
+    });
+}
+
+std::vector<size_t> PictureCache::TakeStored(Ahead& ahead, const std::string& store) {
+    const size_t count = ahead.wanted.size();
+    ahead.keys.resize(count);
+    std::vector<size_t> left;
+    std::unordered_map<uint64_t, DevicePicture> stored;
+    if (!store.empty()) {
+        try {
+            stored = PictureStore::Decode(ProfileFiles::Read(store).value_or(""));
+        } catch (const std::exception& error) {
+            ahead.damage = error.what();
+        }
+    }
+    // Where each stored picture went, for another that is drawn from the very same.
+    std::unordered_map<uint64_t, size_t> taken;
+    for (size_t i = 0; i < count; ++i) {
+        const Wanted& one = ahead.wanted[i];
+        const Vec2 size = one.sprite.Size() * one.scale;
+        const std::optional<uint64_t> drawing = one.sprite.DrawingKey(one.scale);
+        if (!store.empty() && drawing && size.x * size.y >= PictureStore::kSmallestStored)
+            ahead.keys[i] = PictureStore::Digest(one.grey ? "grey" : "in colour", *drawing);
+        if (!ahead.keys[i]) {
+            left.push_back(i);
+        } else if (const auto before = taken.find(*ahead.keys[i]); before != taken.end()) {
+            ahead.pictures[i] = ahead.pictures[before->second];
+        } else if (const auto found = stored.find(*ahead.keys[i]); found != stored.end()) {
+            ahead.pictures[i] = std::move(found->second);
+            stored.erase(found);
+            taken.emplace(*ahead.keys[i], i);
+        } else {
+            left.push_back(i);
+            ahead.isStoreStale = true;
+        }
+    }
+    ahead.isStoreStale |= !stored.empty() || !ahead.damage.empty();
+    return left;
+}
+
+void PictureCache::Store(const std::shared_ptr<Ahead>& ahead, const std::vector<size_t>& fromAhead,
+                         std::vector<DevicePicture>& pictures) {
+    if (!ahead->damage.empty())
+        Log::Warning(Format("The first frame's stored pictures were ignored, and drawn again: {0}", ahead->damage));
+    if (!ahead->isStoreStale) return;
+    // Those that this Make took go back, so that the file holds every one drawn ahead, and no later run finds it
+    // short of one that its first frame did not show.
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        if (fromAhead[i] != kNone) ahead->pictures[fromAhead[i]] = std::move(pictures[i]);
+    }
+    Executor::RunBeside([ahead, file = _store] {
+        std::vector<std::pair<uint64_t, const DevicePicture*>> kept;
+        for (size_t i = 0; i < ahead->wanted.size(); ++i) {
+            const auto isKept = [&](const auto& entry) { return entry.first == *ahead->keys[i]; };
+            if (ahead->keys[i] && std::ranges::none_of(kept, isKept))
+                kept.emplace_back(*ahead->keys[i], &ahead->pictures[i]);
+        }
+        ProfileFiles::Write(file, PictureStore::Encode(kept));
     });
 }
 

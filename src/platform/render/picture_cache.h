@@ -4,7 +4,9 @@
 #include <atomic>
 #include <future>
 #include <memory>
+#include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -56,6 +58,9 @@ public:
     // takes what they drew for each picture that it is asked for again, waiting for them if it must; the glyphs go
     // to the device as it comes.
     void MakeAhead();
+    // From then on, MakeAhead first looks for its large pictures in that file of the profile (see PictureStore), and
+    // the Make after it writes the file anew, beside the frames, when it lacked any of them or held others.
+    void StoreAheadIn(std::string file) { _store = std::move(file); }
 
 private:
     struct Raster {
@@ -81,6 +86,11 @@ private:
     struct Ahead {
         std::vector<Wanted> wanted;
         std::vector<DevicePicture> pictures;
+        // Of each wanted, the key that the store knows it by; none for one that it does not keep.
+        std::vector<std::optional<uint64_t>> keys;
+        // The store lacked some of them, held others, or could not be read, as `damage` says.
+        bool isStoreStale = false;
+        std::string damage;
     };
     struct WantedGlyph {
         uint64_t key;
@@ -105,6 +115,11 @@ private:
     };
 
     static bool Serves(const Raster& raster, float scale, bool grey);
+    // Takes from the store those of `ahead` that it holds, and returns the rest.
+    static std::vector<size_t> TakeStored(Ahead& ahead, const std::string& store);
+    // After the Make that took them: writes the store anew with those of `pictures` that it keeps, when it must.
+    void Store(const std::shared_ptr<Ahead>& ahead, const std::vector<size_t>& fromAhead,
+               std::vector<DevicePicture>& pictures);
     // At once, on workers: the pictures of those of `wanted` that `which` lists, each to its place in `pictures`.
     static void Draw(const std::vector<Wanted>& wanted, std::span<const size_t> which,
                      std::vector<DevicePicture>& pictures);
@@ -133,6 +148,7 @@ private:
     bool _isLateNeeded = false;
     std::shared_ptr<Ahead> _ahead;
     std::future<void> _aheadDrawn;
+    std::string _store;
     std::vector<WantedGlyph> _wantedGlyphs;
     std::shared_ptr<AheadGlyphs> _aheadGlyphs;
     std::future<void> _aheadGlyphsDrawn;

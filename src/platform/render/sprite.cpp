@@ -2,7 +2,9 @@
 
 #include <map>
 
+#include "platform/render/picture_store.h"
 #include "platform/render/svg.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/resources.h"
 #include "platform/runtime/runtime.h"
@@ -137,8 +139,18 @@ Rect Sprite::OpaqueBounds() const {
 Bitmap Sprite::Rasterise(float scale) const {
     if (!_data) return {};
     if (!_data->drawing) return _data->bitmap;
-    const Vec2i pixels = glm::max(Vec2i(glm::round(Size() * scale)), 1);
+    const Vec2i pixels = PixelsAt(scale);
     return _data->drawing->Rasterise(pixels.x, pixels.y);
+}
+
+std::optional<uint64_t> Sprite::DrawingKey(float scale) const {
+    if (!_data || !_data->drawing) return std::nullopt;
+    const Vec2i pixels = PixelsAt(scale);
+    return PictureStore::Digest(Format("{0}x{1}", pixels.x, pixels.y), _data->drawing->Digest());
+}
+
+Vec2i Sprite::PixelsAt(float scale) const {
+    return glm::max(Vec2i(glm::round(Size() * scale)), 1);
 }
 
 }  // namespace Platform

@@ -3,7 +3,9 @@
 // shown, at the resolution it is shown at.
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,11 +61,16 @@ public:
     // comes as it is.
     Bitmap Rasterise(float scale) const;
     bool IsScalable() const;
+    // What its picture at `scale` is drawn from, and at what size, as a number that stays the same from run to run;
+    // nothing for a decoded picture, which is not drawn.
+    std::optional<uint64_t> DrawingKey(float scale) const;
 
 private:
     friend class PictureCache;
     friend class SpriteLibrary;
     struct Data;
+
+    Vec2i PixelsAt(float scale) const;
 
     std::shared_ptr<Data> _data;
 };

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "platform/render/picture_store.h"
 #include "platform/runtime/executor.h"
 
 namespace Platform {
@@ -100,6 +101,14 @@ Bitmap Svg::Rasterise(int width, int height, int bands) const {
         if (isWhole) std::ranges::copy(rows.pixels, whole.pixels.begin() + static_cast<std::ptrdiff_t>(top) * width);
     });
     return isWhole ? whole : Bitmap();
+}
+
+uint64_t Svg::Digest() const {
+    const SDL_version* library = IMG_Linked_Version();
+    const std::string drawing =
+        fmt::format("{}.{}.{} {} {} {} {} {} {}|{}|", library->major, library->minor, library->patch, _width, _height,
+                    _viewBox[0], _viewBox[1], _viewBox[2], _viewBox[3], _rootAttributes);
+    return PictureStore::Digest(_body, PictureStore::Digest(drawing));
 }
 
 Bitmap Svg::RasteriseRows(int width, int height, int top, int bottom) const {

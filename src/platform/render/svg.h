@@ -22,6 +22,8 @@ public:
 
     // A large drawing is cut into bands of rows, which are drawn at once; `bands` sets how many.
     Bitmap Rasterise(int width, int height, int bands = 0) const;
+    // What it draws, and with which rasteriser, as a number that stays the same from run to run.
+    uint64_t Digest() const;
 
 private:
     // Rows `top` to `bottom` of the drawing at that size.
