@@ -11,6 +11,7 @@
 #include "platform/runtime/random.h"
 #include "platform/runtime/routine.h"
 #include "platform/runtime/time_zone.h"
+#include "platform/storage/profile.h"
 
 namespace Tidewater {
 namespace {
@@ -115,6 +116,22 @@ TEST_F(Frames, OneFailingCallbackDoesNotStopTheOthers) {
     RunFrames();
     EXPECT_EQ(counter.count, 1);
     ExpectError("boom");
+}
+
+// A listener of the log that throws, as a journal on a full disk does, neither fails what is being logged nor keeps
+// the other listeners from hearing it: the log's file says what failed.
+TEST_F(Frames, ALogListenerThatThrowsFailsNeitherTheCallbackNorTheOtherListeners) {
+    Counter heard, counter;
+    Log::OnLine().Subscribe(Bind([](const LogLine&) { throw std::runtime_error("the disk is full"); }));
+    Log::OnLine().Subscribe(heard.Bind([counted = &heard](const LogLine&) { counted->Bump(); }));
+    Schedule::NextFrame(Bind([] { throw std::runtime_error("boom"); }));
+    Schedule::NextFrame(counter.Bind(&Counter::Bump));
+    RunFrames();
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(heard.count, 1);
+    ExpectError("boom");
+    EXPECT_THAT(ReadWholeFile(profile.Path() / "game.log").value_or(""),
+                testing::HasSubstr("A listener of the log failed: the disk is full"));
 }
 
 TEST_F(Frames, ARoutineStopsWhenCancelledOrOrphaned) {

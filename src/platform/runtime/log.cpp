@@ -76,7 +76,15 @@ void Log::Write(LogLevel level, std::string text) {
     const std::string line = fmt::format("[{:9.2f}] {}: {}\n", Clock::Monotonic(), LevelName(level), text);
     logger.file.Append(line, important);
     if (options.logToTerminal && (important || options.verbose)) std::fputs(line.c_str(), stderr);
-    logger.onLine.Invoke({level, std::move(text)});
+    // Logging never fails its caller, which may be logging what it caught: a listener that throws, such as a journal
+    // on a full disk, is told of in the file and on the terminal alone, or it would be told of its own failure again.
+    const auto failed = [&](const std::exception& error) {
+        const std::string failure =
+            fmt::format("[{:9.2f}] error: A listener of the log failed: {}\n", Clock::Monotonic(), error.what());
+        logger.file.Append(failure, true);
+        if (options.logToTerminal) std::fputs(failure.c_str(), stderr);
+    };
+    logger.onLine.InvokeEach(failed, {level, std::move(text)});
 }
 
 void Log::Info(std::string text) {

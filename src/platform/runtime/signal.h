@@ -3,6 +3,7 @@
 // owner has died is dropped: unsubscribing in a destructor is never needed.
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -79,6 +80,24 @@ public:
         if (!lists) return;
         CallCopy(lists->persistent, args...);
         CallCopy(lists->oneTime, args...);
+        lists->oneTime.clear();
+    }
+
+    // As Invoke, but a listener that throws keeps none of the others from being called: `failed` is told what it threw.
+    template <class Failed>
+    void InvokeEach(const Failed& failed, Args... args) const {
+        const auto lists = this->_lists;
+        if (!lists) return;
+        for (const auto* list : {&lists->persistent, &lists->oneTime}) {
+            const std::vector<Fn<void(Args...)>> listeners = *list;
+            for (const auto& listener : listeners) {
+                try {
+                    listener(args...);
+                } catch (const std::exception& error) {
+                    failed(error);
+                }
+            }
+        }
         lists->oneTime.clear();
     }
 
