@@ -14,6 +14,7 @@
 #include "driver/player.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/levels/progress_data_manager.h"
+#include "events/permanent/permanent_event_data.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "guidance/tutorial_hand.h"
 #include "hud/popups/notice_popups.h"
@@ -174,6 +175,26 @@ TEST_F(SavesAndSheets, SavedNumbersOutOfRangeNeverStopTheGame) {
     ASSERT_TRUE(first);
     EXPECT_EQ(first->UnitLevel(), 0);
     EXPECT_EQ(game.unitsQueue->GetUnitsCount(), 1);
+    driver.Settle();
+}
+
+// A save whose permanent event is one that the tables lack, damaged or left by other tables, has none under way: the
+// game starts, and says so.
+TEST_F(SavesAndSheets, ASavedPermanentEventThatTheTablesLackLeavesNoneUnderWay) {
+    StartGame();
+    driver.RestartAfterKill(1, [](auto& values) {
+        Json store = Json::Parse(values.at("UserData"));
+        Json record = Json::Object();
+        // A number, as a damaged save may hold, is read as its text.
+        record.Set("EventName", -1);
+        record.Set("SessionDuration", 4.5);
+        store.Set("PermanentEventDataManager", record.Dump());
+        values["UserData"] = store.Dump();
+    });
+    Managers& game = AwaitGame();
+    EXPECT_FALSE(game.permanentEventsData->HasActiveEvent());
+    EXPECT_EQ(Logged("The saved permanent event \"-1\" is not in the tables, and none is under way"), 1);
+    EXPECT_FLOAT_EQ(game.permanentEventsData->Data().SessionDuration(), 4.5f) << "the rest of the record is kept";
     driver.Settle();
 }
 

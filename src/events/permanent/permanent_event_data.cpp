@@ -108,6 +108,11 @@ void PermanentEventDataManager::CompleteEvent() {
     SaveData();
 }
 
+void PermanentEventDataManager::ForgetEvent() {
+    LocalData().EventNameLocal = std::string();
+    SaveData();
+}
+
 void PermanentEventDataManager::AddSessionDuration(double seconds) {
     LocalData().SessionDurationLocal += static_cast<float>(seconds);
     SaveData();

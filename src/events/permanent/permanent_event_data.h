@@ -150,6 +150,8 @@ public:
 
     void StartEvent(const std::string& eventName);
     void CompleteEvent();
+    // Leaves no event under way, and records nothing of the one named.
+    void ForgetEvent();
     void AddSessionDuration(double seconds);
 };
 

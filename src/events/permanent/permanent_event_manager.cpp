@@ -7,6 +7,7 @@
 #include "board/gameplay/merge_core_location_data.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/analytics/analytics.h"
+#include "core/logger.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/levels/progress_data_manager.h"
 #include "economy/levels/user_progress_server_data.h"
@@ -31,6 +32,13 @@ constexpr int kPreviewVariationIndex = 1;
 PermanentEventManager::PermanentEventManager(Services services) : _services(services) {
     _eventTimer.emplace(_services.data.Bind(&PermanentEventDataManager::CompleteDateTime), Bind([] {}));
     _services.todoListData.OnAnyTaskCompleted().Subscribe(Bind(&PermanentEventManager::OnAnyTaskCompleted));
+    // A save that names an event which the tables do not hold, damaged or from other tables, has none under way: its
+    // board and level cannot be found, and the game would not start.
+    if (const std::string saved = CurrentEventName(); !saved.empty() && !_services.events.GetData(saved)) {
+        ConsoleOutDebugLogUtil("PermanentEventManager")
+            .LogWarning(Format("The saved permanent event \"{0}\" is not in the tables, and none is under way", saved));
+        _services.data.ForgetEvent();
+    }
     if (_services.data.HasActiveEvent()) SubscribeToLevel();
 }
 
