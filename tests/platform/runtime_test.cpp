@@ -134,6 +134,19 @@ TEST_F(Frames, ALogListenerThatThrowsFailsNeitherTheCallbackNorTheOtherListeners
                 testing::HasSubstr("A listener of the log failed: the disk is full"));
 }
 
+// Work beside the frames that fails, as a write to a full disk does, is logged as an error and play goes on: it is no
+// exception that nobody caught, after which the game would quit.
+TEST_F(Frames, WorkBesideTheFramesThatFailsIsAnErrorAndPlayGoesOn) {
+    std::vector<LogLevel> levels;
+    Log::OnLine().Subscribe(Bind([&levels](const LogLine& line) {
+        if (line.text.find("No space left") != std::string::npos) levels.push_back(line.level);
+    }));
+    Executor::RunBeside([] { throw std::runtime_error("No space left on device"); });
+    Executor::Drain();
+    EXPECT_THAT(levels, ElementsAre(LogLevel::Error));
+    ExpectError("Work beside the frames failed: No space left on device");
+}
+
 TEST_F(Frames, ARoutineStopsWhenCancelledOrOrphaned) {
     Counter finished, cancelled;
     auto orphaned = std::make_unique<Counter>();

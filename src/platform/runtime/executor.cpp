@@ -66,10 +66,15 @@ public:
     }
 
     void Deliver(bool wait) {
-        // What they threw is told.
+        // What they threw is told as an error that the game plays on after: such work writes what only a later run
+        // reads, and a full disk is no reason to quit, as an exception nobody caught would be.
         std::erase_if(_beside, [wait](std::future<void>& job) {
             if (!wait && job.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-            Guard([&job] { job.get(); });
+            try {
+                job.get();
+            } catch (const std::exception& error) {
+                Log::Error(std::string("Work beside the frames failed: ") + error.what());
+            }
             return true;
         });
         // Jobs started since cannot join a group of an earlier frame, so what is found here stays true.

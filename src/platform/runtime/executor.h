@@ -31,7 +31,8 @@ void Compute(std::function<Result()> job, Fn<void(Result)> done, HandBack handBa
 }
 
 // Runs `job` on a worker, also headless, for what nothing in the game waits for, such as a file that only a later run
-// reads: the same seed still gives the same game. What it throws is logged; the runtime ends after it.
+// reads: the same seed still gives the same game. What it throws is logged as an error, and play goes on; the runtime
+// ends after it.
 void RunBeside(std::function<void()> job);
 
 // Waits for every job, and hands their results back now.
