@@ -35,6 +35,7 @@
 #include "platform/widgets/layout.h"
 #include "startup/composition/managers.h"
 #include "story/actions/storyline_data.h"
+#include "story/actions/storyline_manager.h"
 #include "story/chat/chat_data.h"
 #include "tasks/days/day_progress_data.h"
 #include "tasks/todo/to_do_list_hud_panel.h"
@@ -1163,6 +1164,28 @@ TEST_F(HudOnBoard, AnEventsBarSaysWhatItsBoardIsForInEveryLanguage) {
         }
     }
     Translations::SetLanguage("en");
+}
+
+// A story that plays over the board has its own footer ("Tap to continue", "Skip") where the bar under the board
+// stands: the bar fades out while it plays, so that neither lies over the other's texts and buttons, and comes back.
+TEST_F(HudOnBoard, TheBarUnderTheBoardGivesWayToAStory) {
+    Begin();
+    CompleteTask("5");
+    Open({Unit(0, GardeningToolbox, 3)});
+    const auto barAlpha = [this] {
+        const auto* group = Board().root.Require("BottomRow").GetComponent<CanvasGroup>();
+        return group ? group->Alpha() : 1.f;
+    };
+    EXPECT_FLOAT_EQ(barAlpha(), 1);
+    StartFlow(Game().storyline->GetStorylineStartCommand());
+    driver.Wait(1);
+    ASSERT_TRUE(Game().storyline->HasAnyStartedStory().Value());
+    EXPECT_FLOAT_EQ(barAlpha(), 0);
+    EXPECT_FALSE(Board().root.Require<CanvasGroup>("BottomRow").BlocksRaycasts());
+    StartFlow(Game().storyline->GetStorylineEndCommand());
+    driver.Wait(1);
+    EXPECT_FLOAT_EQ(barAlpha(), 1);
+    EXPECT_TRUE(driver.FindVisible("BottomRow/BackButton"));
 }
 
 TEST_F(HudOnBoard, TheShopsBadgeOfNewFlashSaleItemsShowsOnTheMainBoardAlone) {

@@ -16,6 +16,7 @@
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
+#include "platform/tween/tweens.h"
 #include "platform/widgets/layout.h"
 #include "tasks/daily/daily_task_button.h"
 #include "tasks/daily/daily_task_data_manager.h"
@@ -60,6 +61,7 @@ constexpr float kLeastTasksWidth = 8 + 184 + (3 * 132 + 2 * 10) * 0.9f;
 constexpr float kLeastTasksWidthBesideLive = 324;
 constexpr float kLeastBannerWidth = 560;
 constexpr float kSideGap = 12;
+constexpr float kBottomRowFadeSeconds = 0.25f;
 // Of its width, what the board gives up on each side for a column of buttons beside it.
 constexpr float kMostBoardGiven = 0.04f;
 static_assert(kSideButtons.size() == KeystoneWorldHud::kSideButtonCount);
@@ -489,6 +491,15 @@ void KeystoneWorldHud::SetTaskRowVisibility(bool state) {
         group->SetAlpha(state ? 1 : 0);
         group->SetBlocksRaycasts(state);
     }
+}
+
+void KeystoneWorldHud::SetBottomRowVisibility(bool state) {
+    Node& row = Require("BottomRow");
+    auto* group = row.GetComponent<CanvasGroup>();
+    if (!group) group = &row.AddComponent<CanvasGroup>();
+    group->SetBlocksRaycasts(state);
+    _bottomRowFade.Kill();
+    _bottomRowFade = Tweens::Fade(*group, state ? 1.f : 0.f, kBottomRowFadeSeconds);
 }
 
 void KeystoneWorldHud::SetInfoBannerVisibility(bool state) {

@@ -5,6 +5,7 @@
 
 #include "core/prelude.h"
 #include "platform/scene/component.h"
+#include "platform/tween/tween.h"
 
 namespace Platform {
 class Button;
@@ -82,6 +83,8 @@ public:
     void SetInfoBannerVisibility(bool state);
     // The task row and the side buttons, which leave the screen to a board that opens over this one.
     void SetTaskRowVisibility(bool state);
+    // The bar under the board, faded in 0.25 s, its room kept.
+    void SetBottomRowVisibility(bool state);
     // After any change of the units on the board.
     void UpdateTaskElementsView();
     // On the screen, the room of a hint on a board: at the bottom, the bottom row's between the buttons that show
@@ -103,6 +106,7 @@ public:
     static constexpr size_t kSideButtonCount = 5;
 
 private:
+    TweenHandle _bottomRowFade;
     struct Arrangement {
         Vec2 size{0};
         Vec2 origin{0};

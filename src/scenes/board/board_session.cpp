@@ -470,6 +470,9 @@ void BoardSession::Connect() {
     game.plainEvent.TasksManager().OnAnyTaskCompleted().Subscribe(units->Bind(&BoardUnitsFlow::UpdateUnitsView));
     game.shortEvent.ShortEventGameplayManager().SetSceneData(*input, visit.locationData);
     IsShortEventOpen(game).Subscribe(Bind(&BoardSession::SetBoardVisibilityState));
+    // A story's chat has its own footer where the bar stands: the bar gives way while it plays.
+    game.isStoryRunning.Subscribe(Bind([this] { worldHud.SetBottomRowVisibility(!game.isStoryRunning.Value()); }));
+    worldHud.SetBottomRowVisibility(!game.isStoryRunning.Value());
 }
 
 void BoardSession::AttachUnitsQueue() {

@@ -15,6 +15,7 @@
 #include "scenes/merge_core_scene_controller.h"
 #include "services/analytics/analytics_manager.h"
 #include "startup/composition/managers.h"
+#include "story/actions/storyline_manager.h"
 #include "tools/developer/developer_mode_manager.h"
 #include "tools/notifications/notification_request.h"
 #include "ui/camera/camera_controller.h"
@@ -73,6 +74,7 @@ BoardServices GetBoardServices(Managers& m) {
         .plainEvent = *m.plainEvent,
         .shortEvent = *m.shortEvent,
         .notificationRequest = *m.notificationRequest,
+        .isStoryRunning = m.storyline->HasAnyStartedStory(),
         .isDevButtonsVisible = &m.developerMode->IsDevButtonsVisible(),
     };
 }

@@ -111,6 +111,8 @@ struct BoardServices {
     IPlainEventManager& plainEvent;
     IShortEventManager& shortEvent;
     INotificationRequestManager& notificationRequest;
+    // While a story's chat or scene plays.
+    const IUpdatingValue<bool>& isStoryRunning;
     // The developer panel's switch of the banner's developer buttons; none leaves them hidden.
     const IUpdatingValue<bool>* isDevButtonsVisible = nullptr;
 };
