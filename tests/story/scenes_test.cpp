@@ -325,20 +325,21 @@ TEST_F(Scenes, APictureThatCoversTheGardenComesAndGoesWhileTheScreenIsWhite) {
     }
 }
 
-// Over a picture that covers the garden, no bubble, portrait or answer of its chat rises over the faces of its
-// people, however many lines the chat has shown: on a phone of 9:16, a narrower one and a tablet.
-TEST_F(Scenes, TheChatOverAPictureKeepsBelowTheFacesOfItsPeople) {
-    // Each picture, by its path in the scene, and the bones at its people's chins.
+// Over a picture that covers the garden, no bubble, portrait or answer of its chat rises over the faces or bodies of
+// its people, down to their waists, however many lines the chat has shown: on a phone of 9:16, a narrower one and a
+// tablet.
+TEST_F(Scenes, TheChatOverAPictureKeepsBelowTheWaistsOfItsPeople) {
+    // Each picture, by its path in the scene, and the bones at its people's waists.
     const std::map<std::string, std::pair<std::string, std::vector<std::string>>> pictures = {
-        {"GuestArrival", {"Door/Picture", {"head"}}}, {"JosephArrival", {"Door/Picture", {"head"}}},
-        {"JacquelineArrival", {"Picture", {"head"}}}, {"SheriffArrival", {"Picture", {"head"}}},
-        {"GardenerArrival", {"Picture", {"head"}}},   {"Coffee", {"Picture", {"mayaHead", "alexHead"}}},
+        {"GuestArrival", {"Door/Picture", {"hips"}}}, {"JosephArrival", {"Door/Picture", {"hips"}}},
+        {"JacquelineArrival", {"Picture", {"hips"}}}, {"SheriffArrival", {"Picture", {"hips"}}},
+        {"GardenerArrival", {"Picture", {"hips"}}},   {"Coffee", {"Picture", {"mayaHips", "alexHips"}}},
     };
     // The longest lines are those of the languages that take the most words.
     for (const char* language : {"English", "German", "Russian"}) {
         Game().language->SetLanguage(language);
         for (const auto& [name, picture] : pictures) {
-            const auto& [path, heads] = picture;
+            const auto& [path, waists] = picture;
             for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
                 Screen::Resize(screen);
                 const std::string at = Format("{0} in {1} at {2}x{3}", name, language, screen.x, screen.y);
@@ -351,10 +352,10 @@ TEST_F(Scenes, TheChatOverAPictureKeepsBelowTheFacesOfItsPeople) {
                     if (column && scene) {
                         const Figure& figure = scene->Require<Figure>(path);
                         // Screen heights run up from the foot.
-                        float chins = static_cast<float>(screen.y);
-                        for (const std::string& head : heads)
-                            chins =
-                                std::min(chins, WorldToScreenFor(figure.GetNode()).Apply(figure.BonePosition(head)).y);
+                        float waist = static_cast<float>(screen.y);
+                        for (const std::string& bone : waists)
+                            waist =
+                                std::min(waist, WorldToScreenFor(figure.GetNode()).Apply(figure.BonePosition(bone)).y);
                         for (const Node* block : column->Require("Content").Children()) {
                             if (!block->IsActiveSelf()) continue;
                             float top = ScreenRect(*block).max.y;
@@ -363,8 +364,8 @@ TEST_F(Scenes, TheChatOverAPictureKeepsBelowTheFacesOfItsPeople) {
                                     top = std::max(top, ScreenRect(*node).max.y);
                             }
                             ++looks;
-                            EXPECT_LE(top, chins + 2) << block->Name() << " of " << at << " after " << second
-                                                      << " s reaches up to " << top << ", the chins at " << chins;
+                            EXPECT_LE(top, waist + 2) << block->Name() << " of " << at << " after " << second
+                                                      << " s reaches up to " << top << ", the waist at " << waist;
                         }
                     }
                     for (const char* button : {"ChatContinueButton", "DoItButton", "Answer"}) {

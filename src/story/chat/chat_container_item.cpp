@@ -48,6 +48,7 @@ void ChatContainerItem::Awake() {
     _phoneHeader = &Require("PhoneHeader");
     _tapHint = &Require("TapHint");
     _animatedDialogUnitItems = _phoneHeader->GetComponentsInChildren<AnimatedDialogUnitItem>();
+    _columnHeight = _scrollRect->GetNode().Size().y;
 }
 
 void ChatContainerItem::Init(Services services) {
@@ -87,7 +88,7 @@ void ChatContainerItem::StartChat(const ChatBlockDataArray& dataArray, const std
     InitAnimatedUnitsContainer(dataArray);
 
     Node& column = _scrollRect->GetNode();
-    column.SetSize({std::min(GetNode().Size().x, kMaxColumnWidth), column.Size().y});
+    column.SetSize({std::min(GetNode().Size().x, kMaxColumnWidth), GetColumnHeight()});
     _scrollRect->StopMovement();
     _scrollRect->Content().SetAnchoredPosition(Vec2(0));
     GoOn(true);
@@ -254,6 +255,18 @@ float ChatContainerItem::GetStackHeight(int lines) const {
     return std::min(std::max(foot + column.Size().y, foot + kLineHeight * static_cast<float>(lines)), highest);
 }
 
+// Under a roof the first bubbles come to rest below it too, and the stack begins to scroll sooner.
+float ChatContainerItem::GetColumnHeight() const {
+    if (!_roof) return _columnHeight;
+    const Node& column = _scrollRect->GetNode();
+    const float roof = column.LocalToWorld().Inverse().Apply(Vec2(0, *_roof)).y;
+    return std::clamp(roof - kStackTopMargin - column.LocalRect().min.y, 1.f, _columnHeight);
+}
+
+float ChatContainerItem::GetColumnFoot() const {
+    return _scrollRect->GetNode().WorldRect().min.y;
+}
+
 CommandPtr ChatContainerItem::GetScrollCommand() {
     Node& content = _scrollRect->Content();
     RebuildLayout(content);
@@ -274,15 +287,18 @@ CommandPtr ChatContainerItem::GetScrollCommand() {
     const float top = column.LocalToWorld().Inverse().Apply(roof).max.y - kStackTopMargin;
     float height = content.Size().y;
     const float spacing = content.Require<ColumnLayout>().Spacing().y;
-    std::vector<ChatBlockBaseItem*> leaving;
+    // The oldest go first. Views are reused, so the order they were made in is not the order they came in.
+    std::vector<ChatBlockBaseItem*> shown;
     for (ChatBlockBaseItem* item : _blockItems) {
+        if (item != _currentBlockItem && item->IsActiveSelf()) shown.push_back(item);
+    }
+    std::ranges::sort(shown, {}, [](const ChatBlockBaseItem* item) { return item->GetNode().SiblingIndex(); });
+    std::vector<ChatBlockBaseItem*> leaving;
+    for (ChatBlockBaseItem* item : shown) {
         if (column.LocalRect().min.y + height <= top) break;
-        if (item == _currentBlockItem || !item->IsActiveSelf()) continue;
         leaving.push_back(item);
         height -= item->GetNode().Size().y + spacing;
     }
-    // The blocks are in the order they came in.
-    std::ranges::sort(leaving, {}, [](const ChatBlockBaseItem* item) { return item->GetNode().SiblingIndex(); });
 
     std::vector<CommandPtr> steps{
         Tween(Tweens::AnchoredMoveY(content, overflow, kScrollSeconds).SetEase(Ease::InOutSine))};
@@ -350,6 +366,8 @@ void ChatContainerItem::FinishClosing() {
     _isOnCompleteProcess = false;
     if (const auto next = std::exchange(_nextChat, {})) return StartChat(next->ChatBlockDataArray, next->Id);
     _roof.reset();
+    Node& column = _scrollRect->GetNode();
+    column.SetSize({column.Size().x, _columnHeight});
     _onChatComplete.Invoke();
 }
 

@@ -51,6 +51,8 @@ public:
     // than `kHighestStackShare` of a 9:16 screen's height, above which its oldest bubbles fade out.
     float GetStackHeight(int lines) const;
     static constexpr float kHighestStackShare = 0.74f;
+    // How far above the screen's foot, in its pixels, the newest bubble comes to rest.
+    float GetColumnFoot() const;
     // How far below the screen's top, in canvas units, a call's header reaches.
     float GetHeaderHeight() const { return _phoneHeader ? _phoneHeader->Size().y : 0; }
 
@@ -82,6 +84,7 @@ private:
     T& TakeView(std::string_view templateName);
     void UpdateCallers(DialogUnitItemSide speakingSide, bool isFirstBlock);
     CommandPtr GetScrollCommand();
+    float GetColumnHeight() const;
     void OnAnswer(const std::string& command);
     void FinishClosing();
 
@@ -101,6 +104,8 @@ private:
     std::string _currentId;
     std::optional<ChatData> _nextChat;
     std::optional<float> _roof;
+    // As the template has it.
+    float _columnHeight = 0;
     int _seenBlocksCount = 0;
     bool _isBlockInSetProcess = false;
     // The continue button is appearing, or the panel is closing.

@@ -58,11 +58,11 @@ CommandPtr CustomAnimationBaseItem::ChatUnlessSkipped(std::string id) {
 }
 
 CommandPtr CustomAnimationBaseItem::ChatUnderPictureUnlessSkipped(std::string id, std::string picture,
-                                                                  std::vector<std::string> heads) {
-    return UnlessSkipped(Bind([this, id, picture, heads] {
+                                                                  std::vector<std::string> waists) {
+    return UnlessSkipped(Bind([this, id, picture, waists] {
         const auto& figure = Require<Figure>(picture);
         float roof = std::numeric_limits<float>::max();
-        for (const std::string& head : heads) roof = std::min(roof, figure.BonePosition(head).y);
+        for (const std::string& waist : waists) roof = std::min(roof, figure.BonePosition(waist).y);
         return Services().chat.GetChatCommandUnder({id}, roof);
     }));
 }

@@ -79,9 +79,9 @@ protected:
     CommandPtr FadeFromWhite() const;
     CommandPtr UnlessSkipped(CommandFactory step);
     CommandPtr ChatUnlessSkipped(std::string id);
-    // Over the picture that covers the screen, the figure at `picture`: the bubbles keep below the chins of its people,
-    // the bones named `heads`.
-    CommandPtr ChatUnderPictureUnlessSkipped(std::string id, std::string picture, std::vector<std::string> heads);
+    // Over the picture that covers the screen, the figure at `picture`: the bubbles keep below the waists of its
+    // people, the bones named `waists`, so that their faces and bodies stay in view; older bubbles give way sooner.
+    CommandPtr ChatUnderPictureUnlessSkipped(std::string id, std::string picture, std::vector<std::string> waists);
 
 private:
     std::string _animationName;

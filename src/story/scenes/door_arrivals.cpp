@@ -23,7 +23,7 @@ protected:
                 }),
                 FadeFromWhite(),
                 Delay(3),
-                ChatUnderPictureUnlessSkipped(std::move(chatId), "Picture", {"head"}),
+                ChatUnderPictureUnlessSkipped(std::move(chatId), "Picture", {"hips"}),
                 FadeToWhite(),
                 Hide(),
                 FadeFromWhite(),

@@ -145,7 +145,7 @@ class ZezezCoffeeAnimationItem final : public GardenAnimationItem {
                 Do([this] { SetPictureActive(true); }),
                 FadeFromWhite(),
                 Delay(1),
-                ChatUnderPictureUnlessSkipped("39", "Picture", {"mayaHead", "alexHead"}),
+                ChatUnderPictureUnlessSkipped("39", "Picture", {"mayaHips", "alexHips"}),
                 FadeToWhite(),
                 Do([this] { SetPictureActive(false); }),
                 FadeFromWhite(),

@@ -145,7 +145,7 @@ class AlexArrivalAnimationItem final : public TaxiArrivalAnimationItem {
                     Alex().Queue("putting_down_bag_idle", true);
                 }),
                 Delay(3),
-                ChatUnderPictureUnlessSkipped("35", "Door/Picture", {"head"}),
+                ChatUnderPictureUnlessSkipped("35", "Door/Picture", {"hips"}),
                 FadeToWhite(),
                 Hide("Door"),
                 FadeFromWhite(),
@@ -174,7 +174,7 @@ class JosephArrivalAnimationItem final : public TaxiArrivalAnimationItem {
             Do([this] { Services().sound.PlaySfx(SfxText::GuestAppearsAtTheDoor); }),
             FadeFromWhite(),
             Delay(3),
-            ChatUnderPictureUnlessSkipped("95", "Door/Picture", {"head"}),
+            ChatUnderPictureUnlessSkipped("95", "Door/Picture", {"hips"}),
             FadeToWhite(),
             Do([this] { MoveCameraTo(Character(Joseph).Position()); }),
             Hide("Door"),
