@@ -7,6 +7,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
+#include "platform/text/translations.h"
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_container_item.h"
 #include "story/story_test.h"
@@ -380,6 +381,103 @@ TEST_F(ChatTest, TheCallersPicturesNeverOverlap) {
             EXPECT_LE(right.max.x, screen.x) << id;
             TapChat();
         }
+        CloseChat();
+    }
+}
+
+// However long a chat, the bubbles on the screen are its newest lines, in the order they were said, read a line at a
+// time: older bubbles give way before newer ones, though the views that show them are reused.
+TEST_F(ChatTest, OlderBubblesGiveWayBeforeNewerOnes) {
+    const std::vector<std::string> keys = {"Block0_1_2", "Block0_1_3", "Block0_1_4", "Block35_1_2"};
+    std::vector<ChatBlockData> blocks;
+    std::vector<std::string> said;
+    for (const int i : {0, 1, 2, 3, 1, 0, 3, 2, 0, 2}) {
+        blocks.push_back(
+            {.CharacterName = CharactersName::Zezez,
+             .BlockData = ToJsonText(ChatTextBlockData{.LocalizationKey = keys[i], .EmotionKey = "Happy"})});
+        said.push_back(Translate("Chat/" + keys[i]));
+    }
+    Play({{"long", {blocks}}});
+    for (size_t shown = 1; shown <= blocks.size(); ++shown) {
+        driver.Wait(1);
+        std::vector<std::string> texts;
+        for (const Node* block : driver.FindVisible("Column")->Require("Content").Children()) {
+            if (!block->IsActiveSelf()) continue;
+            std::string text = block->Require<Label>("Speak/Line").Text();
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            texts.push_back(text);
+        }
+        ASSERT_FALSE(texts.empty());
+        ASSERT_LE(texts.size(), shown);
+        EXPECT_EQ(texts, std::vector(said.begin() + static_cast<long>(shown - texts.size()),
+                                     said.begin() + static_cast<long>(shown)))
+            << "with " << shown << " lines said";
+        TapChat();
+    }
+    CloseChat();
+}
+
+// A long call, read a line at a time: its bubbles and portraits rise no higher than the waists of those it frames
+// under the callers' cards, so that their faces and bodies stay in view, at 9:16, 9:20 and 3:4.
+TEST_F(ChatTest, ALongCallKeepsItsBubblesBelowTheWaistsOfThoseItFrames) {
+    using enum CharactersName;
+    auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
+    const Vec3 spot = people.GetCharacter(Grandpa)->Position();
+    // The dog has no waist: its middle is kept clear.
+    for (const auto& [name, x] : {std::pair{Zezez, 0.f}, {Ashley, -0.9f}, {Dog, 0.8f}}) {
+        people.GetCharacter(name)->SetVisibility(true);
+        people.GetCharacter(name)->TeleportToPosition(spot + Vec3(x, 0, 0));
+    }
+    const auto line = [](CharactersName who, DialogUnitItemSide side, const char* key) {
+        return ChatBlockData{.Side = side,
+                             .CharacterName = who,
+                             .BlockData = ToJsonText(ChatTextBlockData{.LocalizationKey = key, .EmotionKey = "Happy"})};
+    };
+    std::vector<ChatBlockData> blocks;
+    for (int i = 0; i < 6; ++i) {
+        blocks.push_back(i % 2 == 0 ? line(Courtney, DialogUnitItemSide::Right, "Block35_1_2")
+                                    : line(Zezez, DialogUnitItemSide::Left, "Block0_1_2"));
+    }
+    int round = 0;
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        StartFlow(Game().camera->FocusOnDefaultCenter(0));
+        driver.Wait(1);
+        const std::string id = "long call " + std::to_string(++round);
+        Play({{id,
+               {blocks,
+                {{.DialogUnitItemSide = DialogUnitItemSide::Left, .CharactersName = Zezez},
+                 {.DialogUnitItemSide = DialogUnitItemSide::Right, .CharactersName = Courtney}}}}});
+        driver.Wait(2.5);
+        const float header = ScreenRect(*driver.FindVisible("PhoneHeader")).min.y;
+        int looks = 0;
+        for (int shown = 1; shown <= 6; ++shown) {
+            driver.Wait(1);
+            const Node& column = *driver.FindVisible("Column");
+            float waist = header;
+            for (const CharactersName name : {Zezez, Ashley, Dog}) {
+                const Figure& figure = *people.GetCharacter(name)->GetNode().GetComponentInChildren<Figure>();
+                const Affine toScreen = WorldToScreenFor(figure.GetNode());
+                const float at = name == Dog ? toScreen.Apply(figure.WorldBounds()).Center().y
+                                             : toScreen.Apply(figure.BonePosition("hips")).y;
+                if (at > ScreenRect(column).min.y) waist = std::min(waist, at);
+            }
+            ASSERT_LT(waist, header) << id << ": nobody stands in view under the cards";
+            for (const Node* block : column.Require("Content").Children()) {
+                if (!block->IsActiveSelf()) continue;
+                float top = ScreenRect(*block).max.y;
+                for (const char* part : {"Speak", "Speaker"}) {
+                    if (const Node* node = block->Find(part); node && node->IsActiveInHierarchy())
+                        top = std::max(top, ScreenRect(*node).max.y);
+                }
+                ++looks;
+                // Screen rectangles have y up.
+                EXPECT_LE(top, waist + 2) << id << " at " << screen.x << "x" << screen.y << " with " << shown
+                                          << " lines: a bubble reaches " << top << ", a waist at " << waist;
+            }
+            TapChat();
+        }
+        EXPECT_GE(looks, 6) << id;
         CloseChat();
     }
 }

@@ -27,6 +27,7 @@ public:
 
     // Quietly null for one who has not been asked for, and so cannot be on show.
     AICharacter2DControl* FindCreated(CharactersName name) const;
+    const std::vector<AICharacter2DControl*>& Created() const { return _characters; }
 
 private:
     std::vector<AICharacter2DControl*> _characters;

@@ -1,5 +1,6 @@
 // What the people in the garden do around a chat.
 #include <algorithm>
+#include <optional>
 
 #include "core/commands/flow.h"
 #include "platform/animation/figure.h"
@@ -44,6 +45,26 @@ Rect CastBounds(const std::vector<Ref<AICharacter2DControl>>& cast, const AIChar
         bounds = {glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)};
     }
     return bounds;
+}
+
+// On the screen, in pixels from its foot: the lowest waist of those whom the screen shows between a call's header and
+// the foot of the bubbles' column, so that the bubbles leave their faces and bodies in view. None when nobody stands
+// there.
+std::optional<float> LowestWaistInView(const std::vector<AICharacter2DControl*>& cast, float foot, float header) {
+    std::optional<float> lowest;
+    const Rect screen{Vec2(0), Vec2(Screen::Width(), Screen::Height())};
+    for (const AICharacter2DControl* one : cast) {
+        const auto* figure =
+            one && one->GetNode().IsActiveInHierarchy() ? one->GetNode().GetComponentInChildren<Figure>() : nullptr;
+        if (!figure) continue;
+        const Affine toScreen = WorldToScreenFor(figure->GetNode());
+        const Rect drawn = toScreen.Apply(figure->WorldBounds());
+        // One without a waist, the dog, keeps its middle clear.
+        const float waist = figure->HasBone("hips") ? toScreen.Apply(figure->BonePosition("hips")).y : drawn.Center().y;
+        if (drawn.max.x <= screen.min.x || drawn.min.x >= screen.max.x || waist <= foot || waist >= header) continue;
+        lowest = std::min(lowest.value_or(waist), waist);
+    }
+    return lowest;
 }
 
 }  // namespace
@@ -174,6 +195,15 @@ CommandPtr ChatManager::GetPhoneCallCommand(const ChatData& chat) {
                                   ICameraController::kChatPanelShare, kCallCameraSeconds, header),
                 caller->GetPhoneCallAnimationCommand(true),
             }),
+            // Once the camera rests: a long call lets its older bubbles go sooner rather than cover those it frames.
+            Action(Bind([this] {
+                const Ref<ChatContainerItem> panel = _chatContainerItem;
+                if (!panel || !_charactersContainer) return;
+                const float pixels = Canvas::ScaleFactor();
+                if (const auto waist = LowestWaistInView(_charactersContainer->Created(), panel->GetColumnFoot(),
+                                                         Screen::Height() - panel->GetHeaderHeight() * pixels))
+                    panel->SetRoof(*waist);
+            })),
             GetChatStartingCommand(chat),
         });
     }
