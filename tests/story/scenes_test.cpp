@@ -382,6 +382,26 @@ TEST_F(Scenes, TheChatOverAPictureKeepsBelowTheWaistsOfItsPeople) {
     Game().language->SetLanguage("English");
 }
 
+// The story opens on the road where the taxi stops: the camera cuts there, with no pass over the garden on the way.
+TEST_F(Scenes, TheOpeningCutsToTheRoadWhereTheTaxiStops) {
+    const auto looksAt = [this] { return Game().camera->Camera().WorldRect().Center(); };
+    const Vec2 before = looksAt();
+    const CommandPtr run = Start("ZezezArrival");
+    std::vector<Vec2> seen;
+    for (int frame = 0; frame < 45; ++frame) {
+        driver.Wait(1.0 / 30);
+        seen.push_back(looksAt());
+    }
+    const Vec2 road = seen.back();
+    EXPECT_GT(glm::distance(before, road), 1) << "the garden's shot is not the road's";
+    for (size_t frame = 0; frame < seen.size(); ++frame) {
+        EXPECT_LT(std::min(glm::distance(seen[frame], before), glm::distance(seen[frame], road)), 0.05f)
+            << "frame " << frame << " lies between the garden's shot and the road's";
+    }
+    PressSkip();
+    ASSERT_TRUE(Finishes(run, 6));
+}
+
 TEST_F(Scenes, ASkipDuringTheWalkFromTheTaxiDoesNotWaitForIt) {
     for (const auto& [scene, who, point] : {std::tuple{"ZezezArrival", Zezez, "12"}, {"GuestArrival", Robber, "7"}}) {
         const CommandPtr run = Start(scene);

@@ -92,9 +92,9 @@ CommandPtr GardenAnimationItem::HideCharacter(CharactersName name) const {
     return Services().characterVisibility.GetCharacterVisibilityCommand({.Name = name});
 }
 
-void GardenAnimationItem::MoveCameraTo(Vec3 position, Rect alsoWhole) const {
-    StartFlow(Services().camera.DOMoveKeepingWhole(position, kCameraSeconds, ICameraController::kChatPanelShare, 0,
-                                                   alsoWhole));
+void GardenAnimationItem::MoveCameraTo(Vec3 position, Rect alsoWhole, float seconds) const {
+    StartFlow(
+        Services().camera.DOMoveKeepingWhole(position, seconds, ICameraController::kChatPanelShare, 0, alsoWhole));
 }
 
 void RoomAnimationItem::Init(const AnimationSceneServices& services, const PlaceLayout& room) {

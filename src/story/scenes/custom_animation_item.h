@@ -110,7 +110,7 @@ protected:
     CommandPtr HideCharacter(CharactersName name) const;
     // Starts the move towards the point, and does not wait for it; it goes only as far as keeps whole everyone whom
     // the view would show in part there, and `alsoWhole` when one is given, and zooms out for them when it must.
-    void MoveCameraTo(Vec3 position, Rect alsoWhole = {}) const;
+    void MoveCameraTo(Vec3 position, Rect alsoWhole = {}, float seconds = kCameraSeconds) const;
 
     static constexpr float kCameraSeconds = 0.5f;
 

@@ -23,13 +23,14 @@ constexpr const char* kStopSign = "TaxiStop1";
 
 class TaxiArrivalAnimationItem : public GardenAnimationItem {
 protected:
-    CommandPtr CallTaxi() {
-        return Do([this] {
+    // The story's first shot cuts to the road, rather than passing over the garden that it has yet to show.
+    CommandPtr CallTaxi(float cameraSeconds = kCameraSeconds) {
+        return Do([this, cameraSeconds] {
             _departure.Kill();
             Taxi().GetNode().SetPosition(kTaxiStart);
             SetActive(true);
             Taxi().Play("Idle_Ride", true);
-            MoveCameraTo(Point(kKerbPoint), StopSign());
+            MoveCameraTo(Point(kKerbPoint), StopSign(), cameraSeconds);
         });
     }
 
@@ -101,7 +102,7 @@ private:
         return Consecutive(
             {
                 Hide("Hug"),
-                CallTaxi(),
+                CallTaxi(0),
                 DropOff(Zezez),
                 Services().characterMovement.GetNavFlowRemoteCommand(walkUp, true),
                 Do([this] { SetHugging(true); }),
