@@ -4,15 +4,18 @@
 #include "meta/scene/meta_scene_bridge.h"
 #include "platform/animation/figure.h"
 #include "platform/render/image.h"
+#include "platform/text/label.h"
 #include "story/actions/characters_behaviour_manager.h"
 #include "story/characters/character_emojis.h"
 #include "story/characters/character_movement_manager.h"
 #include "story/characters/character_simple_animation_manager.h"
 #include "story/characters/character_skeleton_animation_util.h"
 #include "story/characters/character_visibility_manager.h"
+#include "story/characters/characters_name_util.h"
 #include "story/characters/custom_ai_path.h"
 #include "story/characters/free_roaming_character.h"
 #include "story/characters/walk_commands.h"
+#include "story/dialog/balloon_dialog_item.h"
 #include "story/garden_test.h"
 #include "tasks/tasks_base_data.h"
 
@@ -203,6 +206,12 @@ TEST_F(Characters, TheCameraFollowsAMovementAndASkipEndsItWithItsThoughts) {
     EXPECT_LT(glm::distance(CameraPosition(), Vec2(Character(Zezez).Position())), 1.5f);
     EXPECT_LT(DistanceTo(Grandpa, "8"), 0.9f);
     EXPECT_TRUE(driver.ShowsText("Two days."));
+    // A thought looks like one, and says whose it is.
+    const Node& balloon = Game().balloonDialog->Require("FixedBox/Balloon");
+    EXPECT_TRUE(balloon.Require("NamePlate").IsActiveInHierarchy());
+    EXPECT_EQ(balloon.Require<Label>("NamePlate/Name").Text(), CharactersNameUtil::GetLocalizedName(Zezez));
+    EXPECT_TRUE(balloon.Require("Tail/Dots").IsActiveInHierarchy());
+    EXPECT_FALSE(balloon.Require("Tail/Speech").IsActiveInHierarchy());
 
     PressSkip();
     EXPECT_TRUE(walks->IsComplete());

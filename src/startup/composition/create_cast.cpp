@@ -80,7 +80,8 @@ void CreateCast(Managers& m) {
     m.characterMovement = m.Make<CharacterMovementManager>(CharacterMovementManager::Services{
         .sound = *m.sound,
         .camera = *m.camera,
-        .showThought = m.Bind([&m](const std::string& text, float seconds, Node& anchor) {
+        .showThought = m.Bind([&m](const std::string& text, float seconds, Node& anchor, CharactersName thinker) {
+            m.balloonDialog->SetSpeaker(thinker, true);
             m.balloonDialog->SetDialogBox(text, seconds, anchor);
             StartFlow(m.balloonDialog->Show());
         }),

@@ -169,7 +169,7 @@ void CharacterMovementManager::ShowThought(const MovementThoughtData& thought, C
     if (primary == CharactersName::None || (_thoughtCommand && _thoughtCommand->IsSkipped())) return;
     if (const AICharacter2DControl* character = FindCharacter(primary)) {
         _services.showThought(Translate("Thoughts/" + thought.LocalizationKey), thought.Duration,
-                              character->CharacterReferencesHolder().SpeechTransform());
+                              character->CharacterReferencesHolder().SpeechTransform(), primary);
     }
 }
 

@@ -22,8 +22,8 @@ public:
     struct Services {
         ISoundManager& sound;
         ICameraController& camera;
-        // The balloon.
-        Fn<void(const std::string& text, float seconds, Node& anchor)> showThought;
+        // The balloon, with the thinker's name.
+        Fn<void(const std::string& text, float seconds, Node& anchor, CharactersName thinker)> showThought;
         Callback hideThought;
     };
 

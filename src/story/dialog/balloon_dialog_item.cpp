@@ -3,9 +3,13 @@
 #include "core/commands/flow.h"
 #include "core/logger.h"
 #include "platform/render/canvas.h"
+#include "platform/render/image.h"
 #include "platform/runtime/clock.h"
+#include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
+#include "story/characters/characters_name_util.h"
+#include "story/chat/chat_visual_data.h"
 #include "story/dialog/balloon_dialog_boxes.h"
 #include "story/dialog/dialog_character_manager.h"
 
@@ -49,9 +53,26 @@ void BalloonDialogItem::SetData(const DialogPageData& page, bool isLastPage) {
     const DialogUnitData* speaker = page.FindUnit(page.PrimaryUnitSide);
     if (!speaker)
         ConsoleOutDebugLogUtil("BalloonDialogItem").LogError("Nobody is there to say " + page.TextLocalizationKey);
+    SetSpeaker(speaker ? speaker->CharactersName : CharactersName::None);
     SetDialogBox(Translations::Raw("Dialog/" + page.TextLocalizationKey), kPageSeconds,
                  speaker ? _getSpeechTransform(speaker->CharactersName) : nullptr,
                  Bind([this] { SkipButton().OnClick.Invoke(); }));
+}
+
+void BalloonDialogItem::SetSpeaker(CharactersName speaker, bool isThought) {
+    Node& balloon = CurrentBalloonDialogBox().Require("Balloon");
+    balloon.Require<Image>().SetSprite(Sprite::Find(isThought ? "Story/Thought" : "Story/Dialog/Balloon"));
+    if (Node* tail = balloon.Find("Tail")) {
+        tail->Require("Speech").SetActive(!isThought);
+        tail->Require("Dots").SetActive(isThought);
+    }
+    Node* plate = balloon.Find("NamePlate");
+    if (!plate) return;
+    const ChatVisualData* look = CharactersBlockVisualDataUtil::FindChatVisualData(speaker);
+    plate->SetActive(look != nullptr);
+    if (!look) return;
+    plate->Require<Image>().SetColor(look->MainColor);
+    plate->Require<Label>("Name").SetText(CharactersNameUtil::GetLocalizedName(speaker));
 }
 
 void BalloonDialogItem::SetDialogBox(std::string text, float timeout, Ref<Node> speechTransform, Callback callback) {

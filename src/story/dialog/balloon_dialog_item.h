@@ -27,6 +27,9 @@ public:
     DialogType GetDialogType() const override { return DialogType::Balloon; }
     TextTyper& GetTextTyper() const override;
     void SetData(const DialogPageData& page, bool isLastPage) override;
+    // Who says the next text, by name on the box, and whether it is said aloud or thought (a cloud trailing dots). None
+    // shows no name.
+    void SetSpeaker(CharactersName speaker, bool isThought = false);
     // The box follows the anchor, goes after the time-out and then calls back. A new text calls that time-out off.
     void SetDialogBox(std::string text, float timeout, Ref<Node> speechTransform, Callback callback = {});
     BalloonDialogBaseBox& CurrentBalloonDialogBox() const;
