@@ -18,6 +18,8 @@ public:
                Bind([this](const std::string& reason) { answers.push_back("failed: " + reason); }));
     }
 
+    void Keep(const std::string& what) { SaveState(Json(what)); }
+
     std::vector<std::string> answers;
 };
 
@@ -58,6 +60,31 @@ TEST_F(StandIns, JournalWhatTheyWereGivenALineEach) {
     for (size_t start = 0, end; (end = journal.find('\n', start)) != std::string::npos; start = end + 1)
         given.push_back(Json::Parse(journal.substr(start, end - start)).At("given").AsString());
     EXPECT_EQ(given, (std::vector<std::string>{"first", "second \"quoted\"\nline"}));
+}
+
+// A journal or a state that cannot be written, as on a full disk, is said once in the log, and what the stand-in is
+// given still gets its answer; once the file can be written again it is.
+TEST_F(StandIns, AJournalOrAStateThatCannotBeWrittenStopsNothing) {
+    const auto journal = ProfileFiles::PathOf(StandIn::JournalFile("echo"));
+    const auto state = ProfileFiles::PathOf(StandIn::StateFile("echo"));
+    std::filesystem::create_directories(journal);
+    EchoStandIn echo;
+    std::filesystem::remove(state);
+    std::filesystem::create_directories(state / "in the way");
+    for (const char* what : {"first", "second"}) {
+        echo.Ask(what);
+        echo.Keep(what);
+    }
+    RunFrames(2);
+    EXPECT_EQ(echo.answers, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(Logged("hosted/echo.jsonl cannot be written"), 1);
+    EXPECT_EQ(Logged("hosted/echo.json cannot be written"), 1);
+    std::filesystem::remove(journal);
+    std::filesystem::remove_all(state);
+    echo.Ask("third");
+    echo.Keep("third");
+    EXPECT_THAT(ProfileFiles::Read(StandIn::JournalFile("echo")).value_or(""), testing::HasSubstr("third"));
+    EXPECT_THAT(ProfileFiles::Read(StandIn::StateFile("echo")).value_or(""), testing::HasSubstr("third"));
 }
 
 // The keys file is written beside the frames, on workers in a window: whatever the order in which the writes end, the

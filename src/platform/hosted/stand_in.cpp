@@ -52,8 +52,20 @@ Json StandIn::LoadState() const {
     }
 }
 
+// The state and the journal are the simulated service's, kept here only because it runs on this machine: a disk that
+// cannot take them, as a full one, is said once in the log and stops nothing. The next state written is whole.
 void StandIn::SaveState(const Json& state) const {
-    ProfileFiles::Write(StateFile(_name), state.Dump(2));
+    Tolerate(_isStateFailing, StateFile(_name), [&] { ProfileFiles::Write(StateFile(_name), state.Dump(2)); });
+}
+
+void StandIn::Tolerate(bool& failing, const std::string& file, const std::function<void()>& write) const {
+    try {
+        write();
+        failing = false;
+    } catch (const std::exception& error) {
+        if (!std::exchange(failing, true))
+            Log::Warning(Format("{0} cannot be written, and goes without until it can: {1}", file, error.what()));
+    }
 }
 
 void StandIn::Journal(std::string_view what, Json given) const {
@@ -61,7 +73,8 @@ void StandIn::Journal(std::string_view what, Json given) const {
     line.Set("frame", Time::Frame());
     line.Set("what", what);
     line.Set("given", std::move(given));
-    ProfileFiles::Append(JournalFile(_name), line.Dump() + "\n");
+    Tolerate(_isJournalFailing, JournalFile(_name),
+             [&] { ProfileFiles::Append(JournalFile(_name), line.Dump() + "\n"); });
 }
 
 }  // namespace Platform

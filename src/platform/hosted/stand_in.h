@@ -4,6 +4,7 @@
 // a journal, hosted/<name>.jsonl, one JSON object a line, which tests and people read; never put a secret in it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,11 +42,12 @@ protected:
     // On a later frame, runs `work`, or gives `fail` the reason why not. What `work` throws is such a reason too.
     void Answer(Callback work, Fn<void(const std::string&)> fail);
 
-    // Null when nothing readable is stored.
+    // Null when nothing readable is stored. A state that cannot be written is said once in the log, and fails nothing.
     Json LoadState() const;
     void SaveState(const Json& state) const;
 
-    // Appends {"frame":..., "what":..., "given":...} to the journal.
+    // Appends {"frame":..., "what":..., "given":...} to the journal. A journal that cannot be written is said once in
+    // the log, and fails nothing.
     void Journal(std::string_view what, Json given = {}) const;
     const std::string& Name() const { return _name; }
 
@@ -56,10 +58,14 @@ private:
     };
 
     void Serve(const Request& request);
+    // Runs `write`; one that fails is said once in the log, until one succeeds again.
+    void Tolerate(bool& failing, const std::string& file, const std::function<void()>& write) const;
 
     std::string _name;
     Mode _mode = Mode::Working;
     std::vector<Request> _stalled;
+    mutable bool _isJournalFailing = false;
+    mutable bool _isStateFailing = false;
 };
 
 }  // namespace Platform
