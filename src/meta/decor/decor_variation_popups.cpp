@@ -6,6 +6,7 @@
 
 #include "core/commands/flow.h"
 #include "guidance/tutorial_blocker.h"
+#include "guidance/tutorial_hand.h"
 #include "guidance/tutorial_manager.h"
 #include "meta/data/decor_references.h"
 #include "meta/data/meta_scene_data_manager.h"
@@ -116,6 +117,16 @@ REGISTER_POPUP(ChangeAlternativeDecorVariationPopup, [](PopupSample& game) {
     state.AlternativeItemVariation = kSeasonLook;
     auto& scene = game.Get<AlternativeDecorSceneManager>();
     StartFlow(scene.ShowDecorScene(true, pack->DecorID()));
+    // The first lesson's finger follows the Play button, which the scene slides away with the HUD; a season's look is
+    // claimed from the pass, never during a lesson, so the scene is seen without the lessons' layer.
+    if (TutorialHandController* hand = game.Find<TutorialHandController>(); hand && hand->GetNode().Parent()) {
+        Node& lessons = *hand->GetNode().Parent();
+        const bool wasShown = lessons.IsActiveSelf();
+        lessons.SetActive(false);
+        game.AfterClose([lessons = Ref<Node>(lessons), wasShown] {
+            if (lessons) lessons->SetActive(wasShown);
+        });
+    }
     game.AfterClose([&scene] { StartFlow(scene.CloseDecorScene()); });
     ReturnTheCamera(game);
     return ChangeAlternativeDecorVariationPopupData{

@@ -45,10 +45,16 @@ public:
     // The first that is a T. Throws when there is none.
     template <class T>
     T& Get() const {
-        for (const Ref<Object>& manager : _managers) {
-            if (T* match = dynamic_cast<T*>(manager.Get())) return *match;
-        }
+        if (T* match = Find<T>()) return *match;
         ThrowMissing(typeid(T));
+    }
+    // The first that is a T, or null, for what the game may not have made yet.
+    template <class T>
+    T* Find() const {
+        for (const Ref<Object>& manager : _managers) {
+            if (T* match = dynamic_cast<T*>(manager.Get())) return match;
+        }
+        return nullptr;
     }
 
 private:
