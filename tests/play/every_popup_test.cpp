@@ -219,22 +219,30 @@ void ExpectFinished(const Popup& popup) {
                 << smallest->Text() << "\" beside " << largest->GetNode().Path() << " at " << largest->ShownFontSize();
         }
     }
-    // A list opens with its first row in view whole, not cut by the edge under the header above it.
+    // A list opens with its first row in view whole, not cut by the edge under the header above it; and a list of rows
+    // of one height, such as a ladder of levels, ends its view on a whole row too, not on a sliver of the next.
     for (const ScrollView* list : popup.GetNode().GetComponentsInChildren<ScrollView>()) {
         if (!list->IsActiveAndEnabled() || !list->IsVertical()) continue;
         const Rect view = ScreenRect(*list->Content().Parent());
-        std::optional<std::pair<const Node*, Rect>> first;
+        std::vector<std::pair<const Node*, Rect>> shown;
+        bool isOneHeight = true;
+        std::optional<float> height;
         for (const Node* row : list->Content().Children()) {
             if (!row->IsActiveInHierarchy() || !row->HasBox()) continue;
             const Rect rect = ScreenRect(*row);
-            const bool inView = rect.min.y < view.max.y - 1 && rect.max.y > view.min.y + 1;
-            if (inView && (!first || rect.max.y > first->second.max.y)) first.emplace(row, rect);
+            isOneHeight = isOneHeight && (!height || std::abs(*height - rect.Height()) < 1);
+            height = rect.Height();
+            if (rect.min.y < view.max.y - 1 && rect.max.y > view.min.y + 1) shown.emplace_back(row, rect);
         }
-        if (!first) continue;
-        const auto& [row, rect] = *first;
-        EXPECT_TRUE(rect.max.y < view.max.y + 1)
-            << list->GetNode().Path() << " opens on " << row->Name() << " cut at the top: " << rect.min.y << " to "
-            << rect.max.y << " in a view from " << view.min.y << " to " << view.max.y;
+        if (shown.empty()) continue;
+        const auto [top, bottom] = std::ranges::minmax(shown, {}, [](const auto& row) { return -row.second.max.y; });
+        EXPECT_TRUE(top.second.max.y < view.max.y + 1)
+            << list->GetNode().Path() << " opens on " << top.first->Name() << " cut at the top: " << top.second.min.y
+            << " to " << top.second.max.y << " in a view from " << view.min.y << " to " << view.max.y;
+        EXPECT_TRUE(!isOneHeight || bottom.second.min.y > view.min.y - 1)
+            << list->GetNode().Path() << " ends its view on " << bottom.first->Name() << " cut at the bottom: "
+            << bottom.second.min.y << " to " << bottom.second.max.y << " in a view from " << view.min.y << " to "
+            << view.max.y;
     }
     // A pill, such as a countdown's, is there for what it says: drawn with nothing written in it, it looks broken.
     for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {

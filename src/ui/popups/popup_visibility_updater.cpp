@@ -1,11 +1,15 @@
 #include "ui/popups/popup_visibility_updater.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "core/commands/flow.h"
 #include "platform/render/canvas.h"
 #include "platform/scene/properties.h"
 #include "platform/tween/tweens.h"
+#include "platform/widgets/layout.h"
+#include "platform/widgets/scroll_view.h"
 #include "ui/popups/popup.h"
 
 namespace Tidewater {
@@ -124,6 +128,29 @@ CommandPtr SlidingPopupVisibilityUpdater::Slide(Popup& popup, Vec2 from, Vec2 to
 void GrowsWithScreen::Load(const Json& properties) {
     ReadProperty(properties, "most", _most);
     ReadProperty(properties, "widest", _widest);
+    ReadProperty(properties, "wholeRows", _wholeRows);
+}
+
+float GrowsWithScreen::CutRowAt(float height) const {
+    const Node* list = _wholeRows.empty() ? nullptr : GetNode().Find(_wholeRows);
+    const ScrollView* scroll = list ? list->GetComponent<ScrollView>() : nullptr;
+    const ColumnLayout* column = scroll ? scroll->Content().GetComponent<ColumnLayout>() : nullptr;
+    if (!column || !list->IsActiveSelf()) return 0;
+    std::vector<const Node*> rows;
+    for (const Node* row : scroll->Content().Children()) {
+        if (row->IsActiveSelf() && row->HasBox()) rows.push_back(row);
+    }
+    if (rows.empty()) return 0;
+    // The list's view stretches with the window; rows of one height, the padding what the content has besides.
+    const float view = list->Size().y + height - GetNode().Size().y;
+    const float spacing = column->Spacing().y;
+    const float row = rows.front()->Size().y;
+    const float count = static_cast<float>(rows.size());
+    const float content = column->PreferredLength(1);
+    const float padding = std::max(0.f, content - count * row - (count - 1) * spacing);
+    if (content <= view || row <= 0) return 0;
+    const float whole = std::floor((view - padding + spacing) / (row + spacing));
+    return std::max(0.f, view - (padding + whole * (row + spacing) - spacing));
 }
 
 void GrowsWithScreen::Fit(int axis) {
@@ -133,6 +160,7 @@ void GrowsWithScreen::Fit(int axis) {
     float length = made + std::max(0.f, parent->Size()[axis] - (axis == 0 ? Canvas::kWidth : Canvas::kHeight));
     const float most = axis == 0 ? _widest : _most;
     if (most > 0) length = std::min(length, std::max(most, made));
+    if (axis == 1) length -= CutRowAt(length);
     Vec2 size = GetNode().Size();
     if (std::abs(size[axis] - length) <= 0.001f) return;
     size[axis] = length;

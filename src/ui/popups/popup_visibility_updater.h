@@ -82,6 +82,9 @@ private:
 // On a window whose list scrolls: a screen taller than 9:16 gives it its extra height, so that the list shows more rows
 // rather than leaving the room bare. "most": the tallest it grows (no limit by default). "widest": with it, a screen
 // wider than 9:16 gives the window its extra width too, up to that many units, for a window whose grids take it.
+// "wholeRows": the path of a list of rows of one height that stretches with the window; the window gives up what its
+// view would show of a row cut at the bottom, so that the list ends on a whole row wherever there are more to scroll
+// to.
 class GrowsWithScreen final : public Platform::LayoutController {
 public:
     void Fit(int axis) override;
@@ -90,9 +93,13 @@ private:
     void Load(const Json& properties) override;
     void Awake() override { _madeSize = GetNode().Size(); }
 
+    // How much shorter than its view the list must be to end on a whole row, for a window of that height.
+    float CutRowAt(float height) const;
+
     Vec2 _madeSize{0};
     float _most = 0;
     float _widest = 0;
+    std::string _wholeRows;
 };
 
 }  // namespace Tidewater
