@@ -23,11 +23,13 @@
 #include "meta/scene/decor_scene_state.h"
 #include "offers/shop/flash_sale_data.h"
 #include "platform/device/device.h"
+#include "platform/json/json.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/resources.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
@@ -697,6 +699,37 @@ TEST_F(HudOnBoard, AHintKeepsClearOfTheBoardAndTheCountersAtEveryShape) {
         }
         Leave();
     }
+    Screen::Resize({1080, 1920});
+}
+
+// Every lesson's hint, in every language and at every shape, is read whole in its banner and at a readable size:
+// German and Russian run far longer than the English.
+TEST_F(HudOnBoard, EveryHintReadsWholeInEveryLanguage) {
+    Begin();
+    for (const char* task : {"5", "50", "92"}) CompleteTask(task);
+    std::vector<std::string> hints;
+    for (const std::string& file : Resources::List("texts/en/", ".json")) {
+        const Json table = Json::Parse(Resources::Read(file));
+        for (const auto& [key, text] : table.Members())
+            if (key.starts_with("TutorialHints/")) hints.push_back(key.substr(key.find('/') + 1));
+    }
+    ASSERT_GT(hints.size(), 20u);
+    Open({Unit(0, GardeningToolbox, 3)});
+    HintHud& hud = Board().screenHud.HintHud();
+    for (const char* language : {"de", "ru", "en", "pt", "fr", "es"}) {
+        Translations::SetLanguage(language);
+        for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+            Screen::Resize(screen);
+            for (const std::string& hint : hints) {
+                SCOPED_TRACE(Format("{0} {1} at {2}x{3}", hint, language, screen.x, screen.y));
+                hud.ShowHintBanner(hint, "01", TutorialHintBannerPosition::Bottom);
+                driver.Wait(1);
+                ExpectReadable(hud.HintBanner().GetNode());
+                hud.HideHintBanner();
+            }
+        }
+    }
+    Translations::SetLanguage("en");
     Screen::Resize({1080, 1920});
 }
 
