@@ -1,6 +1,7 @@
 // The garden and the rooms in the running game, past the stories and the tutorials.
 #include "config/sheets/server_data_container.h"
 #include "core/commands/flow.h"
+#include "core/localization/language_manager.h"
 #include "driver/game_test.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/screen/hud_manager.h"
@@ -706,6 +707,49 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
         }
     }
 }
+
+// Every look's name and its adviser's remark are read whole, at a readable size, in every language: German and
+// Russian run far longer than the English. A language as the settings name it.
+class EstateInALanguage : public Estate, public testing::WithParamInterface<const char*> {};
+
+TEST_P(EstateInALanguage, EveryLookIsNamedAndDescribedWhole) {
+    const ToDoListServerData& tasks = Game().serverData->GetData<ToDoListServerData>();
+    std::vector<std::string> decors;
+    for (const ToDoListTaskData& task : tasks.TodoListData()) {
+        for (const DecorPackPtr& pack : Game().metaSceneData->GetDecorsInformationPackByQuestId(task.ID)) {
+            if (pack->MetaSceneDecorServerData.HasVariation && !tasks.GetDataById(pack->DecorID()))
+                decors.push_back(pack->DecorID());
+        }
+    }
+    ASSERT_GE(decors.size(), 10u);
+    Game().language->SetLanguage(GetParam());
+    Screen::Resize({540, 960});
+    for (const std::string& id : decors) {
+        State(id).ItemVariation = MetaSceneZoneItemVariation::Default;
+        const CommandPtr flow = Restore(id);
+        driver.WaitUntil([&] { return !driver.Popups().empty(); });
+        driver.Wait(1);
+        const Popup* popup = driver.TopPopup();
+        if (!popup || driver.Popups() != std::vector<std::string>{"ChangeDecorVariationPopup"}) {
+            ADD_FAILURE() << id << ": no choice, but " << testing::PrintToString(driver.Popups());
+            continue;
+        }
+        for (const char* look : {"Variation3", "Variation2", "Variation1"}) {
+            Press(look);
+            driver.Wait(1);
+            for (const Label* label : popup->GetNode().GetComponentsInChildren<Label>()) {
+                if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
+                EXPECT_TRUE(label->Fits()) << id << ' ' << look << ": " << label->Text();
+            }
+        }
+        Press("ConfirmButton");
+        EXPECT_TRUE(driver.WaitUntil([&] { return flow->IsComplete(); })) << id;
+    }
+    Screen::Resize({1080, 1920});
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EstateInALanguage,
+                         testing::Values("German", "Russian", "English", "Portuguese", "French", "Spanish"));
 
 // The story's choice of the name board is laid out and played as the choice after a task is.
 TEST_F(Estate, TheStorysChoiceIsTriedOnTheDecorInViewBesideItsAdviser) {
