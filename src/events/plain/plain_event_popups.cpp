@@ -24,7 +24,11 @@
 #include "ui/sound/sound.h"
 
 namespace Tidewater {
+
 namespace {
+
+// What the countdown and the gap under it take of the showcase's height.
+constexpr float kCountdownRoom = 130;
 
 PlainEventAssetsData SampleAssets() {
     return {.Index = 2,
@@ -94,6 +98,10 @@ void PlainEventShowcasePopup::StartUp() {
     Require("ShowButton").SetActive(isStart);
     Require("TimerContainer").SetActive(isStart);
     Require("GreatButton").SetActive(!isStart);
+    // Without its countdown the card ends under its texts, the button no further below them than the countdown is.
+    Node& frame = Require("Frame");
+    if (!_frameHeight) _frameHeight = frame.SizeDelta().y;
+    frame.SetSizeDelta({frame.SizeDelta().x, *_frameHeight - (isStart ? 0 : kCountdownRoom)});
     const std::string state = EnumName(data.State);
     SetText("Headline", GetTranslationWithParams("PlainEvent/ShowcasePopup_DescriptionTitle_" + state));
     SetText("Description",

@@ -2,6 +2,8 @@
 // rewards.
 #pragma once
 
+#include <optional>
+
 #include <memory>
 
 #include "core/time/countdown.h"
@@ -30,6 +32,8 @@ class PlainEventShowcasePopup final : public PopupWith<PlainEventShowcasePopupDa
     void OnTimerTick(TimeSpan timeLeft);
 
     bool _isForceClosed = false;
+    // As the template makes it, with room for the countdown.
+    std::optional<float> _frameHeight;
 };
 
 struct PlainEventProgressPopupData : BasePopupData {
