@@ -2,7 +2,9 @@
 // line of a chat has come into view and the camera has come to rest, whoever says it, if they stand in the garden,
 // stands inside the screen, clear of the HUD and of the bubbles shown so far; one of the garden's cast who says a
 // line there is in the garden to say it. A phone call shows its callers in its
-// header, and a scene's picture that covers the garden shows its own people: their lines are passed over.
+// header, and a scene's picture that covers the garden shows its own people: their lines are passed over. Whenever a
+// walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and not hidden by
+// those in front of them, and nobody whom the screen shows is cut by its edge or stands in another.
 #include <map>
 
 #include "driver/game_test.h"
@@ -15,15 +17,21 @@
 #include "platform/render/image.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
+#include "platform/text/label.h"
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_blocks.h"
 #include "story/chat/chat_data.h"
+#include "story/dialog/balloon_dialog_boxes.h"
+#include "story/dialog/balloon_dialog_item.h"
 #include "story/scenes/custom_animation_item.h"
 #include "ui/camera/camera_controller.h"
+#include "ui/text/text_typer.h"
 
 namespace Tidewater {
 namespace {
 
+// The share of a thinker's figure that those in front of them may hide.
+constexpr float kMostHidden = 0.3f;
 // Slack for the soft shadow under the feet and a hand that swings past the edge of the picture.
 constexpr float kSlack = 4;
 // In world units: two whose feet are nearer in depth than this stand side by side.
@@ -127,14 +135,15 @@ protected:
 
     // Says who of those that the screen shows stands cut by its edge or by the call's cards, and who stands in
     // another: two of the shot with their feet less than a body's width apart across and a stride in depth.
-    // Each fault as what it is, and where it was seen.
-    std::vector<std::pair<std::string, std::string>> LookAtCast() {
+    // Each fault as what it is, and where it was seen. A scene's camera that follows one of its people may cut the
+    // others, unless `evenFollowing`.
+    std::vector<std::pair<std::string, std::string>> LookAtCast(bool evenFollowing = false) {
         std::vector<std::pair<std::string, std::string>> faults;
         auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
         if (!people) return faults;
         const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
         const Node* header = driver.FindVisible("PhoneHeader");
-        const bool following = Game().camera->IsFollowing();
+        const bool following = Game().camera->IsFollowing() && !evenFollowing;
         struct Shown {
             std::string name;
             Rect body;
@@ -171,7 +180,57 @@ protected:
         return faults;
     }
 
+    // While a walk's thought is up, says what is wrong with the place of the one who thinks it: off the screen or cut
+    // by its edge, under the balloon, or hidden by those who stand in front of them.
+    std::vector<std::string> LookAtThinker(const BalloonDialogItem& balloon) {
+        std::vector<std::string> faults;
+        auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+        const Node* anchor = balloon.Anchor();
+        if (!people || !anchor) return faults;
+        const AICharacter2DControl* thinker = nullptr;
+        struct Shown {
+            std::string name;
+            Rect body;
+            float depth;
+        };
+        std::vector<Shown> shown;
+        for (AICharacter2DControl* one : people->GetNode().GetComponentsInChildren<AICharacter2DControl>()) {
+            if (!one->IsActiveSelf()) continue;
+            const Figure* figure = one->GetNode().GetComponentInChildren<Figure>();
+            if (!figure) continue;
+            if (&one->CharacterReferencesHolder().SpeechTransform() == anchor) thinker = one;
+            shown.push_back({std::string(EnumName(one->CharacterName())),
+                             WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds()),
+                             one->GetNode().Position().y});
+        }
+        if (!thinker) return faults;
+        ++thoughtsMeasured;
+        const auto self = std::ranges::find(shown, std::string(EnumName(thinker->CharacterName())), &Shown::name);
+        const Rect body = self->body;
+        const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+        if (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
+            body.max.y > screen.max.y + kSlack)
+            faults.push_back("thinks out of the screen at " + Print(body));
+        const Node& box = balloon.CurrentBalloonDialogBox().GetNode();
+        if (const Node* drawn = box.Find("Balloon"); drawn && Overlaps(body, ScreenRect(*drawn)))
+            faults.push_back(Format("thinks under the balloon at {0}", Print(ScreenRect(*drawn))));
+        float hidden = 0;
+        std::string by;
+        for (const Shown& other : shown) {
+            if (other.name == self->name || other.depth >= self->depth) continue;
+            const Rect over = body.Intersection(other.body);
+            if (over.IsEmpty()) continue;
+            hidden += over.Width() * over.Height() / (body.Width() * body.Height());
+            by += " " + other.name;
+        }
+        if (hidden > kMostHidden)
+            faults.push_back(Format("thinks hidden {0}% by{1}", static_cast<int>(hidden * 100), by));
+        return faults;
+    }
+
     Player player{driver};
+    // Walks' thoughts whose thinker stood in the garden.
+    int thoughtsMeasured = 0;
     // Lines whose speaker stood in the garden.
     int measured = 0;
 };
@@ -181,7 +240,24 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     // One of each kind a chat, at its first line.
     std::map<std::string, std::string> castFaults;
     std::string lastLine;
+    std::string lastThought;
     player.SetWatchesStory([&] {
+        if (const BalloonDialogItem* balloon = Game().balloonDialog;
+            balloon && balloon->GetNode().IsActiveInHierarchy()) {
+            const BalloonDialogBaseBox& box = balloon->CurrentBalloonDialogBox();
+            const std::string thought(box.GetTextTyper().GetNode().GetComponent<Label>()->Text());
+            if (box.IsVisible() && !thought.empty() && thought != lastThought) {
+                lastThought = thought;
+                // Until the balloon has grown and the camera has caught up with the walker.
+                driver.Wait(0.6);
+                const std::string when =
+                    Format("{0}x{1}, after task {2}, thinking \"{3}\":", Screen::Width(), Screen::Height(),
+                           player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), thought);
+                for (const std::string& fault : LookAtThinker(*balloon)) faults.push_back(when + " " + fault);
+                // The camera follows the walker, and still cuts nobody whom it shows.
+                for (const auto& [what, where] : LookAtCast(true)) faults.push_back(when + " " + what + " at " + where);
+            }
+        }
         const Node* column = driver.FindVisible("Column");
         if (!column) return;
         const Node& content = column->Require("Content");
@@ -208,6 +284,7 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     });
     player.Play();
     EXPECT_GT(measured, 200);
+    EXPECT_GE(thoughtsMeasured, 6);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     for (const auto& [fault, where] : castFaults) ADD_FAILURE() << fault << " " << where;
 }

@@ -33,6 +33,8 @@ public:
     // The box follows the anchor, goes after the time-out and then calls back. A new text calls that time-out off.
     void SetDialogBox(std::string text, float timeout, Ref<Node> speechTransform, Callback callback = {});
     BalloonDialogBaseBox& CurrentBalloonDialogBox() const;
+    // The node over the head of the one who speaks or thinks, while the box follows it.
+    const Node* Anchor() const { return _speechTransform.Get(); }
 
 private:
     void LateUpdate() override;
