@@ -1,7 +1,10 @@
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <fstream>
 #include <functional>
 
@@ -180,6 +183,30 @@ TEST_F(Storage, LinksInTheProfileAreNeverWrittenThrough) {
     Log::Warning("a line");
     EXPECT_TRUE(kept());
     EXPECT_FALSE(std::filesystem::is_symlink(profile.Path() / "game.log"));
+}
+
+// A file that may grow by only part of what is added, as on a disk that fills, is told why and keeps its whole lines.
+TEST_F(Storage, AnAdditionThatFitsOnlyInPartIsToldWhyAndTakenBack) {
+    ProfileFiles::Append("journal.jsonl", "first\n");
+    rlimit kept{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &kept), 0);
+    rlimit small = kept;
+    small.rlim_cur = 10;
+    const auto ignored = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    std::string message;
+    try {
+        ProfileFiles::Append("journal.jsonl", "a line that does not fit\n");
+    } catch (const std::runtime_error& error) {
+        message = error.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &kept);
+    std::signal(SIGXFSZ, ignored);
+    EXPECT_NE(message.find(std::strerror(EFBIG)), std::string::npos) << message;
+    EXPECT_EQ(message.find("Success"), std::string::npos) << message;
+    EXPECT_EQ(ProfileFiles::Read("journal.jsonl"), "first\n");
+    ProfileFiles::Append("journal.jsonl", "second\n");
+    EXPECT_EQ(ProfileFiles::Read("journal.jsonl"), "first\nsecond\n");
 }
 
 TEST_F(Storage, AnUnusablePreferencesFileIsSetAsideLikeADamagedOne) {

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -125,11 +126,28 @@ void ProfileFiles::Append(std::string_view name, std::string_view bytes) {
     fs::create_directories(path.parent_path());
     RefuseLinks(path.parent_path());
     const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0600);
-    const bool written =
-        descriptor >= 0 && (bytes.empty() || write(descriptor, bytes.data(), bytes.size()) == ssize_t(bytes.size()));
-    const std::string reason = std::strerror(errno);
-    if (descriptor >= 0) close(descriptor);
-    if (!written) throw std::runtime_error(Format("Cannot add to {0}: {1}", path.string(), reason));
+    if (descriptor < 0) throw std::runtime_error(Format("Cannot add to {0}: {1}", path.string(), std::strerror(errno)));
+    struct stat before{};
+    const bool sized = fstat(descriptor, &before) == 0;
+    // A write may take only part of the bytes, as when the disk fills: the rest is written on, and the next write
+    // tells why it cannot be.
+    size_t done = 0;
+    std::string reason;
+    while (done < bytes.size()) {
+        const ssize_t step = write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (step > 0) {
+            done += size_t(step);
+        } else if (step < 0 && errno == EINTR) {
+            continue;
+        } else {
+            reason = step < 0 ? std::strerror(errno) : Format("only {0} of {1} bytes were written", done, bytes.size());
+            break;
+        }
+    }
+    // What was added in part is taken back, so that the file ends on what was added whole before.
+    if (!reason.empty() && done > 0 && sized) (void)ftruncate(descriptor, before.st_size);
+    close(descriptor);
+    if (!reason.empty()) throw std::runtime_error(Format("Cannot add to {0}: {1}", path.string(), reason));
 }
 
 int ProfileFiles::OpenForWriting(const fs::path& path) {
