@@ -28,14 +28,55 @@ constexpr float kCloseDelay = 0.35f;
 constexpr float kFlightDelay = 0.2f;
 constexpr float kFlightSeconds = 0.8f;
 
-}  // namespace
+// The lessons of a player who has passed them all, as the popup is opened from the garden most of the game: then it
+// says how it closes.
+class LessonsPassed final : public ITutorialManager {
+public:
+    void StartStep(Step, SubStep) override {}
+    void PauseStep(Step) override {}
+    void CompleteStep(Step, SubStep, bool) override {}
+    void SkipStep(Step) override {}
+    bool IsStepComplete(Step) const override { return true; }
+    bool IsStepInProgress(Step) const override { return false; }
+    bool IsAnyStepInProgress() const override { return false; }
+    const ISafeAction<Step>& OnTutorialStepComplete() const override { return _onStepComplete; }
+    const ISafeAction<>& OnTutorialProgressStateChanged() const override { return _onStateChanged; }
 
-REGISTER_POPUP(TaskDescriptionPopup, [](PopupSample& game) {
+private:
+    SafeAction<Step> _onStepComplete;
+    SafeAction<> _onStateChanged;
+};
+
+// With the game's own lessons unless others are given.
+TaskDescriptionPopupData SampleData(PopupSample& game, ITutorialManager* lessons) {
     auto& todoList = game.Get<TodoListManager>();
     const ToDoListTaskData& task = todoList.ServerData().TodoListData().back();
     game.HideHudPanels(TaskDescriptionPopup::HiddenPanels());
-    return todoList.GetDescriptionData(task, todoList.GetFirstDecorPack(task.ID));
-});
+    const TaskDescriptionPopupData data = todoList.GetDescriptionData(task, todoList.GetFirstDecorPack(task.ID));
+    return {
+        .TodoList = data.TodoList,
+        .BoardDataManager = data.BoardDataManager,
+        .PopupManager = data.PopupManager,
+        .ElementViewAssetsManager = data.ElementViewAssetsManager,
+        .ElementInfoManager = data.ElementInfoManager,
+        .TutorialBaseManager = lessons ? *lessons : data.TutorialBaseManager,
+        .TutorialStepController = data.TutorialStepController,
+        .DayProgressManager = data.DayProgressManager,
+        .HudVisibilityManager = data.HudVisibilityManager,
+        .CollectableItemAnimationFactory = data.CollectableItemAnimationFactory,
+        .TaskData = data.TaskData,
+        .OnTaskComplete = data.OnTaskComplete,
+        .DecorInformationPack = data.DecorInformationPack,
+        .IsInDebug = data.IsInDebug,
+    };
+}
+
+}  // namespace
+
+REGISTER_POPUP(TaskDescriptionPopup,
+               [](PopupSample& game) { return SampleData(game, game.Keep(std::make_shared<LessonsPassed>()).get()); });
+// While a lesson of the opening runs, the lesson leads the way out and the popup keeps quiet about closing.
+REGISTER_POPUP_STATE(TaskDescriptionPopup, InLesson, [](PopupSample& game) { return SampleData(game, nullptr); });
 REGISTER_POPUP(NeedItemsForTaskPopup, [](PopupSample& game) {
     return NeedItemsForTaskPopupData{
         .ElementViewAssetsManager = game.Get<IItemViewAssetsManager>(),
