@@ -15,6 +15,7 @@
 #include "platform/storage/profile.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/popups/popup_registry.h"
 
 namespace Tidewater {
 namespace {
@@ -358,6 +359,42 @@ TEST_F(SpecialOffers, ARemoteBonusPackPaidForInARunThatDiedIsPaidOutOnceAtTheNex
     ASSERT_TRUE(Manager(Type::Remote).IsOfferActive());
     Game().specialOffers->ShowPopupByType(Type::Remote);
     BuyKillAndRestart(Type::Remote, 0, true);
+}
+
+// Every kind of offer with packs bought more than once tells of the product that each panel sells: before the first
+// purchase the discounted one, under its tag; after it the ordinary one, at its price and without a tag.
+TEST_F(SpecialOffers, EachKindShowsItsTagOnlyOverTheDiscountedProductItSells) {
+    Managers& game = StartGame();
+    PopupSample sample;
+    for (Object* manager : game.Objects()) sample.Lend(*manager);
+    std::map<std::string, PopupSampleFactory> samples;
+    for (const auto& [type, makeSample] : RegisteredPopups()) samples[type] = makeSample;
+    for (const PopupSampleState& state : RegisteredPopupStates()) samples[state.type + state.state] = state.makeSample;
+    for (const std::string kind :
+         {"GeneratorOfferPopup", "ActiveTasksOfferPopup", "EnergyOfferPopup", "RemoteOfferPopup"}) {
+        for (const bool isBought : {false, true}) {
+            SCOPED_TRACE(kind + (isBought ? " bought" : ""));
+            ASSERT_TRUE(samples.contains(kind + (isBought ? "Bought" : "")));
+            Ref<Popup> popup =
+                game.popups->ShowPopup(kind, samples.at(kind + (isBought ? "Bought" : ""))(sample), true);
+            ASSERT_TRUE(driver.WaitUntil([&] { return popup->IsOpen(); }, 5));
+            int shown = 0, discounted = 0;
+            for (const SpecialOfferPanelItem* panel :
+                 dynamic_cast<const SpecialOfferBasePopup&>(*popup).SpecialOfferPanelItemList()) {
+                if (!panel->IsActiveAndEnabled()) continue;
+                ++shown;
+                const bool isDiscounted = panel->OfferId().ends_with("_discounted");
+                discounted += isDiscounted;
+                EXPECT_EQ(panel->GetNode().Require("DiscountBadge").IsActiveInHierarchy(), isDiscounted)
+                    << panel->OfferId();
+            }
+            EXPECT_EQ(discounted > 0, !isBought);
+            EXPECT_GE(shown, 2);
+            popup->Close();
+            ASSERT_TRUE(driver.WaitUntil([&] { return !popup->IsRunning(); }, 5));
+            sample.Closed();
+        }
+    }
 }
 
 }  // namespace

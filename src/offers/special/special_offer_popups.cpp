@@ -243,7 +243,9 @@ void EnergyOfferPopup::SetOfferItems() {
     for (size_t i = 0; i < bundle.OfferPackItems.size(); ++i) {
         packs.push_back({bundle.OfferPackItems[i], Translate("Offers/SO_Energy" + ToString(i))});
     }
-    ShowPacks(packs, true);
+    // Each panel tells of the product that it sells: the discounted one until the player's first purchase, and the
+    // ordinary one, without a discount, after it.
+    ShowPacks(packs, BaseData().HasAnyBoughtOffer);
 }
 
 void RemoteOfferPopup::SetOfferItems() {
@@ -261,7 +263,8 @@ void RemoteOfferPopup::SetOfferItems() {
     for (size_t i = 0; i < bundle.OfferPackItems.size(); ++i) {
         packs.push_back({bundle.OfferPackItems[i], Translate("Offers/" + bundle.LocalizationKey + ToString(i))});
     }
-    ShowPacks(packs, true, bundle.ID == 2);
+    // As the energy offer's: each panel tells of the product that it sells.
+    ShowPacks(packs, BaseData().HasAnyBoughtOffer, bundle.ID == 2);
 }
 
 REGISTER_POPUP(GeneratorOfferPopup, [](PopupSample& game) { return Sample(game, SpecialOfferType::Generator); });
