@@ -12,6 +12,7 @@
 #include "meta/decor/decor_item_base.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
+#include "platform/render/particles.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
@@ -25,6 +26,7 @@
 #include "ui/buttons/the_button.h"
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/popup_visibility_updater.h"
 #include "ui/text/text_typer.h"
 
 namespace Tidewater {
@@ -80,11 +82,33 @@ constexpr float kRibbonEndShare = 0.6f;
 // them stays within this share of the others' size.
 constexpr float kLeastSiblingShare = 0.9f;
 
-// Whether the image is a tag or a badge: a mark set on the corner of what it marks.
+// Whether the image is a tag, a badge or a padlock: a mark set on the corner of what it marks.
 bool IsMark(const Image& image) {
     if (!image.IsActiveAndEnabled() || !image.GetSprite()) return false;
     const std::string& sprite = image.GetSprite().Name();
-    return sprite.starts_with("UI/Tag") || sprite.starts_with("UI/Badge");
+    return sprite.starts_with("UI/Tag") || sprite.starts_with("UI/Badge") || sprite == "Icons/Lock";
+}
+
+// What of a rect on the node is seen: a scrolled list shows its rows through its own box only.
+Rect SeenOf(const Node& node, Rect rect) {
+    for (const Node* at = node.Parent(); at; at = at->Parent()) {
+        if (at->GetComponent<ScrollView>()) rect = rect.Intersection(ScreenRect(*at));
+    }
+    return rect;
+}
+
+// The nodes under the root in the order that they are drawn in: the later over the earlier.
+void InDrawingOrder(const Node& root, std::map<const Node*, int>& order) {
+    order.emplace(&root, static_cast<int>(order.size()));
+    for (const Node* child : root.Children()) InDrawingOrder(*child, order);
+}
+
+// Where on the screen a particle system sets its particles off, with the room that the largest takes.
+Rect EmittingArea(const ParticleSystem& particles) {
+    const ParticleSettings& settings = particles.Settings();
+    const Vec2 reach = settings.area / 2.f + Vec2(settings.radius + settings.size.y / 2);
+    const Node& node = particles.GetNode();
+    return WorldToScreenFor(node).Apply(node.LocalToWorld().Apply(Rect{-reach, reach}));
 }
 
 // Of a line's height, how much a mark may touch: the gap under and over the letters.
@@ -133,7 +157,8 @@ void ExpectFinished(const Popup& popup) {
     // What stands over the words it must not hide: tags, badges and the close button.
     std::vector<std::pair<const Node*, Rect>> marks;
     for (const Image* image : popup.GetNode().GetComponentsInChildren<Image>()) {
-        if (IsMark(*image)) marks.emplace_back(&image->GetNode(), ScreenRect(image->GetNode()));
+        if (IsMark(*image))
+            marks.emplace_back(&image->GetNode(), SeenOf(image->GetNode(), ScreenRect(image->GetNode())));
     }
     if (const Node* close = popup.GetNode().Find("Frame/CloseButton"); close && close->IsActiveInHierarchy()) {
         const Rect box = ScreenRect(*close);
@@ -154,6 +179,14 @@ void ExpectFinished(const Popup& popup) {
                 << "\": its words end at " << words.max.x << ", the button begins at " << button.min.x;
         }
     }
+    // Sparkles play behind the words that they set off: drawn over them, they hide letters.
+    std::map<const Node*, int> drawingOrder;
+    InDrawingOrder(popup.GetNode(), drawingOrder);
+    std::vector<std::pair<const Node*, Rect>> sparkles;
+    for (const ParticleSystem* particles : popup.GetNode().GetComponentsInChildren<ParticleSystem>()) {
+        if (particles->IsActiveAndEnabled() && particles->IsPlaying())
+            sparkles.emplace_back(&particles->GetNode(), SeenOf(particles->GetNode(), EmittingArea(*particles)));
+    }
     // The texts of one size made for one box, by the box and the size.
     std::map<std::pair<const Node*, float>, std::vector<const Label*>> kinds;
     for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
@@ -169,6 +202,12 @@ void ExpectFinished(const Popup& popup) {
             EXPECT_FALSE(covered.Width() > 1 && covered.Height() > kMostCoveredLineShare * lineHeight)
                 << mark->Path() << " covers " << covered.Width() << " x " << covered.Height() << " of \""
                 << label->Text() << "\" at " << path;
+        }
+        for (const auto& [particles, area] : sparkles) {
+            const Rect covered = words.Intersection(area);
+            EXPECT_FALSE(drawingOrder.at(particles) > drawingOrder.at(&label->GetNode()) && covered.Width() > 1 &&
+                         covered.Height() > 1)
+                << particles->Path() << " plays its sparkles over \"" << label->Text() << "\" at " << path;
         }
         EXPECT_TRUE(label->Fits()) << path << " has no room for \"" << label->Text() << '"';
         EXPECT_FALSE(label->SplitsWord()) << path << " breaks a word of \"" << label->Text() << '"';
@@ -285,6 +324,18 @@ void ExpectFinished(const Popup& popup) {
             EXPECT_TRUE(rect.min.x > window.min.x - 1 && rect.max.x < window.max.x + 1)
                 << part->Path() << " spans " << rect.min.x << " to " << rect.max.x << " in a window from "
                 << window.min.x << " to " << window.max.x;
+        }
+    }
+    // A window that grows on a tall screen grows for its list to show more rows: under the last row it is not bare.
+    if (const auto* grows = popup.PopupContent().GetComponent<GrowsWithScreen>();
+        grows && popup.PopupContent().Size().y > grows->MadeHeight() + 1) {
+        for (const ScrollView* list : popup.PopupContent().GetComponentsInChildren<ScrollView>()) {
+            if (!list->IsActiveAndEnabled() || !list->IsVertical()) continue;
+            const float bare = list->GetNode().Size().y - list->Content().Size().y;
+            EXPECT_LE(bare, 1) << list->GetNode().Path() << " leaves " << bare
+                               << " units bare under its rows in a window "
+                               << popup.PopupContent().Size().y - grows->MadeHeight() << " units taller than made";
+            break;
         }
     }
     // An image that neither draws nor catches touches has no use but the picture that a view should have given it.

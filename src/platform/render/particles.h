@@ -52,6 +52,7 @@ struct Particle {
 class ParticleSystem final : public Drawable {
 public:
     ParticleSettings& Settings() { return _settings; }
+    const ParticleSettings& Settings() const { return _settings; }
     float Duration() const { return _settings.duration; }
 
     // Starts a round, unless one is running.

@@ -160,6 +160,13 @@ void GrowsWithScreen::Fit(int axis) {
     float length = made + std::max(0.f, parent->Size()[axis] - (axis == 0 ? Canvas::kWidth : Canvas::kHeight));
     const float most = axis == 0 ? _widest : _most;
     if (most > 0) length = std::min(length, std::max(most, made));
+    // No taller than its list needs to show every row: the rest would stand bare under the last one.
+    for (const ScrollView* list : GetNode().GetComponentsInChildren<ScrollView>()) {
+        if (axis != 1 || !list->IsActiveAndEnabled() || !list->IsVertical()) continue;
+        const float rimsAroundList = GetNode().Size().y - list->GetNode().Size().y;
+        length = std::min(length, std::max(made, list->Content().Size().y + rimsAroundList));
+        break;
+    }
     if (axis == 1) length -= CutRowAt(length);
     Vec2 size = GetNode().Size();
     if (std::abs(size[axis] - length) <= 0.001f) return;

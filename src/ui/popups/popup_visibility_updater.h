@@ -80,14 +80,16 @@ private:
 };
 
 // On a window whose list scrolls: a screen taller than 9:16 gives it its extra height, so that the list shows more rows
-// rather than leaving the room bare. "most": the tallest it grows (no limit by default). "widest": with it, a screen
-// wider than 9:16 gives the window its extra width too, up to that many units, for a window whose grids take it.
-// "wholeRows": the path of a list of rows of one height that stretches with the window; the window gives up what its
-// view would show of a row cut at the bottom, so that the list ends on a whole row wherever there are more to scroll
-// to.
+// rather than leaving the room bare, up to the height at which the list shows all its rows. "most": the tallest it
+// grows (no limit by default). "widest": with it, a screen wider than 9:16 gives the window its extra width too, up to
+// that many units, for a window whose grids take it. "wholeRows": the path of a list of rows of one height that
+// stretches with the window; the window gives up what its view would show of a row cut at the bottom, so that the
+// list ends on a whole row wherever there are more to scroll to.
 class GrowsWithScreen final : public Platform::LayoutController {
 public:
     void Fit(int axis) override;
+    // As its template made it, before a screen gave it more.
+    float MadeHeight() const { return _madeSize.y; }
 
 private:
     void Load(const Json& properties) override;
