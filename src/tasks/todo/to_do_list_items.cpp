@@ -2,6 +2,7 @@
 
 #include "board/engine/art/element_view_assets_manager.h"
 #include "core/commands/flow.h"
+#include "core/view/layout_box.h"
 #include "economy/element_info/element_info_manager.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite_json.h"
@@ -20,6 +21,8 @@ namespace {
 
 enum StateSprite { kSideTask, kMainTask, kReadyTask };
 constexpr float kGlideSeconds = 0.5f;
+// Between the task's words and the rewards beside them.
+constexpr float kTextGapBeforeRewards = 16;
 
 }  // namespace
 
@@ -35,6 +38,26 @@ void ToDoListBaseItem::Load(const Json& properties) {
 void ToDoListBaseItem::Awake() {
     TaskVisualBaseItem::Awake();
     _doItButton = &Require<TheButton>("DoItButton");
+    if (const Node* text = _viewLayoutBox->Find("TaskText")) _textRightMargin = -text->OffsetMax().x;
+}
+
+void ToDoListBaseItem::FitTextBesideRewards() {
+    Node* text = _viewLayoutBox->Find("TaskText");
+    const Node& rewards = _viewLayoutBox->Require("Rewards");
+    if (!text) return;
+    // The rewards stand at the row's right, from their box's right edge leftwards.
+    float shown = 0;
+    int count = 0;
+    for (const Node* reward : rewards.Children()) {
+        if (!reward->IsActiveSelf()) continue;
+        shown += reward->Size().x;
+        ++count;
+    }
+    if (const auto* row = rewards.GetComponent<RowLayout>(); row && count > 1)
+        shown += row->Spacing().x * static_cast<float>(count - 1);
+    const float rewardsRight = -rewards.OffsetMax().x;
+    CustomLayoutBoxExtensions::SetRightOffset(*text,
+                                              std::min(_textRightMargin, rewardsRight + shown + kTextGapBeforeRewards));
 }
 
 void ToDoListBaseItem::Init(const ToDoItemContext& context, const ToDoListTaskData& task) {
@@ -55,6 +78,8 @@ void ToDoListBaseItem::Init(const ToDoItemContext& context, const ToDoListTaskDa
     view.Require("MainTaskHighlight").SetActive(IsMainTask());
     view.Require<Image>("Light").SetSprite(_taskStateLightSprites.at(IsMainTask() ? 0 : 1));
     view.Require("RewardXp").SetActive(task.RewardXp > 0);
+    // A short reward leaves the task's words the room up to it, so that they wrap no earlier than they must.
+    FitTextBesideRewards();
     if (Node* text = view.Find("TaskText")) text->Require<Label>().SetKey("ToDoList/" + task.LocalizationKey);
     GetNode().SetAsLastSibling();
     SetActive(false);

@@ -54,8 +54,11 @@ protected:
 
 private:
     virtual bool CanComplete() const = 0;
+    void FitTextBesideRewards();
 
     TheButton* _doItButton = nullptr;
+    // As the template leaves it: room for every reward that a task can give.
+    float _textRightMargin = 0;
     // For a main task, and for a side task.
     std::vector<Sprite> _taskStateLightSprites;
     // In a narrow item the button takes their place.
