@@ -129,6 +129,8 @@ void LocalAdMediation::Show(AdFormat format, const std::string& adUnitId) {
     Node& overlay = Instantiate("Hosted/TestAd");
     overlay.KeepAcrossScenes();
     overlay.Require<Label>("Kind").SetText(isRewarded ? "Rewarded video (simulated)" : "Interstitial (simulated)");
+    overlay.Require<Label>("Status").SetText(isRewarded ? "The reward is given when the countdown ends"
+                                                        : "The game goes on when the countdown ends");
     overlay.Require<Button>("Close").SetOnClick(Bind(&LocalAdMediation::Skip));
     _overlay = overlay;
     Json state = LoadState();
@@ -156,7 +158,9 @@ void LocalAdMediation::Finish() {
     _showing->secondsLeft = 0;
     if (_overlay) {
         _overlay->Require<Label>("Countdown").SetText("");
-        _overlay->Require("Clock").SetActive(false);
+        _overlay->Require("Done").SetActive(true);
+        _overlay->Require<Label>("Status").SetText(_showing->isRewarded ? "Reward earned: close to collect it"
+                                                                        : "Ad over: close to go back");
         _overlay->Require<Label>("Close/Label").SetText("Close");
     }
     if (_showing->isRewarded) {
