@@ -96,7 +96,9 @@ CommandPtr TaskRewardAnimationItem::GetCommand(TaskTabType taskTabType, bool isD
     gift.Require<TaskGiftAnimationControllerUtil>().Init(_soundManager, taskTabType);
 
     return Consecutive({
-        Action(Bind([this, isDayEnd, target = Ref(targetGift), reward] { SetUp(isDayEnd, target, reward); })),
+        Action(Bind([this, taskTabType, isDayEnd, target = Ref(targetGift), reward] {
+            SetUp(taskTabType, isDayEnd, target, reward);
+        })),
         Parallel({
             Tween(Tweens::AnchoredMove(gift, kGiftPosition, kArriveSeconds).SetEase(Ease::InOutSine)),
             Tween(Tweens::Scale(gift, 1.f, kArriveSeconds).SetEase(Ease::InOutSine)),
@@ -115,7 +117,7 @@ void TaskRewardAnimationItem::OnSkipPressed() {
     if (elapsed.TotalSeconds() <= kDoubleTapSeconds) _isSkipped = true;
 }
 
-void TaskRewardAnimationItem::SetUp(bool isDayEnd, const Ref<Node>& targetGift,
+void TaskRewardAnimationItem::SetUp(TaskTabType taskTabType, bool isDayEnd, const Ref<Node>& targetGift,
                                     const CoinsAndElementsRewardData& reward) {
     Require<CanvasGroup>().SetAlpha(0);
     SetActive(true);
@@ -123,6 +125,11 @@ void TaskRewardAnimationItem::SetUp(bool isDayEnd, const Ref<Node>& targetGift,
     GiftTransform().SetLocalScale(0.5f);
     Require("DayCompleted").SetActive(isDayEnd);
     if (isDayEnd) WriteBanner();
+    // Any other gift is named too, so that the player knows what it is for: the day's half-way gift, or that of the
+    // daily tasks.
+    Require("Caption").SetActive(!isDayEnd);
+    Require<Label>("Caption/Text")
+        .SetKey(taskTabType == TaskTabType::DailyTask ? "TaskReward/DailyTasksGift" : "TaskReward/HalfwayGift");
     LayOutElements(reward);
 }
 

@@ -60,7 +60,8 @@ public:
     void OnSkipPressed();
 
 private:
-    void SetUp(bool isDayEnd, const Ref<Node>& targetGift, const CoinsAndElementsRewardData& reward);
+    void SetUp(TaskTabType taskTabType, bool isDayEnd, const Ref<Node>& targetGift,
+               const CoinsAndElementsRewardData& reward);
     void WriteBanner();
     void LayOutElements(const CoinsAndElementsRewardData& reward);
     CommandPtr GetBannerHideCommand();

@@ -1,4 +1,5 @@
 #include "economy/economy_test.h"
+#include "platform/text/label.h"
 #include "tasks/days/day_progress_container.h"
 #include "tasks/days/day_progress_data.h"
 #include "tasks/days/day_progress_manager.h"
@@ -36,7 +37,9 @@ protected:
         todo.Complete(mainTasks.at(todo.data.TasksData.size()));
         StartFlow(bar.GetFillProgressCommand(0.3f));
         const CommandPtr flow = StartFlow(DayEndFlowManager(*days, Bind([this] { return &bar; })).CheckDayEnd(false));
-        RunSeconds(12);
+        RunSeconds(2);
+        shownTitle = GiftTitle();
+        RunSeconds(10);
         EXPECT_TRUE(flow->IsComplete());
         EXPECT_FALSE(blocker.IsBlocked().Value());
     }
@@ -44,6 +47,17 @@ protected:
         return bar.Require<Label>("DayText").Text() + " " + bar.Require<Label>("Track/Label").Text();
     }
     bool BarShows(std::string_view name) const { return bar.Require(name).IsActiveInHierarchy(); }
+    // What the gift's presentation is headed with while it stands in the middle: the day's banner, letter by letter,
+    // or the caption of another gift.
+    std::string GiftTitle() const {
+        if (!gift.IsActiveSelf()) return "";
+        std::string title;
+        if (gift.Require("DayCompleted").IsActiveSelf()) {
+            for (const Node* letter : gift.Require("Letters").Children()) title += letter->Require<Label>().Text();
+        }
+        if (gift.Require("Caption").IsActiveSelf()) title += gift.Require<Label>("Caption/Text").Text();
+        return title;
+    }
 
     const ToDoListServerData& rows = sheets.GetData<ToDoListServerData>();
     Strings mainTasks;
@@ -52,15 +66,18 @@ protected:
     TaskRewardAnimationItem& gift = Instantiate<TaskRewardAnimationItem>("Tasks/TaskRewardAnimation", &canvas);
     DayProgressContainer& bar = Instantiate<DayProgressContainer>("Economy/DayProgressContainer", &canvas);
     std::optional<DayProgressManager> days;
+    // Of the last task's gift, if it brought one.
+    std::string shownTitle;
 };
 
 TEST_F(Days, PayHalfWayAndAtTheEndAndThenBeginAgain) {
     Start();
-    for (auto [text, coins, hasHalfGift] : {std::tuple{"Day 1 25.00%", 100, true},
-                                            {"Day 1 50.00%", 107, false},
-                                            {"Day 1 75.00%", 107, false},
-                                            {"Day 2 00.00%", 107, false}}) {
+    for (auto [text, coins, hasHalfGift, title] : {std::tuple{"Day 1 25.00%", 100, true, ""},
+                                                   {"Day 1 50.00%", 107, false, "Halfway through the day!"},
+                                                   {"Day 1 75.00%", 107, false, ""},
+                                                   {"Day 2 00.00%", 107, false, "Day complete!"}}) {
         CompleteNextTask();
+        EXPECT_EQ(shownTitle, title) << text;
         EXPECT_EQ(BarText(), text);
         EXPECT_EQ(Coins(), coins) << text;
         EXPECT_EQ(BarShows("HalfGift"), hasHalfGift) << text;
