@@ -61,7 +61,8 @@ constexpr double kEventBoardMinutes = 120;
 // Of play, and of absences, with no task completed.
 constexpr double kLongestTaskSeconds = 2 * 3600;
 constexpr int kMostAbsencesForATask = 200;
-// With no merge, drop or absence either.
+// With no merge, drop or absence either, and no story's part played to its end: a story the game replays whole, as
+// after its record of the stories seen is lost, plays for longer than this without a move.
 constexpr double kLongestIdleSeconds = 420;
 // Until a popup's opening has settled: the longest, a list of five notes popping in one after another, takes 2.5 s.
 constexpr double kPopupSettleSeconds = 2.6;
@@ -159,7 +160,10 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
     while (!isDone()) {
         const double start = Time::Now();
         Object listener;
+        bool storyWentOn = false;
         if (const Managers* game = _driver.TryGame()) {
+            game->storyline->OnStorylineCompleteAction().Subscribe(
+                listener.Bind([&storyWentOn](const std::string&) { storyWentOn = true; }));
             const auto& crystals = game->currencies->Balance(CurrencyType::HardCurrency);
             crystals.Subscribe(listener.Bind([this, &crystals] {
                 if (crystals.Value() < crystals.PreviousValue())
@@ -183,7 +187,8 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
             // A task may open the market.
             _unsaleable.clear();
         }
-        if (_tally.merges + _tally.drops + _tally.absences != atMove.merges + atMove.drops + atMove.absences)
+        if (storyWentOn ||
+            _tally.merges + _tally.drops + _tally.absences != atMove.merges + atMove.drops + atMove.absences)
             atMove = _tally;
         if (_tally.seconds - atMove.seconds > kLongestIdleSeconds ||
             _tally.seconds - atTask.seconds > kLongestTaskSeconds ||
