@@ -279,9 +279,9 @@ void ExpectFinished(const Popup& popup) {
             << list->GetNode().Path() << " opens on " << top.first->Name() << " cut at the top: " << top.second.min.y
             << " to " << top.second.max.y << " in a view from " << view.min.y << " to " << view.max.y;
         EXPECT_TRUE(!isOneHeight || bottom.second.min.y > view.min.y - 1)
-            << list->GetNode().Path() << " ends its view on " << bottom.first->Name() << " cut at the bottom: "
-            << bottom.second.min.y << " to " << bottom.second.max.y << " in a view from " << view.min.y << " to "
-            << view.max.y;
+            << list->GetNode().Path() << " ends its view on " << bottom.first->Name()
+            << " cut at the bottom: " << bottom.second.min.y << " to " << bottom.second.max.y << " in a view from "
+            << view.min.y << " to " << view.max.y;
     }
     // A pill, such as a countdown's, is there for what it says: drawn with nothing written in it, it looks broken.
     for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {
