@@ -909,16 +909,20 @@ protected:
         const std::string plain = Format(
             R"({{"ID":"HarbourLights","Index":"2","DurationInDays":30,"UserProgressMinLevel":1,"StartDate":{0}}})",
             kHourAgo);
-        dynamic_cast<PlainEventManager&>(*Game().plainEvent)
-            .DataManager()
-            .StartPlainEvent(PlainEventSettingsData(FromJsonText<PlainEventSettingsDataSaveFormat>(plain)));
+        if (running.plain) {
+            dynamic_cast<PlainEventManager&>(*Game().plainEvent)
+                .DataManager()
+                .StartPlainEvent(PlainEventSettingsData(FromJsonText<PlainEventSettingsDataSaveFormat>(plain)));
+        }
         driver.Restart();
-        SetRemote("PlainEventActivationRemoteData", plain);
-        if (isEveryFeatureRunning) {
+        if (running.plain) SetRemote("PlainEventActivationRemoteData", plain);
+        if (running.shortEvent) {
             SetRemote("ShortEventActivationRemoteData",
                       Format(R"({{"ID":"SablewickParadise","Index":1,"DurationInDays":30,"UserProgressMinLevel":1,)"
                              R"("ElementDropChance":5,"ElementsLevelSignificance":[80,15,5],"StartDate":{0}}})",
                              kHourAgo));
+        }
+        if (running.pass) {
             SetRemote("BattlePassActivationRemoteData",
                       Format(R"({{"ID":"CulinaryFestival","Index":2,"DurationInDays":30,"StorylineDay":3,)"
                              R"("XpDropSignificance":20,"StartDate":{0}}})",
@@ -933,8 +937,12 @@ protected:
         Game().unitsQueue->AddUnit(Wood, 1);
     }
 
-    // Else the plain event alone, with the shop.
-    bool isEveryFeatureRunning = true;
+    // The live features that run; the shop's button is there on every visit.
+    struct Running {
+        bool plain = true;
+        bool shortEvent = true;
+        bool pass = true;
+    } running;
 
     // A button's box, and its countdown, which hangs under it; with its badges too, which may lean over the gap beside
     // it but not off the screen.
@@ -1061,7 +1069,7 @@ TEST_F(BoardWithLiveFeatures, TheBoardKeepsItsFrameAsSideButtonsComeAndGo) {
 // the size it has on a tablet.
 class BoardWithThePlainEventAlone : public BoardWithLiveFeatures {
 protected:
-    BoardWithThePlainEventAlone() { isEveryFeatureRunning = false; }
+    BoardWithThePlainEventAlone() { running = {.plain = true, .shortEvent = false, .pass = false}; }
 };
 
 TEST_F(BoardWithThePlainEventAlone, ItsButtonStandsInTheRowAndTheBoardKeepsItsSize) {
@@ -1078,6 +1086,43 @@ TEST_F(BoardWithThePlainEventAlone, ItsButtonStandsInTheRowAndTheBoardKeepsItsSi
             EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), 0.9f * screen.x)
                 << "at " << screen.x << "x" << screen.y;
         }
+        Leave();
+    }
+}
+
+// The pass alone, as from the story's tenth day: its pill stands in the row of tasks too, which keeps room for two
+// cards, and its level and countdown are written whole and no smaller than the floor.
+class BoardWithThePassAlone : public BoardWithLiveFeatures {
+protected:
+    BoardWithThePassAlone() { running = {.plain = false, .shortEvent = false, .pass = true}; }
+};
+
+TEST_F(BoardWithThePassAlone, ItsPillStandsInTheRowAndTheBoardKeepsItsSize) {
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        Open({Unit(0, GardeningToolbox, 3)});
+        driver.Wait(1);
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(1);
+        const Node& root = Board().root;
+        const Node& pill = root.Require("BattlePassProgressPanel");
+        ASSERT_TRUE(pill.IsActiveInHierarchy());
+        ExpectClear("the pass alone");
+        SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        if (screen.x == 1080) {
+            EXPECT_EQ(pill.Parent(), &root.Require("TopRow")) << "the pill is not in the row of tasks";
+            EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), 0.9f * screen.x);
+        }
+        for (const Label* label : pill.GetComponentsInChildren<Label>()) {
+            const Node& node = label->GetNode();
+            if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
+            const float scale = ScreenRect(node).Size().y / node.Size().y / Canvas::ScaleFactor();
+            EXPECT_GE(label->ShownFontSize() * scale, 27.9f) << node.Path() << ": " << label->Text();
+            EXPECT_TRUE(label->Fits()) << node.Path() << ": " << label->Text();
+        }
+        // With POPUP_PICTURES naming a folder, leaves a picture there of the board at each shape.
+        if (const char* folder = std::getenv("POPUP_PICTURES"))
+            driver.Shot(Format("{0}/BoardWithThePass-{1}x{2}.png", folder, screen.x, screen.y));
         Leave();
     }
 }
