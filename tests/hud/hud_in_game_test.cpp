@@ -36,6 +36,7 @@
 #include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
 #include "startup/composition/managers.h"
+#include "story/actions/manual_start_storylines_manager.h"
 #include "story/actions/storyline_data.h"
 #include "story/actions/storyline_manager.h"
 #include "story/chat/chat_data.h"
@@ -1125,6 +1126,26 @@ TEST_F(BoardWithThePassAlone, ItsPillStandsInTheRowAndTheBoardKeepsItsSize) {
             driver.Shot(Format("{0}/BoardWithThePass-{1}x{2}.png", folder, screen.x, screen.y));
         Leave();
     }
+}
+
+// A season may begin while the player is on the board, as when its task is claimed there: its story shows its
+// showcase and its chat over the board, and asks nobody of the garden to walk.
+TEST_F(BoardWithThePassAlone, ASeasonsStoryOnTheBoardAsksNobodyToWalk) {
+    Open({Unit(0, GardeningToolbox, 3)});
+    driver.Wait(1);
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(1);
+    driver.TakeWarningsAndErrors();
+    const CommandPtr story = Game().manualStorylines->GetBattlePassActivationCommand();
+    StartFlow(story);
+    ASSERT_TRUE(driver.WaitUntil(
+        [&] {
+            Game().popups->CloseAllActivePopups();
+            return story->IsComplete();
+        },
+        20));
+    EXPECT_EQ(Game().hud->GameLocation(), GameLocation::MergeCoreGame);
+    for (const LogLine& line : driver.TakeWarningsAndErrors()) ADD_FAILURE() << line.text;
 }
 
 // A red badge on a button says how many things wait there, or what its mark says ("!"); an empty red disc says nothing.

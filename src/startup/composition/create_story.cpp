@@ -140,7 +140,9 @@ void CreateStory(Managers& m) {
                        .showProgress = m.Bind([&m] { m.plainEvent->ShowProgressPopup(); })},
         .chat = *m.chat,
         .getVisibilityCommand = m.characterVisibility->Bind(&CharacterVisibilityManager::GetCharacterVisibilityCommand),
-        .getWalkCommand = m.Bind([&m](const MovementPositionsDataArray& walks) {
+        // A season may begin on the board, where its story shows its showcase and its chat without the garden's walk.
+        .getWalkCommand = m.Bind([&m](const MovementPositionsDataArray& walks) -> CommandPtr {
+            if (!m.characterMovement->HasPeople()) return nullptr;
             return m.characterMovement->GetNavFlowRemoteCommand(walks, false);
         }),
     });

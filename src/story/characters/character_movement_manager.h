@@ -32,6 +32,8 @@ public:
     void SetMetaSceneData(CharactersContainer& characters, CustomNavigationItemsContainer& navigationItems,
                           StorylineHud& hud);
     void RemoveMetaSceneData();
+    // Whether the garden's people are there to walk: a story that plays in another location has nobody to move.
+    bool HasPeople() const { return static_cast<bool>(_charactersContainer); }
 
     RemoteCommandType GetRemoteCommandType() const override { return RemoteCommandType::Movement; }
     CommandPtr GetRemoteCommand(const std::string& json) override;
