@@ -964,6 +964,16 @@ protected:
         add(node);
         return box;
     }
+    // Its countdowns, levels and counts fit their boxes at no less than the floor, once shrunk.
+    static void ExpectWrittenWhole(const Node& button) {
+        for (const Label* label : button.GetComponentsInChildren<Label>()) {
+            const Node& node = label->GetNode();
+            if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
+            const float scale = ScreenRect(node).Size().y / node.Size().y / Canvas::ScaleFactor();
+            EXPECT_GE(label->ShownFontSize() * scale, 27.9f) << node.Path() << ": " << label->Text();
+            EXPECT_TRUE(label->Fits()) << node.Path() << ": " << label->Text();
+        }
+    }
     static bool Inside(const Rect& inner, const Rect& outer) {
         return inner.min.x >= outer.min.x - 0.5f && inner.min.y >= outer.min.y - 0.5f &&
                inner.max.x <= outer.max.x + 0.5f && inner.max.y <= outer.max.y + 0.5f;
@@ -1025,6 +1035,11 @@ TEST_F(BoardWithLiveFeatures, TheSideButtonsTheTasksAndTheBoardKeepClearOfEachOt
     }
     for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
         Screen::Resize(screen);
+        driver.Wait(0.2);
+        for (const char* name : kSideButtons) {
+            SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+            ExpectWrittenWhole(root.Require(name));
+        }
         // Every combination of the four, each one hidden as its feature would hide it.
         for (int hidden = 0; hidden < 16; ++hidden) {
             std::string what = "hiding";
@@ -1114,13 +1129,7 @@ TEST_F(BoardWithThePassAlone, ItsPillStandsInTheRowAndTheBoardKeepsItsSize) {
             EXPECT_EQ(pill.Parent(), &root.Require("TopRow")) << "the pill is not in the row of tasks";
             EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), 0.9f * screen.x);
         }
-        for (const Label* label : pill.GetComponentsInChildren<Label>()) {
-            const Node& node = label->GetNode();
-            if (!label->IsActiveAndEnabled() || label->Text().empty()) continue;
-            const float scale = ScreenRect(node).Size().y / node.Size().y / Canvas::ScaleFactor();
-            EXPECT_GE(label->ShownFontSize() * scale, 27.9f) << node.Path() << ": " << label->Text();
-            EXPECT_TRUE(label->Fits()) << node.Path() << ": " << label->Text();
-        }
+        ExpectWrittenWhole(pill);
         // With POPUP_PICTURES naming a folder, leaves a picture there of the board at each shape.
         if (const char* folder = std::getenv("POPUP_PICTURES"))
             driver.Shot(Format("{0}/BoardWithThePass-{1}x{2}.png", folder, screen.x, screen.y));
