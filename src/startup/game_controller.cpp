@@ -20,6 +20,7 @@
 #include "platform/runtime/clock.h"
 #include "platform/runtime/log.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/read_ahead.h"
 #include "platform/scene/scene.h"
 #include "services/retention/retention_data_manager.h"
 #include "services/retention/retention_manager.h"
@@ -126,6 +127,8 @@ CommandPtr GameController::GetCompositionFailureCommand() {
 
 void GameController::OnGameStarted() {
     CommonLocalizationManager::Init();
+    // What the screens of the last runs read, read now while the garden is idle, so that their first openings do not.
+    ReadAhead::Start();
     _isInitialised = true;
     OnApplicationPause(false);
     _managers->isGameStarted = true;

@@ -1,7 +1,11 @@
 #include "platform/scene/scene.h"
 
+#include "platform/animation/figure_data.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/properties.h"
+#include "platform/scene/read_ahead.h"
 #include "platform/scene/template.h"
+#include "platform/storage/profile.h"
 #include "support/runtime_test.h"
 
 namespace Tidewater {
@@ -102,6 +106,48 @@ TEST_F(SceneTree, ReparentingCanKeepTheWorldTransform) {
     EXPECT_LT(glm::distance(node.LocalPosition(), Vec3(2, 0, 2)), 1e-5);
     EXPECT_EQ(node.WorldScale(), Vec2(1));
     EXPECT_THROW(turned.SetParent(&node), std::logic_error);
+}
+
+// What a run reads of the shipped templates, drawings and figures, a later run reads ahead once asked, a little each
+// frame, and does not read again when they are used; the kept list passes over lines it cannot use, and forgets names
+// that no longer read.
+TEST_F(SceneTree, WhatARunReadsALaterRunReadsAheadOnceAsked) {
+    const std::vector<std::string> used{"template Widgets/Tag", "sprite UI/TagOrange", "figure BattlePass/Key"};
+    const auto use = [] {
+        Instantiate("Widgets/Tag").Destroy();
+        FigureData::Named("BattlePass/Key");
+    };
+    use();
+    EXPECT_EQ(ReadAhead::ReadInThisRun(), used);
+    Restart();
+    const std::string kept = ProfileFiles::Read(ReadAhead::kFile).value_or("");
+    EXPECT_EQ(kept, "template Widgets/Tag\nsprite UI/TagOrange\nfigure BattlePass/Key\n");
+
+    const auto readAhead = [this](size_t waiting) {
+        EXPECT_TRUE(ReadAhead::ReadInThisRun().empty());
+        EXPECT_EQ(ReadAhead::Waiting(), waiting);
+        RunFrames(3);
+        EXPECT_EQ(ReadAhead::Waiting(), waiting) << "read before it was asked to";
+        ReadAhead::Start();
+        for (int frame = 0; frame < 10 && ReadAhead::Waiting() > 0; ++frame) RunFrames();
+        EXPECT_EQ(ReadAhead::Waiting(), 0u);
+    };
+    readAhead(3);
+    EXPECT_EQ(ReadAhead::ReadInThisRun(), used);
+    use();
+    Sprite::Named("UI/TagOrange");
+    EXPECT_EQ(ReadAhead::ReadInThisRun(), used) << "read again";
+
+    // Lines of no kind or no name, names that are not shipped or lead out of the shipped files, and bytes of no text.
+    ProfileFiles::Write(ReadAhead::kFile,
+                        "junk\nsprite \nmeadow Icons/Coin\nsprite No/Such\n"
+                        "template ../../../etc/passwd\n\xff\xfe\x01\n" +
+                            kept + "figure Nope\n");
+    Restart();
+    readAhead(6);
+    EXPECT_EQ(ReadAhead::ReadInThisRun(), used);
+    Restart();
+    EXPECT_EQ(ProfileFiles::Read(ReadAhead::kFile), kept) << "kept what does not read";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/runtime/resources.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/properties.h"
+#include "platform/scene/read_ahead.h"
 
 namespace Platform {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 constexpr std::string_view kFolder = "figures/";
 constexpr std::string_view kExtension = ".json";
 constexpr int kMaxInheritance = 16;
+constexpr std::string_view kReadAheadKind = "figure";
 
 struct FigureLibrary {
     std::map<std::string, FigureData, std::less<>> figures;
@@ -96,12 +98,29 @@ std::vector<std::string> FigureData::Names(std::string_view prefix) {
     return names;
 }
 
+namespace {
+
+[[maybe_unused]] const bool kReadsAhead = ReadAhead::Register(kReadAheadKind, [](std::string_view name) {
+    if (!FigureData::Exists(name)) return false;
+    try {
+        FigureData::Named(name);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+});
+
+}  // namespace
+
 const FigureData& FigureData::Named(std::string_view name) {
     auto& figures = Runtime::Get<FigureLibrary>().figures;
     if (const auto found = figures.find(name); found != figures.end()) return found->second;
     const std::string key(name);
     try {
-        return figures.try_emplace(key, key, Json::Parse(Resources::Read(FileOf(name)))).first->second;
+        const FigureData& figure =
+            figures.try_emplace(key, key, Json::Parse(Resources::Read(FileOf(name)))).first->second;
+        ReadAhead::Note(kReadAheadKind, name);
+        return figure;
     } catch (const std::exception& error) {
         throw std::runtime_error("Figure \"" + key + "\": " + error.what());
     }

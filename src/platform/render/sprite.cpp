@@ -8,6 +8,7 @@
 #include "platform/runtime/log.h"
 #include "platform/runtime/resources.h"
 #include "platform/runtime/runtime.h"
+#include "platform/scene/read_ahead.h"
 
 namespace Platform {
 namespace {
@@ -17,6 +18,7 @@ constexpr std::string_view kExtension = ".svg";
 constexpr float kHitMapSide = 128;
 // Soft shadows do not count as part of the thing.
 constexpr int kOpaqueAlpha = 96;
+constexpr std::string_view kReadAheadKind = "sprite";
 
 }  // namespace
 
@@ -48,6 +50,7 @@ private:
             const auto [left, top, right, bottom] = svg.Slice();
             const Vec2 size(svg.Width(), svg.Height());
             sprite._data.reset(new Sprite::Data{std::string(name), size, {left, top, right, bottom}, std::move(svg)});
+            ReadAhead::Note(kReadAheadKind, name);
         } catch (const std::exception& error) {
             Log::Error("Cannot read " + file + ": " + error.what());
         }
@@ -60,6 +63,13 @@ private:
 Sprite Sprite::Find(std::string_view name) {
     return Runtime::Get<SpriteLibrary>().Find(name);
 }
+
+namespace {
+
+[[maybe_unused]] const bool kReadsAhead =
+    ReadAhead::Register(kReadAheadKind, [](std::string_view name) { return static_cast<bool>(Sprite::Find(name)); });
+
+}  // namespace
 
 Sprite Sprite::Named(std::string_view name) {
     if (name.empty()) return {};

@@ -5,6 +5,7 @@
 #include "platform/runtime/resources.h"
 #include "platform/runtime/runtime.h"
 #include "platform/scene/properties.h"
+#include "platform/scene/read_ahead.h"
 
 namespace Platform {
 namespace {
@@ -12,6 +13,7 @@ namespace {
 constexpr std::string_view kFolder = "templates/";
 constexpr std::string_view kExtension = ".json";
 constexpr int kDeepestInclude = 16;
+constexpr std::string_view kReadAheadKind = "template";
 
 auto& ComponentTypes() {
     static std::map<std::string, Component* (*)(), std::less<>> types;
@@ -65,7 +67,9 @@ public:
         Json node = Json::Object();
         node.Set("name", name.substr(name.rfind('/') + 1));
         Apply(node, Json::Parse(Resources::Read(FileOf(name))), depth);
-        return _flattened.emplace(name, std::move(node)).first->second;
+        const Json& flattened = _flattened.emplace(name, std::move(node)).first->second;
+        ReadAhead::Note(kReadAheadKind, name);
+        return flattened;
     }
 
     const Json& Add(std::string_view text) {
@@ -249,6 +253,20 @@ Node& Instantiate(std::string_view name, Node* parent) {
         throw std::runtime_error("Template " + std::string(name) + ": " + error.what());
     }
 }
+
+namespace {
+
+[[maybe_unused]] const bool kReadsAhead = ReadAhead::Register(kReadAheadKind, [](std::string_view name) {
+    if (!TemplateExists(name)) return false;
+    try {
+        Runtime::Get<TemplateLibrary>().Get(name);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+});
+
+}  // namespace
 
 void PlaceBuilt(Node& root, Node* parent) {
     TemplateBuilder::Place(root, parent);
