@@ -168,6 +168,19 @@ TEST_F(CloudDatabase, ListenersHearAnotherProgramsWritesInQuickSuccession) {
     sqlite3_close(other);
 }
 
+// Each save rewrites the whole tree; the file's journal beside it is folded back and cut short as it goes, so that a
+// long game of saves takes a bounded room on the disk.
+TEST_F(CloudDatabase, ItsJournalStaysBoundedOverManySaves) {
+    const std::string large(100'000, 'x');
+    for (int save = 0; save < 100; ++save)
+        ASSERT_EQ(Write("UsersData/1/UserData/Save", Json(large + std::to_string(save)).Dump()),
+                  CloudOutcome::State::Completed);
+    std::error_code missing;
+    const auto journal = std::filesystem::file_size(LocalCloudDatabase::FilePath().string() + "-wal", missing);
+    EXPECT_LE(missing ? 0 : journal, 1'000'000u);
+    EXPECT_EQ(Read("UsersData/1/UserData/Save").second->Text(), large + "99");
+}
+
 TEST_F(CloudDatabase, TwoProfilesThatNameOneFileShareTheTree) {
     const TemporaryFolder shared;
     const std::filesystem::path file = shared.Path() / "cloud.sqlite";

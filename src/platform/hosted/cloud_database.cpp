@@ -36,6 +36,10 @@ std::shared_ptr<sqlite3> Open(const std::filesystem::path& file) {
     sqlite3_busy_timeout(database, 2000);
     Execute(database, "PRAGMA journal_mode=WAL");
     Execute(database, "PRAGMA synchronous=FULL");
+    // Every save rewrites the whole tree: the journal is folded back into the file every few of them and cut back to
+    // a bounded size, or it would grow to many times the tree.
+    Execute(database, "PRAGMA wal_autocheckpoint=64");
+    Execute(database, "PRAGMA journal_size_limit=524288");
     Execute(database, "CREATE TABLE IF NOT EXISTS tree (id INTEGER PRIMARY KEY CHECK (id = 1), json TEXT NOT NULL)");
     return connection;
 }
