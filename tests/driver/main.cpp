@@ -45,6 +45,11 @@ int main(int argc, char** argv) try {
     app.add_option(
         "--sheets", sheetServer,
         "The address that the configuration tables are downloaded from: ADDRESS/Version and ADDRESS/<table>");
+    app.add_option("--log-size", options.logFileBytes, "The size past which game.log moves to game.previous.log")
+        ->capture_default_str();
+    app.add_option("--journal-size", options.journalBytes,
+                   "The size past which a stand-in's journal keeps only its newest lines, within half of it")
+        ->capture_default_str();
     app.add_flag("--verbose", options.verbose, "Print the whole log, not only warnings and errors");
     app.add_flag("--durable", options.durableSaves, "Flush the disk at every save, as a game in a window does");
     try {

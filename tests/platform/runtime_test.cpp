@@ -134,6 +134,24 @@ TEST_F(Frames, ALogListenerThatThrowsFailsNeitherTheCallbackNorTheOtherListeners
                 testing::HasSubstr("A listener of the log failed: the disk is full"));
 }
 
+// The log takes no more of the disk than its options give: past its size, game.log moves to game.previous.log, and the
+// newest line is always in game.log.
+TEST_F(Frames, TheLogMovesAsideAtTheSizeItIsGiven) {
+    options.logFileBytes = 2000;
+    Restart();
+    const std::string padding(80, '.');
+    // Warnings, which reach the file at once.
+    for (int line = 0; line < 100; ++line) Log::Warning(std::to_string(line) + padding);
+    const std::string current = ReadWholeFile(profile.Path() / "game.log").value_or("");
+    const std::string previous = ReadWholeFile(profile.Path() / "game.previous.log").value_or("");
+    for (const std::string* file : {&current, &previous}) {
+        EXPECT_GT(file->size(), 0u);
+        EXPECT_LE(file->size(), 2000u + 100u);
+    }
+    EXPECT_THAT(current, testing::HasSubstr("] warning: 99" + padding + "\n"));
+    EXPECT_THAT(previous, testing::Not(testing::HasSubstr("] warning: 99")));
+}
+
 // Work beside the frames that fails, as a write to a full disk does, is logged as an error and play goes on: it is no
 // exception that nobody caught, after which the game would quit.
 TEST_F(Frames, WorkBesideTheFramesThatFailsIsAnErrorAndPlayGoesOn) {

@@ -1,6 +1,7 @@
 #include "platform/hosted/stand_in.h"
 #include "platform/hosted/crash_reports.h"
 #include "platform/runtime/executor.h"
+#include "platform/runtime/format.h"
 #include "platform/storage/profile.h"
 #include "support/runtime_test.h"
 
@@ -60,6 +61,46 @@ TEST_F(StandIns, JournalWhatTheyWereGivenALineEach) {
     for (size_t start = 0, end; (end = journal.find('\n', start)) != std::string::npos; start = end + 1)
         given.push_back(Json::Parse(journal.substr(start, end - start)).At("given").AsString());
     EXPECT_EQ(given, (std::vector<std::string>{"first", "second \"quoted\"\nline"}));
+}
+
+// A journal takes no more of the disk than the options give: past its size it keeps its newest whole lines, within
+// half of it, and a journal left larger by an earlier launch is cut at its first new line.
+TEST_F(StandIns, AJournalPastItsSizeKeepsItsNewestLines) {
+    options.journalBytes = 1000;
+    Restart();
+    const auto given = [] {
+        std::vector<std::string> lines;
+        for (const std::string& line : Split(ProfileFiles::Read(StandIn::JournalFile("echo")).value_or(""), '\n'))
+            if (!line.empty()) lines.push_back(Json::Parse(line).At("given").AsString());
+        return lines;
+    };
+    const auto numbered = [](int first, int last) {
+        std::vector<std::string> lines;
+        for (int number = first; number <= last; ++number) lines.push_back("entry " + std::to_string(number));
+        return lines;
+    };
+    {
+        EchoStandIn echo;
+        for (int number = 0; number < 100; ++number) {
+            echo.Ask("entry " + std::to_string(number));
+            EXPECT_LE(ProfileFiles::Read(StandIn::JournalFile("echo"))->size(), 1000u);
+        }
+    }
+    const std::vector<std::string> kept = given();
+    ASSERT_GE(kept.size(), 5u);
+    EXPECT_EQ(kept, numbered(100 - static_cast<int>(kept.size()), 99));
+    EXPECT_GE(ProfileFiles::Read(StandIn::JournalFile("echo"))->size(), 400u);
+
+    std::string large;
+    for (int number = 0; number < 200; ++number)
+        large += R"({"frame":0,"what":"Ask","given":"old"})"
+                 "\n";
+    ProfileFiles::Write(StandIn::JournalFile("echo"), large);
+    Restart();
+    EchoStandIn echo;
+    echo.Ask("new");
+    EXPECT_LE(ProfileFiles::Read(StandIn::JournalFile("echo"))->size(), 500u);
+    EXPECT_EQ(given().back(), "new");
 }
 
 // A journal or a state that cannot be written, as on a full disk, is said once in the log, and what the stand-in is

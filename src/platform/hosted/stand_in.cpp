@@ -1,9 +1,13 @@
 #include "platform/hosted/stand_in.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/device/device.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/log.h"
+#include "platform/runtime/runtime.h"
 #include "platform/runtime/scheduler.h"
 #include "platform/storage/profile.h"
 
@@ -73,8 +77,31 @@ void StandIn::Journal(std::string_view what, Json given) const {
     line.Set("frame", Time::Frame());
     line.Set("what", what);
     line.Set("given", std::move(given));
-    Tolerate(_isJournalFailing, JournalFile(_name),
-             [&] { ProfileFiles::Append(JournalFile(_name), line.Dump() + "\n"); });
+    const std::string file = JournalFile(_name);
+    const std::string text = line.Dump() + "\n";
+    Tolerate(_isJournalFailing, file, [&] {
+        if (!_journalBytes) {
+            std::error_code missing;
+            const auto bytes = std::filesystem::file_size(ProfileFiles::PathOf(file), missing);
+            _journalBytes = missing ? 0 : bytes;
+        }
+        ProfileFiles::Append(file, text);
+        *_journalBytes += text.size();
+        if (*_journalBytes > Runtime::Options().journalBytes) KeepNewestLines(file);
+    });
+}
+
+// A service keeps what it was given for as long as it likes; the journal that stands in for it here must not fill the
+// device, so past its size it keeps the newest whole lines within half of it.
+void StandIn::KeepNewestLines(const std::string& file) const {
+    const std::string journal = ProfileFiles::Read(file).value_or("");
+    size_t start = journal.size() - std::min<size_t>(journal.size(), Runtime::Options().journalBytes / 2);
+    if (start > 0) {
+        const size_t end = journal.find('\n', start - 1);
+        start = end == std::string::npos ? journal.size() : end + 1;
+    }
+    ProfileFiles::Write(file, std::string_view(journal).substr(start));
+    _journalBytes = journal.size() - start;
 }
 
 }  // namespace Platform

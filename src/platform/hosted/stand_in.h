@@ -1,10 +1,13 @@
 // The base of the local stand-ins for hosted services. A stand-in does the service's job on this machine: it keeps its
 // state in the profile, answers on a later frame, and can be told to fail, cancel, stall or go offline. Each is a
 // service of the runtime: Runtime::Get<LocalRemoteConfig>().SetMode(StandIn::Mode::Stalled). What it was given goes to
-// a journal, hosted/<name>.jsonl, one JSON object a line, which tests and people read; never put a secret in it.
+// a journal, hosted/<name>.jsonl, one JSON object a line and only the newest past a size, which tests and people read;
+// never put a secret in it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +50,7 @@ protected:
     void SaveState(const Json& state) const;
 
     // Appends {"frame":..., "what":..., "given":...} to the journal. A journal that cannot be written is said once in
-    // the log, and fails nothing.
+    // the log, and fails nothing. Past RuntimeOptions::journalBytes it keeps only its newest lines.
     void Journal(std::string_view what, Json given = {}) const;
     const std::string& Name() const { return _name; }
 
@@ -60,12 +63,15 @@ private:
     void Serve(const Request& request);
     // Runs `write`; one that fails is said once in the log, until one succeeds again.
     void Tolerate(bool& failing, const std::string& file, const std::function<void()>& write) const;
+    void KeepNewestLines(const std::string& file) const;
 
     std::string _name;
     Mode _mode = Mode::Working;
     std::vector<Request> _stalled;
     mutable bool _isJournalFailing = false;
     mutable bool _isStateFailing = false;
+    // The journal's size as last written; unknown until then.
+    mutable std::optional<uintmax_t> _journalBytes;
 };
 
 }  // namespace Platform

@@ -15,16 +15,15 @@
 namespace Platform {
 namespace {
 
-constexpr std::streamoff kMaxFileBytes = 1 << 20;
-
-// Writes game.log, which moves to game.previous.log at each launch and whenever it is full.
+// Writes game.log, which moves to game.previous.log at each launch and whenever it is past the size that the runtime's
+// options give.
 class LogFile {
 public:
     void Append(const std::string& line, bool flush) {
-        if (!_opened || _bytes > kMaxFileBytes) Rotate();
+        if (!_opened || _bytes > Runtime::Options().logFileBytes) Rotate();
         if (!_file) return;
         std::fputs(line.c_str(), _file.get());
-        _bytes += static_cast<std::streamoff>(line.size());
+        _bytes += line.size();
         if (flush) std::fflush(_file.get());
     }
 
@@ -48,7 +47,7 @@ private:
     }
 
     std::unique_ptr<FILE, decltype(&std::fclose)> _file{nullptr, std::fclose};
-    std::streamoff _bytes = 0;
+    std::uintmax_t _bytes = 0;
     bool _opened = false;
 };
 

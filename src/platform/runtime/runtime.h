@@ -36,6 +36,10 @@ struct RuntimeOptions {
     std::filesystem::path cloudDatabase;
     // Saves outlast a power cut, at the cost of a disk flush each, as they always do with a window.
     bool durableSaves = false;
+    // game.log moves to game.previous.log once it is past this size, so the log takes at most about twice as much.
+    std::uintmax_t logFileBytes = 512 * 1024;
+    // Past this size, a local stand-in's journal keeps only its newest lines, within half as much.
+    std::uintmax_t journalBytes = 64 * 1024;
     bool logToTerminal = false;
     // Plain log lines reach the terminal too, besides warnings and errors.
     bool verbose = false;
