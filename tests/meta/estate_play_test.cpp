@@ -852,6 +852,32 @@ TEST_F(Estate, ASeasonLookThatIsOnlyTriedIsTakenBackOnClosing) {
     EXPECT_FALSE(driver.FindVisible("SelectButton"));
 }
 
+// The scene of a season's look hides the HUD with one request. Closed while the camera still moves to the decor, as a
+// quick second tap on the HUD's button does, it gives back nothing that it never took and stays closed; shown twice,
+// one close gives the HUD back.
+TEST_F(Estate, TheSeasonLookSceneHidesTheHudOnceAndGivesItBack) {
+    AlternativeDecorZoneItemData& decor = *Pack("BP5")->AsAlternative();
+    decor.CollectedVariationIndexes = {1, 2};
+    decor.IsAvailable = true;
+    AlternativeDecorSceneManager& scene = *Game().alternativeDecorScene;
+    StartFlow(scene.ShowDecorScene(false, "BP5"));
+    driver.Wait(0.1);
+    StartFlow(scene.CloseDecorScene());
+    driver.Wait(2);
+    EXPECT_TRUE(driver.FindVisible("PlayButton"));
+    EXPECT_FALSE(driver.FindVisible("SelectButton"));
+    EXPECT_TRUE(Item("Path").Hud()->ToDoStarButton().IsActiveSelf());
+
+    StartFlow(scene.ShowDecorScene(false, "BP5"));
+    driver.Wait(2);
+    StartFlow(scene.ShowDecorScene(true, "BP5"));
+    driver.Wait(2);
+    EXPECT_FALSE(driver.FindVisible("PlayButton"));
+    StartFlow(scene.CloseDecorScene());
+    driver.Wait(2);
+    EXPECT_TRUE(driver.FindVisible("PlayButton"));
+}
+
 TEST_F(Estate, ARoomOpensWithoutTheDecorsThatTheSheetHasLost) {
     auto& sheet = Game().serverData->GetData<MetaSceneDecorServerDataContainer>();
     auto rows = sheet.MetaSceneServerDataItems();

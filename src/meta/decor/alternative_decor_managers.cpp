@@ -31,20 +31,33 @@ void AlternativeDecorSceneManager::RefreshAvailability() {
     _isDecorSceneAvailable = _services.metaSceneData.HasAnyCollectedAlternativeDecor();
 }
 
+// The scene hides the HUD with one request, however often it is shown, and gives it back once. The camera takes a
+// while to reach the decor: a scene closed meanwhile stays closed when the camera gets there, and nothing is given back
+// that was never taken.
 CommandPtr AlternativeDecorSceneManager::ShowDecorScene(bool isForce, const std::string& decorId) {
+    const DecorPackPtr pack = _services.metaSceneData.GetDecorInformationPack(decorId);
     return Consecutive({
+        Action(Bind([this] { _isSceneWanted = true; })),
         SetAlternativeDecorButtonsState(!isForce),
-        _services.bridge.FocusOnDecor(_services.metaSceneData.GetDecorInformationPack(decorId), true),
-        _services.hudVisibility.Increase(kHudRequest),
-        Action(Bind([this] { _services.sceneState.SetAlternativeSceneState(true); })),
-        _services.todoList.ChangeToDoStarsVisibility(false),
+        _services.bridge.FocusOnDecor(pack, true),
+        Lazy(Bind([this]() -> CommandPtr {
+            if (!_isSceneWanted) return nullptr;
+            return Consecutive({
+                std::exchange(_isHudHidden, true) ? nullptr : _services.hudVisibility.Increase(kHudRequest),
+                Action(Bind([this] { _services.sceneState.SetAlternativeSceneState(true); })),
+                _services.todoList.ChangeToDoStarsVisibility(false),
+            });
+        })),
     });
 }
 
 CommandPtr AlternativeDecorSceneManager::CloseDecorScene() {
     return Consecutive({
+        Action(Bind([this] { _isSceneWanted = false; })),
         SetAlternativeDecorButtonsState(false),
-        _services.hudVisibility.Decrease(kHudRequest),
+        Lazy(Bind([this]() -> CommandPtr {
+            return std::exchange(_isHudHidden, false) ? _services.hudVisibility.Decrease(kHudRequest) : nullptr;
+        })),
         Action(Bind([this] {
             _services.sceneState.SetAlternativeSceneState(false);
             _isSceneOpened = false;

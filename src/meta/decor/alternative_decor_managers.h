@@ -77,6 +77,10 @@ private:
     std::vector<Ref<AlternativeDecorSelectionButton>> _alternativeDecorButtons;
     UpdatingValue<bool> _isDecorSceneAvailable;
     bool _isSceneOpened = false;
+    // Shown and not closed since.
+    bool _isSceneWanted = false;
+    // The scene's request to hide the HUD is raised.
+    bool _isHudHidden = false;
 };
 
 }  // namespace Tidewater
