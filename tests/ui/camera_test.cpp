@@ -1,5 +1,7 @@
 #include "ui/camera/camera_controller.h"
 
+#include "platform/animation/figure.h"
+#include "platform/render/camera.h"
 #include "platform/runtime/screen.h"
 #include "ui/ui_test.h"
 
@@ -85,6 +87,59 @@ TEST_F(CameraRig, BriskSwipesPanANarrowRoomToItsEdgeOnEveryShape) {
         EXPECT_NEAR(X(), -edge, 0.05f);
         EXPECT_TRUE(rig.IsCameraInside());
     }
+}
+
+// A story's zoom about the middle of the view steps aside so that whoever the new view shows in part stands whole in
+// it, and keeps the plain zoom where nothing it may do holds them all.
+TEST_F(CameraRig, AStorysZoomsKeepWholeWhomeverTheyShowInPart) {
+    // One whose figure's right or left side stands at `x`.
+    const auto person = [](float x, bool byRight) -> Figure& {
+        Figure& figure = Node::Create("Person").AddComponent<Figure>();
+        figure.SetFigure("Characters/Ashley/Front");
+        const Rect box = figure.WorldBounds();
+        figure.GetNode().SetPosition(Vec2(x - (byRight ? box.max.x : box.min.x), -1));
+        return figure;
+    };
+    const auto view = [this] { return rig.Camera().WorldRect(); };
+    const auto whole = [&view](const Figure& figure) {
+        const Rect box = figure.WorldBounds();
+        return view().Contains(box.min) && view().Contains(box.max);
+    };
+    const auto shows = [&view](const Figure& figure) { return !view().Intersection(figure.WorldBounds()).IsEmpty(); };
+    const float zoomedIn = Lerp(ICameraController::ZoomMinSize, ICameraController::ZoomMaxSize, 0.11f);
+    const float nearEdge = zoomedIn * 9 / 16;
+    const float farEdge = 6.3f * 9 / 16;
+    RunFrames(2);
+
+    // In: one whole in the wider view, whom the nearer one would cut at its right edge.
+    Figure& right = person(farEdge - 0.05f, true);
+    ASSERT_TRUE(whole(right));
+    StartFlow(rig.DOZoomKeepingWhole(zoomedIn, 0.5f));
+    RunSeconds(0.6);
+    EXPECT_NEAR(rig.CameraOrthographicSize(), 6.045f, 1e-3);
+    EXPECT_TRUE(whole(right)) << "at x " << X();
+
+    // Out: one beyond the left edge of the nearer view, whom the wider one would cut.
+    right.GetNode().SetActive(false);
+    rig.GetNode().SetPosition(Vec3(0));
+    Figure& left = person(-nearEdge - 0.05f, true);
+    ASSERT_FALSE(shows(left));
+    StartFlow(rig.DOZoomKeepingWhole(6.3f, 0.5f));
+    RunSeconds(0.6);
+    EXPECT_NEAR(rig.CameraOrthographicSize(), 6.3f, 1e-3);
+    EXPECT_TRUE(whole(left)) << "at x " << X();
+
+    // Two cut at both sides of the nearer view, which would have to be wider than the present one to hold them: the
+    // plain zoom, about the middle.
+    rig.GetNode().SetPosition(Vec3(0));
+    left.GetNode().SetPosition(Vec2(0));
+    left.GetNode().SetPosition(Vec2(-nearEdge - left.WorldBounds().Center().x, -1));
+    Figure& other = person(0, true);
+    other.GetNode().SetPosition(Vec2(nearEdge - other.WorldBounds().Center().x, -1));
+    StartFlow(rig.DOZoomKeepingWhole(zoomedIn, 0.5f));
+    RunSeconds(0.6);
+    EXPECT_NEAR(rig.CameraOrthographicSize(), 6.045f, 1e-3);
+    EXPECT_NEAR(X(), 0, 1e-3);
 }
 
 TEST_F(CameraRig, StandsStillUnderAStoryABlockerAndAPopup) {

@@ -137,7 +137,11 @@ CommandPtr StorylineManager::GetStorylineStartCommand() {
         })),
         Parallel({
             _services.hudVisibility.Increase(kBlockerSource),
-            Lazy(Bind([this] { return _services.camera.DOZoomWithPercent(kCameraZoomPercent, kZoomSeconds); })),
+            Lazy(Bind([this] {
+                const float size =
+                    Lerp(ICameraController::ZoomMinSize, ICameraController::ZoomMaxSize, kCameraZoomPercent);
+                return _services.camera.DOZoomKeepingWhole(size, kZoomSeconds);
+            })),
         }),
     });
 }
@@ -145,7 +149,7 @@ CommandPtr StorylineManager::GetStorylineStartCommand() {
 CommandPtr StorylineManager::GetStorylineEndCommand() {
     return Parallel({
         _services.hudVisibility.Decrease(kBlockerSource),
-        Lazy(Bind([this] { return _services.camera.ZoomOutToDefaultState(kZoomSeconds); })),
+        Lazy(Bind([this] { return _services.camera.ZoomOutToDefaultStateKeepingWhole(kZoomSeconds); })),
         Action(Bind([this] {
             if (_storiesStarted > 0) --_storiesStarted;
             OnStorylineComplete();

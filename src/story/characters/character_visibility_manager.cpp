@@ -1,6 +1,7 @@
 #include "story/characters/character_visibility_manager.h"
 
 #include "core/commands/flow.h"
+#include "platform/animation/figure.h"
 #include "story/actions/storyline_data.h"
 #include "story/characters/character_state_data_manager.h"
 #include "story/characters/characters_container.h"
@@ -61,8 +62,11 @@ CommandPtr CharacterVisibilityManager::GetShowCommand(AICharacter2DControl& char
     AICharacter2DControl* who = &character;
     const std::optional<Vec3> point =
         data.PointId.empty() ? std::nullopt : _customNavigationItemsContainer->FindPosition(data.PointId);
+    // On the one who comes, and whole, with whoever the view shows beside them.
     const auto focus = who->Bind([who, camera = &_cameraController, cameraMoveDuration] {
-        return camera->DOMove(who->Position(), cameraMoveDuration);
+        const auto* figure = who->GetNode().GetComponentInChildren<Figure>();
+        return camera->DOMoveKeepingWhole(who->Position(), cameraMoveDuration, 0, 0,
+                                          figure ? figure->WorldBounds() : Rect{});
     });
     return Consecutive({
         who->SetSkeletonAnimationColor(false, true),

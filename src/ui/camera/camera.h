@@ -27,9 +27,14 @@ public:
     virtual CommandPtr DOZoom(float targetSize, float duration, float accuracy = 100, Callback callback = {}) = 0;
     // 0 is the nearest and 1 the widest.
     virtual CommandPtr DOZoomWithPercent(float zoomPercent, float duration, Callback callback = {}) = 0;
+    // DOZoom about the middle of the view, which steps aside, and zooms out again where it must, so that nobody whom
+    // the zoomed view would show in part stands cut by its edge.
+    virtual CommandPtr DOZoomKeepingWhole(float targetSize, float duration) = 0;
     virtual CommandPtr FocusOnDefaultCenter(float duration) = 0;
     virtual CommandPtr ZoomToPoint(Vec2 pointOfInterest, float size) = 0;
     virtual CommandPtr ZoomOutToDefaultState(float duration) = 0;
+    // The same, keeping whole whoever the wider view comes to show in part.
+    virtual CommandPtr ZoomOutToDefaultStateKeepingWhole(float duration) = 0;
     // The share of the screen's height, from its bottom, that a chat of one or two lines covers.
     static constexpr float kChatPanelShare = 0.3f;
     // Moves towards `focus` as far as keeps the whole of `cast` (world bounds) in the part of the view that a chat

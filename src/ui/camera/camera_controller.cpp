@@ -253,6 +253,43 @@ CommandPtr CameraController::DOZoomWithPercent(float zoomPercent, float duration
     return Lazy(Bind([=, this] { return DOZoom(Lerp(ZoomMinSize, ZoomMaxSize, zoomPercent), duration, 1, callback); }));
 }
 
+CommandPtr CameraController::DOZoomKeepingWhole(float targetSize, float duration) {
+    if (!_cameraData.IsZoomChangeable) return Action();
+    return Lazy(Bind([=, this]() -> CommandPtr {
+        const float size = targetSize * ScreenCorrection();
+        const Vec2 middle = _camera->WorldRect().Center();
+        const Vec2 half(Screen::Aspect() * size, size);
+        Rect view{middle - half, middle + half};
+        Rect cast{middle, middle};
+        // Whoever the zoomed view shows in part joins those it frames, and the view that frames them may show another
+        // in part: a few rounds settle it.
+        for (int round = 0; round < 3; ++round) {
+            Rect grown = cast;
+            for (const Node* root : Scene::Roots()) {
+                for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
+                    if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
+                    const Rect box = figure->WorldBounds();
+                    if (view.Intersection(box).IsEmpty()) continue;
+                    grown = {glm::min(grown.min, box.min), glm::max(grown.max, box.max)};
+                }
+            }
+            if (grown.min == cast.min && grown.max == cast.max) break;
+            cast = grown;
+            const auto [framedSize, centre] = GetFraming(middle, cast, 0, 0, size);
+            const Vec2 framedHalf(Screen::Aspect() * framedSize, framedSize);
+            view = {centre - framedHalf, centre + framedHalf};
+        }
+        // It zooms no further out than it stands, or than it was asked to: where that cannot hold them all, the zoom
+        // is the plain one.
+        const auto [framedSize, centre] = GetFraming(middle, cast, 0, 0, size);
+        if (framedSize > std::max(size, CameraOrthographicSize()) + 1e-3f) return DOZoom(targetSize, duration);
+        return Parallel({
+            glm::distance(centre, middle) > 1e-3f ? DOMove(Vec3(centre, GetNode().Position().z), duration) : nullptr,
+            DOZoom(framedSize / ScreenCorrection(), duration),
+        });
+    }));
+}
+
 CommandPtr CameraController::FocusOnDefaultCenter(float duration) {
     return Lazy(Bind([this, duration] {
         return Parallel({DOMove(_cameraData.DefaultPosition, duration), ZoomOutToDefaultState(duration)});
@@ -263,16 +300,20 @@ CommandPtr CameraController::ZoomOutToDefaultState(float duration) {
     return Lazy(Bind([this, duration] { return DOZoom(_cameraData.TargetOrthographicSize, duration); }));
 }
 
+CommandPtr CameraController::ZoomOutToDefaultStateKeepingWhole(float duration) {
+    return Lazy(Bind([this, duration] { return DOZoomKeepingWhole(_cameraData.TargetOrthographicSize, duration); }));
+}
+
 CommandPtr CameraController::ZoomToPoint(Vec2 pointOfInterest, float size) {
     return Lazy(Bind([=, this] {
         return Parallel({DOMove(Vec3(pointOfInterest, _cameraData.DefaultPosition.z), 1), DOZoom(size, 1)});
     }));
 }
 
-std::pair<float, Vec2> CameraController::GetFraming(Vec2 focus, Rect cast, float coveredBelow,
-                                                    float coveredAbove) const {
+std::pair<float, Vec2> CameraController::GetFraming(Vec2 focus, Rect cast, float coveredBelow, float coveredAbove,
+                                                    std::optional<float> least) const {
     const float aspect = Screen::Aspect();
-    float size = CameraOrthographicSize();
+    float size = least.value_or(CameraOrthographicSize());
     if (_cameraData.IsZoomChangeable) {
         const float wide = (cast.Width() + 2 * kFramingMargin) / (2 * aspect);
         const float tall = (cast.Height() + 2 * kFramingMargin) / (2 * (1 - coveredBelow - coveredAbove));

@@ -45,18 +45,21 @@ public:
                       Ease ease = Ease::Linear) override;
     CommandPtr DOZoom(float targetSize, float duration, float accuracy = 100, Callback callback = {}) override;
     CommandPtr DOZoomWithPercent(float zoomPercent, float duration, Callback callback = {}) override;
+    CommandPtr DOZoomKeepingWhole(float targetSize, float duration) override;
     CommandPtr FocusOnDefaultCenter(float duration) override;
     CommandPtr ZoomToPoint(Vec2 pointOfInterest, float size) override;
     CommandPtr ZoomOutToDefaultState(float duration) override;
+    CommandPtr ZoomOutToDefaultStateKeepingWhole(float duration) override;
     CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare,
                        float coveredAbove = 0) override;
     CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
                                    float coveredAbove = 0) override;
     CommandPtr DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow = kChatPanelShare,
                                   float around = 0, Rect alsoWhole = {}) override;
-    // The size and the rig position that frame `cast` so; DOFrame goes there.
+    // The size and the rig position that frame `cast` so; DOFrame goes there. The size is no smaller than `least`, or
+    // than the present one.
     std::pair<float, Vec2> GetFraming(Vec2 focus, Rect cast, float coveredBelow = kChatPanelShare,
-                                      float coveredAbove = 0) const;
+                                      float coveredAbove = 0, std::optional<float> least = std::nullopt) const;
     void SetFollowTargetData(std::optional<CommonCameraFollowTargetData> data) override { _followTargetData = data; }
     bool IsFollowing() const { return _followTargetData.has_value(); }
 
