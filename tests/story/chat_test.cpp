@@ -1,9 +1,12 @@
+#include <map>
+
 #include "core/analytics/analytics.h"
 #include "core/localization/language_manager.h"
 #include "locations/location_change_manager.h"
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/render/draw_list.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
@@ -383,6 +386,98 @@ TEST_F(ChatTest, TheCallersPicturesNeverOverlap) {
         }
         CloseChat();
     }
+}
+
+// A chat of a line rests at the foot of the screen, within the share of it that the camera leaves for a chat's panel
+// below those who speak, so that a short chat covers nobody the shot frames above it: at 9:16, 9:20 and 3:4.
+TEST_F(ChatTest, AOneLineChatStaysWithinThePanelsShareOfTheScreen) {
+    int round = 0;
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        Play({Lines("short" + std::to_string(++round), 1)});
+        driver.Wait(1);
+        int shown = 0;
+        for (const Node* block : driver.FindVisible("Column")->Require("Content").Children()) {
+            if (!block->IsActiveSelf()) continue;
+            ++shown;
+            float top = ScreenRect(*block).max.y;
+            for (const char* part : {"Speak", "Speaker"}) {
+                if (const Node* node = block->Find(part); node && node->IsActiveInHierarchy())
+                    top = std::max(top, ScreenRect(*node).max.y);
+            }
+            // Screen rectangles have y up.
+            EXPECT_LE(top, ICameraController::kChatPanelShare * screen.y + 0.5f) << screen.x << "x" << screen.y;
+        }
+        EXPECT_EQ(shown, 1);
+        TapChat();
+        CloseChat();
+    }
+}
+
+// Nothing of the stack is drawn over the skip and tap pills at the screen's foot, while a bubble comes in and pushes
+// the others up as much as once it rests, and nothing of it is cut but by the foot it rises from, when read a line at a
+// time and when skipped: at 9:16, 9:20 and 3:4.
+TEST_F(ChatTest, TheStackKeepsClearOfThePillsAtTheFoot) {
+    // Each fault once, at the first frame it is seen.
+    std::map<std::string, int> faults;
+    const auto lookAtPills = [&](const std::string& when, int frame) {
+        const Node* column = driver.FindVisible("Column");
+        if (!column) return;
+        std::vector<std::pair<const char*, Rect>> pills;
+        for (const char* name : {"ChatSkipButton", "TapHint"}) {
+            if (const Node* pill = driver.FindVisible(name)) pills.emplace_back(name, ScreenRect(*pill));
+        }
+        for (const DrawItem& item : BuildDrawList(&column->Require("Content"))) {
+            const Node& node = item.drawable->GetNode();
+            if (item.alpha < 0.01f) continue;
+            const Rect whole = ScreenRect(node);
+            Rect drawn = whole;
+            if (item.clip) drawn = drawn.Intersection(WorldToScreenFor(node).Apply(*item.clip));
+            // Cut only by the foot, as it rises into the column, and by the screen's sides, as it slides in: screen
+            // rectangles have y up.
+            if (!drawn.IsEmpty() && drawn.max.y < whole.max.y - 1)
+                faults.emplace(
+                    Format("{0}: {1} cut at {2} px from the foot", when, node.Name(), static_cast<int>(drawn.max.y)),
+                    frame);
+            for (const auto& [name, pill] : pills) {
+                const Rect over = drawn.Intersection(pill);
+                if (!drawn.IsEmpty() && over.Width() >= 1 && over.Height() >= 1)
+                    faults.emplace(Format("{0}: {1} over the {2}", when, node.Name(), name), frame);
+            }
+        }
+    };
+    const std::vector<std::string> keys = {"Block0_1_2", "Block55_1_2", "Block0_1_3", "Block35_1_2"};
+    std::vector<ChatBlockData> blocks;
+    for (int i = 0; i < 8; ++i) {
+        blocks.push_back({.Side = i % 2 == 0 ? DialogUnitItemSide::Right : DialogUnitItemSide::Left,
+                          .AppearType = BlockAppearType(i % 3),
+                          .CharacterName = i % 2 == 0 ? CharactersName::Zezez : CharactersName::Grandpa,
+                          .BlockData = ToJsonText(
+                              ChatTextBlockData{.LocalizationKey = keys[i % keys.size()], .EmotionKey = "Happy"})});
+    }
+    int round = 0;
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        const std::string shape = Format("{0}x{1}", screen.x, screen.y);
+        for (const bool skips : {false, true}) {
+            Play({{"lines" + std::to_string(++round), {blocks}}});
+            for (size_t line = 1; line <= (skips ? 2 : blocks.size()); ++line) {
+                const std::string when =
+                    line == 2 && skips ? shape + ", skipped" : Format("{0}, line {1}", shape, line);
+                for (int frame = 0; frame < 60; ++frame) {
+                    driver.Wait(1.0 / 60);
+                    lookAtPills(when, frame);
+                }
+                if (line == 1 && skips) {
+                    driver.Tap("ChatSkipButton");
+                } else if (!skips) {
+                    TapChatArea(driver);
+                }
+            }
+            CloseChat();
+        }
+    }
+    for (const auto& [fault, frame] : faults) ADD_FAILURE() << fault << ", from frame " << frame;
 }
 
 // However long a chat, the bubbles on the screen are its newest lines, in the order they were said, read a line at a

@@ -25,6 +25,9 @@ constexpr float kMaxColumnWidth = 1080;
 constexpr float kStackTopMargin = 24;
 // A bubble of a line or two with its portrait, and the gap under it.
 constexpr float kLineHeight = 304;
+// The least height above the column's foot that the camera keeps clear of those who speak: a short chat's bubble rests
+// well under it.
+constexpr float kFramedHeight = 680;
 
 template <class T>
 T Read(const ChatBlockData& block, const char* failure) {
@@ -250,9 +253,10 @@ void ChatContainerItem::UpdateCallers(DialogUnitItemSide speakingSide, bool isFi
 
 float ChatContainerItem::GetStackHeight(int lines) const {
     const Node& column = _scrollRect->GetNode();
-    const float foot = column.AnchoredPosition().y;
+    const float foot = (column.WorldRect().min.y - GetNode().WorldRect().min.y) / Canvas::ScaleFactor();
     const float highest = kHighestStackShare * Canvas::kHeight - kStackTopMargin;
-    return std::min(std::max(foot + column.Size().y, foot + kLineHeight * static_cast<float>(lines)), highest);
+    return std::min(foot + std::max({column.Size().y, kFramedHeight, kLineHeight * static_cast<float>(lines)}),
+                    highest);
 }
 
 // Under a roof the first bubbles come to rest below it too, and the stack begins to scroll sooner.

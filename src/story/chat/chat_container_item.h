@@ -46,9 +46,10 @@ public:
     void FullFillChat();
     void ShowContinueButton(bool hasDelay);
 
-    // How far above the screen's foot, in canvas units, the stack of bubbles of a chat of that many lines reaches once
-    // they are all shown: the first bubble comes in at the column's top, and later ones push the stack up, to no more
-    // than `kHighestStackShare` of a 9:16 screen's height, above which its oldest bubbles fade out.
+    // How far above the screen's foot, in canvas units, the camera keeps clear of those who speak in a chat of that
+    // many lines: each bubble comes to rest at the column's foot, above the pills, and pushes those before it up, to no
+    // more than `kHighestStackShare` of a 9:16 screen's height, above which its oldest bubbles fade out. A short chat
+    // is framed as high as a chat of a few lines, so its bubble stands well below those who speak.
     float GetStackHeight(int lines) const;
     static constexpr float kHighestStackShare = 0.74f;
     // How far above the screen's foot, in its pixels, the newest bubble comes to rest.
@@ -59,6 +60,9 @@ public:
     // For the chat that starts next, and those that its answers lead to, until the panel closes: the stack rises no
     // higher than this, a height on the screen's canvases.
     void SetRoof(float roof) { _roof = roof; }
+    bool HasRoof() const { return _roof.has_value(); }
+    // The chat on the screen, until the panel closes.
+    const std::string& CurrentId() const { return _currentId; }
 
     // When the panel has closed, and no answer has asked for another chat.
     const ISafeAction<>& OnChatComplete() const { return _onChatComplete; }
