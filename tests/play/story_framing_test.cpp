@@ -1,6 +1,7 @@
 // The scripted player reads the whole story on a phone of 9:16, a taller one of 9:20 and a tablet of 3:4. Whenever a
-// line of a chat has come into view and the camera has come to rest, whoever says it, if they stand in the garden,
-// stands inside the screen, clear of the HUD and of the bubbles shown so far; one of the garden's cast who says a
+// line of a chat has come into view and the camera has come to rest, whoever says it, and each of those whose lines are
+// still on the screen, if they stand in the garden, stands inside the screen, clear of the HUD and of the bubbles and
+// portraits shown so far, head, body and feet; one of the garden's cast who says a
 // line there is in the garden to say it. A phone call shows its callers in its
 // header, and a scene's picture that covers the garden shows its own people: their lines are passed over. Whenever a
 // walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and not hidden by
@@ -109,15 +110,16 @@ protected:
         return std::string("speaks but is not in the garden");
     }
 
-    // Says what is wrong with the place of the newest line's speaker, or nothing.
-    std::optional<std::string> Look(const TextBlockItem& line, const Node& content) {
+    // Says what is wrong with the place of the speaker of a line on the screen, or nothing: of the newest line, also
+    // when they are not there to say it.
+    std::optional<std::string> Look(const TextBlockItem& line, const Node& content, bool isNewest = true) {
         auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
         AICharacter2DControl* speaker = people ? people->FindCreated(line.BlockData().CharacterName) : nullptr;
-        if (people && (!speaker || !speaker->IsActiveSelf())) return Absent(line, *people);
+        if (people && (!speaker || !speaker->IsActiveSelf())) return isNewest ? Absent(line, *people) : std::nullopt;
         if (!speaker || !speaker->IsActiveSelf()) return std::nullopt;
         const Figure* figure = speaker->GetNode().GetComponentInChildren<Figure>();
         if (!figure) return std::nullopt;
-        ++measured;
+        if (isNewest) ++measured;
         const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
         const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
         const Vec3 feet = speaker->GetNode().Position();
@@ -276,10 +278,23 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
                                Format("at {0}, from line {1}", where, id));
         }
         if (driver.FindVisible("PhoneHeader")) return;
-        if (const auto fault = Look(*newest, content)) {
-            faults.push_back(Format(
-                "{0} at {1}x{2}, after task {3}: {4} {5}", EnumName(newest->BlockData().CharacterName), Screen::Width(),
-                Screen::Height(), player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), id, *fault));
+        // The newest line's speaker, and each of those whose lines are still on the screen.
+        std::vector<const TextBlockItem*> lines;
+        for (const Node* block : content.Children()) {
+            if (const auto* line = block->IsActiveSelf() ? block->GetComponent<TextBlockItem>() : nullptr)
+                lines.insert(lines.begin(), line);
+        }
+        std::vector<CharactersName> looked;
+        for (const TextBlockItem* line : lines) {
+            const CharactersName who = line->BlockData().CharacterName;
+            if (std::ranges::count(looked, who) > 0) continue;
+            looked.push_back(who);
+            if (const auto fault = Look(*line, content, line == newest)) {
+                faults.push_back(Format("{0} at {1}x{2}, after task {3}: {4} {5}{6}", EnumName(who), Screen::Width(),
+                                        Screen::Height(),
+                                        player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), id,
+                                        line == newest ? "" : "(who said a line above) ", *fault));
+            }
         }
     });
     player.Play();

@@ -76,6 +76,9 @@ private:
     std::vector<const ChatData*> FindAppendedByAnswers(const ChatData& chat) const;
     int LineCountWithAnswers(const ChatData& chat, int depth) const;
     CommandPtr GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove = 0);
+    // Once the camera rests on the speakers of the chat on the screen: its bubbles rise no higher than the lowest of
+    // their feet in view.
+    CommandPtr GetRoofOverSpeakersCommand(const Speakers& speakers, const std::string& chatId);
     // An answer that starts another chat in a fresh column: the camera frames its speakers anew.
     void ReframeForAnswer(const ChatData& answer);
     CommandPtr GetOrdinaryChatCommand(const ChatData& chat);

@@ -47,10 +47,14 @@ Rect CastBounds(const std::vector<Ref<AICharacter2DControl>>& cast, const AIChar
     return bounds;
 }
 
-// On the screen, in pixels from its foot: the lowest waist of those whom the screen shows between a call's header and
-// the foot of the bubbles' column, so that the bubbles leave their faces and bodies in view. None when nobody stands
-// there.
-std::optional<float> LowestWaistInView(const std::vector<AICharacter2DControl*>& cast, float foot, float header) {
+// Of a figure, what the bubbles are to leave in view above them: from its waist up, or the whole figure.
+enum class Clear { Waist, Whole };
+
+// On the screen, in pixels from its foot: the lowest waist, or feet, of those whom the screen shows between a call's
+// header (or the screen's top) and the foot of the bubbles' column, so that the bubbles leave them in view. None when
+// nobody stands there.
+std::optional<float> LowestInView(const std::vector<AICharacter2DControl*>& cast, float foot, float header,
+                                  Clear clear) {
     std::optional<float> lowest;
     const Rect screen{Vec2(0), Vec2(Screen::Width(), Screen::Height())};
     for (const AICharacter2DControl* one : cast) {
@@ -61,8 +65,9 @@ std::optional<float> LowestWaistInView(const std::vector<AICharacter2DControl*>&
         const Rect drawn = toScreen.Apply(figure->WorldBounds());
         // One without a waist, the dog, keeps its middle clear.
         const float waist = figure->HasBone("hips") ? toScreen.Apply(figure->BonePosition("hips")).y : drawn.Center().y;
-        if (drawn.max.x <= screen.min.x || drawn.min.x >= screen.max.x || waist <= foot || waist >= header) continue;
-        lowest = std::min(lowest.value_or(waist), waist);
+        const float kept = clear == Clear::Waist ? waist : drawn.min.y;
+        if (drawn.max.x <= screen.min.x || drawn.min.x >= screen.max.x || kept <= foot || kept >= header) continue;
+        lowest = std::min(lowest.value_or(kept), kept);
     }
     return lowest;
 }
@@ -146,6 +151,22 @@ CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covere
               }));
 }
 
+// A long chat's older bubbles then give way rather than cover those who speak, where the camera could not stand them
+// above all that the chat would stack up. Not over a scene's picture, whose chat has a roof of its own.
+CommandPtr ChatManager::GetRoofOverSpeakersCommand(const Speakers& speakers, const std::string& chatId) {
+    const std::vector<Ref<AICharacter2DControl>> cast(speakers.inOrder.begin(), speakers.inOrder.end());
+    return Action(Bind([this, cast, chatId] {
+        const Ref<ChatContainerItem> panel = _chatContainerItem;
+        if (!panel || !panel->IsActiveSelf() || panel->CurrentId() != chatId || panel->HasRoof()) return;
+        std::vector<AICharacter2DControl*> standing;
+        for (const Ref<AICharacter2DControl>& one : cast) {
+            if (one) standing.push_back(one.Get());
+        }
+        if (const auto feet = LowestInView(standing, panel->GetColumnFoot(), Screen::Height(), Clear::Whole))
+            panel->SetRoof(*feet);
+    }));
+}
+
 CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
     Speakers speakers = FindSpeakers(chat);
     const ParallelPtr turns = Parallel();
@@ -164,7 +185,12 @@ CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
     const float covered = CoveredShare(_chatContainerItem.Get(), LineCountWithAnswers(chat, kDeepestAnswers));
     return Consecutive({
         Delay(0, 4),
-        Parallel({turns, GetFramingCommand(speakers, covered, kChatCameraSeconds), GetChatStartingCommand(chat)}),
+        Parallel({
+            turns,
+            Consecutive({GetFramingCommand(speakers, covered, kChatCameraSeconds),
+                         GetRoofOverSpeakersCommand(speakers, chat.Id)}),
+            GetChatStartingCommand(chat),
+        }),
         // Once a long chat's bubbles are gone, the camera settles where a short one leaves it, with the speakers in
         // the middle of the screen rather than at its top.
         covered > ICameraController::kChatPanelShare
@@ -200,8 +226,8 @@ CommandPtr ChatManager::GetPhoneCallCommand(const ChatData& chat) {
                 const Ref<ChatContainerItem> panel = _chatContainerItem;
                 if (!panel || !_charactersContainer) return;
                 const float pixels = Canvas::ScaleFactor();
-                if (const auto waist = LowestWaistInView(_charactersContainer->Created(), panel->GetColumnFoot(),
-                                                         Screen::Height() - panel->GetHeaderHeight() * pixels))
+                if (const auto waist = LowestInView(_charactersContainer->Created(), panel->GetColumnFoot(),
+                                                    Screen::Height() - panel->GetHeaderHeight() * pixels, Clear::Waist))
                     panel->SetRoof(*waist);
             })),
             GetChatStartingCommand(chat),
