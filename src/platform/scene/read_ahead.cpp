@@ -28,20 +28,6 @@ auto& Readers() {
 class ReadList final : public Object {
 public:
     ReadList() {
-        std::string list;
-        try {
-            if (!Runtime::Options().profile.empty()) list = ProfileFiles::Read(ReadAhead::kFile).value_or("");
-        } catch (const std::exception& error) {
-            Log::Warning(Format("The list of files to read ahead was ignored: {0}", error.what()));
-        }
-        {
-            for (const std::string& line : Split(list, '\n')) {
-                const size_t space = line.find(' ');
-                if (space == line.npos || space + 1 == line.size() || !Readers().contains(line.substr(0, space)))
-                    continue;
-                if (_known.insert(line).second) _kept.push_back(line);
-            }
-        }
         Runtime::OnPhase(Phase::EndOfFrame, Bind(&ReadList::OnFrameEnd));
         Runtime::OnPause().Subscribe(Bind([this](bool isPaused) {
             if (isPaused) Write();
@@ -52,12 +38,16 @@ public:
         std::string line = std::string(kind).append(" ").append(name);
         if (!_read.insert(line).second) return;
         _inOrder.push_back(line);
-        if (_known.insert(line).second) _added.push_back(std::move(line));
+        if (_isKeptRead && _known.insert(line).second) _added.push_back(std::move(line));
     }
 
-    void Start() { _isReading = true; }
+    void Start() {
+        ReadKept();
+        _isReading = true;
+    }
 
-    size_t Waiting() const {
+    size_t Waiting() {
+        ReadKept();
         size_t waiting = 0;
         for (size_t i = _next; i < _kept.size(); ++i) waiting += !_read.contains(_kept[i]) && !_unread.contains(i);
         return waiting;
@@ -66,6 +56,25 @@ public:
     const std::vector<std::string>& InOrder() const { return _inOrder; }
 
 private:
+    // Only when first needed, which a launch's first frame is not.
+    void ReadKept() {
+        if (std::exchange(_isKeptRead, true)) return;
+        std::string list;
+        try {
+            if (!Runtime::Options().profile.empty()) list = ProfileFiles::Read(ReadAhead::kFile).value_or("");
+        } catch (const std::exception& error) {
+            Log::Warning(Format("The list of files to read ahead was ignored: {0}", error.what()));
+        }
+        for (const std::string& line : Split(list, '\n')) {
+            const size_t space = line.find(' ');
+            if (space == line.npos || space + 1 == line.size() || !Readers().contains(line.substr(0, space))) continue;
+            if (_known.insert(line).second) _kept.push_back(line);
+        }
+        for (const std::string& line : _inOrder) {
+            if (_known.insert(line).second) _added.push_back(line);
+        }
+    }
+
     void OnFrameEnd() {
         if (_isReading) ReadSome();
         if (++_frames % kFramesBetweenWrites == 0) Write();
@@ -88,7 +97,9 @@ private:
     }
 
     void Write() {
-        if (Runtime::Options().profile.empty() || (_added.empty() && _unread.empty())) return;
+        if (Runtime::Options().profile.empty()) return;
+        ReadKept();
+        if (_added.empty() && _unread.empty()) return;
         std::vector<std::string> kept;
         for (size_t i = 0; i < _kept.size(); ++i) {
             if (_unread.contains(i)) {
@@ -122,6 +133,7 @@ private:
     // Of _kept, those that did not read.
     std::unordered_set<size_t> _unread;
     size_t _next = 0;
+    bool _isKeptRead = false;
     bool _isReading = false;
     int _frames = 0;
     std::shared_ptr<std::mutex> _writing = std::make_shared<std::mutex>();
