@@ -14,6 +14,7 @@
 #include "guidance/tutorial_manager.h"
 #include "guidance/tutorial_step_controller.h"
 #include "platform/render/image.h"
+#include "platform/runtime/clock.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/widgets/button.h"
@@ -135,9 +136,14 @@ REGISTER_POPUP_STATE(PermanentEventsPopup, Completed, [](PopupSample& game) {
     return EventsSample(game, {Available, Completed});
 });
 REGISTER_POPUP(PermanentEventProgressPopup, [](PopupSample& game) { return ProgressSample(game); });
+// A running event as the player meets it, with two days and some hours of its three to go.
 REGISTER_POPUP_STATE(PermanentEventProgressPopup, InProgress, [](PopupSample& game) {
     using enum PermanentEventCondition;
-    return ProgressSample(game, {Available, InProgress});
+    PermanentEventProgressPopupData data = ProgressSample(game, {Available, InProgress});
+    const DateTime end = Clock::Now().AddDays(2).AddHours(5);
+    data.TimerHandlerUtil =
+        game.Keep(std::make_shared<TimerHandlerUtil>(game.Bind([end] { return end; }), Callback())).get();
+    return data;
 });
 REGISTER_POPUP_STATE(PermanentEventProgressPopup, CanComplete, [](PopupSample& game) {
     using enum PermanentEventCondition;

@@ -14,6 +14,7 @@
 #include "monetization/purchases/pack_item.h"
 #include "platform/animation/figure.h"
 #include "platform/render/image.h"
+#include "platform/runtime/clock.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
@@ -111,9 +112,14 @@ REGISTER_POPUP(BattlePassExtensionPopup,
 REGISTER_POPUP(BattlePassInfoPopup, [](PopupSample& game) {
     return BattlePassInfoPopupData{.AssetsData = SamplePass(game).GetTargetAssetsData(false)};
 });
+// As the game shows it, counting down to the season's start: a day and some hours to go.
 REGISTER_POPUP(BattlePassAnnouncePopup, [](PopupSample& game) {
     auto& pass = SamplePass(game);
-    return BattlePassAnnouncePopupData{.SoundManager = pass.Sound(), .BattlePassId = "CulinaryFestival"};
+    const DateTime start = Clock::Now().AddDays(1).AddHours(7);
+    return BattlePassAnnouncePopupData{
+        .SoundManager = pass.Sound(),
+        .Timer = game.Keep(std::make_shared<TimerHandlerUtil>(game.Bind([start] { return start; }), Callback())).get(),
+        .BattlePassId = "CulinaryFestival"};
 });
 REGISTER_POPUP(BattlePassShowcasePopup,
                [](PopupSample& game) { return ShowcaseSample(game, BattlePassAvailableState::Start); });
