@@ -1,12 +1,18 @@
 // The shop's crystal and coin packs: what each view shows under the experiments, and a purchase through the store.
 #include "offers/shop/currency_market_panel.h"
+
+#include <set>
+
 #include "board/gameplay/board_game_test.h"
 #include "driver/driver.h"
 #include "economy/currencies/currencies_manager.h"
+#include "economy/market/currency_offers.h"
 #include "monetization/purchases/pack_item.h"
 #include "offers/shop/combined_market_manager.h"
 #include "platform/hosted/remote_config_service.h"
+#include "platform/json/mapper.h"
 #include "platform/render/canvas.h"
+#include "platform/runtime/resources.h"
 #include "platform/storage/profile.h"
 #include "platform/text/label.h"
 #include "startup/composition/managers.h"
@@ -53,6 +59,25 @@ TEST_F(CurrencyPacks, ShowTheCataloguesPacksWithTheirFlagsAndPictures) {
         EXPECT_FALSE(Shows(view, "Picture"));
     }
     EXPECT_EQ(views[0]->Offer()._productId, "com.brightfold.tidewater_crystals_2");
+}
+
+// Each place of a panel sells more than the one before it and looks it: no two places share a picture, neither in the
+// still variant nor in the animated one.
+TEST(CurrencyPackPictures, EachPlaceOfAPanelHasAPictureOfItsOwn) {
+    const auto catalogue =
+        FromJsonText<CurrenciesOfferDataContainer>(Resources::Read("settings/CurrenciesOfferDataContainer.json"));
+    for (CurrencyType type : {CurrencyType::HardCurrency, CurrencyType::SoftCurrency}) {
+        const CurrencyOffersDataContainer& panel = catalogue.GetCurrencyOffersContainer(type);
+        std::set<std::string> stills;
+        for (const CurrencyOfferViewData& place : panel._currencyOffersViewData)
+            EXPECT_TRUE(stills.insert(place.Sprite).second) << place.Sprite << " stands at two places";
+        const Json figure = Json::Parse(Resources::Read("figures/" + panel._currencyOffersAnimationData + ".json"));
+        std::set<std::string> animated;
+        for (const Json& part : figure.At("parts").Items())
+            EXPECT_TRUE(animated.insert(part.At("sprite").AsString()).second)
+                << part.At("sprite").AsString() << " stands at two places of " << panel._currencyOffersAnimationData;
+        EXPECT_EQ(animated.size(), panel._currencyOffersViewData.size());
+    }
 }
 
 TEST_F(CurrencyPacks, UnderTheExperimentsShowMoreTheFormerAmountAPictureAndTheReverseOrder) {
