@@ -77,9 +77,12 @@ REGISTER_COMPONENT(WhereToFindPanel);
 REGISTER_COMPONENT(WhereToFindPanelItem);
 REGISTER_COMPONENT(WhatContainPopupItem);
 REGISTER_COMPONENT(WhereToFindPopupItem);
+// At the highest level of the chain that the sample's player has found, as a player who taps it sees the chain: every
+// level up to it found.
 REGISTER_POPUP(MergeRoadmapPopup, [](PopupSample& game) {
-    return MergeRoadmapPopupData{
-        {}, SampleCatalogue(game), game.Get<KeystoneLastUnlockedElementsDataManager>(), UnitType::GardeningTools, 3};
+    auto& found = game.Get<KeystoneLastUnlockedElementsDataManager>();
+    constexpr UnitType kChain = UnitType::GardeningTools;
+    return MergeRoadmapPopupData{{}, SampleCatalogue(game), found, kChain, found.GetUnitLastUnlockedLevel(kChain)};
 });
 REGISTER_POPUP(WhatContainPopup,
                [](PopupSample& game) { return WhatContainPopupData{{}, SampleCatalogue(game), UnitType::DTBLamp}; });
