@@ -206,6 +206,19 @@ TEST_F(Texts, TheGameSpeaksToThePlayerInOneFormInEachLanguage) {
     }
 }
 
+// A dash that opens the second half of a sentence stays on the line of the words before it, held there by a no-break
+// space, so that no line of any language starts with a dash.
+TEST_F(Texts, NoLineStartsWithADashThatJoinsTwoHalvesOfASentence) {
+    std::vector<std::string> languages = kTranslations;
+    languages.push_back("en");
+    for (const std::string& language : languages) {
+        for (const auto& [key, text] : TableOf(language)) {
+            if (text.find(" \u2014") != std::string::npos || text.find(" \u2013") != std::string::npos)
+                ADD_FAILURE() << language << ' ' << key << " may break before its dash: \"" << text << '"';
+        }
+    }
+}
+
 // The marks of the other form are found where they stand, and not in a quotation, a compound or a sentence's start.
 TEST_F(Texts, TheOtherFormIsFoundWhereItStands) {
     const OtherForm french{"fr", {U"vous", U"votre", U"vos"}, {U"ez"}, {U"assez"}};
