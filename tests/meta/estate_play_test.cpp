@@ -65,6 +65,7 @@ struct ChatRecorder final : IChatManager {
         return Action();
     }
     CommandPtr GetChatCommandUnder(const IdRemoteCommandData& data, float) override { return GetChatCommand(data); }
+    CommandPtr GetChatCommandBeside(const IdRemoteCommandData& data, Figure&) override { return GetChatCommand(data); }
     void SetChatItem(ChatContainerItem&, ChatButtonAnimationFactory&) override {}
     void DisposeChatItem() override {}
     void SetCharactersContainer(CharactersContainer&) override {}

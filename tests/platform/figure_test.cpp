@@ -110,6 +110,18 @@ TEST_F(FigureTest, BonesBlendBetweenClipsAndFollowTheNodesUnits) {
     EXPECT_NEAR(maya.LocalBounds().min.y, 0, 0.1f);
 }
 
+// The fall's figure carries the ladder, which its last clip fades out: the camera frames Grandpa on the ground, not the
+// ladder that is no longer drawn.
+TEST_F(FigureTest, BoundsHoldOnlyThePartsThatAreDrawn) {
+    Figure& fall = Make("Scenes/Injury");
+    fall.Play("injure");
+    EXPECT_GT(fall.LocalBounds().Height(), 5);
+    fall.Play("idle_02", true);
+    RunSeconds(0.5);
+    EXPECT_LT(fall.LocalBounds().Height(), 2.5f);
+    EXPECT_GT(fall.LocalBounds().Height(), 0.5f);
+}
+
 TEST_F(FigureTest, SkinAndTintShowInThePicture) {
     Figure& receptionist = Make("Characters/Receptionist");
     const auto picture = [] { return Renderer::Capture({108, 192}); };

@@ -154,11 +154,11 @@ TEST_P(EachScene, KeepsWhoeverSpeaksInItsChatInViewOnEveryShapeOfScreen) {
                 driver.Wait(1.5);
                 const Rect view = Game().camera->Camera().WorldRect();
                 for (const CharactersName name : speakers) {
-                    // A scene may play someone with a figure of its own.
+                    // A scene may play someone with a figure of its own: Grandpa fallen from the ladder too.
                     const AICharacter2DControl* character = people.FindCreated(name);
                     const Figure* speaker = character && character->IsActiveSelf()
                                                 ? character->GetNode().GetComponentInChildren<Figure>()
-                                                : StandIn(EnumName(name));
+                                                : StandIn(name == Grandpa ? "Injury" : EnumName(name));
                     if (!speaker) continue;
                     const Rect figure = speaker->WorldBounds();
                     EXPECT_TRUE(view.Contains(figure.min) && view.Contains(figure.max))

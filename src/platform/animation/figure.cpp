@@ -193,9 +193,10 @@ Rect Figure::LocalBounds() const {
     if (!_data) return {};
     const std::vector<PartPose> pose = Pose(UnitsPerPixel());
     std::optional<Rect> bounds;
+    // Of what is drawn: a part faded out, as a prop put away by a clip, takes no room.
     for (int index : _data->DrawOrder()) {
         const FigurePicture& picture = _data->Picture(_skin, pose[index].sprite);
-        if (!picture.sprite) continue;
+        if (!picture.sprite || pose[index].alpha <= 0) continue;
         const Rect rect = pose[index].toFigure.Apply(picture.rect);
         bounds = bounds ? Rect{glm::min(bounds->min, rect.min), glm::max(bounds->max, rect.max)} : rect;
     }

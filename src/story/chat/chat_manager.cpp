@@ -2,6 +2,7 @@
 
 #include "core/analytics/analytics.h"
 #include "core/commands/flow.h"
+#include "platform/animation/figure.h"
 #include "platform/runtime/clock.h"
 #include "story/chat/chat_container_item.h"
 
@@ -48,6 +49,14 @@ CommandPtr ChatManager::GetChatCommandUnder(const IdRemoteCommandData& data, flo
             if (const Ref<ChatContainerItem> panel = _chatContainerItem) panel->SetRoof(roof);
         })),
         GetChatCommand(data),
+    });
+}
+
+CommandPtr ChatManager::GetChatCommandBeside(const IdRemoteCommandData& data, Figure& standIn) {
+    return Consecutive({
+        Action(Bind([this, standIn = Ref<Figure>(standIn)] { _standIn = standIn; })),
+        GetChatCommand(data),
+        Action(Bind([this] { _standIn = nullptr; })),
     });
 }
 

@@ -6,6 +6,10 @@
 #include "platform/runtime/math.h"
 #include "story/actions/payloads.h"
 
+namespace Platform {
+class Figure;
+}
+
 namespace Tidewater {
 
 class AICharacter2DControl;
@@ -35,6 +39,9 @@ public:
     // The same, over a picture that covers the screen: its bubbles, and those of the chats that its answers lead to,
     // rise no higher than `roof`, a height on the screen's canvases, so that the picture's people stay in view.
     virtual CommandPtr GetChatCommandUnder(const IdRemoteCommandData& data, float roof) = 0;
+    // The same, with a scene's figure that stands in for one of its speakers while the garden hides them: the camera
+    // frames it with the speakers who stand there.
+    virtual CommandPtr GetChatCommandBeside(const IdRemoteCommandData& data, Figure& standIn) = 0;
 };
 
 class ChatManager final : public Object, public IChatManager, public IRemoteCommandSupportable {
@@ -59,6 +66,7 @@ public:
     void RemoveCharactersContainer() override { _charactersContainer = nullptr; }
     CommandPtr GetChatCommand(const IdRemoteCommandData& data) override;
     CommandPtr GetChatCommandUnder(const IdRemoteCommandData& data, float roof) override;
+    CommandPtr GetChatCommandBeside(const IdRemoteCommandData& data, Figure& standIn) override;
 
     RemoteCommandType GetRemoteCommandType() const override { return RemoteCommandType::Chat; }
     CommandPtr GetRemoteCommand(const std::string& json) override;
@@ -98,6 +106,8 @@ private:
     Ref<CharactersContainer> _charactersContainer;
     // The one on the phone, during a call.
     Ref<AICharacter2DControl> _caller;
+    // A scene's figure framed with the speakers, during its chat.
+    Ref<Figure> _standIn;
     DateTime _dialogStartDateTime;
     ConsoleOutDebugLogUtil _debugLogUtil{"ChatManager"};
 };

@@ -36,14 +36,17 @@ Rect FigureBounds(const AICharacter2DControl& character) {
     return figure ? figure->WorldBounds() : Rect{feet, feet};
 }
 
-// Of those who are still in the garden.
-Rect CastBounds(const std::vector<Ref<AICharacter2DControl>>& cast, const AICharacter2DControl& focus) {
+// Of those who are still in the garden, and of a scene's figure that stands in for one whom it hides.
+Rect CastBounds(const std::vector<Ref<AICharacter2DControl>>& cast, const AICharacter2DControl& focus,
+                const Ref<Figure>& standIn) {
     Rect bounds = FigureBounds(focus);
-    for (const Ref<AICharacter2DControl>& one : cast) {
-        if (!one || !one->IsActiveSelf()) continue;
-        const Rect figure = FigureBounds(*one);
+    const auto add = [&bounds](const Rect& figure) {
         bounds = {glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)};
+    };
+    for (const Ref<AICharacter2DControl>& one : cast) {
+        if (one && one->IsActiveSelf()) add(FigureBounds(*one));
     }
+    if (standIn && standIn->GetNode().IsActiveInHierarchy()) add(standIn->WorldBounds());
     return bounds;
 }
 
@@ -145,9 +148,9 @@ CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covere
     const Ref<AICharacter2DControl> focus = speakers.focus;
     const std::vector<Ref<AICharacter2DControl>> cast(speakers.inOrder.begin(), speakers.inOrder.end());
     return If(Bind([focus] { return focus && focus->IsActiveSelf(); }),
-              Bind([this, focus, cast, covered, seconds, coveredAbove] {
-                  return _services.camera.DOFrameKeepingWhole(focus->GetNode().Position(), CastBounds(cast, *focus),
-                                                              seconds, covered, coveredAbove);
+              Bind([this, focus, cast, covered, seconds, coveredAbove, standIn = _standIn] {
+                  return _services.camera.DOFrameKeepingWhole(
+                      focus->GetNode().Position(), CastBounds(cast, *focus, standIn), seconds, covered, coveredAbove);
               }));
 }
 

@@ -57,6 +57,11 @@ CommandPtr CustomAnimationBaseItem::ChatUnlessSkipped(std::string id) {
     return UnlessSkipped(Bind([this, id] { return Services().chat.GetChatCommand({id}); }));
 }
 
+CommandPtr CustomAnimationBaseItem::ChatBesideUnlessSkipped(std::string id, std::string standIn) {
+    return UnlessSkipped(
+        Bind([this, id, standIn] { return Services().chat.GetChatCommandBeside({id}, Require<Figure>(standIn)); }));
+}
+
 CommandPtr CustomAnimationBaseItem::ChatUnderPictureUnlessSkipped(std::string id, std::string picture,
                                                                   std::vector<std::string> waists) {
     return UnlessSkipped(Bind([this, id, picture, waists] {

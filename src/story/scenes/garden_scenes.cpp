@@ -168,7 +168,8 @@ class SteveInjuredAnimationItem final : public GardenAnimationItem {
                 Services().camera.DOMove(Steve().GetNode().Position(), kCameraSeconds),
                 Do([this] { Fall(); }),
                 Delay(5.2f),
-                ChatUnlessSkipped("98"),
+                // Grandpa speaks from the ground, where the scene's figure stands in for him.
+                ChatBesideUnlessSkipped("98", "Injury"),
                 Do([this] { Character(Grandpa).SetActive(true); }),
                 Hide("Injury"),
             },
