@@ -145,9 +145,10 @@ class StoryWriter:
                      "duration": THOUGHT_SECONDS} for number, text in enumerate(args["thoughts"], start=1)]
         # The story goes on as soon as the walker arrives, so they set off only once the last thought is up.
         delay = max(0, len(thoughts) - 0.5) * THOUGHT_SECONDS
-        walk = {"characterName": member, "startPointId": args["start"] or "", "endPointId": args["point"],
-                "standingDirection": args["facing"].capitalize(), "waitingDelay": delay}
-        return {"charactersMovementData": [walk], "primaryCharacter": member, "thoughtsData": thoughts}
+        walks = [{"characterName": self.cast[walker["who"]].member, "startPointId": walker["start"] or "",
+                  "endPointId": walker["point"], "standingDirection": walker["facing"].capitalize(),
+                  "waitingDelay": delay} for walker in (args, *args["others"])]
+        return {"charactersMovementData": walks, "primaryCharacter": member, "thoughtsData": thoughts}
 
     def _diary(self, diary):
         writings = [{"TextKeys": [self._key("Diary", f"Day{diary.id}_{writing}_{page}", text)

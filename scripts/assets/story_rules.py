@@ -100,6 +100,11 @@ class Rehearsal:
         args, place = step.args, step.place
         for key in ("start", "point"):
             require(args.get(key) in (None, *POINTS), place, f"the garden's points are {POINTS}")
+        for walker in args.get("others", []):
+            require(walker["start"] in (None, *POINTS) and walker["point"] in POINTS, place,
+                    f"the garden's points are {POINTS}")
+            other = self.estate.cast[walker["who"]]
+            require(other.walks and other.member in self.on_stage, place, f"{walker['who']} must be shown first")
         if "who" in args:
             person = self.estate.cast[args["who"]]
             require(person.walks, place, f"{args['who']} has no figure in the garden")

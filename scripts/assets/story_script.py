@@ -19,10 +19,12 @@ SPEECH = re.compile(r"(?P<who>\w+)(?: \((?P<emotion>\w+)\))?(?P<thinks> thinks)?
 INSERT = re.compile(r"\[(?P<kind>picture|task) (?P<name>\w+)]")
 ANSWER = re.compile(r"\? (?P<text>.+?)(?: (?P<arrow>->|=>) (?P<target>\w+))?")
 FACING = r" facing (?P<facing>left|right)"
+ANOTHER_WALKER = r"(?P<who>\w+)(?: from (?P<start>\w+))? to (?P<point>\w+)" + FACING
 DIRECTIONS = {
     "show": r"(?P<who>\w+) at (?P<point>\w+)" + FACING,
     "hide": r"(?P<who>\w+)",
-    "walk": r"(?P<who>\w+)(?: from (?P<start>\w+))? to (?P<point>\w+)" + FACING + r'(?P<thoughts>(?:; think "[^"]+")*)',
+    "walk": r"(?P<who>\w+)(?: from (?P<start>\w+))? to (?P<point>\w+)" + FACING +
+            r"(?P<others>(?:, \w+(?: from \w+)? to \w+ facing (?:left|right))*)" + r'(?P<thoughts>(?:; think "[^"]+")*)',
     "play": r"(?P<who>\w+) (?P<clip>\w+)",
     "lead": r"(?P<who>\w+)",
     "phone": r"(?P<left>\w+) (?P<right>\w+)",
@@ -161,6 +163,11 @@ class Script:
                 require(args["who"] in self.cast, place, f"{args['who']} is not in the cast")
             if verb == "walk":
                 args["thoughts"] = re.findall(r'"([^"]+)"', args["thoughts"])
+                # Those who walk beside the first, who leads.
+                args["others"] = [re.fullmatch(ANOTHER_WALKER, walker).groupdict()
+                                  for walker in args["others"].split(", ")[1:]]
+                for walker in args["others"]:
+                    require(walker["who"] in self.cast, place, f"{walker['who']} is not in the cast")
             block.steps.append(Step(place, verb, args))
 
     def _start_chat(self, block, place):

@@ -37,6 +37,8 @@ MISTAKES = [
     ("day04.script", "> scene GardenerArrival", "> scene GardenerArrival\nMaya: Oh.", "ends block BpUnlock"),
     ("day06.script", "== diary 6\n", "== diary 6\nMaya thinks: Oh.\n", "takes 4 thoughts"),
     ("day09.script", "> show Biscuit at 16 facing left\n", "", "Dog.* must be shown"),
+    ("day11.script", "Ashley from 2 to 2", "Vincent from 2 to 2", r"day11.script, line \d+: Vincent must be shown"),
+    ("day11.script", "Ashley from 2 to 2", "Ashley from 2 to 99", "the garden's points"),
     ("day14.script", "? Every day\n", "", "no fewer answers"),
 ]
 
