@@ -669,6 +669,10 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
         if (whole.Width() < screen.x * 0.9f)
             EXPECT_TRUE(whole.min.x >= -1 && whole.max.x <= screen.x + 1) << what << ": cut by a side";
         if (whole.Width() >= screen.x * 0.9f) return;
+        // Across the middle of the garden's screen; a room's camera keeps to where the room stands whole.
+        if (!MetaSceneZoneNameUtil::IsRoom(Pack(id)->MetaSceneZoneName))
+            EXPECT_LT(std::abs(whole.Center().x - screen.x / 2), 0.05f * screen.x)
+                << what << ": drawn from " << whole.min.x << " to " << whole.max.x << " across " << screen.x;
         // What a lesson leaves bright is what these decors draw, where they stand once the camera has come.
         // It is placed as a look has just popped in, a little larger than at rest.
         EXPECT_LT(glm::distance(decor.min, whole.min) + glm::distance(decor.max, whole.max),

@@ -229,12 +229,10 @@ CommandPtr DecorsManager::GetKeepDecorClearCommand(const DecorPackPtr& pack, Nod
         const std::optional<Rect> area = WholeArea(*pack, &anchor);
         const std::optional<Rect> drawn = panel ? DrawnArea(*panel) : std::nullopt;
         if (!area || !anchor || !drawn) return nullptr;
+        // Across the middle of the screen where it fits, as far as the place lets the camera go: the decor and those
+        // that take its look with it, as the flower bed and its twin across the path, are what the choice is about.
         Vec2 shift(0, overlapOf(*area, *drawn));
-        // Into the screen's width where it is cut by an edge and fits.
-        if (area->Width() <= screen.x - 2 * clear) {
-            if (area->min.x < clear) shift.x = clear - area->min.x;
-            if (area->max.x > screen.x - clear) shift.x = screen.x - clear - area->max.x;
-        }
+        if (area->Width() <= screen.x - 2 * clear) shift.x = screen.x / 2 - area->Center().x;
         if (glm::length(shift) < 1) return nullptr;
         const Affine toWorld = WorldToScreenFor(*anchor).Inverse();
         const Vec2 worldShift = toWorld.Apply(shift) - toWorld.Apply(Vec2(0));
