@@ -964,5 +964,32 @@ TEST_F(Estate, NightfallFramesTheWindowWithNobodyCutByTheEdge) {
     }
 }
 
+// However close the story left the camera, the evening's shot reaches down to the door, where those who have come
+// home stand: Grandpa at his place there, whom a close view of the window leaves out.
+TEST_F(Estate, NightfallShowsThoseWhoStandAtTheDoorHoweverCloseTheCameraWas) {
+    AICharacter2DControl& grandpa =
+        *Game().scene.GetComponentInChildren<CharactersContainer>()->GetCharacter(CharactersName::Grandpa);
+    grandpa.GetNode().SetActive(true);
+    const Figure& figure = *grandpa.GetNode().GetComponentInChildren<Figure>();
+    const Vec2 window(-6.8f, 7.2f);
+    for (const Vec2i shape : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        SCOPED_TRACE(testing::Message() << shape.x << "x" << shape.y);
+        Screen::Resize(shape);
+        GoTo("Path");
+        grandpa.TeleportToPosition(Vec3(-7.3f, -1.2f, 0));
+        StartFlow(Game().camera->ZoomToPoint(window - Vec2(0, 2), 3));
+        driver.Wait(1.5);
+        ASSERT_FALSE(Camera::Main()->WorldRect().Contains(figure.WorldBounds().min)) << "he is in view already";
+        StartFlow(Game().scene.Require<LightController>("World/Light").GetDayChangeCommand(false));
+        driver.Wait(3);
+        const Rect view = Camera::Main()->WorldRect();
+        const Rect box = figure.WorldBounds();
+        EXPECT_TRUE(view.Contains(box.min) && view.Contains(box.max))
+            << "Grandpa from " << box.min.y << " to " << box.max.y << ", the view from " << view.min.y;
+        EXPECT_TRUE(view.Contains(window - Vec2(1)) && view.Contains(window + Vec2(1)));
+        driver.Wait(4);
+    }
+}
+
 }  // namespace
 }  // namespace Tidewater

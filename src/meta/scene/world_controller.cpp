@@ -45,6 +45,19 @@ void WorldController::Build() {
     Characters().Build(_layout.Characters, *_walkGraph);
 }
 
+// Where those whose places lie before the door stand as the garden is entered.
+Rect WorldController::Doorstep() const {
+    constexpr float kAcrossTheDoor = 4;
+    const float underTheWindow = Require("Facade/WindowLight").Position().x;
+    std::optional<Rect> ground;
+    for (const CharacterLayout& one : _layout.Characters) {
+        if (std::abs(one.Position.x - underTheWindow) > kAcrossTheDoor) continue;
+        ground = ground ? Rect{glm::min(ground->min, one.Position), glm::max(ground->max, one.Position)}
+                        : Rect{one.Position, one.Position};
+    }
+    return ground.value_or(Rect{});
+}
+
 CharactersContainer& WorldController::Characters() const {
     return Require<CharactersContainer>("Characters");
 }
@@ -62,7 +75,7 @@ void WorldController::Init(const Services& services, PlayerMoveAction playerMove
 
     services.characterVisibility.SetMetaSceneData(Characters(), navigationPoints);
 
-    light.Init(estate.camera, Require<Animator>("Facade/WindowLight"));
+    light.Init(estate.camera, Require<Animator>("Facade/WindowLight"), Doorstep());
     fixedDecors.Init(estate.metaSceneData);
     services.dayEnd.SetMetaSceneData(light);
 

@@ -47,6 +47,7 @@ public:
     void BuildNavMesh();
 
 private:
+    Rect Doorstep() const;
     void Awake() override;
 
     PlaceLayout _layout;

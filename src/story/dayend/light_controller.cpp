@@ -13,6 +13,8 @@ constexpr float kFadeSeconds = 5;
 constexpr float kCloseUpSize = 3;
 // The round window with its glow, which the evening's shot holds whole above those who stand by the house.
 constexpr float kWindowHalfSize = 1.2f;
+// How tall one standing on the doorstep is, whom the evening's shot holds whole too.
+constexpr float kStandingHeight = 2.4f;
 
 }  // namespace
 
@@ -29,9 +31,10 @@ void MetaGlobalLight::SetBrightness(float value) {
     Renderer::SetWorldLight({value, value, value, 1});
 }
 
-void LightController::Init(ICameraController& camera, Animator& mainWindowLight) {
+void LightController::Init(ICameraController& camera, Animator& mainWindowLight, Rect doorstep) {
     _cameraController = &camera;
     _mainWindowLightAnimation = &mainWindowLight;
+    _doorstep = doorstep;
 }
 
 CommandPtr LightController::GetDayChangeCommand(bool isActive) {
@@ -43,10 +46,13 @@ CommandPtr LightController::GetDayChangeCommand(bool isActive) {
     }));
     if (isActive) return Parallel({ChangeGlobalLight(true, kFadeSeconds), switchWindow});
 
+    // However close the camera was, the shot reaches down to the doorstep, so that those who have come home are seen.
+    const Rect doorstep =
+        _doorstep.Width() > 0 ? Rect{_doorstep.min, _doorstep.max + Vec2(0, kStandingHeight)} : Rect{};
     return Consecutive({
         Parallel({ChangeGlobalLight(false, kFadeSeconds),
-                  Consecutive({_cameraController->DOMoveKeepingWhole(window, 0.5f, 0, kWindowHalfSize), Delay(2.5f),
-                               switchWindow})}),
+                  Consecutive({_cameraController->DOMoveKeepingWhole(window, 0.5f, 0, kWindowHalfSize, doorstep),
+                               Delay(2.5f), switchWindow})}),
         _cameraController->ZoomToPoint(window, kCloseUpSize),
     });
 }

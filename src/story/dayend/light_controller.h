@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/commands/command.h"
+#include "platform/runtime/math.h"
 #include "platform/scene/component.h"
 
 namespace Platform {
@@ -26,8 +27,9 @@ private:
 
 class LightController final : public Component {
 public:
-    // `mainWindowLight` has the clips "Show" and "Hide".
-    void Init(ICameraController& camera, Animator& mainWindowLight);
+    // `mainWindowLight` has the clips "Show" and "Hide". `doorstep` is the ground before the door, in the world, where
+    // those who live in the house stand when the garden is entered: night falls on the window and on them.
+    void Init(ICameraController& camera, Animator& mainWindowLight, Rect doorstep = {});
 
     // To day when `isActive`. Night ends close up on the one lit window.
     CommandPtr GetDayChangeCommand(bool isActive);
@@ -38,6 +40,7 @@ public:
 private:
     ICameraController* _cameraController = nullptr;
     Animator* _mainWindowLightAnimation = nullptr;
+    Rect _doorstep;
 };
 
 }  // namespace Tidewater
