@@ -215,6 +215,7 @@ void Player::Act() {
         Picture("meanwhile", false);
         return _driver.Wait(0.2);
     }
+    if (_watchRest) _watchRest();
     if (BoardSession* board = OpenBoard(_driver)) {
         // An event's board has no to-do tasks: the player merges what it can there, and goes home once nothing is
         // left to do but wait.

@@ -72,6 +72,8 @@ public:
     void SetWatchesStory(std::function<void()> watch) { _watchStory = std::move(watch); }
     // Called whenever the player is about to follow a lesson's hand: a test looks at what it points at.
     void SetWatchesHand(std::function<void(const TutorialHandController&)> watch) { _watchHand = std::move(watch); }
+    // Called whenever the player is about to act with no story, popup or blocker in the way: a test looks at the place.
+    void SetWatchesRest(std::function<void()> watch) { _watchRest = std::move(watch); }
 
     std::vector<std::string> CompletedTasks() const;
     const Tally& GetTally() const { return _tally; }
@@ -122,6 +124,7 @@ private:
     std::function<double()> _absence;
     std::function<void()> _watchStory;
     std::function<void(const TutorialHandController&)> _watchHand;
+    std::function<void()> _watchRest;
     // What it has tried to sell, and was offered no price for.
     std::set<UnitType> _unsaleable;
     RandomSource _chance{7};

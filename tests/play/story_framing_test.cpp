@@ -5,12 +5,15 @@
 // line there is in the garden to say it. A phone call shows its callers in its
 // header, and a scene's picture that covers the garden shows its own people: their lines are passed over. Whenever a
 // walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and not hidden by
-// those in front of them, and nobody whom the screen shows is cut by its edge or stands in another.
+// those in front of them, and nobody whom the screen shows is cut by its edge or stands in another. Once a story has
+// given the garden back and the view has come to rest, nobody in sight stands under the HUD's panels and buttons, but
+// for one at most where the next star's framing leaves the view no room to step.
 #include <map>
 
 #include "driver/game_test.h"
 #include "driver/player.h"
 #include "hud/screen/hud_manager.h"
+#include "locations/location_change_manager.h"
 #include "platform/animation/figure.h"
 #include "platform/json/mapper.h"
 #include "platform/render/camera.h"
@@ -19,6 +22,7 @@
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
+#include "story/actions/storyline_manager.h"
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_blocks.h"
 #include "story/chat/chat_data.h"
@@ -243,7 +247,39 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     std::map<std::string, std::string> castFaults;
     std::string lastLine;
     std::string lastThought;
+    // Once a story has ended in the garden, and the camera and the HUD have come to rest, nobody in view stands under
+    // the HUD's panels and buttons.
+    bool storyWentOn = false;
+    int restsMeasured = 0;
+    std::map<std::string, std::string> hudFaults;
+    player.SetWatchesRest([&] {
+        if (!std::exchange(storyWentOn, false)) return;
+        auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+        if (!people || Game().locations->LocationData().Value()->Location != GameLocation::Meta) return;
+        // The garden frames the view for the HUD a little after the story has given it back.
+        driver.Wait(1);
+        AwaitRest();
+        if (!driver.Popups().empty() || Game().storyline->HasAnyStartedStory().Value()) return;
+        ++restsMeasured;
+        const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+        for (AICharacter2DControl* one : people->GetNode().GetComponentsInChildren<AICharacter2DControl>()) {
+            const Figure* figure = one->GetNode().GetComponentInChildren<Figure>();
+            if (!one->IsActiveSelf() || !figure) continue;
+            const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+            const Rect seen = screen.Intersection(body);
+            if (seen.IsEmpty() || seen.Width() <= 2 * kSlack || seen.Height() <= 2 * kSlack) continue;
+            const Rect inner{seen.min + Vec2(kSlack), seen.max - Vec2(kSlack)};
+            if (Game().hud->HudVisibilityManager().DrawsOver(inner)) {
+                hudFaults.emplace(
+                    Format("{0}x{1}, after task {2}: {3} stands under the HUD", Screen::Width(), Screen::Height(),
+                           player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(),
+                           EnumName(one->CharacterName())),
+                    Print(body));
+            }
+        }
+    });
     player.SetWatchesStory([&] {
+        storyWentOn = true;
         if (const BalloonDialogItem* balloon = Game().balloonDialog;
             balloon && balloon->GetNode().IsActiveInHierarchy()) {
             const BalloonDialogBaseBox& box = balloon->CurrentBalloonDialogBox();
@@ -302,6 +338,11 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     EXPECT_GE(thoughtsMeasured, 6);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     for (const auto& [fault, where] : castFaults) ADD_FAILURE() << fault << " " << where;
+    EXPECT_GT(restsMeasured, 40);
+    // Where the next star's framing leaves the view no room to step, one may be left so at a shape.
+    std::string underTheHud;
+    for (const auto& [fault, where] : hudFaults) underTheHud += "\n" + fault + " at " + where;
+    EXPECT_LE(hudFaults.size(), 1u) << underTheHud;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, SpeakersInView,

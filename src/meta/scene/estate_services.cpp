@@ -31,6 +31,12 @@ constexpr float kStarMarginSide = 0.03f;
 constexpr float kHeadRoom = 8;
 // A move any smaller is not worth making.
 constexpr float kLeastStarMove = 0.5f;
+// Screen pixels of a figure at the screen's edge or under the HUD that do not count: its soft shadow, a swinging hand.
+constexpr float kEdgeSlack = 4;
+// How many steps, each way, the view tries to bring everyone clear of the HUD: across, a quarter of the screen's width
+// at most, and up or down, a sixth of its height.
+constexpr int kStepsAcross = 8;
+constexpr int kStepsUpAndDown = 6;
 
 // How far a rectangle must move on the screen to lie inside `frame`; zero when it does.
 Vec2 ShiftInto(const Rect& rect, const Rect& frame) {
@@ -194,10 +200,15 @@ float EstateServices::StepWithinTheStar(float step, const Rect& star, const Rect
 }
 
 CommandPtr EstateServices::GetShowNextStarCommand() const {
+    const std::optional<Vec2> shift = NextStarShift();
+    return shift ? GetViewMoveCommand(*shift) : Action();
+}
+
+std::optional<Vec2> EstateServices::NextStarShift() const {
     const Rect clear = hud.ClearArea();
     const Rect frame = StarFrame();
     const std::optional<Rect> shown = NextStarRect(frame);
-    if (!shown) return Action();
+    if (!shown) return std::nullopt;
     Vec2 shift = ShiftInto(*shown, frame);
     // The view then moves down as far as the star allows, to bring out whoever would stand with their head under the
     // counters and the day's bar.
@@ -206,12 +217,66 @@ CommandPtr EstateServices::GetShowNextStarCommand() const {
     // And across, as far as the star allows, to bring out whoever would stand under the columns at the sides.
     const Rect moved{shown->min + shift, shown->max + shift};
     shift.x += StepWithinTheStar(StepOutFromUnderTheColumns(hud, shift), moved, frame);
-    return GetViewMoveCommand(shift);
+    return shift;
+}
+
+// Of the figures in sight after `shift`, how many stand cut by the screen's edge or under a picture or a text of the
+// HUD.
+int EstateServices::CountFramingFaults(const std::vector<Rect>& people, Vec2 shift) const {
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    const float top = hud.ClearArea().max.y;
+    int faults = 0;
+    for (const Rect& box : people) {
+        const Rect moved{box.min + shift, box.max + shift};
+        const Rect seen = screen.Intersection(moved);
+        if (seen.IsEmpty() || seen.Width() <= 2 * kEdgeSlack || seen.Height() <= 2 * kEdgeSlack) continue;
+        const bool cut = moved.min.x < -kEdgeSlack || moved.min.y < -kEdgeSlack ||
+                         moved.max.x > screen.max.x + kEdgeSlack || moved.max.y > screen.max.y + kEdgeSlack;
+        // The day's bar and the counters leave gaps between them, but a head there reads as under them.
+        const bool underTheTop = moved.max.y > top + kEdgeSlack && moved.min.y < top;
+        if (cut || underTheTop || hud.DrawsOver({seen.min + Vec2(kEdgeSlack), seen.max - Vec2(kEdgeSlack)})) ++faults;
+    }
+    return faults;
+}
+
+// Where the view, framed so for the next star, still leaves someone cut by the screen's edge or under the HUD's panels
+// and buttons: the nearest step from there, across and up or down, after which fewer stand so, as far as the camera can
+// go and the star, if it stood in sight, stays in sight.
+Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& star) const {
+    const std::vector<Rect> people = FiguresOnTheScreen();
+    const int faults = CountFramingFaults(people, shift);
+    if (faults == 0) return shift;
+    const Rect frame = StarFrame();
+    const bool starInSight = star && ShiftInto({star->min + shift, star->max + shift}, frame) == Vec2(0);
+    const Platform::Camera& view = camera.Camera();
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+    const Vec2 grain = Vec2(Screen::Size()) / Vec2(kStepsAcross * 4, kStepsUpAndDown * 6);
+    std::optional<Vec2> best;
+    int fewest = faults;
+    float nearest = 0;
+    for (int across = -kStepsAcross; across <= kStepsAcross; ++across) {
+        for (int upDown = -kStepsUpAndDown; upDown <= kStepsUpAndDown; ++upDown) {
+            const Vec2 step = Vec2(across, upDown) * grain;
+            const Vec2 tried = shift + step;
+            const float distance = glm::length(step);
+            if (step == Vec2(0) || (best && fewest == 0 && distance >= nearest)) continue;
+            if (starInSight && ShiftInto({star->min + tried, star->max + tried}, frame) != Vec2(0)) continue;
+            const int found = CountFramingFaults(people, tried);
+            if (found >= faults || (best && (found > fewest || (found == fewest && distance >= nearest)))) continue;
+            const Vec2 move = view.ScreenToWorld(middle - tried) - view.ScreenToWorld(middle);
+            if (!camera.IsCameraInside(move)) continue;
+            best = tried;
+            fewest = found;
+            nearest = distance;
+        }
+    }
+    return best.value_or(shift);
 }
 
 CommandPtr EstateServices::GetFrameTheViewCommand() const {
-    if (NextStarRect(StarFrame())) return GetShowNextStarCommand();
-    return GetViewMoveCommand({StepOutFromUnderTheColumns(hud, Vec2(0)), 0});
+    const std::optional<Rect> star = NextStarRect(StarFrame());
+    const Vec2 shift = star ? NextStarShift().value_or(Vec2(0)) : Vec2(StepOutFromUnderTheColumns(hud, Vec2(0)), 0);
+    return GetViewMoveCommand(StepClearOfTheHud(shift, star));
 }
 
 }  // namespace Tidewater

@@ -31,6 +31,8 @@ struct EstateServices {
     CommandPtr GetShowNextStarCommand() const;
     // The same framing where a star shows; where none does, the view only steps across just far enough that nobody
     // stands under the columns of buttons at the sides, where they leave room on the other side and the camera can go.
+    // Where someone then still stands cut by the screen's edge or under the HUD, the view takes the nearest small step
+    // that leaves fewer so, keeping the star in sight.
     CommandPtr GetFrameTheViewCommand() const;
     // A camera move during which input is blocked.
     CommandPtr GetBlockedMoveCommand(const std::string& source, Vec3 target) const;
@@ -53,6 +55,10 @@ private:
     Rect StarFrame() const;
     std::optional<Rect> NextStarRect(const Rect& frame) const;
     static float StepWithinTheStar(float step, const Rect& star, const Rect& frame);
+    // How far the garden moves on the screen to show the next star as GetShowNextStarCommand does; none with no star.
+    std::optional<Vec2> NextStarShift() const;
+    int CountFramingFaults(const std::vector<Rect>& people, Vec2 shift) const;
+    Vec2 StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& star) const;
     CommandPtr GetViewMoveCommand(Vec2 shift) const;
 };
 
