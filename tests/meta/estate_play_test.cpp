@@ -668,6 +668,12 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
         const Rect whole = drawnWhole(id).value_or(decor);
         if (whole.Width() < screen.x * 0.9f)
             EXPECT_TRUE(whole.min.x >= -1 && whole.max.x <= screen.x + 1) << what << ": cut by a side";
+        // In the garden the camera comes to decors that try the looks together, as twins do: they stand about the
+        // middle, not the first in it and the others against an edge.
+        if (Game().hud->GameLocation() == GameLocation::Meta && whole.Width() < screen.x * 0.9f &&
+            !Game().metaSceneData->GetRelatedDecorsInformationPack(id).empty())
+            EXPECT_LT(std::abs(whole.Center().x - screen.x / 2), screen.x * 0.15f)
+                << what << ": drawn from " << whole.min.x << " to " << whole.max.x << " of " << screen.x;
         if (whole.Width() >= screen.x * 0.9f) return;
         // Across the middle of the garden's screen; a room's camera keeps to where the room stands whole.
         if (!MetaSceneZoneNameUtil::IsRoom(Pack(id)->MetaSceneZoneName))
