@@ -21,6 +21,7 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "meta/scene/decor_scene_state.h"
+#include "monetization/battle_pass/battle_pass_manager.h"
 #include "offers/shop/flash_sale_data.h"
 #include "platform/device/device.h"
 #include "platform/json/json.h"
@@ -1130,6 +1131,15 @@ TEST_F(BoardWithThePassAlone, ItsPillStandsInTheRowAndTheBoardKeepsItsSize) {
             EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), 0.9f * screen.x);
         }
         ExpectWrittenWhole(pill);
+        // From the first shape on, with a level of two figures beside the theme.
+        if (screen == Vec2i(1080, 1920)) {
+            StartFlow(Game().battlePass->ProgressManager().IncrementProgress(100000));
+            driver.Wait(1);
+            Game().popups->CloseAllActivePopups();
+            driver.Wait(1);
+            EXPECT_EQ(pill.Require<Label>("LevelText").Text(), "12");
+            ExpectWrittenWhole(pill);
+        }
         // With POPUP_PICTURES naming a folder, leaves a picture there of the board at each shape.
         if (const char* folder = std::getenv("POPUP_PICTURES"))
             driver.Shot(Format("{0}/BoardWithThePass-{1}x{2}.png", folder, screen.x, screen.y));
