@@ -5,9 +5,10 @@
 // line there is in the garden to say it. A phone call shows its callers in its
 // header, and a scene's picture that covers the garden shows its own people: their lines are passed over. Whenever a
 // walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and not hidden by
-// those in front of them, and nobody whom the screen shows is cut by its edge or stands in another. Once a story has
-// given the garden back and the view has come to rest, nobody in sight stands under the HUD's panels and buttons, but
-// for one at most where the next star's framing leaves the view no room to step.
+// those in front of them, the balloon covers the face of nobody else, and nobody whom the screen shows is cut by its
+// edge or stands in another. Once a story has given the garden back and the view has come to rest, nobody in sight
+// stands under the HUD's panels and buttons, but for one at most where the next star's framing leaves the view no room
+// to step.
 #include <map>
 
 #include "driver/game_test.h"
@@ -220,6 +221,15 @@ protected:
         const Node& box = balloon.CurrentBalloonDialogBox().GetNode();
         if (const Node* drawn = box.Find("Balloon"); drawn && Overlaps(body, ScreenRect(*drawn)))
             faults.push_back(Format("thinks under the balloon at {0}", Print(ScreenRect(*drawn))));
+        // Nor does it cover the face of another whom the screen shows: the top quarter of their figure.
+        for (const Shown& other : shown) {
+            const Node* drawn = box.Find("Balloon");
+            if (!drawn || other.name == self->name) continue;
+            const Rect head{{other.body.min.x, other.body.max.y - other.body.Height() / 4}, other.body.max};
+            if (Overlaps(head, ScreenRect(*drawn)) && Overlaps(head, screen))
+                faults.push_back(Format("thinks with the balloon at {0} over {1}'s head at {2}",
+                                        Print(ScreenRect(*drawn)), other.name, Print(head)));
+        }
         float hidden = 0;
         std::string by;
         for (const Shown& other : shown) {

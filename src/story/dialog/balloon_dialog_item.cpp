@@ -1,13 +1,18 @@
 #include "story/dialog/balloon_dialog_item.h"
 
+#include <array>
+
 #include "core/commands/flow.h"
 #include "core/logger.h"
+#include "platform/animation/figure.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
+#include "story/characters/characters_container.h"
 #include "story/characters/characters_name_util.h"
 #include "story/chat/chat_visual_data.h"
 #include "story/dialog/balloon_dialog_boxes.h"
@@ -22,6 +27,8 @@ constexpr float kDriftSpeed = 500;
 constexpr float kTailInset = 70;
 // A speaker this share of the screen's width off its middle, or further, has the box lean all the way.
 constexpr float kLeanSpan = 0.12f;
+// The most that a fixed box moves up or down to leave a face clear, a share of the screen's height.
+constexpr float kMostShift = 0.06f;
 
 }  // namespace
 
@@ -90,20 +97,78 @@ void BalloonDialogItem::LateUpdate() {
     KeepAdaptiveBoxInView(box, target);
 }
 
+// What a fixed box leaves clear, on the screen: the speaker's figure, and the faces of those in the garden beside them
+// (the top quarter of each figure).
+std::vector<Rect> BalloonDialogItem::FacesBeside() const {
+    std::vector<Rect> faces;
+    const auto* people = _speechTransform ? _speechTransform->GetComponentInParent<CharactersContainer>() : nullptr;
+    for (const AICharacter2DControl* one : people ? people->Created() : std::vector<AICharacter2DControl*>{}) {
+        if (!one->GetNode().IsActiveInHierarchy()) continue;
+        const auto* figure = one->GetNode().GetComponentInChildren<Figure>();
+        if (!figure) continue;
+        const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+        const bool isSpeaker = _speechTransform->IsInside(one->GetNode());
+        faces.push_back(isSpeaker ? body : Rect{{body.min.x, body.max.y - body.Height() / 4}, body.max});
+    }
+    return faces;
+}
+
 // Over a speaker away from the middle of the screen the box leans towards the middle, as far as its tail reaches, so
-// that what stands behind the speaker on the far side stays in sight; at the side of the screen it slides in far
-// enough to be read. Its tail slides the other way, so that it still points at the speaker. Measured at full size, so
-// that the box does not wander as it pops in.
+// that what stands behind the speaker on the far side stays in sight, unless it would then cover a face that standing
+// straight over the speaker, or leaning the other way, leaves clear; at the side of the screen it slides in far enough
+// to be read. Its tail slides the other way, so that it still points at the speaker. Measured at full size, so that the
+// box does not wander as it pops in.
 void BalloonDialogItem::KeepFixedBoxInView(Node& box, const Node& target) const {
     const Rect view = GetNode().WorldRect();
     const float scale = box.Parent()->WorldScale().x;
     const float half = box.Size().x * box.Pivot().x * scale;
     const float reach = std::max(0.f, box.Size().x * 0.5f - kTailInset);
     const float x = target.Position().x;
+    float y = target.Position().y;
     const float lean = std::clamp((view.Center().x - x) / (view.Width() * kLeanSpan), -1.f, 1.f) * reach * scale;
-    const float inside =
-        view.Width() < 2 * half ? view.Center().x : std::clamp(x + lean, view.min.x + half, view.max.x - half);
-    box.SetPosition(Vec2(inside, target.Position().y));
+    const auto place = [&](float leaning) {
+        return view.Width() < 2 * half ? view.Center().x
+                                       : std::clamp(x + leaning, view.min.x + half, view.max.x - half);
+    };
+    float inside = place(lean);
+    if (const std::vector<Rect> faces = FacesBeside(); !faces.empty()) {
+        const Affine toScreen = WorldToScreenFor(box);
+        // What the box draws, about its place, at full size.
+        const Node* balloon = box.Find("Balloon");
+        const Vec2 offset = balloon ? Vec2(balloon->LocalPosition()) : Vec2(0);
+        const Rect local =
+            balloon ? Rect{balloon->LocalRect().min + offset, balloon->LocalRect().max + offset} : box.LocalRect();
+        // Whether the box, at that place and that far above or below it on the screen, covers one of the faces.
+        const auto covers = [&](float at, float shift) {
+            const Vec2 place(at, y);
+            Rect drawn = toScreen.Apply(Rect{place + local.min * scale, place + local.max * scale});
+            drawn.min.y += shift;
+            drawn.max.y += shift;
+            return std::ranges::any_of(faces, [&drawn](const Rect& face) {
+                const Rect over = drawn.Intersection(face);
+                return over.Width() > 1 && over.Height() > 1;
+            });
+        };
+        const float otherWay = lean != 0 ? -lean : reach * scale;
+        const std::array leanings{lean, 0.f, otherWay, -otherWay};
+        const auto clear = std::ranges::find_if(leanings, [&](float leaning) { return !covers(place(leaning), 0); });
+        if (clear != leanings.end()) {
+            inside = place(*clear);
+        } else {
+            // Wherever it leans it covers someone: it stands a little higher or lower, its tail still towards the
+            // speaker, where that is enough.
+            const float most = kMostShift * Screen::Height();
+            const float step = most / 8;
+            for (float shift = step; shift <= most; shift += step) {
+                const float way = !covers(inside, shift) ? shift : !covers(inside, -shift) ? -shift : 0;
+                if (way == 0) continue;
+                const Affine toWorld = toScreen.Inverse();
+                y += toWorld.Apply(Vec2(0, way)).y - toWorld.Apply(Vec2(0)).y;
+                break;
+            }
+        }
+    }
+    box.SetPosition(Vec2(inside, y));
     if (Node* tail = box.Find("Tail")) {
         tail->SetAnchoredPosition(Vec2(std::clamp((x - inside) / scale, -reach, reach), tail->AnchoredPosition().y));
     }

@@ -39,6 +39,8 @@ public:
 private:
     void LateUpdate() override;
     void KeepFixedBoxInView(Node& box, const Node& target) const;
+    // What a fixed box leaves clear: the speaker, and the faces of those beside them.
+    std::vector<Rect> FacesBeside() const;
     void KeepAdaptiveBoxInView(Node& box, const Node& target) const;
 
     SpeechTransformGetter _getSpeechTransform;
