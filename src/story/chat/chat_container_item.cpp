@@ -370,6 +370,7 @@ void ChatContainerItem::FinishClosing() {
     _isOnCompleteProcess = false;
     if (const auto next = std::exchange(_nextChat, {})) return StartChat(next->ChatBlockDataArray, next->Id);
     _roof.reset();
+    _isRoofFixed = false;
     Node& column = _scrollRect->GetNode();
     column.SetSize({column.Size().x, _columnHeight});
     _onChatComplete.Invoke();

@@ -59,8 +59,15 @@ public:
 
     // For the chat that starts next, and those that its answers lead to, until the panel closes: the stack rises no
     // higher than this, a height on the screen's canvases.
-    void SetRoof(float roof) { _roof = roof; }
-    bool HasRoof() const { return _roof.has_value(); }
+    void SetRoof(float roof) {
+        _roof = roof;
+        _isRoofFixed = true;
+    }
+    // Over the speakers of the chat on the screen, unless a roof is set as above: none when none of them stands in
+    // view. Set anew as the camera frames others.
+    void SetRoofOverSpeakers(std::optional<float> roof) {
+        if (!_isRoofFixed) _roof = roof;
+    }
     // The chat on the screen, until the panel closes.
     const std::string& CurrentId() const { return _currentId; }
 
@@ -108,6 +115,7 @@ private:
     std::string _currentId;
     std::optional<ChatData> _nextChat;
     std::optional<float> _roof;
+    bool _isRoofFixed = false;
     // As the template has it.
     float _columnHeight = 0;
     int _seenBlocksCount = 0;

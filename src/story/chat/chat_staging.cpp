@@ -155,18 +155,18 @@ CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covere
 }
 
 // A long chat's older bubbles then give way rather than cover those who speak, where the camera could not stand them
-// above all that the chat would stack up. Not over a scene's picture, whose chat has a roof of its own.
+// above all that the chat would stack up. Not over a scene's picture or in a call, whose chats have a roof of their
+// own.
 CommandPtr ChatManager::GetRoofOverSpeakersCommand(const Speakers& speakers, const std::string& chatId) {
     const std::vector<Ref<AICharacter2DControl>> cast(speakers.inOrder.begin(), speakers.inOrder.end());
     return Action(Bind([this, cast, chatId] {
         const Ref<ChatContainerItem> panel = _chatContainerItem;
-        if (!panel || !panel->IsActiveSelf() || panel->CurrentId() != chatId || panel->HasRoof()) return;
+        if (!panel || !panel->IsActiveSelf() || panel->CurrentId() != chatId) return;
         std::vector<AICharacter2DControl*> standing;
         for (const Ref<AICharacter2DControl>& one : cast) {
             if (one) standing.push_back(one.Get());
         }
-        if (const auto feet = LowestInView(standing, panel->GetColumnFoot(), Screen::Height(), Clear::Whole))
-            panel->SetRoof(*feet);
+        panel->SetRoofOverSpeakers(LowestInView(standing, panel->GetColumnFoot(), Screen::Height(), Clear::Whole));
     }));
 }
 
@@ -190,7 +190,8 @@ CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
         Delay(0, 4),
         Parallel({
             turns,
-            Consecutive({GetFramingCommand(speakers, covered, kChatCameraSeconds),
+            // Once the panel shows the chat.
+            Consecutive({GetFramingCommand(speakers, covered, kChatCameraSeconds), Delay(0, 2),
                          GetRoofOverSpeakersCommand(speakers, chat.Id)}),
             GetChatStartingCommand(chat),
         }),
@@ -204,9 +205,14 @@ CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
 
 void ChatManager::ReframeForAnswer(const ChatData& answer) {
     if (!answer.ChatBlockDataArray.AnimatedUnitsData.empty()) return;
-    StartFlow(GetFramingCommand(FindSpeakers(answer),
-                                CoveredShare(_chatContainerItem.Get(), LineCountWithAnswers(answer, kDeepestAnswers)),
-                                kChatCameraSeconds));
+    const Speakers speakers = FindSpeakers(answer);
+    StartFlow(Consecutive({
+        GetFramingCommand(speakers,
+                          CoveredShare(_chatContainerItem.Get(), LineCountWithAnswers(answer, kDeepestAnswers)),
+                          kChatCameraSeconds),
+        Delay(0, 2),
+        GetRoofOverSpeakersCommand(speakers, answer.Id),
+    }));
 }
 
 CommandPtr ChatManager::GetPhoneCallCommand(const ChatData& chat) {
