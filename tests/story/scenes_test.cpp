@@ -30,6 +30,8 @@ struct SceneCase {
     // Who is afterwards shown, and at which point.
     std::vector<std::pair<CharactersName, std::string>> stands;
     std::optional<MetaSceneZoneName> room;
+    // Who stands by in the garden as the story has it then, beside Maya and Grandpa at their places.
+    std::vector<std::pair<CharactersName, std::string>> bystanders;
 };
 
 void PrintTo(const SceneCase& scene, std::ostream* out) {
@@ -43,7 +45,7 @@ const SceneCase kScenes[] = {
     {"JacquelineArrival", "68"},
     {"SheriffArrival", "77"},
     {"GardenerArrival", "BP_unlock"},
-    {"DogRunning", "91", {{Zezez, "11"}, {Dog, "16"}}},
+    {"DogRunning", "91", {{Zezez, "11"}, {Dog, "16"}}, std::nullopt, {{Robber, "7"}, {Ashley, "2"}}},
     {"DogBirthday"},
     {"Coffee", "39"},
     {"SteveInjure", "98", {{Grandpa, "16"}}},
@@ -87,6 +89,10 @@ protected:
 
     EachScene() {
         if (GetParam().room) EnterRoom(*GetParam().room);
+        for (const auto& [name, point] : GetParam().bystanders) {
+            Character(name).SetVisibility(true);
+            Character(name).TeleportToPosition(Vec3(Point(point), 0));
+        }
     }
 
     void ExpectEndState() {
