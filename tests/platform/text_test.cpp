@@ -175,6 +175,30 @@ TEST_F(Text, AShortTextThatWrapsIsBrokenIntoEvenLines) {
     }
 }
 
+// A line may break after a word's hyphen, but not after a no-break hyphen, which is drawn as the hyphen, unless the
+// word is longer than the line; and a no-break space keeps a one-letter word on the line of the word after it (Russian
+// "С премиум-пропуском").
+TEST_F(Text, ANoBreakHyphenHoldsAWordTogether) {
+    label.SetText("a-b");
+    const float hyphened = label.PreferredSize().x;
+    label.SetText("a\u2011b");
+    EXPECT_FLOAT_EQ(label.PreferredSize().x, hyphened);
+    for (const auto& [text, lines] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"С премиум-пропуском два", {"С премиум-", "пропуском два"}},
+             {"С\u00a0премиум\u2011пропуском два", {"С\u00a0премиум\u2011пропуском", "два"}},
+             // A word longer than the line breaks at its no-break hyphen rather than between two letters.
+             {"Зарядник\u2011вертушка\u2011пропуском", {"Зарядник\u2011вертушка\u2011", "пропуском"}},
+         }) {
+        SCOPED_TRACE(text);
+        label.SetText("С премиум-пропуском");
+        const float width = label.PreferredSize().x + 1;
+        label.SetText(text);
+        label.GetNode().SetSize({width, 1000});
+        EXPECT_EQ(LinesOf(label), lines);
+        EXPECT_FALSE(label.SplitsWord());
+    }
+}
+
 // An inline picture labels the amount after it: where the line is full after the picture, both go on to the next one.
 TEST_F(Text, APictureKeepsToTheWordAfterIt) {
     for (const char* line :

@@ -14,6 +14,12 @@ constexpr std::array kFontFiles{"Lato-Regular.ttf", "Lato-Bold.ttf", "Lato-Black
 // The library measures in whole pixels; at this size the rounding does not show.
 constexpr int kMeasuringSize = 1000;
 
+// Characters that differ from another only in how lines break at them, drawn as that one: the typefaces have no
+// no-break hyphen of their own, which keeps the two halves of a word such as "премиум-пропуск" on one line.
+char32_t DrawnAs(char32_t character) {
+    return character == U'\u2011' ? U'-' : character;
+}
+
 struct FontSystem {
     FontSystem() {
         if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start the font library: ") + TTF_GetError());
@@ -87,6 +93,7 @@ std::unique_ptr<Font> Font::Twin() const {
 }
 
 bool Font::Has(char32_t character) const {
+    character = DrawnAs(character);
     return TTF_GlyphIsProvided32(_faces->measuring.get(), character) != 0;
 }
 
@@ -94,7 +101,7 @@ float Font::Advance(char32_t character) {
     auto [entry, isNew] = _advances.try_emplace(character);
     if (isNew) {
         int advance = 0;
-        TTF_GlyphMetrics32(_faces->measuring.get(), character, nullptr, nullptr, nullptr, nullptr, &advance);
+        TTF_GlyphMetrics32(_faces->measuring.get(), DrawnAs(character), nullptr, nullptr, nullptr, nullptr, &advance);
         entry->second = static_cast<float>(advance) / kMeasuringSize;
     }
     return entry->second;
@@ -103,13 +110,15 @@ float Font::Advance(char32_t character) {
 float Font::Kerning(char32_t previous, char32_t character) {
     auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{previous} << 32 | character);
     if (isNew) {
-        const int kerning = TTF_GetFontKerningSizeGlyphs32(_faces->measuring.get(), previous, character);
+        const int kerning =
+            TTF_GetFontKerningSizeGlyphs32(_faces->measuring.get(), DrawnAs(previous), DrawnAs(character));
         entry->second = static_cast<float>(kerning) / kMeasuringSize;
     }
     return entry->second;
 }
 
 GlyphPicture Font::Rasterise(char32_t character, int pixelSize, int outline) {
+    character = DrawnAs(character);
     TTF_Font* face = _faces->drawing.get();
     TTF_SetFontOutline(face, 0);
     TTF_SetFontSize(face, pixelSize);

@@ -14,6 +14,7 @@ constexpr float kSpareHeight = 0.25f;
 constexpr float kSpriteHeight = 1.2f;
 constexpr float kTolerance = 0.5f;
 constexpr float kShrinkStep = 0.95f;
+constexpr char32_t kNoBreakHyphen = U'\u2011';
 
 bool IsBlankCode(char32_t code) {
     return code == ' ' || code == '\t' || code == '\n' || code == '\r';
@@ -46,22 +47,30 @@ std::vector<PlacedCharacter> Measure(const std::vector<TextCharacter>& text, con
 
 // Where the line that starts at `begin` ends. The last line takes the place after the text too. A line breaks after a
 // blank or a hyphen inside a word; a no-break space (French puts one before ! ? : ;) holds its neighbours together, and
-// so does the blank after an inline picture, which labels the word after it (a coin and its amount).
+// so does the blank after an inline picture, which labels the word after it (a coin and its amount). A no-break hyphen
+// holds the halves of a word together too, unless the word is longer than the line: then it breaks there, rather than
+// between two letters.
 size_t FindLineEnd(const std::vector<TextCharacter>& text, const std::vector<PlacedCharacter>& placed, size_t begin,
-                   float width, bool& splitsWord) {
+                   float width, bool& splitsWord, int& heldBreaks) {
     size_t lastBreak = begin;
+    size_t lastHeldHyphen = begin;
     float x = 0;
     for (size_t i = begin; i < text.size(); ++i) {
         const char32_t code = text[i].code;
         if (code == '\n') return i + 1;
         x += placed[i].advance;
         if (width > 0 && x > width + kTolerance && i > begin && !IsBlankCode(code)) {
+            if (lastBreak == begin && lastHeldHyphen > begin) {
+                ++heldBreaks;
+                return lastHeldHyphen;
+            }
             splitsWord |= lastBreak == begin;
             return lastBreak == begin ? i : lastBreak;
         }
         const bool isAfterPicture = i > begin && text[i - 1].code == kSpriteCharacter;
         if ((IsBlankCode(code) && !isAfterPicture) || (code == '-' && i > begin && !IsBlankCode(text[i - 1].code)))
             lastBreak = i + 1;
+        if (code == kNoBreakHyphen) lastHeldHyphen = i + 1;
     }
     return text.size() + 1;
 }
@@ -69,6 +78,7 @@ size_t FindLineEnd(const std::vector<TextCharacter>& text, const std::vector<Pla
 struct Lines {
     std::vector<size_t> ends;
     bool splitsWord = false;
+    int heldBreaks = 0;  // Words broken at a no-break hyphen, being longer than the line.
 };
 
 // The lines of the paragraph that starts at `begin`, up to the end of the text or a line break.
@@ -76,7 +86,7 @@ Lines BreakParagraph(const std::vector<TextCharacter>& text, const std::vector<P
                      float width) {
     Lines lines;
     for (size_t end = begin;;) {
-        end = FindLineEnd(text, placed, end, width, lines.splitsWord);
+        end = FindLineEnd(text, placed, end, width, lines.splitsWord, lines.heldBreaks);
         lines.ends.push_back(end);
         if (end > text.size() || text[end - 1].code == '\n') return lines;
     }
@@ -95,7 +105,7 @@ Lines BalanceParagraph(const std::vector<TextCharacter>& text, const std::vector
     while (wide - narrow > kBalancePrecision) {
         const float middle = (narrow + wide) / 2;
         Lines tried = BreakParagraph(text, placed, begin, middle);
-        if (tried.splitsWord || tried.ends.size() > lines.ends.size()) {
+        if (tried.splitsWord || tried.ends.size() > lines.ends.size() || tried.heldBreaks > lines.heldBreaks) {
             narrow = middle;
         } else {
             wide = middle;
