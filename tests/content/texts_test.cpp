@@ -219,6 +219,45 @@ TEST_F(Texts, NoLineStartsWithADashThatJoinsTwoHalvesOfASentence) {
     }
 }
 
+// A sentence's dash is the one its language's typesetters use: the en dash in English, German and French, the em dash
+// in Spanish, Portuguese and Russian; never both in one language.
+TEST_F(Texts, EachLanguageSetsTheDashOfItsOwnRule) {
+    for (const auto& [language, dash, other] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"en", "\u2013", "\u2014"},
+             {"de", "\u2013", "\u2014"},
+             {"fr", "\u2013", "\u2014"},
+             {"es", "\u2014", "\u2013"},
+             {"pt", "\u2014", "\u2013"},
+             {"ru", "\u2014", "\u2013"},
+         }) {
+        for (const auto& [key, text] : TableOf(language)) {
+            if (text.find(other) != std::string::npos)
+                ADD_FAILURE() << language << ' ' << key << " sets \"" << other << "\" where its language sets \""
+                              << dash << "\": \"" << text << '"';
+        }
+    }
+}
+
+// Russian keeps a one-letter word ("с", "в", "и") on the line of the word after it, held by a no-break space, and the
+// halves of a hyphened word ("премиум-пропуск", "5-й") on one line, joined by a no-break hyphen.
+TEST_F(Texts, RussianLinesNeitherEndOnAOneLetterWordNorBreakAWordAtItsHyphen) {
+    static const std::u32string kOneLetterWords = U"вксуоиаяВКСУОИАЯ";
+    for (const auto& [key, text] : TableOf("ru")) {
+        const std::vector<TextCharacter> characters = ParseRichText(text, 40, {});
+        for (size_t i = 1; i + 1 < characters.size(); ++i) {
+            const char32_t before = characters[i - 1].code, code = characters[i].code, after = characters[i + 1].code;
+            if (code == '-' && (IsLetter(before) || before == '}') && IsLetter(after))
+                ADD_FAILURE() << key << " may break a word at its hyphen: \"" << text << '"';
+        }
+        for (size_t i = 0; i + 1 < characters.size(); ++i) {
+            const char32_t before = i > 0 ? characters[i - 1].code : ' ';
+            if (kOneLetterWords.find(characters[i].code) != std::u32string::npos && characters[i + 1].code == ' ' &&
+                !IsLetter(before) && before != '-' && before != U'\u2011')
+                ADD_FAILURE() << key << " may end a line on a one-letter word: \"" << text << '"';
+        }
+    }
+}
+
 // The marks of the other form are found where they stand, and not in a quotation, a compound or a sentence's start.
 TEST_F(Texts, TheOtherFormIsFoundWhereItStands) {
     const OtherForm french{"fr", {U"vous", U"votre", U"vos"}, {U"ez"}, {U"assez"}};

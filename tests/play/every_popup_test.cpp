@@ -220,6 +220,12 @@ void ExpectFinished(const Popup& popup) {
             EXPECT_TRUE(text.min.x >= band.min.x + margin - 0.5f && text.max.x <= band.max.x - margin + 0.5f)
                 << path << " runs to the ends of its ribbon with \"" << label->Text() << '"';
         }
+        // A title on a ribbon reads at the one size of every window's title: where the ribbon, widened up to the close
+        // button, is still too short for it, it is given a shorter wording, not shrunk.
+        if (RibbonOf(label->GetNode(), popup.GetNode()))
+            EXPECT_GE(label->ShownFontSize(), label->FontSize() - 0.01f)
+                << path << " is shrunk from " << label->FontSize() << " to " << label->ShownFontSize()
+                << " to fit its ribbon with \"" << label->Text() << '"';
         // A text of a card keeps within the card, off its neighbours.
         if (const Node* card = CardOf(label->GetNode(), popup.GetNode())) {
             const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());

@@ -1,7 +1,8 @@
 // A ribbon that widens for a title too long for it ("Title", one line), before the title shrinks: the band grows
-// evenly at both ends, from the width it was made with up to its parent's sides less `least` units (0) on each, and no
-// further than keeps the title clear of a "CloseButton" beside the ribbon, when one shows. A short title leaves it as
-// made.
+// evenly at both ends, from the width it was made with up to its parent's sides less `least` units (0) on each (a
+// window's ribbon, with a negative `least`, may fold its ends past the window's sides), and no further than keeps the
+// title clear of a "CloseButton" beside the ribbon, when one shows. A short title leaves it as made. A title longer
+// than that is worded shorter: a shrunk title reads as another style beside the other windows' titles.
 #pragma once
 
 #include "core/prelude.h"
