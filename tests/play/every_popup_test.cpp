@@ -86,7 +86,8 @@ constexpr float kLeastSiblingShare = 0.9f;
 bool IsMark(const Image& image) {
     if (!image.IsActiveAndEnabled() || !image.GetSprite()) return false;
     const std::string& sprite = image.GetSprite().Name();
-    return sprite.starts_with("UI/Tag") || sprite.starts_with("UI/Badge") || sprite == "Icons/Lock";
+    return sprite.starts_with("UI/Tag") || sprite.starts_with("UI/Badge") || sprite == "Icons/Lock" ||
+           sprite == "Icons/Info";
 }
 
 // What of a rect on the node is seen: a scrolled list shows its rows through its own box only.
@@ -177,6 +178,24 @@ void ExpectFinished(const Popup& popup) {
             EXPECT_FALSE((Rect{words.min - clearance, words.max + clearance}).Overlaps(button))
                 << title->GetNode().Path() << " runs to the close button with \"" << title->Text()
                 << "\": its words end at " << words.max.x << ", the button begins at " << button.min.x;
+        }
+    }
+    // A mark on a tile's corner, such as its info button, stands on its own tile, off the tiles beside it.
+    const auto isTile = [](const Image* image) {
+        return image->IsActiveAndEnabled() && image->GetSprite() && image->GetSprite().Name().starts_with("UI/Slot");
+    };
+    for (const auto& [mark, area] : marks) {
+        if (mark->Name() == "CloseButton") continue;
+        // What the mark is of: the nearest holder of a tile around it.
+        const Node* item = mark->Parent();
+        while (item && std::ranges::none_of(item->GetComponentsInChildren<Image>(), isTile)) item = item->Parent();
+        if (!item) continue;
+        for (const Image* tile : popup.GetNode().GetComponentsInChildren<Image>()) {
+            if (!isTile(tile) || tile->GetNode().IsInside(*item)) continue;
+            const Rect covered = area.Intersection(SeenOf(tile->GetNode(), ScreenRect(tile->GetNode())));
+            EXPECT_FALSE(covered.Width() > 1 && covered.Height() > 1)
+                << mark->Path() << " stands " << covered.Width() << " x " << covered.Height() << " on the tile "
+                << tile->GetNode().Path();
         }
     }
     // Sparkles play behind the words that they set off: drawn over them, they hide letters.
