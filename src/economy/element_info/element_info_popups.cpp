@@ -34,6 +34,19 @@ void DescribeUnit(const Popup& popup, const ElementCatalogue& catalogue, UnitTyp
             level == catalogue.elements.GetMaxLevel(unitType), true));
 }
 
+// A unit's name set in a sentence reads as one thing: its words keep to one line.
+std::string Unbroken(std::string_view name) {
+    std::string joined;
+    for (const char c : name) {
+        if (c == ' ') {
+            joined += "\u00a0";
+        } else {
+            joined += c;
+        }
+    }
+    return joined;
+}
+
 }  // namespace
 
 class WhereToFindPanelItem final : public Component {
@@ -67,8 +80,8 @@ public:
         Require<Image>("Source").SetSprite(views.GetSprite(source.UnitType, source.UnitLevel()));
         Require<Label>("Description")
             .SetText(Format(Translate(descriptionTextKey),
-                            Elements::GetElementLocalization(needed.UnitType, needed.UnitLevel()),
-                            Elements::GetElementLocalization(source.UnitType, source.UnitLevel())));
+                            Unbroken(Elements::GetElementLocalization(needed.UnitType, needed.UnitLevel())),
+                            Unbroken(Elements::GetElementLocalization(source.UnitType, source.UnitLevel()))));
         SetActive(true);
     }
 };

@@ -58,6 +58,11 @@ void StarterPackManager::ShowStarterPackOfferPopup() {
 }
 
 StarterPackPopupData StarterPackManager::MakePopupData(const IUpdatingValue<StarterPackOfferState>& state) {
+    return MakePopupData(state, _offerTimeSpan);
+}
+
+StarterPackPopupData StarterPackManager::MakePopupData(const IUpdatingValue<StarterPackOfferState>& state,
+                                                       const IUpdatingValue<std::string>& timeLeft) {
     const bool isMain = state.Value() == StarterPackOfferState::Main;
     auto bundle = _services.offerItems.GetStarterPackOffer(isMain ? kMainBundleId : kDiscountBundleId);
     if (!bundle) throw std::runtime_error("The starter pack has no bundle to show");
@@ -68,7 +73,7 @@ StarterPackPopupData StarterPackManager::MakePopupData(const IUpdatingValue<Star
         .ElementViewAssetsManager = _services.elementViews,
         .GetRewards = Bind(&StarterPackManager::BuyProductCompleteSuccess),
         .OpenInfoPopup = _services.openInfoPopup,
-        .TimeToExpiration = _offerTimeSpan,
+        .TimeToExpiration = timeLeft,
         .OffersData = std::move(bundle),
         .OfferState = state,
     };

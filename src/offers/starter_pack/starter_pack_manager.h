@@ -76,6 +76,9 @@ public:
     StarterPackPopupData MakePopupData() { return MakePopupData(_services.data.Data().OfferCurrentState()); }
     // The same for a state that the popup is to show.
     StarterPackPopupData MakePopupData(const IUpdatingValue<StarterPackOfferState>& state);
+    // With the countdown that the popup shows in place of the running offer's.
+    StarterPackPopupData MakePopupData(const IUpdatingValue<StarterPackOfferState>& state,
+                                       const IUpdatingValue<std::string>& timeLeft);
     void Dispose();
 
 private:

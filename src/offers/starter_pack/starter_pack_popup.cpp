@@ -2,6 +2,7 @@
 
 #include "core/commands/flow.h"
 #include "core/localization/localization.h"
+#include "core/time/timer_text.h"
 #include "offers/special/special_offer_panel_item.h"
 #include "offers/starter_pack/starter_pack_manager.h"
 #include "platform/animation/figure.h"
@@ -166,12 +167,19 @@ void StarterPackPopup::Dispose() {
     }
 }
 
-// As a player meets it: the three packs of the main offer, then the one pack of the discount.
+// As a player meets it: the three packs of the main offer, then the one pack of the discount, each counting down the
+// hours of its run.
+namespace {
+StarterPackPopupData StarterPackSample(PopupSample& game, StarterPackOfferState state, TimeSpan left) {
+    return game.Get<StarterPackManager>().MakePopupData(game.Keep(UpdatingValue(state)),
+                                                        game.Keep(UpdatingValue(TimerUtil::GetTimerText(left))));
+}
+}  // namespace
 REGISTER_POPUP(StarterPackPopup, [](PopupSample& game) {
-    return game.Get<StarterPackManager>().MakePopupData(game.Keep(UpdatingValue(StarterPackOfferState::Main)));
+    return StarterPackSample(game, StarterPackOfferState::Main, TimeSpan::FromHours(71.5));
 });
 REGISTER_POPUP_STATE(StarterPackPopup, Discount, [](PopupSample& game) {
-    return game.Get<StarterPackManager>().MakePopupData(game.Keep(UpdatingValue(StarterPackOfferState::Discount)));
+    return StarterPackSample(game, StarterPackOfferState::Discount, TimeSpan::FromHours(23.5));
 });
 
 void StarterPackIconItem::Awake() {
