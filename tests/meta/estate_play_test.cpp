@@ -66,6 +66,7 @@ struct ChatRecorder final : IChatManager {
     }
     CommandPtr GetChatCommandUnder(const IdRemoteCommandData& data, float) override { return GetChatCommand(data); }
     CommandPtr GetChatCommandBeside(const IdRemoteCommandData& data, Figure&) override { return GetChatCommand(data); }
+    CommandPtr GetChatCommandAmong(const IdRemoteCommandData& data, StandIns) override { return GetChatCommand(data); }
     void SetChatItem(ChatContainerItem&, ChatButtonAnimationFactory&) override {}
     void DisposeChatItem() override {}
     void SetCharactersContainer(CharactersContainer&) override {}

@@ -1,8 +1,8 @@
 // The scripted player reads the whole story on a phone of 9:16, a taller one of 9:20 and a tablet of 3:4. Whenever a
 // line of a chat has come into view and the camera has come to rest, whoever says it, and each of those whose lines are
 // still on the screen, if they stand in the garden, stands inside the screen, clear of the HUD and of the bubbles and
-// portraits shown so far, head, body and feet; one of the garden's cast who says a
-// line there is in the garden to say it. A phone call shows its callers in its
+// portraits shown so far, head, body and feet; so does a scene's figure that plays one of them in their place. One of
+// the garden's cast who says a line there is in the garden to say it. A phone call shows its callers in its
 // header, and a scene's picture that covers the garden shows its own people: their lines are passed over. Whenever a
 // walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and not hidden by
 // those in front of them, the balloon covers the face of nobody else, and nobody whom the screen shows is cut by its
@@ -115,19 +115,31 @@ protected:
         return std::string("speaks but is not in the garden");
     }
 
+    // The figure of a scene that plays one of the cast in their place, named after them, while it is drawn, and not
+    // fading.
+    const Figure* StandIn(CharactersName name) const {
+        for (const CustomAnimationBaseItem* scene : Game().scene.GetComponentsInChildren<CustomAnimationBaseItem>()) {
+            if (!scene->GetNode().IsActiveInHierarchy()) continue;
+            const Node* node = scene->GetNode().Find(EnumName(name));
+            const Figure* figure = node ? node->GetComponent<Figure>() : nullptr;
+            if (figure && node->IsActiveInHierarchy() && figure->Alpha() >= 1) return figure;
+        }
+        return nullptr;
+    }
+
     // Says what is wrong with the place of the speaker of a line on the screen, or nothing: of the newest line, also
     // when they are not there to say it.
     std::optional<std::string> Look(const TextBlockItem& line, const Node& content, bool isNewest = true) {
         auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
-        AICharacter2DControl* speaker = people ? people->FindCreated(line.BlockData().CharacterName) : nullptr;
-        if (people && (!speaker || !speaker->IsActiveSelf())) return isNewest ? Absent(line, *people) : std::nullopt;
-        if (!speaker || !speaker->IsActiveSelf()) return std::nullopt;
-        const Figure* figure = speaker->GetNode().GetComponentInChildren<Figure>();
-        if (!figure) return std::nullopt;
+        const CharactersName name = line.BlockData().CharacterName;
+        AICharacter2DControl* speaker = people ? people->FindCreated(name) : nullptr;
+        const bool isThere = speaker && speaker->IsActiveSelf();
+        const Figure* figure = isThere ? speaker->GetNode().GetComponentInChildren<Figure>() : StandIn(name);
+        if (!figure) return people && !isThere && isNewest ? Absent(line, *people) : std::nullopt;
         if (isNewest) ++measured;
         const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
         const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
-        const Vec3 feet = speaker->GetNode().Position();
+        const Vec3 feet = figure->GetNode().Position();
         const Rect view = Game().camera->Camera().WorldRect();
         const std::string where = Format("(feet {0},{1} in view {2}) ", feet.x, feet.y, Print(view));
         if (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||

@@ -153,6 +153,7 @@ TEST_P(EachScene, KeepsWhoeverSpeaksInItsChatInViewOnEveryShapeOfScreen) {
         Screen::Resize(screen);
         const CommandPtr run = Start(GetParam().name);
         int inView = 0;
+        std::vector<std::pair<CharactersName, const Figure*>> shown;
         for (int second = 0; second < 90 && !run->IsComplete(); ++second) {
             driver.Wait(1);
             if (inView == 0 && driver.FindVisible("ChatSkipButton")) {
@@ -170,8 +171,22 @@ TEST_P(EachScene, KeepsWhoeverSpeaksInItsChatInViewOnEveryShapeOfScreen) {
                     EXPECT_TRUE(view.Contains(figure.min) && view.Contains(figure.max))
                         << EnumName(name) << " at " << screen.x << "x" << screen.y;
                     ++inView;
+                    shown.emplace_back(name, speaker);
                 }
                 driver.Tap("ChatSkipButton");
+                // Every line on the screen at once, and the stack come to rest: it keeps below those who speak, unless
+                // a picture covers the garden.
+                driver.Wait(2);
+                const Node* column = driver.FindVisible("Column");
+                for (const auto& [name, figure] : column && !driver.FindVisible("Bands") ? shown : decltype(shown){}) {
+                    const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+                    for (const Node* block : column->Require("Content").Children()) {
+                        if (!block->IsActiveSelf()) continue;
+                        const Rect bubble = ScreenRect(*block);
+                        EXPECT_TRUE(bubble.Intersection(body).IsEmpty())
+                            << EnumName(name) << " at " << screen.x << "x" << screen.y << " stands under a bubble";
+                    }
+                }
             }
             for (const char* button : {"ChatContinueButton", "DoItButton", "Answer"}) {
                 if (driver.FindVisible(button)) driver.Tap(button);

@@ -60,6 +60,14 @@ CommandPtr ChatManager::GetChatCommandBeside(const IdRemoteCommandData& data, Fi
     });
 }
 
+CommandPtr ChatManager::GetChatCommandAmong(const IdRemoteCommandData& data, StandIns standIns) {
+    return Consecutive({
+        Action(Bind([this, standIns = std::move(standIns)] { _standIns = standIns; })),
+        GetChatCommand(data),
+        Action(Bind([this] { _standIns.clear(); })),
+    });
+}
+
 CommandPtr ChatManager::GetChatStartingCommand(const ChatData& chat) {
     return Lazy(Bind([this, chat]() -> CommandPtr {
         const Ref<ChatContainerItem> panel = _chatContainerItem;

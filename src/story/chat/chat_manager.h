@@ -2,6 +2,9 @@
 // the speaker, those who take part turn to each other, and a caller lifts the phone.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/logger.h"
 #include "platform/runtime/math.h"
 #include "story/actions/payloads.h"
@@ -42,6 +45,10 @@ public:
     // The same, with a scene's figure that stands in for one of its speakers while the garden hides them: the camera
     // frames it with the speakers who stand there.
     virtual CommandPtr GetChatCommandBeside(const IdRemoteCommandData& data, Figure& standIn) = 0;
+    // The same, where a scene's figures play speakers whom the garden hides meanwhile: the camera frames them as it
+    // would those speakers, and the bubbles keep below their feet.
+    using StandIns = std::vector<std::pair<CharactersName, Ref<Figure>>>;
+    virtual CommandPtr GetChatCommandAmong(const IdRemoteCommandData& data, StandIns standIns) = 0;
 };
 
 class ChatManager final : public Object, public IChatManager, public IRemoteCommandSupportable {
@@ -67,15 +74,18 @@ public:
     CommandPtr GetChatCommand(const IdRemoteCommandData& data) override;
     CommandPtr GetChatCommandUnder(const IdRemoteCommandData& data, float roof) override;
     CommandPtr GetChatCommandBeside(const IdRemoteCommandData& data, Figure& standIn) override;
+    CommandPtr GetChatCommandAmong(const IdRemoteCommandData& data, StandIns standIns) override;
 
     RemoteCommandType GetRemoteCommandType() const override { return RemoteCommandType::Chat; }
     CommandPtr GetRemoteCommand(const std::string& json) override;
 
 private:
-    // Those of a chat's speakers who stand in the garden, in the order they first speak, and the one the camera is on.
+    // Those of a chat's speakers who stand in the garden, in the order they first speak, and the one the camera is on;
+    // and the scene's figures that play those who do not, the first of whom the camera is on when nobody else is.
     struct Speakers {
         std::vector<AICharacter2DControl*> inOrder;
         AICharacter2DControl* focus = nullptr;
+        std::vector<Ref<Figure>> standIns;
     };
     Speakers FindSpeakers(const ChatData& chat) const;
     // The lines that its bubbles stand as high as.
@@ -108,6 +118,8 @@ private:
     Ref<AICharacter2DControl> _caller;
     // A scene's figure framed with the speakers, during its chat.
     Ref<Figure> _standIn;
+    // A scene's figures that play speakers, during its chat.
+    StandIns _standIns;
     DateTime _dialogStartDateTime;
     ConsoleOutDebugLogUtil _debugLogUtil{"ChatManager"};
 };

@@ -36,18 +36,34 @@ Rect FigureBounds(const AICharacter2DControl& character) {
     return figure ? figure->WorldBounds() : Rect{feet, feet};
 }
 
-// Of those who are still in the garden, and of a scene's figure that stands in for one whom it hides.
-Rect CastBounds(const std::vector<Ref<AICharacter2DControl>>& cast, const AICharacter2DControl& focus,
-                const Ref<Figure>& standIn) {
-    Rect bounds = FigureBounds(focus);
+// Of those who are still in the garden, and of a scene's figures that stand in for those whom it hides.
+Rect CastBounds(const std::vector<Ref<AICharacter2DControl>>& cast, Rect bounds,
+                const std::vector<Ref<Figure>>& standIns) {
     const auto add = [&bounds](const Rect& figure) {
         bounds = {glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)};
     };
     for (const Ref<AICharacter2DControl>& one : cast) {
         if (one && one->IsActiveSelf()) add(FigureBounds(*one));
     }
-    if (standIn && standIn->GetNode().IsActiveInHierarchy()) add(standIn->WorldBounds());
+    for (const Ref<Figure>& standIn : standIns) {
+        if (standIn && standIn->GetNode().IsActiveInHierarchy()) add(standIn->WorldBounds());
+    }
     return bounds;
+}
+
+// The figures drawn for the cast: their own, or those that a scene shows in their place.
+std::vector<const Figure*> DrawnFigures(const std::vector<AICharacter2DControl*>& cast,
+                                        const std::vector<Ref<Figure>>& standIns = {}) {
+    std::vector<const Figure*> figures;
+    for (const AICharacter2DControl* one : cast) {
+        const auto* figure =
+            one && one->GetNode().IsActiveInHierarchy() ? one->GetNode().GetComponentInChildren<Figure>() : nullptr;
+        if (figure) figures.push_back(figure);
+    }
+    for (const Ref<Figure>& standIn : standIns) {
+        if (standIn && standIn->GetNode().IsActiveInHierarchy()) figures.push_back(standIn.Get());
+    }
+    return figures;
 }
 
 // Of a figure, what the bubbles are to leave in view above them: from its waist up, or the whole figure.
@@ -56,14 +72,10 @@ enum class Clear { Waist, Whole };
 // On the screen, in pixels from its foot: the lowest waist, or feet, of those whom the screen shows between a call's
 // header (or the screen's top) and the foot of the bubbles' column, so that the bubbles leave them in view. None when
 // nobody stands there.
-std::optional<float> LowestInView(const std::vector<AICharacter2DControl*>& cast, float foot, float header,
-                                  Clear clear) {
+std::optional<float> LowestInView(const std::vector<const Figure*>& cast, float foot, float header, Clear clear) {
     std::optional<float> lowest;
     const Rect screen{Vec2(0), Vec2(Screen::Width(), Screen::Height())};
-    for (const AICharacter2DControl* one : cast) {
-        const auto* figure =
-            one && one->GetNode().IsActiveInHierarchy() ? one->GetNode().GetComponentInChildren<Figure>() : nullptr;
-        if (!figure) continue;
+    for (const Figure* figure : cast) {
         const Affine toScreen = WorldToScreenFor(figure->GetNode());
         const Rect drawn = toScreen.Apply(figure->WorldBounds());
         // One without a waist, the dog, keeps its middle clear.
@@ -133,8 +145,11 @@ ChatManager::Speakers ChatManager::FindSpeakers(const ChatData& chat) const {
         blocks.insert(blocks.end(), more.begin(), more.end());
     }
     for (const ChatBlockData& block : blocks) {
-        AICharacter2DControl* speaker =
-            block.BlockType == BlockType::Text ? FindActiveCharacter(block.CharacterName) : nullptr;
+        if (block.BlockType != BlockType::Text) continue;
+        AICharacter2DControl* speaker = FindActiveCharacter(block.CharacterName);
+        const auto standIn = std::ranges::find(_standIns, block.CharacterName, &StandIns::value_type::first);
+        if (!speaker && standIn != _standIns.end() && std::ranges::count(found.standIns, standIn->second) == 0)
+            found.standIns.push_back(standIn->second);
         if (!speaker || std::ranges::count(found.inOrder, speaker) > 0) continue;
         found.inOrder.push_back(speaker);
         if (!found.focus || block.CharacterName == _services.getMainCharacter()) found.focus = speaker;
@@ -147,10 +162,23 @@ ChatManager::Speakers ChatManager::FindSpeakers(const ChatData& chat) const {
 CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove) {
     const Ref<AICharacter2DControl> focus = speakers.focus;
     const std::vector<Ref<AICharacter2DControl>> cast(speakers.inOrder.begin(), speakers.inOrder.end());
+    std::vector<Ref<Figure>> standIns = speakers.standIns;
+    if (_standIn) standIns.push_back(_standIn);
+    if (!focus && !speakers.standIns.empty()) {
+        // Nobody of the garden speaks: the camera is on the figure that plays the first who does.
+        const Ref<Figure> first = speakers.standIns.front();
+        return If(Bind([first] { return first && first->GetNode().IsActiveInHierarchy(); }),
+                  Bind([this, first, standIns, covered, seconds, coveredAbove] {
+                      return _services.camera.DOFrameKeepingWhole(first->GetNode().Position(),
+                                                                  CastBounds({}, first->WorldBounds(), standIns),
+                                                                  seconds, covered, coveredAbove);
+                  }));
+    }
     return If(Bind([focus] { return focus && focus->IsActiveSelf(); }),
-              Bind([this, focus, cast, covered, seconds, coveredAbove, standIn = _standIn] {
-                  return _services.camera.DOFrameKeepingWhole(
-                      focus->GetNode().Position(), CastBounds(cast, *focus, standIn), seconds, covered, coveredAbove);
+              Bind([this, focus, cast, covered, seconds, coveredAbove, standIns] {
+                  return _services.camera.DOFrameKeepingWhole(focus->GetNode().Position(),
+                                                              CastBounds(cast, FigureBounds(*focus), standIns), seconds,
+                                                              covered, coveredAbove);
               }));
 }
 
@@ -159,14 +187,15 @@ CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covere
 // own.
 CommandPtr ChatManager::GetRoofOverSpeakersCommand(const Speakers& speakers, const std::string& chatId) {
     const std::vector<Ref<AICharacter2DControl>> cast(speakers.inOrder.begin(), speakers.inOrder.end());
-    return Action(Bind([this, cast, chatId] {
+    return Action(Bind([this, cast, standIns = speakers.standIns, chatId] {
         const Ref<ChatContainerItem> panel = _chatContainerItem;
         if (!panel || !panel->IsActiveSelf() || panel->CurrentId() != chatId) return;
         std::vector<AICharacter2DControl*> standing;
         for (const Ref<AICharacter2DControl>& one : cast) {
             if (one) standing.push_back(one.Get());
         }
-        panel->SetRoofOverSpeakers(LowestInView(standing, panel->GetColumnFoot(), Screen::Height(), Clear::Whole));
+        panel->SetRoofOverSpeakers(
+            LowestInView(DrawnFigures(standing, standIns), panel->GetColumnFoot(), Screen::Height(), Clear::Whole));
     }));
 }
 
@@ -235,8 +264,9 @@ CommandPtr ChatManager::GetPhoneCallCommand(const ChatData& chat) {
                 const Ref<ChatContainerItem> panel = _chatContainerItem;
                 if (!panel || !_charactersContainer) return;
                 const float pixels = Canvas::ScaleFactor();
-                if (const auto waist = LowestInView(_charactersContainer->Created(), panel->GetColumnFoot(),
-                                                    Screen::Height() - panel->GetHeaderHeight() * pixels, Clear::Waist))
+                if (const auto waist =
+                        LowestInView(DrawnFigures(_charactersContainer->Created()), panel->GetColumnFoot(),
+                                     Screen::Height() - panel->GetHeaderHeight() * pixels, Clear::Waist))
                     panel->SetRoof(*waist);
             })),
             GetChatStartingCommand(chat),

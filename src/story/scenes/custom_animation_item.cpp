@@ -62,6 +62,14 @@ CommandPtr CustomAnimationBaseItem::ChatBesideUnlessSkipped(std::string id, std:
         Bind([this, id, standIn] { return Services().chat.GetChatCommandBeside({id}, Require<Figure>(standIn)); }));
 }
 
+CommandPtr CustomAnimationBaseItem::ChatAmongUnlessSkipped(std::string id, std::vector<CharactersName> speakers) {
+    return UnlessSkipped(Bind([this, id, speakers] {
+        IChatManager::StandIns standIns;
+        for (const CharactersName name : speakers) standIns.emplace_back(name, Require<Figure>(EnumName(name)));
+        return Services().chat.GetChatCommandAmong({id}, std::move(standIns));
+    }));
+}
+
 CommandPtr CustomAnimationBaseItem::ChatUnderPictureUnlessSkipped(std::string id, std::string picture,
                                                                   std::vector<std::string> waists) {
     return UnlessSkipped(Bind([this, id, picture, waists] {

@@ -81,6 +81,9 @@ protected:
     CommandPtr ChatUnlessSkipped(std::string id);
     // With the figure at `standIn`, which takes the place of a speaker whom the scene hides: the camera frames it too.
     CommandPtr ChatBesideUnlessSkipped(std::string id, std::string standIn);
+    // With the figures named after `speakers`, which the scene shows in their place: the camera frames them, and the
+    // bubbles keep below their feet.
+    CommandPtr ChatAmongUnlessSkipped(std::string id, std::vector<CharactersName> speakers);
     // Over the picture that covers the screen, the figure at `picture`: the bubbles keep below the waists of its
     // people, the bones named `waists`, so that their faces and bodies stay in view; older bubbles give way sooner.
     CommandPtr ChatUnderPictureUnlessSkipped(std::string id, std::string picture, std::vector<std::string> waists);

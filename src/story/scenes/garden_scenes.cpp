@@ -35,8 +35,12 @@ class DogRunAnimationItem final : public GardenAnimationItem {
                     StandIn(Zezez).Play("idle_02", true);
                     MoveCharactersToStandIns();
                 }),
-                ChatUnlessSkipped("91"),
+                // The camera frames the two for their chat, as it would frame them in person, and then trails Maya
+                // again.
+                Do([this] { StopFollowing(); }),
+                ChatAmongUnlessSkipped("91", {Zezez, Dog}),
                 Do([this] {
+                    Follow();
                     Require<Animator>().SetTrigger("SecondStep");
                     StandIn(Dog).Play("run_start_02");
                     StandIn(Dog).Queue("run_02", true);
@@ -66,13 +70,17 @@ class DogRunAnimationItem final : public GardenAnimationItem {
 
     void Begin() {
         SetActive(true);
-        Services().camera.SetFollowTargetData(CommonCameraFollowTargetData{StandIn(Zezez).GetNode()});
-        _isFollowed = true;
+        Follow();
         for (const CharactersName name : {Zezez, Dog}) {
             StandIn(name).Play("idle_01", true);
             // From the start, since the stand-ins set out from where these two usually are.
             Character(name).SetActive(false);
         }
+    }
+
+    void Follow() {
+        Services().camera.SetFollowTargetData(CommonCameraFollowTargetData{StandIn(Zezez).GetNode()});
+        _isFollowed = true;
     }
 
     void StopFollowing() {
