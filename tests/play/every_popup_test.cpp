@@ -27,6 +27,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popup_visibility_updater.h"
+#include "ui/scrolling/scroll_fade.h"
 #include "ui/text/text_typer.h"
 
 namespace Tidewater {
@@ -307,6 +308,29 @@ void ExpectFinished(const Popup& popup) {
             << list->GetNode().Path() << " ends its view on " << bottom.first->Name()
             << " cut at the bottom: " << bottom.second.min.y << " to " << bottom.second.max.y << " in a view from "
             << view.min.y << " to " << view.max.y;
+    }
+    // A list that runs on past an edge of its view, cutting an item there, says so: a band fades the cut item out at
+    // that edge, so that the cut reads as more to come rather than as the rim of the window. One that ends its view on
+    // a whole row, or whose end is in view, needs none.
+    for (const ScrollView* list : popup.GetNode().GetComponentsInChildren<ScrollView>()) {
+        if (!list->IsActiveAndEnabled()) continue;
+        const int axis = list->IsVertical() ? 1 : 0;
+        const Rect view = ScreenRect(*list->Content().Parent());
+        const ScrollFade* fade = list->GetNode().GetComponent<ScrollFade>();
+        for (const Node* item : list->Content().Children()) {
+            if (!item->IsActiveInHierarchy() || !item->HasBox()) continue;
+            const Rect rect = ScreenRect(*item);
+            // The start of a list is its top, that of a row its left.
+            for (const bool isStart : {true, false}) {
+                const float edge =
+                    axis == 1 ? (isStart ? view.max.y : view.min.y) : (isStart ? view.min.x : view.max.x);
+                if (rect.min[axis] > edge - 1 || rect.max[axis] < edge + 1) continue;
+                const Image* band = fade ? &(isStart ? fade->StartBand() : fade->EndBand()) : nullptr;
+                EXPECT_TRUE(band && band->IsActiveAndEnabled() && band->Alpha() > 0.5f)
+                    << list->GetNode().Path() << " cuts " << item->Name() << " at its " << (isStart ? "start" : "end")
+                    << " with nothing that says it goes on";
+            }
+        }
     }
     // A pill, such as a countdown's, is there for what it says: drawn with nothing written in it, it looks broken.
     for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {

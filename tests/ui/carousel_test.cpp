@@ -4,6 +4,7 @@
 #include "ui/scrolling/fixed_item_scroll_view.h"
 #include "ui/scrolling/items_scroll_container.h"
 #include "ui/scrolling/pan_drag.h"
+#include "ui/scrolling/scroll_fade.h"
 
 namespace Tidewater {
 namespace {
@@ -87,6 +88,46 @@ TEST_F(Scrolling, APannedPictureNeverUncoversItsEdge) {
     EXPECT_NEAR(glm::length(picture.GetNode().Position() - Vec3(2, 0, 0)), 0, 1e-3);
     Drag(center, {500, 0});
     EXPECT_NEAR(picture.GetNode().Position().x, 9.6f - 5.4f, 1e-3);
+}
+
+// A list fades out at an edge beyond which it goes on, fully while more than the band's depth (96) lies there, and not
+// at all once its end is in view; a list that fits shows no band.
+TEST_F(Scrolling, AListFadesOutAtTheEdgesBeyondWhichItGoesOn) {
+    struct Case {
+        float length, scrolled, start, end;
+    };
+    for (const auto [length, scrolled, start, end] :
+         {Case{300, 0, 0, 0}, {1600, 0, 0, 1}, {1600, 48, 0.5f, 1}, {1600, 1200 - 48, 1, 0.5f}, {1600, 1200, 1, 0}}) {
+        Node& view = AddBox("List", canvas, {600, 400});
+        Node& content = AddBox("Content", view, {600, length});
+        content.SetAnchors({0.5f, 1}, {0.5f, 1});
+        content.SetPivot({0.5f, 1});
+        view.AddComponent<ScrollView>();
+        auto& fade = view.AddComponent<ScrollFade>();
+        content.SetAnchoredPosition({0, scrolled});
+        RunFrames(2);
+        EXPECT_NEAR(fade.StartBand().Alpha(), start, 0.01f) << length << " scrolled by " << scrolled;
+        EXPECT_NEAR(fade.EndBand().Alpha(), end, 0.01f) << length << " scrolled by " << scrolled;
+        view.Destroy();
+    }
+}
+
+TEST_F(Scrolling, ARowFadesOutAtItsRightWhileItGoesOnThere) {
+    Node& view = AddBox("Row", canvas, {600, 200});
+    Node& content = AddBox("Content", view, {1500, 200});
+    content.SetAnchors({0, 0.5f}, {0, 0.5f});
+    content.SetPivot({0, 0.5f});
+    view.AddComponent<ScrollView>().SetHorizontal(true);
+    view.GetComponent<ScrollView>()->SetVertical(false);
+    auto& fade = view.AddComponent<ScrollFade>();
+    RunFrames(2);
+    EXPECT_EQ(fade.StartBand().Alpha(), 0);
+    EXPECT_EQ(fade.EndBand().Alpha(), 1);
+    EXPECT_EQ(fade.EndBand().GetSprite().Name(), "UI/FadeRight");
+    // The band stands at the row's right end, over its whole height.
+    const Rect band = ScreenRect(fade.EndBand().GetNode()), row = ScreenRect(view);
+    EXPECT_NEAR(band.max.x, row.max.x, 0.5f);
+    EXPECT_NEAR(band.Height(), row.Height(), 0.5f);
 }
 
 }  // namespace
