@@ -109,7 +109,8 @@ TEST_F(Levels, EveryFrameOfALevelUpShowsWhatItSays) {
         const float fill = Top()->Require<Image>("Bar/Fill").FillAmount();
         int shown = -1;
         ASSERT_EQ(std::sscanf(TextOf("Bar").c_str(), "%d / 100", &shown), 1);
-        EXPECT_NEAR(shown, fill * 100, 1.01) << TextOf("Bar");
+        // Counting to the nearest whole number of what the bar shows.
+        EXPECT_NEAR(shown, fill * 100, 0.51) << TextOf("Bar");
         for (const PopupRewardItem* item : Top()->GetNode().GetComponentsInChildren<PopupRewardItem>()) {
             const bool stands = item->GetNode().IsActiveInHierarchy() && item->GetNode().LocalScale().x > 0.01f;
             if (!stands) {
@@ -138,7 +139,8 @@ TEST_F(Levels, EveryFrameOfALevelUpShowsWhatItSays) {
     EXPECT_NE(seen[0], seen[1]);
 }
 
-// Coins, crystals, energy and experience say what they are worth in all; other units how many there are.
+// Coins, crystals, energy and experience say what they are worth in all, other units how many there are: each as a
+// plain number, so that a list of rewards counts in one way.
 TEST_F(Levels, EachRewardSaysHowManyItPays) {
     SheetTable sheet{{{"XP for level", {"100"}},
                       {"Star percentage", {"100"}},
@@ -155,7 +157,7 @@ TEST_F(Levels, EachRewardSaysHowManyItPays) {
         const Node& count = item->Require("Icon/Count");
         shown.push_back(count.IsActiveInHierarchy() ? count.Require<Label>("Label").Text() : "");
     }
-    EXPECT_THAT(shown, ElementsAre("12", "8", "x3", "x1"));
+    EXPECT_THAT(shown, ElementsAre("12", "8", "3", "1"));
 }
 
 TEST_F(Levels, TheTopLevelIsPaidOnceAndThenOnlyCollects) {

@@ -1,5 +1,8 @@
 #include "economy/levels/progress_popup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/engine/art/element_view_assets_manager.h"
 #include "board/engine/views/reward_count.h"
 #include "config/remote/remote_config_data.h"
@@ -135,11 +138,15 @@ void ProgressPopup::SetTexts(float filled) {
     Require("RewardStar").SetLocalScale(1);
 }
 
-// The share of the level's XP that the bar has filled so far: the text counts up with the bar.
+// The share of the level's XP that the bar has filled so far: the text counts up with the bar, to the nearest whole
+// number, so that a bar nearly at 1 of 18 does not read "0 / 18"; at rest it is the XP cut to a whole number.
 void ProgressPopup::SetProgressText(float filled) {
     const double current = Data().Progress.GetDataManager().Data().Current();
-    SetText("Bar", Format("{0} / {1}", static_cast<int64_t>(filled >= 0.999f ? current : current * filled),
-                          static_cast<int64_t>(GetMaxProgress())));
+    const double whole = std::floor(current);
+    SetText("Bar",
+            Format("{0} / {1}",
+                   static_cast<int64_t>(filled >= 0.999f ? whole : std::min(whole, std::round(current * filled))),
+                   static_cast<int64_t>(GetMaxProgress())));
 }
 
 void ProgressPopup::SetRewards() {
