@@ -75,7 +75,7 @@ TEST_F(DailyTasks, EachTaskSaysHowManyBoxesItGivesAsEveryRewardDoes) {
         const Node* count = item->GetNode().Find("Reward/Unit/Icon/Count");
         ASSERT_NE(count, nullptr) << item->ID();
         EXPECT_TRUE(count->IsActiveInHierarchy()) << item->ID();
-        EXPECT_EQ(count->Require<Label>("Label").Text(), "x1") << item->ID();
+        EXPECT_EQ(count->Require<Label>("Label").Text(), "1") << item->ID();
     }
     EXPECT_EQ(rows, 6);
 }

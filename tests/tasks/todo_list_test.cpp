@@ -280,8 +280,8 @@ TEST_F(TodoList, ACardAndThePopupSayWhatARewardIsWorth) {
         const Node& count = item->Require("RewardImage/Count");
         corners[item->Task().ID] = count.IsActiveInHierarchy() ? count.Require<Label>("Label").Text() : "";
     }
-    EXPECT_EQ(corners, (std::map<std::string, std::string>{
-                           {"28", "40"}, {"29", "20"}, {"60", "x1"}, {"61", "16"}, {"63", "x1"}}));
+    EXPECT_EQ(corners,
+              (std::map<std::string, std::string>{{"28", "40"}, {"29", "20"}, {"60", "1"}, {"61", "16"}, {"63", "1"}}));
     Open("29");
     const Node* popup = driver.FindVisible("TaskDescriptionPopup");
     ASSERT_TRUE(popup);

@@ -55,7 +55,7 @@ void ElementDailyTaskItem::CheckState() {
     _task = TaskData();
     ShowElement("Required", _task.RequiredItem);
     ShowElement("Reward", _task.RewardItem);
-    // The box it gives says how many on its corner, as every reward does: "x1".
+    // The box it gives says how many on its corner, as every reward does: "1".
     const ElementItemCountingServerData& reward = _task.RewardItem;
     ShowRewardCount(_viewLayoutBox->Require("Reward/Unit/Icon"), reward.UnitType, reward.UnitLevel(), reward.UnitCount);
     const bool isClaimable = !_task.IsCompleted && CanCompleted();

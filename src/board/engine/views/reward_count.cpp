@@ -8,7 +8,7 @@ namespace Tidewater {
 
 void ShowRewardCount(Node& picture, UnitType unitType, int level, int count) {
     const std::optional<int> worth = CollectableRewards::GetWorth(unitType, level);
-    ShowRewardAmount(picture, count <= 0 ? "" : worth && *worth > 0 ? ToString(*worth * count) : Format("x{0}", count));
+    ShowRewardAmount(picture, count <= 0 ? "" : ToString(worth && *worth > 0 ? *worth * count : count));
 }
 
 void ShowRewardAmount(Node& picture, std::string amount) {

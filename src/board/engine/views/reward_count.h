@@ -1,6 +1,6 @@
 // How much a reward picture gives, on its corner (its child "Count", template "Widgets/RewardCount"): what coins,
-// crystals, energy or experience are worth in all ("8"), or how many of any other unit there are, one too ("x1"), so
-// that every reward in a list says how much it gives.
+// crystals, energy or experience are worth in all ("8"), or how many of any other unit there are, one too ("1"), so
+// that every reward in a list says how much it gives, all in one way: a plain number beside the reward's name.
 #pragma once
 
 #include <string>
