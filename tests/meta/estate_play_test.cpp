@@ -601,6 +601,9 @@ TEST_F(Estate, TheChoiceAfterATaskKnowsWhereItsDecorsAreDrawn) {
     EXPECT_TRUE(area.Contains(Camera::Main()->WorldToScreen(Picture("FlowerBed").WorldBounds().Center())));
 }
 
+// What an adviser's head keeps from the top of the screen, in canvas units.
+constexpr float kLeastAdviserClearance = 20;
+
 // Every choice of a look, in the garden and in the rooms, keeps its panel, its adviser and her words clear of what the
 // decor and those that change with it draw, whichever look is tried, on a phone of 9:16, a taller one and a tablet.
 TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
@@ -666,6 +669,9 @@ TEST_F(Estate, EveryChoiceOfALookKeepsClearOfTheDecorsItIsTriedOn) {
         ASSERT_TRUE(panel) << what;
         const Vec2 screen(Screen::Size());
         EXPECT_TRUE(panel->min.y >= -2 && panel->max.y <= screen.y + 2) << what << ": the adviser is cut";
+        // A window at the top keeps the adviser's head off the screen's edge: touching it reads as pressed there.
+        EXPECT_LE(panel->max.y, screen.y - kLeastAdviserClearance * Canvas::ScaleFactor())
+            << what << ": the adviser's head is " << screen.y - panel->max.y << " px from the top edge";
         const Rect whole = drawnWhole(id).value_or(decor);
         if (whole.Width() < screen.x * 0.9f)
             EXPECT_TRUE(whole.min.x >= -1 && whole.max.x <= screen.x + 1) << what << ": cut by a side";
