@@ -144,7 +144,8 @@ std::vector<std::string> OtherFormWords(const std::string& text, const OtherForm
         if (word.empty()) return;
         std::u32string lowered;
         for (char32_t c : word) lowered += form.capitalised ? c : Lowered(c);
-        bool other = form.words.contains(lowered) && !(form.capitalised && sentenceStart) && before != '-';
+        bool other = form.words.contains(lowered) && !(form.capitalised && sentenceStart) && before != '-' &&
+                     before != U'\u2011';
         if (!form.notEndings.contains(lowered))
             for (const std::u32string& ending : form.endings)
                 other = other || (lowered.size() > ending.size() + 1 && lowered.ends_with(ending));
@@ -238,17 +239,26 @@ TEST_F(Texts, EachLanguageSetsTheDashOfItsOwnRule) {
     }
 }
 
-// Russian keeps a one-letter word ("с", "в", "и") on the line of the word after it, held by a no-break space, and the
-// halves of a hyphened word ("премиум-пропуск", "5-й") on one line, joined by a no-break hyphen.
-TEST_F(Texts, RussianLinesNeitherEndOnAOneLetterWordNorBreakAWordAtItsHyphen) {
+// A hyphened word ("vê-lo", "peut-être", "Premium-Pass", "премиум-пропуск", "5-й") keeps its halves on one line, joined
+// by a no-break hyphen, in every translation (English breaks at a hyphen, as its typesetters do).
+TEST_F(Texts, NoTranslationBreaksAWordAtItsHyphen) {
+    for (const std::string& language : kTranslations) {
+        for (const auto& [key, text] : TableOf(language)) {
+            const std::vector<TextCharacter> characters = ParseRichText(text, 40, {});
+            for (size_t i = 1; i + 1 < characters.size(); ++i) {
+                const char32_t before = characters[i - 1].code, after = characters[i + 1].code;
+                if (characters[i].code == '-' && (IsLetter(before) || before == '}') && IsLetter(after))
+                    ADD_FAILURE() << language << ' ' << key << " may break a word at its hyphen: \"" << text << '"';
+            }
+        }
+    }
+}
+
+// Russian keeps a one-letter word ("с", "в", "и") on the line of the word after it, held by a no-break space.
+TEST_F(Texts, RussianLinesNeverEndOnAOneLetterWord) {
     static const std::u32string kOneLetterWords = U"вксуоиаяВКСУОИАЯ";
     for (const auto& [key, text] : TableOf("ru")) {
         const std::vector<TextCharacter> characters = ParseRichText(text, 40, {});
-        for (size_t i = 1; i + 1 < characters.size(); ++i) {
-            const char32_t before = characters[i - 1].code, code = characters[i].code, after = characters[i + 1].code;
-            if (code == '-' && (IsLetter(before) || before == '}') && IsLetter(after))
-                ADD_FAILURE() << key << " may break a word at its hyphen: \"" << text << '"';
-        }
         for (size_t i = 0; i + 1 < characters.size(); ++i) {
             const char32_t before = i > 0 ? characters[i - 1].code : ' ';
             if (kOneLetterWords.find(characters[i].code) != std::u32string::npos && characters[i + 1].code == ' ' &&
@@ -267,6 +277,7 @@ TEST_F(Texts, TheOtherFormIsFoundWhereItStands) {
         {"Connectez-vous, assez vite.", french, {"Connectez"}},
         {"Il dit « entrez, et essuyez vos bottes ».", french, {}},
         {"Des tulipes au garde-à-vous.", french, {}},
+        {"Des tulipes au garde\u2011à\u2011vous.", french, {}},
         {"Tippe hier, wenn Sie mögen: Ihr Haus.", german, {"Sie"}},
         {"Sie wartet auf dich. „Kommen Sie rein“, sagt sie.", german, {}},
     };
