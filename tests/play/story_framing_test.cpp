@@ -1,14 +1,14 @@
 // The scripted player reads the whole story on a phone of 9:16, a taller one of 9:20 and a tablet of 3:4. Whenever a
 // line of a chat has come into view and the camera has come to rest, whoever says it, and each of those whose lines are
 // still on the screen, if they stand in the garden, stands inside the screen, clear of the HUD and of the bubbles and
-// portraits shown so far, head, body and feet; so does a scene's figure that plays one of them in their place. One of
-// the garden's cast who says a line there is in the garden to say it. A phone call shows its callers in its
-// header, and a scene's picture that covers the garden shows its own people: their lines are passed over. Whenever a
-// walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and not hidden by
-// those in front of them, the balloon covers the face of nobody else, and nobody whom the screen shows is cut by its
-// edge or stands in another. Once a story has given the garden back and the view has come to rest, nobody in sight
-// stands under the HUD's panels and buttons, but for one at most where the next star's framing leaves the view no room
-// to step.
+// portraits shown so far, head, body and feet, with room above the head; so does a scene's figure that plays one of
+// them in their place. One of the garden's cast who says a line there is in the garden to say it. A phone call shows
+// its callers in its header, and a scene's picture that covers the garden shows its own people: their lines are passed
+// over. Whenever a walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and
+// not hidden by those in front of them, the balloon covers the face of nobody else, and nobody whom the screen shows is
+// cut by its edge or stands in another. Once a story has given the garden back and the view has come to rest, nobody in
+// sight stands under the HUD's panels and buttons, but for one at most where the next star's framing leaves the view no
+// room to step.
 #include <map>
 
 #include "driver/game_test.h"
@@ -42,6 +42,9 @@ constexpr float kMostHidden = 0.3f;
 constexpr float kSlack = 4;
 // In world units: two whose feet are nearer in depth than this stand side by side.
 constexpr float kStride = 0.6f;
+// The share of the screen's height, from its top, that a chat's camera leaves clear above the heads of those who speak,
+// at the least: what they speak of stands over them, rather than their heads against the edge.
+constexpr float kLeastHeadroom = 0.05f;
 
 std::string Print(const Rect& rect) {
     return Format("{0},{1}..{2},{3}", static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
@@ -145,6 +148,9 @@ protected:
         if (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
             body.max.y > screen.max.y + kSlack)
             return where + "stands out of the screen at " + Print(body);
+        // Screen rectangles have y up.
+        if (body.max.y > screen.max.y * (1 - kLeastHeadroom))
+            return where + "stands with the head against the screen's top at " + Print(body);
         for (const auto& [what, cover] : Covers(content)) {
             if (Overlaps(body, cover))
                 return where + Format("at {0} stands under {1} at {2}", Print(body), what, Print(cover));

@@ -44,7 +44,9 @@ public:
     virtual CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare,
                                float coveredAbove = 0) = 0;
     // DOFrame of `cast` and of every figure in the world that the view would show there in part, as they stand when
-    // the move starts.
+    // the move starts, with a tenth of the view's height clear above the cast (a call's header, where it covers more,
+    // instead); one standing too far in front or behind to be framed so is stepped clear of the edge where a small
+    // step can.
     virtual CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
                                            float coveredAbove = 0) = 0;
     // DOFrame towards `destination`, of every figure in the world that the view would show there in part, as it stands

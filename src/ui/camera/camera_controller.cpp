@@ -30,6 +30,9 @@ constexpr float kZoomPerWheelNotch = 0.9f;
 constexpr float kFramingMargin = 0.3f;
 // How much wider than it is a view may grow so that a chat's cast stands above its bubbles.
 constexpr float kMostWideningForBubbles = 1.35f;
+// The share of a chat's view, from its top, left clear above the cast: the roof, the tree or the window that they speak
+// of stands over their heads, rather than the heads against the screen's edge.
+constexpr float kHeadroomShare = 0.1f;
 
 // Where the middle of a view of that half extent may stand, on one axis, so that the span [low, high] is inside it;
 // the middle of the span when it is too long.
@@ -339,16 +342,18 @@ CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration, floa
 CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
                                                  float coveredAbove) {
     return Lazy(Bind([=, this] {
+        // A call's header covers the top already.
+        const float above = std::max(coveredAbove, kHeadroomShare);
         // The chat's bubbles make the view a little wider at most: a cast standing deep in the garden stands as high
         // above them as that view allows, and the rest of them behind the bubbles, rather than tiny.
         const float widest = CameraOrthographicSize() * kMostWideningForBubbles;
-        const float fits = 1 - coveredAbove - (cast.Height() + 2 * kFramingMargin) / (2 * widest);
+        const float fits = 1 - above - (cast.Height() + 2 * kFramingMargin) / (2 * widest);
         const float covered = std::max(kChatPanelShare, std::min(coveredBelow, fits));
         // Whoever stands among the cast, and whom the framed view would cut, joins it, and the view that frames them
         // may cut another: a few rounds settle it. Those standing well in front or behind are left as they fall.
         Rect whole = cast;
         for (int round = 0; round < 3; ++round) {
-            const auto [size, centre] = GetFraming(focus, whole, covered, coveredAbove);
+            const auto [size, centre] = GetFraming(focus, whole, covered, above);
             const Vec2 half(Screen::Aspect() * size, size);
             const Rect view{centre - half, centre + half};
             Rect grown = whole;
@@ -364,11 +369,11 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
             if (grown.min == whole.min && grown.max == whole.max) break;
             whole = grown;
         }
-        // The view above the bubbles and below a call's header, where the camera frames them so.
-        const auto clearView = [&](Rect people) {
-            const auto [size, centre] = GetFraming(focus, people, covered, coveredAbove);
+        // The view above the bubbles and below the headroom or a call's header, where the camera frames them so.
+        const auto clearView = [&](Rect people, float top) {
+            const auto [size, centre] = GetFraming(focus, people, covered, above);
             const Vec2 half(Screen::Aspect() * size, size);
-            return Rect{centre - half, {centre.x + half.x, centre.y + size * (1 - 2 * coveredAbove)}};
+            return Rect{centre - half, {centre.x + half.x, centre.y + size * (1 - 2 * top)}};
         };
         // One standing in front or behind whom that view would cut joins them too, where the view that frames them
         // all still holds them whole.
@@ -376,15 +381,77 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
             for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
                 if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
                 const Rect box = figure->WorldBounds();
-                const Rect view = clearView(whole);
-                if (view.Intersection(box).IsEmpty() || (view.Contains(box.min) && view.Contains(box.max))) continue;
+                // One whose head stands in the headroom is seen there; behind a call's header, not.
+                const Rect seen = clearView(whole, coveredAbove);
+                const Rect view = clearView(whole, above);
+                if (seen.Intersection(box).IsEmpty() || (view.Contains(box.min) && view.Contains(box.max))) continue;
                 const Rect grown{glm::min(whole.min, box.min), glm::max(whole.max, box.max)};
-                const Rect wider = clearView(grown);
+                const Rect wider = clearView(grown, above);
                 if (wider.Contains(grown.min) && wider.Contains(grown.max)) whole = grown;
             }
         }
-        return DOFrame(focus, whole, duration, covered, coveredAbove);
+        const auto [size, centre] = GetFraming(focus, whole, covered, above);
+        const Vec2 nudged = NudgeClearOfTheEdge(centre, size, whole, std::max(coveredAbove, kHeadroomShare / 2));
+        return Parallel({
+            DOMove(Vec3(nudged, focus.z), duration),
+            size > CameraOrthographicSize() ? DOZoom(size / ScreenCorrection(), duration) : nullptr,
+        });
     }));
+}
+
+// Those who stand too far in front or behind to join the cast may still be cut by the edge of its view: the nearest
+// small step, across or up and down, after which fewer stand so, while the cast stays whole above a short chat's
+// bubbles (a long chat's older ones give way) and below the share `coveredAbove` of the height, and the view inside the
+// location's area.
+Vec2 CameraController::NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& cast, float coveredAbove) const {
+    const Vec2 half(Screen::Aspect() * size, size);
+    std::vector<Rect> figures;
+    for (const Node* root : Scene::Roots()) {
+        for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
+            if (figure->GetNode().IsActiveInHierarchy() && !IsOnScreenCanvas(figure->GetNode()))
+                figures.push_back(figure->WorldBounds());
+        }
+    }
+    const auto cutAt = [&](Vec2 middle) {
+        const Rect view{middle - half, middle + half};
+        return std::ranges::count_if(figures, [&view](const Rect& box) {
+            return !view.Intersection(box).IsEmpty() && !(view.Contains(box.min) && view.Contains(box.max));
+        });
+    };
+    const auto holdsCast = [&](Vec2 middle) {
+        const Rect clear{{middle.x - half.x + kFramingMargin, middle.y - size + 2 * size * kChatPanelShare},
+                         {middle.x + half.x - kFramingMargin, middle.y + size * (1 - 2 * coveredAbove)}};
+        return clear.Contains(cast.min) && clear.Contains(cast.max);
+    };
+    const auto inside = [this, &half](Vec2 middle) {
+        return std::ranges::all_of(
+            std::array{half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)},
+            [&](Vec2 corner) { return _customPolygon->IsInside((middle + corner) * kBoundariesAccuracy); });
+    };
+    const auto faults = cutAt(centre);
+    if (faults == 0 || !inside(centre) || !holdsCast(centre)) return centre;
+    constexpr int kSteps = 6;
+    // Up to a quarter of the width across, and a tenth of the height up or down.
+    const Vec2 grain = Vec2(half.x / 2, size / 5) / float(kSteps);
+    Vec2 best = centre;
+    auto fewest = faults;
+    float nearest = 0;
+    for (int across = -kSteps; across <= kSteps; ++across) {
+        for (int upDown = -kSteps; upDown <= kSteps; ++upDown) {
+            const Vec2 step = Vec2(across, upDown) * grain;
+            const float distance = glm::length(step);
+            if (step == Vec2(0) || (best != centre && distance >= nearest && fewest == 0)) continue;
+            const Vec2 tried = centre + step;
+            if (!holdsCast(tried) || !inside(tried)) continue;
+            const auto found = cutAt(tried);
+            if (found < fewest || (found == fewest && found < faults && distance < nearest)) {
+                best = tried;
+                fewest = found;
+                nearest = distance;
+            }
+        }
+    }
+    return best;
 }
 
 CommandPtr CameraController::DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow, float around,

@@ -74,6 +74,7 @@ protected:
     virtual void CheckNavigation();
 
 private:
+    Vec2 NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& cast, float coveredAbove) const;
     void Awake() override;
     void FixedUpdate() override;
     void OnLocationChanged();
