@@ -7,8 +7,7 @@
 // over. Whenever a walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and
 // not hidden by those in front of them, the balloon covers the face of nobody else, and nobody whom the screen shows is
 // cut by its edge or stands in another. Once a story has given the garden back and the view has come to rest, nobody in
-// sight stands under the HUD's panels and buttons, but for one at most where the next star's framing leaves the view no
-// room to step.
+// sight stands under the HUD's panels and buttons.
 #include <map>
 
 #include "driver/game_test.h"
@@ -367,10 +366,7 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     for (const auto& [fault, where] : castFaults) ADD_FAILURE() << fault << " " << where;
     EXPECT_GT(restsMeasured, 40);
-    // Where the next star's framing leaves the view no room to step, one may be left so at a shape.
-    std::string underTheHud;
-    for (const auto& [fault, where] : hudFaults) underTheHud += "\n" + fault + " at " + where;
-    EXPECT_LE(hudFaults.size(), 1u) << underTheHud;
+    for (const auto& [fault, where] : hudFaults) ADD_FAILURE() << fault << " at " + where;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, SpeakersInView,

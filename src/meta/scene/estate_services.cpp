@@ -199,9 +199,11 @@ float EstateServices::StepWithinTheStar(float step, const Rect& star, const Rect
     return 0;
 }
 
+// Framed for the next star as the view is after a story, clear of the HUD: a later move to the star, from a task's end
+// or a return to the garden, would otherwise undo the step that brought people out from under it.
 CommandPtr EstateServices::GetShowNextStarCommand() const {
     const std::optional<Vec2> shift = NextStarShift();
-    return shift ? GetViewMoveCommand(*shift) : Action();
+    return shift ? GetViewMoveCommand(StepClearOfTheHud(*shift, NextStarRect(StarFrame()))) : Action();
 }
 
 std::optional<Vec2> EstateServices::NextStarShift() const {

@@ -27,7 +27,8 @@ struct EstateServices {
     CommandPtr GetDecorPressCommand(const DecorStatePtr& decor, Vec3 target) const;
     // A story leaves the camera where it last looked, and the next task's star can then stand beyond an edge or under
     // the HUD. When no star of an active task is wholly in sight, clear of the HUD's panels and buttons, this moves the
-    // camera just far enough to show the first.
+    // camera just far enough to show the first, and then, as GetFrameTheViewCommand does, by the nearest small step
+    // that leaves fewer people cut by the edge or under the HUD.
     CommandPtr GetShowNextStarCommand() const;
     // The same framing where a star shows; where none does, the view only steps across just far enough that nobody
     // stands under the columns of buttons at the sides, where they leave room on the other side and the camera can go.
