@@ -4,7 +4,7 @@ from story_script import EMOTIONS, Insert, Speech
 from story_tasks import ROOMS, require
 
 POINTS = ("1", "2", "3", "5", "6", "7", "8", "11", "12", "13", "14", "16", "17", "18", "19", "20", "21", "22", "23", "24",
-          "25", "26", "27", "28", "29")
+          "25", "26", "27", "28", "29", "30")
 POPUPS = ("CVPopup", "GameLoopPopup", "NotificationAllowPopup", "JobAnnouncementPopup", "ClothChoosePopup",
           "CompetitorPopup")
 CHAT_PICTURES = ("Postcard", "Squirrels", "Brothers", "Brochure", "Hoard", "LampAtSea", "LanternNight")
