@@ -6,8 +6,9 @@
 // its callers in its header, and a scene's picture that covers the garden shows its own people: their lines are passed
 // over. Whenever a walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and
 // not hidden by those in front of them, the balloon covers the face of nobody else, and nobody whom the screen shows is
-// cut by its edge or stands in another. Once a story has given the garden back and the view has come to rest, nobody in
-// sight stands under the HUD's panels and buttons.
+// cut by its edge or stands in another; as they walk on, the balloon still leaves the thinker and every face clear.
+// Once a story has given the garden back and the view has come to rest, nobody in sight stands under the HUD's panels
+// and buttons.
 #include <map>
 
 #include "driver/game_test.h"
@@ -205,9 +206,11 @@ protected:
     }
 
     // While a walk's thought is up, says what is wrong with the place of the one who thinks it: off the screen or cut
-    // by its edge, under the balloon, or hidden by those who stand in front of them.
-    std::vector<std::string> LookAtThinker(const BalloonDialogItem& balloon) {
-        std::vector<std::string> faults;
+    // by its edge, under the balloon, or hidden by those who stand in front of them; and whose face the balloon covers.
+    // Each fault as what it is, and where it was seen. As the thinker walks on, only what the balloon covers.
+    std::vector<std::pair<std::string, std::string>> LookAtThinker(const BalloonDialogItem& balloon,
+                                                                   bool walkingOn = false) {
+        std::vector<std::pair<std::string, std::string>> faults;
         auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
         const Node* anchor = balloon.Anchor();
         if (!people || !anchor) return faults;
@@ -228,25 +231,26 @@ protected:
                              one->GetNode().Position().y});
         }
         if (!thinker) return faults;
-        ++thoughtsMeasured;
+        if (!walkingOn) ++thoughtsMeasured;
         const auto self = std::ranges::find(shown, std::string(EnumName(thinker->CharacterName())), &Shown::name);
         const Rect body = self->body;
         const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
-        if (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
-            body.max.y > screen.max.y + kSlack)
-            faults.push_back("thinks out of the screen at " + Print(body));
+        if (!walkingOn && (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
+                           body.max.y > screen.max.y + kSlack))
+            faults.emplace_back("thinks out of the screen", Print(body));
         const Node& box = balloon.CurrentBalloonDialogBox().GetNode();
         if (const Node* drawn = box.Find("Balloon"); drawn && Overlaps(body, ScreenRect(*drawn)))
-            faults.push_back(Format("thinks under the balloon at {0}", Print(ScreenRect(*drawn))));
+            faults.emplace_back("thinks under the balloon", Print(ScreenRect(*drawn)));
         // Nor does it cover the face of another whom the screen shows: the top quarter of their figure.
         for (const Shown& other : shown) {
             const Node* drawn = box.Find("Balloon");
             if (!drawn || other.name == self->name) continue;
             const Rect head{{other.body.min.x, other.body.max.y - other.body.Height() / 4}, other.body.max};
             if (Overlaps(head, ScreenRect(*drawn)) && Overlaps(head, screen))
-                faults.push_back(Format("thinks with the balloon at {0} over {1}'s head at {2}",
-                                        Print(ScreenRect(*drawn)), other.name, Print(head)));
+                faults.emplace_back(Format("thinks with the balloon over {0}'s head", other.name),
+                                    Format("{0}, the head at {1}", Print(ScreenRect(*drawn)), Print(head)));
         }
+        if (walkingOn) return faults;
         float hidden = 0;
         std::string by;
         for (const Shown& other : shown) {
@@ -257,7 +261,7 @@ protected:
             by += " " + other.name;
         }
         if (hidden > kMostHidden)
-            faults.push_back(Format("thinks hidden {0}% by{1}", static_cast<int>(hidden * 100), by));
+            faults.emplace_back(Format("thinks hidden {0}% by{1}", static_cast<int>(hidden * 100), by), Print(body));
         return faults;
     }
 
@@ -272,6 +276,7 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     std::vector<std::string> faults;
     // One of each kind a chat, at its first line.
     std::map<std::string, std::string> castFaults;
+    std::map<std::string, std::string> walkFaults;
     std::string lastLine;
     std::string lastThought;
     // Once a story has ended in the garden, and the camera and the HUD have come to rest, nobody in view stands under
@@ -311,14 +316,20 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
             balloon && balloon->GetNode().IsActiveInHierarchy()) {
             const BalloonDialogBaseBox& box = balloon->CurrentBalloonDialogBox();
             const std::string thought(box.GetTextTyper().GetNode().GetComponent<Label>()->Text());
+            const std::string when =
+                Format("{0}x{1}, after task {2}, thinking \"{3}\":", Screen::Width(), Screen::Height(),
+                       player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), thought);
+            if (box.IsVisible() && !thought.empty() && thought == lastThought && box.GetNode().LocalScale().x >= 1) {
+                // And as the thinker walks on, one of each kind a thought.
+                for (const auto& [what, where] : LookAtThinker(*balloon, true))
+                    walkFaults.emplace(when + " " + what + " as the thinker walks on", "at " + where);
+            }
             if (box.IsVisible() && !thought.empty() && thought != lastThought) {
                 lastThought = thought;
                 // Until the balloon has grown and the camera has caught up with the walker.
                 driver.Wait(0.6);
-                const std::string when =
-                    Format("{0}x{1}, after task {2}, thinking \"{3}\":", Screen::Width(), Screen::Height(),
-                           player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), thought);
-                for (const std::string& fault : LookAtThinker(*balloon)) faults.push_back(when + " " + fault);
+                for (const auto& [what, where] : LookAtThinker(*balloon))
+                    faults.push_back(when + " " + what + " at " + where);
                 // The camera follows the walker, and still cuts nobody whom it shows.
                 for (const auto& [what, where] : LookAtCast(true)) faults.push_back(when + " " + what + " at " + where);
             }
@@ -365,6 +376,7 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     EXPECT_GE(thoughtsMeasured, 6);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     for (const auto& [fault, where] : castFaults) ADD_FAILURE() << fault << " " << where;
+    for (const auto& [fault, where] : walkFaults) ADD_FAILURE() << fault << " " << where;
     EXPECT_GT(restsMeasured, 40);
     for (const auto& [fault, where] : hudFaults) ADD_FAILURE() << fault << " at " + where;
 }

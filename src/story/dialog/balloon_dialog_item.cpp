@@ -1,6 +1,8 @@
 #include "story/dialog/balloon_dialog_item.h"
 
 #include <array>
+#include <limits>
+#include <optional>
 
 #include "core/commands/flow.h"
 #include "core/logger.h"
@@ -27,8 +29,10 @@ constexpr float kDriftSpeed = 500;
 constexpr float kTailInset = 70;
 // A speaker this share of the screen's width off its middle, or further, has the box lean all the way.
 constexpr float kLeanSpan = 0.12f;
-// The most that a fixed box moves up or down to leave a face clear, a share of the screen's height.
-constexpr float kMostShift = 0.06f;
+// The most that a fixed box moves up or down to leave a face clear, a share of the screen's height, and in how many
+// steps it tries.
+constexpr float kMostShift = 0.12f;
+constexpr int kShiftSteps = 12;
 
 }  // namespace
 
@@ -84,6 +88,7 @@ void BalloonDialogItem::SetSpeaker(CharactersName speaker, bool isThought) {
 
 void BalloonDialogItem::SetDialogBox(std::string text, float timeout, Ref<Node> speechTransform, Callback callback) {
     _speechTransform = speechTransform;
+    _keptPlace.reset();
     BalloonDialogBaseBox& box = CurrentBalloonDialogBox();
     box.SetData(std::move(text), Require("Target"));
     box.Show(std::move(callback), timeout);
@@ -115,10 +120,12 @@ std::vector<Rect> BalloonDialogItem::FacesBeside() const {
 
 // Over a speaker away from the middle of the screen the box leans towards the middle, as far as its tail reaches, so
 // that what stands behind the speaker on the far side stays in sight, unless it would then cover a face that standing
-// straight over the speaker, or leaning the other way, leaves clear; at the side of the screen it slides in far enough
-// to be read. Its tail slides the other way, so that it still points at the speaker. Measured at full size, so that the
-// box does not wander as it pops in.
-void BalloonDialogItem::KeepFixedBoxInView(Node& box, const Node& target) const {
+// straight over the speaker, or leaning the other way, leaves clear; else it stands a little higher or lower, as
+// little as leaves the faces clear, and where nothing does, where it covers the least of them. At the side of the
+// screen it slides in far enough to be read. Its tail slides the other way, so that it still points at the speaker.
+// Measured at full size, so that the box does not wander as it pops in; a place that stays clear is kept while the
+// speaker walks on, so that the box does not hop from one to another.
+void BalloonDialogItem::KeepFixedBoxInView(Node& box, const Node& target) {
     const Rect view = GetNode().WorldRect();
     const float scale = box.Parent()->WorldScale().x;
     const float half = box.Size().x * box.Pivot().x * scale;
@@ -138,34 +145,48 @@ void BalloonDialogItem::KeepFixedBoxInView(Node& box, const Node& target) const 
         const Vec2 offset = balloon ? Vec2(balloon->LocalPosition()) : Vec2(0);
         const Rect local =
             balloon ? Rect{balloon->LocalRect().min + offset, balloon->LocalRect().max + offset} : box.LocalRect();
-        // Whether the box, at that place and that far above or below it on the screen, covers one of the faces.
-        const auto covers = [&](float at, float shift) {
+        // How much of the faces the box covers at that place and that far above or below it on the screen; none
+        // where it would rise out of the screen.
+        const auto covered = [&](float at, float shift) -> std::optional<float> {
             const Vec2 place(at, y);
             Rect drawn = toScreen.Apply(Rect{place + local.min * scale, place + local.max * scale});
             drawn.min.y += shift;
             drawn.max.y += shift;
-            return std::ranges::any_of(faces, [&drawn](const Rect& face) {
+            if (shift > 0 && drawn.max.y > Screen::Height()) return std::nullopt;
+            float area = 0;
+            for (const Rect& face : faces) {
                 const Rect over = drawn.Intersection(face);
-                return over.Width() > 1 && over.Height() > 1;
-            });
+                if (over.Width() > 1 && over.Height() > 1) area += over.Width() * over.Height();
+            }
+            return area;
         };
         const float otherWay = lean != 0 ? -lean : reach * scale;
         const std::array leanings{lean, 0.f, otherWay, -otherWay};
-        const auto clear = std::ranges::find_if(leanings, [&](float leaning) { return !covers(place(leaning), 0); });
-        if (clear != leanings.end()) {
-            inside = place(*clear);
-        } else {
-            // Wherever it leans it covers someone: it stands a little higher or lower, its tail still towards the
-            // speaker, where that is enough.
-            const float most = kMostShift * Screen::Height();
-            const float step = most / 8;
-            for (float shift = step; shift <= most; shift += step) {
-                const float way = !covers(inside, shift) ? shift : !covers(inside, -shift) ? -shift : 0;
-                if (way == 0) continue;
-                const Affine toWorld = toScreen.Inverse();
-                y += toWorld.Apply(Vec2(0, way)).y - toWorld.Apply(Vec2(0)).y;
-                break;
+        // Nearest first: standing level, then a step higher or lower at a time.
+        const float most = kMostShift * Screen::Height();
+        std::vector<float> shifts{0};
+        for (int step = 1; step <= kShiftSteps; ++step) {
+            shifts.push_back(most * static_cast<float>(step) / kShiftSteps);
+            shifts.push_back(-most * static_cast<float>(step) / kShiftSteps);
+        }
+        std::optional<std::pair<float, float>> chosen;
+        if (_keptPlace && covered(place(_keptPlace->first), _keptPlace->second) == 0.f) chosen = _keptPlace;
+        float least = std::numeric_limits<float>::max();
+        for (const float shift : chosen ? std::vector<float>{} : shifts) {
+            for (const float leaning : leanings) {
+                const std::optional<float> area = covered(place(leaning), shift);
+                if (!area || *area >= least) continue;
+                least = *area;
+                chosen = {leaning, shift};
+                if (least == 0) break;
             }
+            if (least == 0) break;
+        }
+        _keptPlace = chosen && covered(place(chosen->first), chosen->second) == 0.f ? chosen : std::nullopt;
+        if (chosen) {
+            inside = place(chosen->first);
+            const Affine toWorld = toScreen.Inverse();
+            y += toWorld.Apply(Vec2(0, chosen->second)).y - toWorld.Apply(Vec2(0)).y;
         }
     }
     box.SetPosition(Vec2(inside, y));

@@ -5,6 +5,9 @@
 //     StartFlow(balloon.Show());
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "story/dialog/dialog_base_item.h"
 
 namespace Tidewater {
@@ -38,7 +41,7 @@ public:
 
 private:
     void LateUpdate() override;
-    void KeepFixedBoxInView(Node& box, const Node& target) const;
+    void KeepFixedBoxInView(Node& box, const Node& target);
     // What a fixed box leaves clear: the speaker, and the faces of those beside them.
     std::vector<Rect> FacesBeside() const;
     void KeepAdaptiveBoxInView(Node& box, const Node& target) const;
@@ -46,6 +49,8 @@ private:
     SpeechTransformGetter _getSpeechTransform;
     Ref<Node> _speechTransform;
     BalloonDialogBoxType _boxType = BalloonDialogBoxType::Fixed;
+    // Where a fixed box stands clear of faces, as its leaning and its shift on the screen, while that lasts.
+    std::optional<std::pair<float, float>> _keptPlace;
 };
 
 // Given a manager, it lets the characters walk up and turn to each other before each page.
