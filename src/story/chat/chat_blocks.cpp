@@ -86,7 +86,7 @@ void TextBlockItem::Init(const ChatBlockData& blockData, const ChatTextBlockData
     }
 
     const Vec2 mirror(blockData.Side == DialogUnitItemSide::Left ? -1 : 1, 1);
-    for (Node* node : {&GetNode(), &_bubble->Require("Line"), &_bubble->Require("Name"), &_bubble->Require("Emoji")}) {
+    for (Node* node : {&GetNode(), &_bubble->Require("Line"), &_bubble->Require("Name"), &Require("Emoji")}) {
         node->SetLocalScale(mirror);
     }
     ChatBlockBaseItem::Init(blockData);
@@ -110,8 +110,9 @@ CommandPtr TextBlockItem::GetAppearingAnimationCommand() {
     });
 }
 
+// Speech or thought, on the top corner of the portrait's frame, over the speaker's head, and drawn over it.
 void TextBlockItem::SetEmoji(CharacterEmojiType emoji) {
-    Node& container = _bubble->Require("Emoji");
+    Node& container = Require("Emoji");
     container.DestroyChildren();
     if (emoji == CharacterEmojiType::None || !IsEnumMember(emoji)) return;
     Instantiate(CharacterEmojisContainer::GetAnimatedEmoji(emoji), &container).SetActive(true);
