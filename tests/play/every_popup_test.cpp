@@ -18,6 +18,7 @@
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
+#include "platform/text/rich_text.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
@@ -228,6 +229,22 @@ void ExpectFinished(const Popup& popup) {
             EXPECT_FALSE(drawingOrder.at(particles) > drawingOrder.at(&label->GetNode()) && covered.Width() > 1 &&
                          covered.Height() > 1)
                 << particles->Path() << " plays its sparkles over \"" << label->Text() << "\" at " << path;
+        }
+        // Words set in bold, such as a unit's name in a sentence, read as one thing: where a line has room for them,
+        // they keep to one line.
+        if (const std::vector<TextCharacter> parsed = ParseRichText(label->Text(), label->FontSize(), {});
+            static_cast<int>(parsed.size()) == label->CharacterCount()) {
+            for (size_t begin = 0, end = 0; begin < parsed.size(); begin = end) {
+                end = begin + 1;
+                if (!parsed[begin].bold) continue;
+                float width = 0;
+                while (end < parsed.size() && parsed[end].bold && parsed[end].code != '\n') ++end;
+                for (size_t i = begin; i < end; ++i) width += label->CharacterRect(static_cast<int>(i)).Width();
+                const float top = label->CharacterRect(static_cast<int>(begin)).Center().y;
+                const float bottom = label->CharacterRect(static_cast<int>(end - 1)).Center().y;
+                EXPECT_FALSE(std::abs(top - bottom) > 1 && width < label->GetNode().Size().x - 1)
+                    << path << " breaks the bold words of \"" << label->Text() << "\" across two lines";
+            }
         }
         EXPECT_TRUE(label->Fits()) << path << " has no room for \"" << label->Text() << '"';
         EXPECT_FALSE(label->SplitsWord()) << path << " breaks a word of \"" << label->Text() << '"';
