@@ -12,6 +12,7 @@
 #include "economy/currencies/currencies_manager.h"
 #include "economy/energy/energy_data_manager.h"
 #include "economy/energy/energy_manager.h"
+#include "economy/levels/popup_reward_item.h"
 #include "economy/levels/progress_data_manager.h"
 #include "events/permanent_event_manager.h"
 #include "events/plain/plain_event_data.h"
@@ -622,6 +623,16 @@ void Player::Picture(std::string_view what, bool settle, double settleSeconds) {
     if (settle) _driver.Wait(settleSeconds);
     if (settle && !hadPopup && !_driver.Popups().empty() && settleSeconds < kPopupSettleSeconds)
         _driver.Wait(kPopupSettleSeconds - settleSeconds);
+    // Rewards that pop in one after another, as a level's do after a level-up, are pictured once they all stand: caught
+    // between two pops, a list reads as missing its last reward.
+    const auto popping = [this] {
+        const Popup* popup = _driver.TopPopup();
+        return popup &&
+               std::ranges::any_of(popup->GetNode().GetComponentsInChildren<PopupRewardItem>(), [](auto* item) {
+                   return item->GetNode().IsActiveInHierarchy() && item->GetNode().LocalScale().x < 0.99f;
+               });
+    };
+    if (settle && popping()) _driver.WaitUntil([&] { return !popping(); }, kPopupSettleSeconds);
     _lastPictureTime = Time::Now();
     const Managers* game = _driver.TryGame();
     const auto* location = game ? game->locations->LocationData().Value().get() : nullptr;
