@@ -1,5 +1,7 @@
 #include "monetization/diamond_vault/screens/diamond_vault_screens.h"
 
+#include <cmath>
+
 #include "core/commands/flow.h"
 #include "core/time/timer_text.h"
 #include "guidance/tutorial_hint_banner.h"
@@ -13,6 +15,7 @@
 #include "platform/text/translations.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "story/characters/character_state_data_manager.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/sound/sound.h"
@@ -24,6 +27,8 @@ constexpr float kSlideSeconds = 0.4f;
 constexpr int kRaisedOrder = 3;
 constexpr float kCounterSeconds = 0.8f;
 constexpr int kTaskDiamonds = DiamondVaultDataManager::kTaskDiamonds;
+// The hint banner (230 units) with air above and below it.
+constexpr float kHintRoom = 250;
 
 void SetStateTrigger(Node& node, DiamondVaultState state) {
     auto* animator = node.GetComponent<Animator>();
@@ -179,6 +184,11 @@ void DiamondVaultPopup::StartUp() {
     SetText("Description", Translate(vault.IsFull()    ? "DiamondVaultPopup_DescriptionFull"
                                      : vault.IsEmpty() ? "DiamondVaultPopup_DescriptionEmpty"
                                                        : "DiamondVaultPopup_Description"));
+    // The window is as tall as what it shows: the description's lines, or, while the hints are still to be seen, the
+    // room of the hint banner that stands over them once the window has opened.
+    const Node& description = Require("Description");
+    const float lines = std::ceil(description.GetComponent<Label>()->PreferredHeight(description.Size().x));
+    Require<LayoutElement>("Description").SetPreferredSize({-1, vault.IsHintsSeen ? lines : kHintRoom});
     Require("ProgressBar").SetActive(!vault.IsFull());
     Require("TimerFrame").SetActive(vault.IsFull());
     data.DataManager.ResetTimer().Subscribe(_showing.emplace().Bind(
