@@ -218,8 +218,8 @@ TEST_F(ChatTest, KeepsEveryoneWhoSpeaksInViewOnEveryShapeOfScreen) {
 
 // As the painted house's chat stands them: one at her place by the house's left corner, two on the far side of its
 // door with a third who says nothing between them, and the camera where the story last looked, on the house. Everyone
-// who speaks stands whole on the screen and clear above the chat's bubbles and portraits, all four of them shown, on a
-// phone of 9:16, a narrower one and a tablet.
+// who speaks stands whole on the screen, with room above the head, and clear above the chat's bubbles and portraits,
+// all four of them shown, on a phone of 9:16, a narrower one and a tablet.
 TEST_F(ChatTest, FramesACastSpreadAlongTheHouseWholeAndAboveItsBubbles) {
     using enum CharactersName;
     auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
@@ -257,6 +257,9 @@ TEST_F(ChatTest, FramesACastSpreadAlongTheHouseWholeAndAboveItsBubbles) {
             // Screen rectangles have y up.
             EXPECT_GE(WorldToScreenFor(figure.GetNode()).Apply(box).min.y, stackTop - 0.5f)
                 << EnumName(name) << " stands behind the bubbles at " << at;
+            // With room above the head, where the house they speak of shows.
+            EXPECT_LE(WorldToScreenFor(figure.GetNode()).Apply(box).max.y, Screen::Height() * 0.95f)
+                << EnumName(name) << " stands with the head against the screen's top at " << at;
         }
         CloseChat();
         StartFlow(Game().storyline->GetStorylineEndCommand());
