@@ -10,6 +10,7 @@
 #include "locations/location_change_manager.h"
 #include "locations/meta_location_data.h"
 #include "meta/data/meta_scene_data_manager.h"
+#include "monetization/battle_pass/screens/battle_pass_progress_item.h"
 #include "platform/hosted/store_service.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
@@ -217,6 +218,36 @@ TEST_F(BattlePass, TheTrackBoughtFromTheRewardsScreenPaysItsPremiumRewardsThere)
     driver.Wait(1);
     EXPECT_EQ(premiumClaimed(), claimed + 1);
     EXPECT_FALSE(IsShown("BattlePassActivationPopup"));
+}
+
+// In the rewards screen a reward stands beside its cell's claim button, tick or lock, and with none of them in the
+// middle of its cell, not at the left of a bare one.
+TEST_F(BattlePass, ARewardStandsBesideWhatItsCellShowsOrInTheCellsMiddle) {
+    StartSeason();
+    Collect(12);
+    Pass().ProgressManager().ShowBattlePassRewardsPopup();
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassRewardsPopup"); }, 5));
+    driver.Wait(1);
+    const auto isShown = [](const Node& cell, const char* name) {
+        const Node* part = cell.Find(name);
+        return part && part->IsActiveInHierarchy();
+    };
+    int alone = 0, beside = 0;
+    for (const BattlePassRewardItem* item : Game().scene.GetComponentsInChildren<BattlePassRewardItem>()) {
+        const Node& cell = item->GetNode();
+        if (!cell.IsActiveInHierarchy()) continue;
+        const Rect box = ScreenRect(cell);
+        const float offset = ScreenRect(cell.Require("RewardImage")).Center().x - box.Center().x;
+        if (isShown(cell, "ClaimButton") || isShown(cell, "Checkmark") || isShown(cell, "Lock")) {
+            ++beside;
+            EXPECT_LT(offset, -0.2f * box.Width()) << cell.Path() << " stands over what is beside it";
+        } else {
+            ++alone;
+            EXPECT_NEAR(offset, 0, 1) << cell.Path() << " stands aside in a bare cell";
+        }
+    }
+    EXPECT_GT(alone, 0);
+    EXPECT_GT(beside, 0);
 }
 
 // The decor row's claim shows the decor in the garden half a second later, and offers its looks to choose from.

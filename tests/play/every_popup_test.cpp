@@ -4,6 +4,7 @@
 // With POPUP_PICTURES naming a folder, it also leaves a picture of each there; POPUPS, a part of a name such as
 // "PlainEvent", keeps a run to the popups whose names hold it.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -119,6 +120,9 @@ constexpr float kMostCoveredLineShare = 0.2f;
 
 // Of a round button's box, the share at each side that its corners leave empty.
 constexpr float kRoundCornerShare = 0.15f;
+
+// Of a reward's picture, how much its count may cover: the corner or the rim under it.
+constexpr float kMostCountShare = 0.12f;
 
 // What a title keeps between its words and the round close button beside its ribbon, in canvas units: less reads as
 // the button standing on the title.
@@ -403,6 +407,21 @@ void ExpectFinished(const Popup& popup) {
                                << popup.PopupContent().Size().y - grows->MadeHeight() << " units taller than made";
             break;
         }
+    }
+    // A reward's count stands on its picture's corner or under it: over more of the picture, it hides what it counts.
+    for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {
+        const Node& count = pill->GetNode();
+        const Image* picture = count.Parent() ? count.Parent()->GetComponent<Image>() : nullptr;
+        if (count.Name() != "Count" || !pill->IsActiveAndEnabled() || !picture || !picture->IsActiveAndEnabled() ||
+            !picture->GetSprite() || picture->GetSprite().Name().starts_with("UI/"))
+            continue;
+        const Rect drawn = ScreenRect(count.Parent() ? *count.Parent() : count);
+        const Rect covered = drawn.Intersection(ScreenRect(count));
+        const float share = covered.Width() > 0 && covered.Height() > 0
+                                ? covered.Width() * covered.Height() / (drawn.Width() * drawn.Height())
+                                : 0;
+        EXPECT_LE(share, kMostCountShare)
+            << count.Path() << " covers " << std::lround(share * 100) << " % of the picture that it counts";
     }
     // An image that neither draws nor catches touches has no use but the picture that a view should have given it.
     // One scaled to nothing is not shown yet.

@@ -31,6 +31,9 @@ constexpr float kKeyAppearSeconds = 2.14f;
 constexpr float kKeyMoveSeconds = 0.28f;
 constexpr float kKeyHideSeconds = 0.475f;
 constexpr const char* kKeyClip = "animation";
+// Where a reward's picture stands in its cell, from the middle, while the cell's right holds its claim button, tick or
+// lock.
+constexpr float kRewardBesideX = -70;
 
 ConsoleOutDebugLogUtil& Logger() {
     static ConsoleOutDebugLogUtil logger("BattlePassRewardItem");
@@ -91,6 +94,8 @@ void BattlePassRewardItem::SetView(bool isForce, bool isClaimAnimationNeed, bool
         lock->SetActive(_rewardType == BattlePassProgressRewardType::Premium && !isBought);
     Node& button = Require("ClaimButton");
     Node& check = Require("Checkmark");
+    const Node* lock = GetNode().Find("Lock");
+    PlaceReward(claimable || claimed || (lock && lock->IsActiveSelf()));
     if (isForce || (_rewardType == BattlePassProgressRewardType::Premium && !isBought)) {
         button.SetActive(claimable);
         check.SetActive(claimed);
@@ -111,6 +116,16 @@ void BattlePassRewardItem::SetView(bool isForce, bool isClaimAnimationNeed, bool
             Require("Checkmark").SetActive(claimed);
         })),
     }));
+}
+
+void BattlePassRewardItem::PlaceReward(bool isBesideSomething) {
+    for (const char* name : {"RewardImage", "RewardText"}) {
+        Node* part = GetNode().Find(name);
+        if (!part) continue;
+        Vec2 position = part->AnchoredPosition();
+        position.x = isBesideSomething ? kRewardBesideX : 0;
+        part->SetAnchoredPosition(position);
+    }
 }
 
 void BattlePassRewardItem::CheckRewardData(const std::shared_ptr<const RemoteRewardBaseData>& reward) {

@@ -42,6 +42,9 @@ public:
 
 private:
     void Load(const Json& properties) override;
+    // A reward stands at its cell's left beside its claim button, tick or lock, and in the middle of the cell when
+    // there is none of them.
+    void PlaceReward(bool isBesideSomething);
     bool IsClaimable() const;
 
     BattlePassProgressRewardType _rewardType = BattlePassProgressRewardType::Default;
