@@ -10,6 +10,7 @@
 
 #include "core/localization/language_manager.h"
 #include "driver/game_test.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "meta/decor/decor_item_base.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
@@ -31,6 +32,7 @@
 #include "ui/popups/popup_visibility_updater.h"
 #include "ui/scrolling/scroll_fade.h"
 #include "ui/text/text_typer.h"
+#include "ui/widgets/timer_pill.h"
 
 namespace Tidewater {
 namespace {
@@ -123,6 +125,9 @@ constexpr float kRoundCornerShare = 0.15f;
 
 // Of a reward's picture, how much its count may cover: the corner or the rim under it.
 constexpr float kMostCountShare = 0.12f;
+
+// How tall a band across a window may stand bare between two things it shows, in canvas units: about two lines.
+constexpr float kMostBareBand = 100;
 
 // What a title keeps between its words and the round close button beside its ribbon, in canvas units: less reads as
 // the button standing on the title.
@@ -394,6 +399,52 @@ void ExpectFinished(const Popup& popup) {
             EXPECT_TRUE(rect.min.x > window.min.x - 1 && rect.max.x < window.max.x + 1)
                 << part->Path() << " spans " << rect.min.x << " to " << rect.max.x << " in a window from "
                 << window.min.x << " to " << window.max.x;
+        }
+    }
+    // Between what a window holds no band of it is bare from side to side: one taller than a line or two reads as a
+    // place left for something that is not there. A window that grows on a tall screen gives its list the room.
+    // A stage that fills the screen, such as the diary's table, is not a window; a hint that grows in over the
+    // window's content is not yet where it will stand.
+    const Rect window = ScreenRect(popup.PopupContent());
+    const auto isGrowingIn = [](const BasicTutorialHintBanner* hint) {
+        return hint->GetNode().IsActiveInHierarchy() && hint->GetNode().LocalScale() != Vec2(1);
+    };
+    if (!popup.PopupContent().GetComponent<GrowsWithScreen>() && window.Height() < 0.9f * Screen::Size().y &&
+        std::ranges::none_of(popup.GetNode().GetComponentsInChildren<BasicTutorialHintBanner>(), isGrowingIn)) {
+        std::vector<std::pair<Rect, const Node*>> drawn;
+        for (const Image* image : popup.PopupContent().GetComponentsInChildren<Image>()) {
+            if (image->IsActiveAndEnabled() && image->GetSprite() && &image->GetNode() != &popup.PopupContent())
+                drawn.emplace_back(SeenOf(image->GetNode(), ScreenRect(image->GetNode())), &image->GetNode());
+        }
+        for (const Label* label : popup.PopupContent().GetComponentsInChildren<Label>()) {
+            if (label->IsActiveAndEnabled() && !label->Text().empty())
+                drawn.emplace_back(
+                    SeenOf(label->GetNode(), WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds())),
+                    &label->GetNode());
+        }
+        // A countdown's pill shows once the countdown has written its first time, a moment after the opening.
+        for (const TimerPill* timer : popup.PopupContent().GetComponentsInChildren<TimerPill>()) {
+            if (timer->GetNode().IsActiveInHierarchy())
+                drawn.emplace_back(SeenOf(timer->GetNode(), ScreenRect(timer->GetNode())), &timer->GetNode());
+        }
+        std::erase_if(drawn, [&](const auto& part) {
+            const Rect& rect = part.first;
+            return rect.Width() <= 0 || rect.Height() <= 0 || !rect.Overlaps(window) ||
+                   rect.Height() >= 0.9f * window.Height();
+        });
+        std::ranges::sort(drawn, [](const auto& a, const auto& b) { return a.first.max.y > b.first.max.y; });
+        std::optional<float> reached;
+        const Node* above = nullptr;
+        for (const auto& [rect, node] : drawn) {
+            if (reached && rect.max.y < *reached) {
+                const float bare = (*reached - rect.max.y) / Canvas::ScaleFactor();
+                EXPECT_LE(bare, kMostBareBand) << "the window is bare for " << bare << " units between "
+                                               << above->Path() << " and " << node->Path();
+            }
+            if (!reached || rect.min.y < *reached) {
+                reached = rect.min.y;
+                above = node;
+            }
         }
     }
     // A window that grows on a tall screen grows for its list to show more rows: under the last row it is not bare.
