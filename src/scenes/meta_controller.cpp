@@ -26,8 +26,8 @@ namespace {
 constexpr Vec3 kOpeningView{-11, 0, 0};
 constexpr Vec3 kHouseView{-6.8f, 1, 0};
 constexpr float kViewSize = 9.68f;
-// A story's end zooms the view out and slides the HUD back in over this long.
-constexpr float kStoryEndSettleSeconds = 0.8f;
+// A story's end slides the HUD back in over this long.
+constexpr float kStoryEndSettleSeconds = 0.4f;
 }  // namespace
 
 void MetaController::Init(GameLocationDataPtr locationData, const Services& services) {
@@ -125,8 +125,10 @@ CommandPtr MetaController::GetWelcomeCommand() {
 void MetaController::OnStoryRunChanged() {
     const bool isRunning = Estate().storyline.HasAnyStartedStory().Value();
     if (std::exchange(_wasStoryRunning, isRunning) == isRunning || isRunning) return;
+    // Framed as soon as the HUD is back and the closing zoom has ended, lest the view rest a moment first.
     StartFlow(Consecutive({
         Delay(kStoryEndSettleSeconds),
+        WaitWhile(Estate().camera.Bind([camera = &Estate().camera] { return camera->IsAutoZoomInProcess(); }), 0),
         Action(Bind([this] {
             // After the move that a claimed task's end makes to show the next star, from where it leaves the view.
             _services->gameFlowEnd.DoWhenGameFlowComplete(Consecutive({
@@ -146,9 +148,11 @@ CommandPtr MetaController::GetStepAsideAfterStory() {
     return Estate().GetFrameTheViewCommand();
 }
 
+// The move to the next star after a task, which comes as a story's closing zoom-out ends, frames the view for the HUD
+// too: whoever it shows steps out from under the HUD then, rather than a moment later.
 CommandPtr MetaController::GetTaskCompletePostProcess() {
     return Consecutive({
-        Lazy(Bind([this] { return Estate().GetShowNextStarCommand(); })),
+        Lazy(Bind([this] { return Estate().GetFrameTheViewCommand(); })),
         Lazy(_tutorialStepController->Bind(&KeystoneMetaTutorialStepController::GetTaskCompletePostProcess)),
     });
 }

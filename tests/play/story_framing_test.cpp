@@ -7,8 +7,8 @@
 // over. Whenever a walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and
 // not hidden by those in front of them, the balloon covers the face of nobody else, and nobody whom the screen shows is
 // cut by its edge or stands in another; as they walk on, the balloon still leaves the thinker and every face clear.
-// Once a story has given the garden back and the view has come to rest, nobody in sight stands under the HUD's panels
-// and buttons.
+// Once a story has given the garden back, nobody in sight stands under the HUD's panels and buttons, with the head
+// under its counters or cut by the screen's edge, from the moment the view first comes to rest.
 #include <map>
 
 #include "driver/game_test.h"
@@ -205,6 +205,33 @@ protected:
         return faults;
     }
 
+    // Who of those in sight stands cut by the screen's edge, under a picture or a text of the HUD, or with their head
+    // under the counters and their feet below them. A sliver at the edge counts; a hand or a shadow does not.
+    std::vector<std::pair<std::string, std::string>> LookAtTheHud() {
+        std::vector<std::pair<std::string, std::string>> faults;
+        auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+        if (!people) return faults;
+        const IHudVisibilityManager& hud = Game().hud->HudVisibilityManager();
+        const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+        const float top = hud.ClearArea().max.y;
+        for (AICharacter2DControl* one : people->GetNode().GetComponentsInChildren<AICharacter2DControl>()) {
+            const Figure* figure = one->GetNode().GetComponentInChildren<Figure>();
+            if (!one->IsActiveSelf() || !figure) continue;
+            const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+            const Rect seen = screen.Intersection(body);
+            if (seen.IsEmpty() || seen.Width() <= kSlack || seen.Height() <= kSlack) continue;
+            const std::string name(EnumName(one->CharacterName()));
+            if (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
+                body.max.y > screen.max.y + kSlack)
+                faults.emplace_back(name + " stands cut by the screen's edge", Print(body));
+            else if (hud.DrawsOver({seen.min + Vec2(kSlack), seen.max - Vec2(kSlack)}))
+                faults.emplace_back(name + " stands under the HUD", Print(body));
+            else if (body.max.y > top + kSlack && body.min.y < top)
+                faults.emplace_back(name + " stands with the head under the counters", Print(body));
+        }
+        return faults;
+    }
+
     // While a walk's thought is up, says what is wrong with the place of the one who thinks it: off the screen or cut
     // by its edge, under the balloon, or hidden by those who stand in front of them; and whose face the balloon covers.
     // Each fault as what it is, and where it was seen. As the thinker walks on, only what the balloon covers.
@@ -279,36 +306,39 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     std::map<std::string, std::string> walkFaults;
     std::string lastLine;
     std::string lastThought;
-    // Once a story has ended in the garden, and the camera and the HUD have come to rest, nobody in view stands under
-    // the HUD's panels and buttons.
+    // Once a story has ended in the garden and the HUD is back, nobody in view stands under the HUD or cut by the
+    // screen's edge: neither where the view first comes to rest, nor once the garden has framed it.
     bool storyWentOn = false;
     int restsMeasured = 0;
     std::map<std::string, std::string> hudFaults;
     player.SetWatchesRest([&] {
         if (!std::exchange(storyWentOn, false)) return;
-        auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
-        if (!people || Game().locations->LocationData().Value()->Location != GameLocation::Meta) return;
-        // The garden frames the view for the HUD a little after the story has given it back.
+        if (!Game().scene.GetComponentInChildren<CharactersContainer>() ||
+            Game().locations->LocationData().Value()->Location != GameLocation::Meta)
+            return;
+        const auto look = [&](const char* when) {
+            if (!driver.Popups().empty() || Game().storyline->HasAnyStartedStory().Value()) return false;
+            for (const auto& [fault, where] : LookAtTheHud()) {
+                hudFaults.emplace(
+                    Format("{0}x{1}, after task {2}, {3}: {4}", Screen::Width(), Screen::Height(),
+                           player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), when, fault),
+                    where);
+            }
+            return true;
+        };
+        // The first moment, once the HUD has slid back, that the camera stands still for a tenth of a second.
+        driver.Wait(0.4);
+        Vec2 last = Game().camera->Camera().WorldRect().min;
+        for (int frame = 0, still = 0; frame < 180 && still < 6; ++frame) {
+            driver.Wait(1.0 / 60);
+            const Vec2 now = Game().camera->Camera().WorldRect().min;
+            still = glm::all(glm::lessThan(glm::abs(now - last), Vec2(1e-4f))) ? still + 1 : 0;
+            last = now;
+        }
+        if (!look("as the view first rests")) return;
         driver.Wait(1);
         AwaitRest();
-        if (!driver.Popups().empty() || Game().storyline->HasAnyStartedStory().Value()) return;
-        ++restsMeasured;
-        const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
-        for (AICharacter2DControl* one : people->GetNode().GetComponentsInChildren<AICharacter2DControl>()) {
-            const Figure* figure = one->GetNode().GetComponentInChildren<Figure>();
-            if (!one->IsActiveSelf() || !figure) continue;
-            const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
-            const Rect seen = screen.Intersection(body);
-            if (seen.IsEmpty() || seen.Width() <= 2 * kSlack || seen.Height() <= 2 * kSlack) continue;
-            const Rect inner{seen.min + Vec2(kSlack), seen.max - Vec2(kSlack)};
-            if (Game().hud->HudVisibilityManager().DrawsOver(inner)) {
-                hudFaults.emplace(
-                    Format("{0}x{1}, after task {2}: {3} stands under the HUD", Screen::Width(), Screen::Height(),
-                           player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(),
-                           EnumName(one->CharacterName())),
-                    Print(body));
-            }
-        }
+        if (look("at rest")) ++restsMeasured;
     });
     player.SetWatchesStory([&] {
         storyWentOn = true;
@@ -378,7 +408,7 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     for (const auto& [fault, where] : castFaults) ADD_FAILURE() << fault << " " << where;
     for (const auto& [fault, where] : walkFaults) ADD_FAILURE() << fault << " " << where;
     EXPECT_GT(restsMeasured, 40);
-    for (const auto& [fault, where] : hudFaults) ADD_FAILURE() << fault << " at " + where;
+    for (const auto& [fault, where] : hudFaults) ADD_FAILURE() << fault << " at " << where;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, SpeakersInView,

@@ -80,15 +80,13 @@ float LiftOutFromUnderTheTop(const Rect& clear, Vec2 shift) {
     return lift;
 }
 
-// The figures of the garden in sight, on the screen.
+// Where the figures of the garden stand on the screen, those out of sight too: a step of the view may bring them in.
 std::vector<Rect> FiguresOnTheScreen() {
     std::vector<Rect> boxes;
-    const Rect screen{Vec2(0), Vec2(Screen::Size())};
     for (const Node* root : Scene::Roots()) {
         for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
             if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
-            const Rect box = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
-            if (box.Overlaps(screen)) boxes.push_back(box);
+            boxes.push_back(WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds()));
         }
     }
     return boxes;
@@ -231,7 +229,8 @@ int EstateServices::CountFramingFaults(const std::vector<Rect>& people, Vec2 shi
     for (const Rect& box : people) {
         const Rect moved{box.min + shift, box.max + shift};
         const Rect seen = screen.Intersection(moved);
-        if (seen.IsEmpty() || seen.Width() <= 2 * kEdgeSlack || seen.Height() <= 2 * kEdgeSlack) continue;
+        // Out of sight but for a hand or a shadow; a sliver of someone counts as cut.
+        if (seen.IsEmpty() || seen.Width() <= kEdgeSlack || seen.Height() <= kEdgeSlack) continue;
         const bool cut = moved.min.x < -kEdgeSlack || moved.min.y < -kEdgeSlack ||
                          moved.max.x > screen.max.x + kEdgeSlack || moved.max.y > screen.max.y + kEdgeSlack;
         // The day's bar and the counters leave gaps between them, but a head there reads as under them.

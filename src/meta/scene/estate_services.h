@@ -32,8 +32,8 @@ struct EstateServices {
     CommandPtr GetShowNextStarCommand() const;
     // The same framing where a star shows; where none does, the view only steps across just far enough that nobody
     // stands under the columns of buttons at the sides, where they leave room on the other side and the camera can go.
-    // Where someone then still stands cut by the screen's edge or under the HUD, the view takes the nearest small step
-    // that leaves fewer so, keeping the star in sight.
+    // Where someone then still stands cut by the screen's edge or under the HUD, those whom a step would bring into
+    // sight counted too, the view takes the nearest small step that leaves fewer so, keeping the star in sight.
     CommandPtr GetFrameTheViewCommand() const;
     // A camera move during which input is blocked.
     CommandPtr GetBlockedMoveCommand(const std::string& source, Vec3 target) const;

@@ -35,6 +35,8 @@ public:
     bool IsCameraInside(Vec2 diff = Vec2(0)) const;
     // Whether a move of DOMove is under way.
     bool IsAutoMoveInProcess() const { return _isAutoMoveInProcess; }
+    // Whether a zoom of DOZoom is under way.
+    bool IsAutoZoomInProcess() const { return _isAutoZoomInProcess; }
 
     // Each axis is taken if it keeps the view inside. False when neither is.
     bool TryChangeCameraPosition(Vec3 value);
