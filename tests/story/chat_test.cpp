@@ -267,6 +267,47 @@ TEST_F(ChatTest, FramesACastSpreadAlongTheHouseWholeAndAboveItsBubbles) {
     }
 }
 
+// One who says nothing and stands apart, behind a pair who speak a long chat, whom the view that frames the pair shows
+// in part, does not widen that view to take him in, leaving the pair small at its top: the camera frames the pair as
+// it would without him.
+TEST_F(ChatTest, OneStandingApartDoesNotWidenTheView) {
+    using enum CharactersName;
+    auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
+    const auto bounds = [&](CharactersName name) {
+        return people.GetCharacter(name)->GetNode().GetComponentInChildren<Figure>()->WorldBounds();
+    };
+    for (const auto& [name, at] : {std::pair{Zezez, Vec3(-1.8f, -2, 0)}, {Grandpa, Vec3(-0.6f, -2, 0)}}) {
+        people.GetCharacter(name)->SetVisibility(true);
+        people.GetCharacter(name)->TeleportToPosition(at);
+    }
+    const auto frame = [&](const std::string& id) {
+        StartFlow(Consecutive({Game().storyline->GetStorylineStartCommand(), Game().camera->DOMove({-1.2f, 0, 0}, 0)}));
+        driver.Wait(1);
+        std::vector<ChatBlockData> lines;
+        for (int i = 0; i < 8; ++i) lines.push_back(Line(i % 2 ? Grandpa : Zezez));
+        Play({{id, {lines}}});
+        driver.Wait(2);
+        const Rect view = Game().camera->Camera().WorldRect();
+        driver.Tap("ChatSkipButton");
+        CloseChat();
+        StartFlow(Game().storyline->GetStorylineEndCommand());
+        driver.Wait(1);
+        return view;
+    };
+    const Rect alone = frame("pair");
+    people.GetCharacter(Vincent)->SetVisibility(true);
+    people.GetCharacter(Vincent)->TeleportToPosition({2.4f, -1.4f, 0});
+    driver.Wait(0.5);
+    const Rect apart = bounds(Vincent);
+    ASSERT_FALSE(alone.Intersection(apart).IsEmpty() || (alone.Contains(apart.min) && alone.Contains(apart.max)))
+        << "he stands where the pair's view shows him in part";
+    const Rect view = frame("bystander");
+    EXPECT_NEAR(view.Width(), alone.Width(), alone.Width() * 0.01f) << "the view widened for one who says nothing";
+    for (const CharactersName name : {Zezez, Grandpa}) {
+        EXPECT_TRUE(view.Contains(bounds(name).min) && view.Contains(bounds(name).max)) << EnumName(name);
+    }
+}
+
 // However many bubbles a chat stacks up, none of them or their portraits passes the top of the screen, nor on a taller
 // phone the height that it has on 9:16, read a line at a time or skipped to the end.
 TEST_F(ChatTest, TheStackOfBubblesNeverPassesTheTopOfTheScreen) {

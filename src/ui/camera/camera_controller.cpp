@@ -33,6 +33,8 @@ constexpr float kMostWideningForBubbles = 1.35f;
 // The share of a chat's view, from its top, left clear above the cast: the roof, the tree or the window that they speak
 // of stands over their heads, rather than the heads against the screen's edge.
 constexpr float kHeadroomShare = 0.1f;
+// In world units: one who stands no further than this from the cast's side stands among them.
+constexpr float kBesideTheCast = 1.0f;
 
 // Where the middle of a view of that half extent may stand, on one axis, so that the span [low, high] is inside it;
 // the middle of the span when it is too long.
@@ -363,6 +365,9 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
                     const Rect box = figure->WorldBounds();
                     if (view.Intersection(box).IsEmpty()) continue;
                     if (box.max.y < cast.min.y || box.min.y > cast.max.y) continue;
+                    // One standing apart, whom the view only happens to cut, does not widen it: the step below
+                    // clears the edge of him.
+                    if (std::max(box.min.x - whole.max.x, whole.min.x - box.max.x) > kBesideTheCast) continue;
                     grown = {glm::min(grown.min, box.min), glm::max(grown.max, box.max)};
                 }
             }
@@ -385,6 +390,8 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
                 const Rect seen = clearView(whole, coveredAbove);
                 const Rect view = clearView(whole, above);
                 if (seen.Intersection(box).IsEmpty() || (view.Contains(box.min) && view.Contains(box.max))) continue;
+                // Nor one standing apart from them across.
+                if (std::max(box.min.x - whole.max.x, whole.min.x - box.max.x) > kBesideTheCast) continue;
                 const Rect grown{glm::min(whole.min, box.min), glm::max(whole.max, box.max)};
                 const Rect wider = clearView(grown, above);
                 if (wider.Contains(grown.min) && wider.Contains(grown.max)) whole = grown;
