@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <string>
 
 #include "core/localization/language_manager.h"
 #include "driver/game_test.h"
@@ -15,6 +16,7 @@
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/render/particles.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
@@ -493,12 +495,69 @@ TEST_F(EveryPopup, WithATemplateIsRegistered) {
     }
 }
 
-TEST_F(EveryPopup, OpensFinishedAndCloses) {
-    Managers& game = StartGame();
-    PopupSample sample;
+// What a sample of a popup may take from the running game.
+void LendTheGame(Managers& game, PopupSample& sample) {
     sample.Lend(*game.registry.AnalyticsManager);
     for (Object* manager : game.Objects()) sample.Lend(*manager);
     for (Component* view : game.scene.GetComponentsInChildren<Component>()) sample.Lend(*view);
+}
+
+// The choices of a look are one kind of window, whichever decor they are about and whoever advises on it: a panel of
+// one height that runs down past the screen's foot, with nothing of the scene under it, its looks and its buttons in
+// one place.
+TEST_F(EveryPopup, ChoicesOfALookAreOneSheet) {
+    Managers& game = StartGame();
+    PopupSample sample;
+    LendTheGame(game, sample);
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
+        Screen::Resize(screen);
+        struct Sheet {
+            std::string type;
+            Rect panel, looks, keep;
+        };
+        std::optional<Sheet> first;
+        for (const std::string type :
+             {"ChangeDecorVariationPopup", "DecorVariationSelectionPopup", "ChangeAlternativeDecorVariationPopup"}) {
+            const std::string at = Format("{0} at {1}x{2}", type, screen.x, screen.y);
+            Ref<Popup> popup = game.popups->ShowPopup(type, RegisteredPopups().at(type)(sample), true);
+            ASSERT_TRUE(driver.WaitUntil([&] { return popup->IsOpen(); }, 5)) << at;
+            WaitUntilStill(driver, *popup);
+            const Node& frame = popup->PopupContent();
+            std::optional<Rect> panel;
+            for (const VisibleItem& drawn : ListVisible(&frame.Require("Panel")))
+                if (&drawn.drawable->GetNode() == &frame.Require("Panel")) panel = drawn.rect;
+            ASSERT_TRUE(panel) << at;
+            const Sheet sheet{type, *panel, ScreenRect(frame.Require("Variation1")),
+                              ScreenRect(frame.Require("ConfirmButton"))};
+            EXPECT_LE(sheet.panel.min.y, 0.5f)
+                << at << ": the scene shows for " << sheet.panel.min.y << " px under the panel";
+            if (first) {
+                const auto near = [](float a, float b) { return std::abs(a - b) <= 1; };
+                EXPECT_TRUE(near(sheet.panel.max.y, first->panel.max.y) &&
+                            near(sheet.panel.Width(), first->panel.Width()))
+                    << at << ": the panel reaches " << sheet.panel.max.y << " px up and is " << sheet.panel.Width()
+                    << " wide; that of " << first->type << " " << first->panel.max.y << " and " << first->panel.Width();
+                EXPECT_TRUE(near(sheet.looks.max.y, first->looks.max.y) && near(sheet.looks.min.y, first->looks.min.y))
+                    << at << ": the first look stands from " << sheet.looks.min.y << " to " << sheet.looks.max.y
+                    << " px; in " << first->type << " from " << first->looks.min.y << " to " << first->looks.max.y;
+                EXPECT_TRUE(near(sheet.keep.min.y, first->keep.min.y) &&
+                            near(sheet.keep.Center().x, first->keep.Center().x))
+                    << at << ": its button to keep the look stands at " << sheet.keep.min.y << " px; in " << first->type
+                    << " at " << first->keep.min.y;
+            } else {
+                first = sheet;
+            }
+            popup->Close();
+            EXPECT_TRUE(driver.WaitUntil([&] { return !popup->IsRunning(); }, 5)) << at;
+            sample.Closed();
+        }
+    }
+}
+
+TEST_F(EveryPopup, OpensFinishedAndCloses) {
+    Managers& game = StartGame();
+    PopupSample sample;
+    LendTheGame(game, sample);
 
     // Each popup as it opens, then in each state that shows other texts.
     std::vector<PopupSampleState> samples;

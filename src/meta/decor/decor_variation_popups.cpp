@@ -1,6 +1,7 @@
 #include "meta/decor/decor_variation_popups.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/render/renderer.h"
+#include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
 #include "platform/widgets/button.h"
 #include "tasks/todo/todo_list_server_data.h"
@@ -29,6 +31,10 @@
 
 namespace Tidewater {
 namespace {
+
+// In canvas units: how far a look popup's panel runs past the screen's foot where it stands on it, so that neither its
+// rim nor its round corners show at the edge.
+constexpr float kPastTheFoot = 60;
 
 // The opener of a choice clears the screen of the HUD, all four sides of it.
 const std::vector<HudPanelType> kHiddenForAChoice = {HudPanelType::Bottom, HudPanelType::Left, HudPanelType::Right,
@@ -179,6 +185,18 @@ void DecorLookPopup::PlaceBesideTheDecor(bool isAtTop) {
     PopupContent().SetAnchors(edge, edge);
     PopupContent().SetPivot(edge);
     PopupContent().SetAnchoredPosition(Vec2(0));
+    RestOnTheFoot();
+}
+
+void DecorLookPopup::RestOnTheFoot() {
+    Node& panel = Require("Panel");
+    if (!_windowBottom) _windowBottom = panel.OffsetMin().y;
+    const Node& frame = PopupContent();
+    const bool isOnTheFoot =
+        frame.AnchorMin().y == 0 && frame.AnchorMax().y == 0 && std::abs(frame.AnchoredPosition().y) < 0.5f;
+    // The frame stands on the safe area's foot: the panel runs on under what the safe area leaves below it.
+    const float pastTheFoot = Screen::SafeArea().min.y / Canvas::ScaleFactor() + kPastTheFoot;
+    panel.SetOffsets(Vec2(panel.OffsetMin().x, *_windowBottom - (isOnTheFoot ? pastTheFoot : 0)), panel.OffsetMax());
 }
 
 void DecorLookPopup::KeepTheDecorClear(const Fn<CommandPtr(Node& panel)>& keepClearOf, Callback then) {
@@ -189,6 +207,7 @@ void DecorLookPopup::KeepTheDecorClear(const Fn<CommandPtr(Node& panel)>& keepCl
     StartFlow(Consecutive({
         Delay(kLookPlacedSeconds),
         Lazy(Bind([this, keepClearOf] { return keepClearOf(PopupContent()); })),
+        Action(Bind(&DecorLookPopup::RestOnTheFoot)),
         Action(then),
     }));
 }
@@ -296,6 +315,7 @@ void ChangeAlternativeDecorVariationPopup::StartUp() {
     const DecorInformationPack& pack = *Data().DecorInformationPack;
     const int atOpening = pack.AsAlternative()->AlternativeItemVariation.Value();
     BindChoiceButtons(Bind([this, atOpening] { ChangeVariation(atOpening); }), Data().SaveChangeAction);
+    PlaceBesideTheDecor(false);
 
     Node& list = Require("Variations");
     for (const int index : pack.AsAlternative()->CollectedVariationIndexes) {

@@ -2,6 +2,8 @@
 // that the decor shows it at once. None closes by a tap beside it.
 #pragma once
 
+#include <optional>
+
 #include "locations/estate/decor_state.h"
 #include "platform/render/sprite.h"
 #include "ui/popups/popup.h"
@@ -45,11 +47,19 @@ protected:
     void SetCurrentChoseItemView(int look);
     // Stands at the bottom, or at the top when the decor would be under it there.
     void PlaceBesideTheDecor(bool isAtTop);
+    // On the screen's foot, the panel runs down past the edge, a sheet rising from it with nothing of the scene under
+    // it; lifted off the foot, or hung from the top, beside a decor that the foot would hide, it is a window of its own
+    // height.
+    void RestOnTheFoot();
     // "CloseButton" goes back to the look that the decor had, and "ConfirmButton" keeps the new one.
     void BindChoiceButtons(Callback restore, Callback saveChange);
     // The looks are tried on the decor itself: once the panel stands in its place, and again when a look is tried,
     // which may be larger, the decor is taken out from under the panel; then `then`.
     void KeepTheDecorClear(const Fn<CommandPtr(Node& panel)>& keepClearOf, Callback then = {});
+
+private:
+    // Where the panel's bottom stands in its window, as its template made it.
+    std::optional<float> _windowBottom;
 };
 
 struct ChangeDecorVariationPopupData : BasePopupData {
