@@ -330,6 +330,25 @@ TEST_F(ShortEvent, AMergeRaisesProgressAndDropsItsLevelsRewardsOnTheBoard) {
     std::ranges::sort(units);
     EXPECT_THAT(units, testing::ElementsAre("BronzeCoins 1", "Diamonds 0", "ShortEvent1 3"));
     EXPECT_EQ(driver.Popups(), std::vector<std::string>{"ShortEventItemFoundPopup"});
+
+    // Only the window on top is seen: the board, framed and titled as a popup is, steps back out of sight under the
+    // rare find, and comes back once it has gone.
+    const auto drawnAlpha = [](const Node& node) {
+        float alpha = 1;
+        for (const Node* at = &node; at; at = at->Parent()) {
+            if (const auto* group = at->GetComponent<CanvasGroup>()) alpha *= group->Alpha();
+        }
+        return alpha;
+    };
+    const Node& close = Game().scene.Require("ShortEventGameplay/Canvas/CanvasContainer/CloseButton");
+    const Node& board = Game().scene.Require("ShortEventGameplay/GameContainer/Frames");
+    driver.Wait(1);
+    EXPECT_EQ(drawnAlpha(close), 0);
+    EXPECT_EQ(drawnAlpha(board), 0);
+    driver.TopPopup()->Close();
+    driver.Wait(1);
+    EXPECT_EQ(drawnAlpha(close), 1);
+    EXPECT_EQ(drawnAlpha(board), 1);
 }
 
 class ShortEventShape : public ShortEvent, public testing::WithParamInterface<Vec2i> {};

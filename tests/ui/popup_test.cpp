@@ -98,6 +98,55 @@ TEST_F(Popups, AModalOpensOnTopAndHandsTheBackdropAndTheWindowBack) {
     EXPECT_EQ(answers, "BA");
 }
 
+// Modals over modals: only the window on top is seen, and each one beneath comes back when all over it have gone.
+TEST_F(Popups, OnlyTheTopOfAStackOfModalsShows) {
+    const auto shown = [this] {
+        std::vector<std::string> windows;
+        for (const Node* node : canvas.Children()) {
+            const Popup* popup = node->GetComponent<Popup>();
+            if (popup && popup->IsRunning() && node->Require<CanvasGroup>().Alpha() > 0.01f)
+                windows.push_back(popup->Type());
+        }
+        return windows;
+    };
+    using testing::ElementsAre;
+    Popup& host = Ask("A");
+    RunSeconds(0.6);
+    Popup& first = popups.Show<NoInternetPopup>({}, true);
+    RunSeconds(0.6);
+    Popup& second = popups.Show<GameUpdatePopup>({}, true);
+    RunSeconds(0.6);
+    EXPECT_THAT(shown(), ElementsAre("GameUpdatePopup"));
+    EXPECT_EQ(host.ModalPopup(), &second);
+    second.Close();
+    RunSeconds(0.6);
+    EXPECT_THAT(shown(), ElementsAre("NoInternetPopup"));
+    EXPECT_EQ(host.ModalPopup(), &first) << "the modal still open on it";
+    EXPECT_TRUE(first.Require("Blocker").IsActiveSelf());
+    EXPECT_FALSE(host.Require("Blocker").IsActiveSelf());
+    first.Close();
+    RunSeconds(0.6);
+    EXPECT_THAT(shown(), ElementsAre("ChoicePopup"));
+    EXPECT_EQ(host.ModalPopup(), nullptr);
+
+    // One beneath that closes while covered hands what it covered to the one over it.
+    popups.Show<NoInternetPopup>({}, true);
+    RunSeconds(0.6);
+    popups.Show<GameUpdatePopup>({}, true);
+    RunSeconds(0.6);
+    first.Close();
+    RunSeconds(0.6);
+    EXPECT_THAT(shown(), ElementsAre("GameUpdatePopup"));
+    EXPECT_FALSE(host.Require("Blocker").IsActiveSelf());
+    second.Close();
+    RunSeconds(0.6);
+    EXPECT_THAT(shown(), ElementsAre("ChoicePopup"));
+    EXPECT_TRUE(host.Require("Blocker").IsActiveSelf());
+    EXPECT_EQ(host.ModalPopup(), nullptr);
+    Answer(host);
+    EXPECT_EQ(answers, "A");
+}
+
 TEST_F(Popups, AWindowClosedBeneathAnotherOpensWholeNextTime) {
     Popup& host = Ask("A");
     RunSeconds(0.6);

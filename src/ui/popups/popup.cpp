@@ -127,6 +127,7 @@ void Popup::AbandonOpening() {
         _isAbandoned = false;
         OpeningCompleteAction.Clear();
         RaiseOnce(ClosingStartedAction);
+        HandBack();
         FinishClosing();
     }));
 }
@@ -174,6 +175,7 @@ void Popup::Close() {
     Guard([this] { OnClosingStarted(); });
     // A listener may have gone so far as to destroy it.
     if (!IsAlive()) return;
+    HandBack();
     PlayCloseSound();
     HideBlocker();
     SetUIBlockerVisibility(false);
@@ -214,18 +216,45 @@ void Popup::OnDestroy() {
 }
 
 void Popup::OpenModalPopup(Popup& popup) {
+    // It opens over the modal still shown on this one, if any: only the window on top is seen.
+    Popup* beneath = this;
+    if (Popup* shown = _modalPopup.Get(); shown && shown != &popup && shown->IsShowing()) beneath = shown;
     popup.GetNode().SetAsLastSibling();
     popup.StartCommand();
     _modalPopup = popup;
-    popup.ClosingStartedAction.Subscribe(Bind([this] {
-        if (!_isClosing) ShowBlocker();
-        StepBack(false);
-    }));
-    popup.SetCompleteCallback(Bind([this] { _modalPopup = nullptr; }));
-    if (!popup._isClosing) {
-        HideBlocker();
-        StepBack(true);
+    if (beneath != &popup) {
+        popup._beneath = *beneath;
+        beneath->_above = popup;
     }
+    popup.SetCompleteCallback(Bind([this, modal = Ref<Popup>(popup)] {
+        if (!modal) return;
+        // The modal that it stood on, if that is still shown, is this one's modal again.
+        Popup* under = std::exchange(modal->_beneath, nullptr).Get();
+        if (_modalPopup == modal.Get()) _modalPopup = under && under != this && under->IsShowing() ? under : nullptr;
+    }));
+    if (!popup._isClosing && beneath != &popup) {
+        beneath->HideBlocker();
+        beneath->StepBack(true);
+    }
+}
+
+bool Popup::IsShowing() const {
+    return _isRunning && !_isClosing;
+}
+
+void Popup::HandBack() {
+    Popup* beneath = _beneath.Get();
+    Popup* above = std::exchange(_above, nullptr).Get();
+    if (above && above->IsShowing() && above->_beneath == this) {
+        // Still under another: what it stood on stays out of sight, under that one.
+        above->_beneath = beneath;
+        if (beneath) beneath->_above = *above;
+        return;
+    }
+    if (!beneath || beneath->_above != this) return;
+    beneath->_above = nullptr;
+    if (beneath->IsShowing()) beneath->ShowBlocker();
+    beneath->StepBack(false);
 }
 
 // Two windows of one width, one a little higher than the other, would show the edge of the one beneath.

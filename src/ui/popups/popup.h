@@ -60,6 +60,8 @@ public:
     const PopupType& Type() const { return _type; }
     // From the end of the opening to the start of the closing.
     bool IsOpen() const { return _isOpen; }
+    // Opening or open, not closing.
+    bool IsShowing() const;
     // The node "Frame", which the opening and the closing animate.
     Node& PopupContent() const { return Require("Frame"); }
     Popup* ModalPopup() const { return _modalPopup.Get(); }
@@ -137,10 +139,15 @@ private:
     bool _isStartingUp = false;
     bool _isAbandoned = false;
     bool _isClosing = false;
-    // While a popup is open on top of this one, this one steps back out of sight.
+    // While a popup is open on top of this one, this one steps back out of sight. A modal knows the window it opened
+    // over, which comes back as the modal starts to close, unless another still stands on that one.
     TweenHandle _stepBack;
     bool _isSteppedBack = false;
+    Ref<Popup> _beneath;
+    Ref<Popup> _above;
     void StepBack(bool isBack);
+    // As it starts to close: gives the window beneath back, or hands it to the one over this.
+    void HandBack();
 };
 
 // A popup with a data record, which Data() gives from StartUp on.
