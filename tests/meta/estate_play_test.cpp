@@ -760,6 +760,16 @@ TEST_P(EstateInALanguage, EveryLookIsNamedAndDescribedWhole) {
                 EXPECT_TRUE(label->Fits()) << id << ' ' << look << ": " << label->Text();
             }
         }
+        // The story's choice asks for one in the same bubble, in two lines as the English does: it is the first thing
+        // said, and three read as a paragraph to get through before choosing.
+        if (id == decors.front()) {
+            auto& remark = driver.FindVisible("SuggestionText")->Require<Label>();
+            const std::string said = remark.Text();
+            remark.SetText(Translate("DecorPopup/ChooseText"));
+            EXPECT_LE(remark.LineCount(), 2)
+                << "the ask for a choice is said in " << remark.LineCount() << " lines: " << remark.Text();
+            remark.SetText(said);
+        }
         Press("ConfirmButton");
         EXPECT_TRUE(driver.WaitUntil([&] { return flow->IsComplete(); })) << id;
     }
