@@ -8,6 +8,7 @@
 #include "board/engine/saves/board_data_manager.h"
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/queue/units_queue_manager.h"
+#include "core/localization/language_manager.h"
 #include "driver/game_test.h"
 #include "economy/currencies/currencies_manager.h"
 #include "economy/levels/progress_data_manager.h"
@@ -17,6 +18,7 @@
 #include "events/permanent/permanent_event_shop.h"
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "offers/shop/flash_sale_panel.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/text/label.h"
 #include "tasks/todo/todo_list_data_manager.h"
@@ -411,6 +413,37 @@ TEST_F(PermanentEvent, TheProgressPopupShowsNothingCollectedAtFirstAndNothingToC
     EXPECT_FALSE(bar.ProgressPercentTextObject().IsActiveSelf());
     EXPECT_EQ(items(shown->Require("Current/Items")), std::ssize(Event().GetCollectedRewards()));
     EXPECT_FALSE(shown->Require("Current/Empty").IsActiveSelf());
+}
+
+// While nothing is won yet, the box of what has been won says so with air above and below its words in every
+// language: where the words take a fourth line, the box grows for it rather than fill with it to the rim.
+TEST_F(PermanentEvent, TheBoxOfNothingWonYetGrowsForItsWordsInEveryLanguage) {
+    // In canvas units: what three lines of the English leave there, less a little.
+    constexpr float kLeastAir = 24;
+    StartQuietly();
+    OpenTargetTask();
+    Event().StartEvent(kEvent);
+    for (const char* language : {"German", "Russian", "French", "English", "Spanish", "Portuguese"}) {
+        Game().language->SetLanguage(language);
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(1);
+        Event().ShowEventProgressPopup();
+        driver.Wait(1);
+        const Popup* shown = driver.TopPopup();
+        ASSERT_TRUE(dynamic_cast<const PermanentEventProgressPopup*>(shown)) << language;
+        const auto wordsOf = [shown](const char* path) {
+            const auto& label = shown->Require<Label>(path);
+            return WorldToScreenFor(label.GetNode()).Apply(label.WorldBounds());
+        };
+        const Rect message = wordsOf("Current/Empty");
+        const Rect heading = wordsOf("Current/Heading");
+        const Rect box = ScreenRect(shown->Require("Current"));
+        const float above = (heading.min.y - message.max.y) / Canvas::ScaleFactor();
+        const float below = (message.min.y - box.min.y) / Canvas::ScaleFactor();
+        EXPECT_GE(std::min(above, below), kLeastAir)
+            << language << ": " << shown->Require<Label>("Current/Empty").LineCount() << " lines with " << above
+            << " units of air above them and " << below << " under them, to the box's rim";
+    }
 }
 
 // On the event's board, its stars raise the event's level; once the event has closed there, they raise nothing, and

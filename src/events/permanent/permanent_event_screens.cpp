@@ -439,13 +439,17 @@ void PermanentEventProgressPopup::UpdateProgressView() {
 }
 
 void PermanentEventProgressPopup::FitFrame() {
-    // The box of what has been won is as tall as its rows, or as its message while it holds none, and the window ends
-    // under it, or under the button that it shows.
-    constexpr float kHeading = 80, kUnderRows = 20, kMessageRoom = 190, kButtonBand = 164, kUnderBox = 20;
+    // The box of what has been won is as tall as its rows, or as its message while it holds none, with the air that
+    // three lines of it leave, and the window ends under it, or under the button that it shows.
+    constexpr float kHeading = 80, kUnderRows = 20, kMessageRoom = 190, kMessageAir = 28, kButtonBand = 164,
+                    kUnderBox = 20;
     Node& current = Require("Current");
     const int shown = static_cast<int>(std::ranges::count_if(
         _currentItems, [](const UnitCountingBaseItem* item) { return item->GetNode().IsActiveSelf(); }));
-    const float rows = shown > 0 ? Require<GridLayout>("Current/Items").PreferredLength(1) : kMessageRoom;
+    const auto& message = Require<Label>("Current/Empty");
+    const float rows =
+        shown > 0 ? Require<GridLayout>("Current/Items").PreferredLength(1)
+                  : std::max(kMessageRoom, message.PreferredHeight(message.GetNode().Size().x) + 2 * kMessageAir);
     current.SetSize({current.Size().x, kHeading + rows + kUnderRows});
     const bool hasButton = Require("PlayButton").IsActiveSelf() || Require("CollectButton").IsActiveSelf();
     const Node& content = Require("Content");
