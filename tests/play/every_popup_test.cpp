@@ -85,6 +85,10 @@ constexpr float kLeastOneLineShare = 0.8f;
 // more than half the ribbon's height.
 constexpr float kRibbonEndShare = 0.6f;
 
+// In canvas units: a tag's ends are round, about 24 units across; its words stop short of them with air to spare, or
+// they read as running from rim to rim.
+constexpr float kLeastTagEnd = 32;
+
 // Lines of one kind side by side, such as the rows of a list of benefits, are read as one style: shrunk to fit, one of
 // them stays within this share of the others' size.
 constexpr float kLeastSiblingShare = 0.9f;
@@ -267,6 +271,17 @@ void ExpectFinished(const Popup& popup) {
             const float margin = kRibbonEndShare * band.Height();
             EXPECT_TRUE(text.min.x >= band.min.x + margin - 0.5f && text.max.x <= band.max.x - margin + 0.5f)
                 << path << " runs to the ends of its ribbon with \"" << label->Text() << '"';
+        }
+        // The words of a tag keep off its round ends.
+        if (const Image* tag = label->GetNode().Parent() ? label->GetNode().Parent()->GetComponent<Image>() : nullptr;
+            tag && tag->IsActiveAndEnabled() && tag->GetSprite() && tag->GetSprite().Name().starts_with("UI/Tag")) {
+            const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
+            const Rect band = ScreenRect(tag->GetNode());
+            const float end = kLeastTagEnd * Canvas::ScaleFactor();
+            EXPECT_TRUE(text.min.x >= band.min.x + end - 0.5f && text.max.x <= band.max.x - end + 0.5f)
+                << path << " runs into the round ends of its tag with \"" << label->Text()
+                << "\": " << (text.min.x - band.min.x) / Canvas::ScaleFactor() << " and "
+                << (band.max.x - text.max.x) / Canvas::ScaleFactor() << " units from them";
         }
         // A title on a ribbon reads at the one size of every window's title: where the ribbon, widened up to the close
         // button, is still too short for it, it is given a shorter wording, not shrunk.
