@@ -1147,6 +1147,50 @@ TEST_F(BoardWithThePassAlone, ItsPillStandsInTheRowAndTheBoardKeepsItsSize) {
     }
 }
 
+// The pass and a second live feature, or all three: every button stands clear, written whole, and the board keeps its
+// width where the screen has the height for it.
+class BoardWithThePassAndMore : public BoardWithLiveFeatures, public testing::WithParamInterface<int> {
+protected:
+    BoardWithThePassAndMore() { running = {.plain = GetParam() != 1, .shortEvent = GetParam() != 0, .pass = true}; }
+};
+
+TEST_P(BoardWithThePassAndMore, EveryButtonStandsClearAndTheBoardKeepsItsWidth) {
+    Open({Unit(0, GardeningToolbox, 3)});
+    // The features' announcements come in turn, and the short event's opens its board.
+    for (int i = 0; i < 6; ++i) {
+        driver.Wait(1);
+        Game().popups->CloseAllActivePopups();
+        if (driver.FindVisible("ShortEventGameplay/Canvas/CanvasContainer/CloseButton"))
+            driver.Tap("ShortEventGameplay/Canvas/CanvasContainer/CloseButton");
+    }
+    driver.Wait(1);
+    const Node& root = Board().root;
+    std::vector<const Node*> live;
+    for (const char* name : {"BattlePassProgressPanel", "PlainEventButton", "ShortEventPanelButton"}) {
+        if (root.Require(name).IsActiveSelf()) live.push_back(&root.Require(name));
+    }
+    ASSERT_EQ(live.size(), GetParam() == 2 ? 3u : 2u);
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        driver.Wait(1);
+        SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        ExpectClear("the pass and more");
+        for (const Node* button : live) ExpectWrittenWhole(*button);
+        // A tall phone's board is as wide as with nothing beside its tasks, 98 % of the screen: its second row of side
+        // buttons takes the room by which the row of tasks would come down towards the board.
+        if (screen == Vec2i(1080, 2400)) {
+            EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), 0.975f * screen.x) << "the board is narrowed";
+        }
+        if (const char* folder = std::getenv("POPUP_PICTURES"))
+            driver.Shot(Format("{0}/BoardWithThePassAndMore-{1}-{2}x{3}.png", folder, GetParam(), screen.x, screen.y));
+    }
+}
+
+// With the plain event, the short event, or both beside the pass.
+constexpr std::array kBesideThePass = {"Plain", "Short", "Both"};
+INSTANTIATE_TEST_SUITE_P(Features, BoardWithThePassAndMore, testing::Values(0, 1, 2),
+                         [](const auto& info) { return std::string(kBesideThePass[info.param]); });
+
 // A season may begin while the player is on the board, as when its task is claimed there: its story shows its
 // showcase and its chat over the board, and asks nobody of the garden to walk.
 TEST_F(BoardWithThePassAlone, ASeasonsStoryOnTheBoardAsksNobodyToWalk) {

@@ -112,8 +112,7 @@ void KeystoneWorldHud::FitBottomRow() {
     const float spareHeight = std::max(0.f, Require("Scaled").Size().y - kUsualHeight);
     row.SetSizeDelta({row.SizeDelta().x, kBottomRowHeight + spareHeight * kBottomRowShare});
     row.SetAnchoredPosition({row.AnchoredPosition().x, kBottomRowLift + spareHeight * kBottomRowLiftShare});
-    Node& top = Require("TopRow");
-    top.SetAnchoredPosition({top.AnchoredPosition().x, -kTopRowDrop - spareHeight * kTopRowDropShare});
+    PlaceTopRow();
 
     // On the main board a button that is yet to open leaves a locked slot in its place beside the banner, so that the
     // bar has its finished look from the first visit on. While a tutorial's hint stands in for the banner, the slots
@@ -141,6 +140,15 @@ void KeystoneWorldHud::FitBottomRow() {
     plate.Require<Label>("Title").SetText(Translate(event + "_name"));
     // Under its name, what the board is for.
     plate.Require<Label>("Goal").SetText(Translations::Has(event + "_goal") ? Translate(event + "_goal") : "");
+}
+
+// The row comes down towards the board by its share of a taller screen's spare height, less what a second row of side
+// buttons under it takes of that, so that the board keeps the room it has without them where the screen is tall enough.
+void KeystoneWorldHud::PlaceTopRow() {
+    const float spareHeight = std::max(0.f, Require("Scaled").Size().y - kUsualHeight);
+    const float drop = std::max(0.f, spareHeight * kTopRowDropShare - _underRowHeight);
+    Node& top = Require("TopRow");
+    top.SetAnchoredPosition({top.AnchoredPosition().x, -kTopRowDrop - drop});
 }
 
 // Its button comes and goes with the units that wait, and leaves its socket in its place.
@@ -248,17 +256,9 @@ void KeystoneWorldHud::ArrangeSideButtons() {
         const Vec2 pivot = toSafe.Apply(Vec2(button.Position()));
         button.SetPosition(safe.TransformPoint(pivot + topLeft - Vec2(box.min.x, box.max.y)));
     };
-    // A button kept in the row stands in its middle, whether it shows or not.
-    const Rect rowBox = toSafe.Apply(row.WorldRect());
-    float rowBottom = rowBox.min.y;
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (!kept[i] || places[i] != Place::Row) continue;
-        const float height = toSafe.Apply(buttons[i]->WorldRect()).Height();
-        rowBottom = std::min(rowBottom, rowBox.Center().y - height / 2 - hangsBelow(*buttons[i]));
-    }
     const float bottomRowTop = toSafe.Apply(Require("BottomRow").WorldRect()).max.y + kSideGap;
 
-    float top = rowBottom;
+    float top = 0;
     Rect room;
     for (bool placed = false; !placed;) {
         // Under the row, in lines, each line's buttons in its middle; the lines are those of all the buttons kept
@@ -275,6 +275,22 @@ void KeystoneWorldHud::ArrangeSideButtons() {
             }
             lines.back().push_back(i);
             used += width + kRowSpacing;
+        }
+        // The lines take the row's drop towards the board first.
+        _underRowHeight = 0;
+        for (const std::vector<size_t>& line : lines) {
+            float height = 0;
+            for (const size_t i : line) height = std::max(height, drawnSize(*buttons[i]).y);
+            _underRowHeight += kSideGap + height;
+        }
+        PlaceTopRow();
+        // A button kept in the row stands in its middle, whether it shows or not.
+        const Rect rowBox = toSafe.Apply(row.WorldRect());
+        float rowBottom = rowBox.min.y;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (!kept[i] || places[i] != Place::Row) continue;
+            const float height = toSafe.Apply(buttons[i]->WorldRect()).Height();
+            rowBottom = std::min(rowBottom, rowBox.Center().y - height / 2 - hangsBelow(*buttons[i]));
         }
         top = rowBottom;
         for (const std::vector<size_t>& line : lines) {
@@ -378,6 +394,7 @@ ButtonWithProperties& KeystoneWorldHud::MarketButton() const {
 void KeystoneWorldHud::Init(Services services) {
     _services.emplace(std::move(services));
     _reserved = {};
+    _underRowHeight = 0;
     _arranged.reset();
     FollowCamera();
     InitInventoryButton();

@@ -125,6 +125,7 @@ private:
     }
     void FollowCamera();
     void FitBottomRow();
+    void PlaceTopRow();
     void FollowTheQueue();
     // The side buttons of the live features and of the shop stand in the row of tasks while the tasks keep room
     // enough; else in columns beside the board where the screen is wide enough, and else in a second row beneath, and
@@ -143,6 +144,8 @@ private:
 
     std::optional<Services> _services;
     std::optional<Arrangement> _arranged;
+    // What the side buttons' lines under the row of tasks take of the screen's height.
+    float _underRowHeight = 0;
     // The side buttons whose room the board leaves on this visit.
     std::array<bool, kSideButtonCount> _reserved{};
     // The row's children in the template's order, for a button to come back to its place.
