@@ -19,6 +19,7 @@
 #include "hud/effects/flying_whales.h"
 #include "hud/info_banner/element_info_banner.h"
 #include "hud/screen/hud_manager.h"
+#include "hud/widgets/short_form.h"
 #include "locations/location_change_manager.h"
 #include "meta/scene/decor_scene_state.h"
 #include "monetization/battle_pass/battle_pass_manager.h"
@@ -1170,16 +1171,28 @@ TEST_P(BoardWithThePassAndMore, EveryButtonStandsClearAndTheBoardKeepsItsWidth) 
         if (root.Require(name).IsActiveSelf()) live.push_back(&root.Require(name));
     }
     ASSERT_EQ(live.size(), GetParam() == 2 ? 3u : 2u);
+    // The pass's level of two figures, written on its theme in the short form.
+    StartFlow(Game().battlePass->ProgressManager().IncrementProgress(100000));
+    for (int i = 0; i < 2; ++i) {
+        driver.Wait(1);
+        Game().popups->CloseAllActivePopups();
+    }
     for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
         Screen::Resize(screen);
         driver.Wait(1);
         SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
         ExpectClear("the pass and more");
         for (const Node* button : live) ExpectWrittenWhole(*button);
-        // A tall phone's board is as wide as with nothing beside its tasks, 98 % of the screen: its second row of side
-        // buttons takes the room by which the row of tasks would come down towards the board.
-        if (screen == Vec2i(1080, 2400)) {
-            EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), 0.975f * screen.x) << "the board is narrowed";
+        // A phone's board is as wide as with nothing beside its tasks, 94 % of a 9:16 screen and 98 % of a 9:20 one:
+        // at 9:16 two live features stand in the row in their short forms, and a second row of them takes the room by
+        // which a taller screen's row of tasks comes down towards the board. Three at once at 9:16 take a second row.
+        const float least = screen == Vec2i(1080, 1920) ? (live.size() == 2 ? 0.94f : 0)
+                            : screen.x == 1080          ? 0.975f
+                                                        : 0;
+        EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), least * screen.x) << "the board is narrowed";
+        for (const Node* button : live) {
+            const bool isShort = button->GetComponent<ShortForm>()->IsShort();
+            EXPECT_EQ(isShort, screen == Vec2i(1080, 1920) && live.size() == 2) << button->Name();
         }
         if (const char* folder = std::getenv("POPUP_PICTURES"))
             driver.Shot(Format("{0}/BoardWithThePassAndMore-{1}-{2}x{3}.png", folder, GetParam(), screen.x, screen.y));

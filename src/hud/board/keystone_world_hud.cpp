@@ -11,6 +11,7 @@
 #include "hud/board/unit_queue_button.h"
 #include "hud/info_banner/element_info_banner.h"
 #include "hud/widgets/narrow_screen_scaler.h"
+#include "hud/widgets/short_form.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
@@ -144,9 +145,12 @@ void KeystoneWorldHud::FitBottomRow() {
 
 // The row comes down towards the board by its share of a taller screen's spare height, less what a second row of side
 // buttons under it takes of that, so that the board keeps the room it has without them where the screen is tall enough.
+float KeystoneWorldHud::TopRowDrop() const {
+    return std::max(0.f, Require("Scaled").Size().y - kUsualHeight) * kTopRowDropShare;
+}
+
 void KeystoneWorldHud::PlaceTopRow() {
-    const float spareHeight = std::max(0.f, Require("Scaled").Size().y - kUsualHeight);
-    const float drop = std::max(0.f, spareHeight * kTopRowDropShare - _underRowHeight);
+    const float drop = std::max(0.f, TopRowDrop() - _underRowHeight);
     Node& top = Require("TopRow");
     top.SetAnchoredPosition({top.AnchoredPosition().x, -kTopRowDrop - drop});
 }
@@ -184,8 +188,13 @@ void KeystoneWorldHud::ArrangeSideButtons() {
     if (_arranged == now) return;
     _arranged = now;
     const auto& kept = now.reserved;
+    // Measured, and then placed, in their full forms.
+    for (Node* button : buttons) {
+        if (auto* form = button->GetComponent<ShortForm>()) form->SetShort(false);
+    }
     Node& row = Require("TopRow");
     Node& aside = Require("SideButtons");
+    Node& column = Require("LiveColumn");
 
     // In the safe area's units, y up.
     const Affine toSafe = safe.LocalToWorld().Inverse();
@@ -215,7 +224,7 @@ void KeystoneWorldHud::ArrangeSideButtons() {
         return rowUsed + least + lengthOf(which) <= row.Size().x;
     };
 
-    enum class Place { Row, Beside, Under };
+    enum class Place { Row, Beside, Under, Stacked };
     std::vector<Place> places(buttons.size(), Place::Under);
     if (kept[0] && fitsRow({0}, leastKept)) {
         places[0] = Place::Row;
@@ -239,97 +248,144 @@ void KeystoneWorldHud::ArrangeSideButtons() {
         for (const size_t i : live) places[i] = Place::Row;
     }
 
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        Node& parent = places[i] == Place::Row || !now.shown[i] ? row : aside;
-        if (buttons[i]->Parent() != &parent) buttons[i]->SetParent(&parent);
-    }
-    int index = 0;
-    for (Node* child : _rowOrder) {
-        if (child->Parent() == &row) child->SetSiblingIndex(index++);
-    }
-    RebuildLayout(row);
+    const auto arrange = [&] {
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (auto* form = buttons[i]->GetComponent<ShortForm>()) form->SetShort(places[i] == Place::Stacked);
+            Node& parent = !now.shown[i] || places[i] == Place::Row ? row
+                           : places[i] == Place::Stacked            ? column
+                                                                    : aside;
+            if (buttons[i]->Parent() != &parent) buttons[i]->SetParent(&parent);
+        }
+        // The column of short forms stands in the row as wide as the widest.
+        float columnWidth = 0;
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            if (kept[i] && places[i] == Place::Stacked)
+                columnWidth = std::max(columnWidth, buttons[i]->GetComponent<ShortForm>()->ShortSize().x);
+        }
+        column.SetActive(columnWidth > 0);
+        column.SetSizeDelta({columnWidth, column.SizeDelta().y});
+        int index = 0;
+        for (Node* child : _rowOrder) {
+            if (child->Parent() == &row) child->SetSiblingIndex(index++);
+        }
+        RebuildLayout(row);
 
-    // From here on, boxes as drawn, in the safe area.
-    const auto drawn = [&](const Node& node) { return toSafe.Apply(DrawnBox(node)); };
-    const auto moveTo = [&](Node& button, Vec2 topLeft) {
-        const Rect box = drawn(button);
-        const Vec2 pivot = toSafe.Apply(Vec2(button.Position()));
-        button.SetPosition(safe.TransformPoint(pivot + topLeft - Vec2(box.min.x, box.max.y)));
+        // From here on, boxes as drawn, in the safe area.
+        const auto drawn = [&](const Node& node) { return toSafe.Apply(DrawnBox(node)); };
+        const auto moveTo = [&](Node& button, Vec2 topLeft) {
+            const Rect box = drawn(button);
+            const Vec2 pivot = toSafe.Apply(Vec2(button.Position()));
+            button.SetPosition(safe.TransformPoint(pivot + topLeft - Vec2(box.min.x, box.max.y)));
+        };
+        const float bottomRowTop = toSafe.Apply(Require("BottomRow").WorldRect()).max.y + kSideGap;
+
+        float top = 0;
+        Rect room;
+        for (bool placed = false; !placed;) {
+            // Under the row, in lines, each line's buttons in its middle; the lines are those of all the buttons kept
+            // there, so that they stand as low as they will with all of them shown.
+            const float lineWidth = screen.Width() - 2 * kRowPadding;
+            std::vector<std::vector<size_t>> lines;
+            float used = 0;
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                if (!kept[i] || places[i] != Place::Under) continue;
+                const float width = drawnSize(*buttons[i]).x;
+                if (lines.empty() || (used > 0 && used + width > lineWidth)) {
+                    lines.emplace_back();
+                    used = 0;
+                }
+                lines.back().push_back(i);
+                used += width + kRowSpacing;
+            }
+            // The lines take the row's drop towards the board first.
+            _underRowHeight = 0;
+            for (const std::vector<size_t>& line : lines) {
+                float height = 0;
+                for (const size_t i : line) height = std::max(height, drawnSize(*buttons[i]).y);
+                _underRowHeight += kSideGap + height;
+            }
+            PlaceTopRow();
+            // A button kept in the row stands in its middle, whether it shows or not.
+            const Rect rowBox = toSafe.Apply(row.WorldRect());
+            float rowBottom = rowBox.min.y;
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                if (!kept[i] || places[i] != Place::Row) continue;
+                const float height = toSafe.Apply(buttons[i]->WorldRect()).Height();
+                rowBottom = std::min(rowBottom, rowBox.Center().y - height / 2 - hangsBelow(*buttons[i]));
+            }
+            top = rowBottom;
+            for (const std::vector<size_t>& line : lines) {
+                float height = 0;
+                float width = -kRowSpacing;
+                for (const size_t i : line) {
+                    height = std::max(height, drawnSize(*buttons[i]).y);
+                    if (now.shown[i]) width += drawnSize(*buttons[i]).x + kRowSpacing;
+                }
+                const float lineTop = top - kSideGap;
+                Vec2 at(screen.Center().x - width / 2, lineTop);
+                for (const size_t i : line) {
+                    if (!now.shown[i]) continue;
+                    moveTo(*buttons[i], at);
+                    at.x += drawnSize(*buttons[i]).x + kRowSpacing;
+                }
+                top = lineTop - height;
+            }
+            // In the column, one at its top and the next at its foot.
+            if (column.IsActiveSelf()) {
+                const Rect slot = toSafe.Apply(column.WorldRect());
+                bool atTop = true;
+                for (size_t i = 0; i < buttons.size(); ++i) {
+                    if (!kept[i] || places[i] != Place::Stacked) continue;
+                    if (now.shown[i]) {
+                        const Rect box = toSafe.Apply(buttons[i]->WorldRect());
+                        const Vec2 pivot = toSafe.Apply(Vec2(buttons[i]->Position()));
+                        const Vec2 to(slot.min.x, atTop ? slot.max.y - box.Height() : slot.min.y);
+                        buttons[i]->SetPosition(safe.TransformPoint(pivot + to - box.min));
+                    }
+                    atTop = false;
+                }
+            }
+            // Beside the board, one side and then the other, from under all that.
+            placed = true;
+            room = {{screen.min.x, bottomRowTop}, {screen.max.x, top - kSideGap}};
+            std::array<float, 2> next{top - kSideGap, top - kSideGap};
+            int side = 0;
+            for (size_t i = 0; i < buttons.size(); ++i) {
+                if (!kept[i] || places[i] != Place::Beside) continue;
+                const Vec2 size = drawnSize(*buttons[i]);
+                const float x = side == 0 ? screen.min.x + kRowPadding : screen.max.x - kRowPadding - size.x;
+                if (now.shown[i]) moveTo(*buttons[i], {x, next[side]});
+                const float bottom = next[side] - size.y;
+                next[side] = bottom - kSideGap;
+                if (side == 0) room.min.x = std::max(room.min.x, x + size.x + kSideGap);
+                if (side == 1) room.max.x = std::min(room.max.x, x - kSideGap);
+                if (bottom < bottomRowTop) {
+                    places[i] = Place::Under;
+                    placed = false;
+                }
+                side = 1 - side;
+            }
+        }
+        return room;
     };
-    const float bottomRowTop = toSafe.Apply(Require("BottomRow").WorldRect()).max.y + kSideGap;
-
-    float top = 0;
-    Rect room;
-    for (bool placed = false; !placed;) {
-        // Under the row, in lines, each line's buttons in its middle; the lines are those of all the buttons kept
-        // there, so that they stand as low as they will with all of them shown.
-        const float lineWidth = screen.Width() - 2 * kRowPadding;
-        std::vector<std::vector<size_t>> lines;
-        float used = 0;
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            if (!kept[i] || places[i] != Place::Under) continue;
-            const float width = drawnSize(*buttons[i]).x;
-            if (lines.empty() || (used > 0 && used + width > lineWidth)) {
-                lines.emplace_back();
-                used = 0;
-            }
-            lines.back().push_back(i);
-            used += width + kRowSpacing;
-        }
-        // The lines take the row's drop towards the board first.
-        _underRowHeight = 0;
-        for (const std::vector<size_t>& line : lines) {
-            float height = 0;
-            for (const size_t i : line) height = std::max(height, drawnSize(*buttons[i]).y);
-            _underRowHeight += kSideGap + height;
-        }
-        PlaceTopRow();
-        // A button kept in the row stands in its middle, whether it shows or not.
-        const Rect rowBox = toSafe.Apply(row.WorldRect());
-        float rowBottom = rowBox.min.y;
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            if (!kept[i] || places[i] != Place::Row) continue;
-            const float height = toSafe.Apply(buttons[i]->WorldRect()).Height();
-            rowBottom = std::min(rowBottom, rowBox.Center().y - height / 2 - hangsBelow(*buttons[i]));
-        }
-        top = rowBottom;
-        for (const std::vector<size_t>& line : lines) {
-            float height = 0;
-            float width = -kRowSpacing;
-            for (const size_t i : line) {
-                height = std::max(height, drawnSize(*buttons[i]).y);
-                if (now.shown[i]) width += drawnSize(*buttons[i]).x + kRowSpacing;
-            }
-            const float lineTop = top - kSideGap;
-            Vec2 at(screen.Center().x - width / 2, lineTop);
-            for (const size_t i : line) {
-                if (!now.shown[i]) continue;
-                moveTo(*buttons[i], at);
-                at.x += drawnSize(*buttons[i]).x + kRowSpacing;
-            }
-            top = lineTop - height;
-        }
-        // Beside the board, one side and then the other, from under all that.
-        placed = true;
-        room = {{screen.min.x, bottomRowTop}, {screen.max.x, top - kSideGap}};
-        std::array<float, 2> next{top - kSideGap, top - kSideGap};
-        int side = 0;
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            if (!kept[i] || places[i] != Place::Beside) continue;
-            const Vec2 size = drawnSize(*buttons[i]);
-            const float x = side == 0 ? screen.min.x + kRowPadding : screen.max.x - kRowPadding - size.x;
-            if (now.shown[i]) moveTo(*buttons[i], {x, next[side]});
-            const float bottom = next[side] - size.y;
-            next[side] = bottom - kSideGap;
-            if (side == 0) room.min.x = std::max(room.min.x, x + size.x + kSideGap);
-            if (side == 1) room.max.x = std::min(room.max.x, x - kSideGap);
-            if (bottom < bottomRowTop) {
-                places[i] = Place::Under;
-                placed = false;
-            }
-            side = 1 - side;
-        }
+    const Rect lined = arrange();
+    // Two live features that a second row under the tasks would cost the board some of its size stand in the row in
+    // their short forms instead, one above the other, where the tasks keep room for two small cards beside them.
+    std::vector<size_t> under;
+    for (size_t i = 1; i < buttons.size(); ++i) {
+        if (kept[i] && places[i] == Place::Under && buttons[i]->GetComponent<ShortForm>()) under.push_back(i);
     }
+    float columnWidth = 0;
+    for (const size_t i : under)
+        columnWidth = std::max(columnWidth, buttons[i]->GetComponent<ShortForm>()->ShortSize().x);
+    const float withoutLines = lined.Height() + std::max(0.f, _underRowHeight - TopRowDrop());
+    const bool costsTheBoard = !board.IsEmpty() && lined.Height() < std::min(board.Height(), withoutLines) - 0.5f;
+    const bool stacks = IsMainBoard() && under.size() == 2 && costsTheBoard &&
+                        rowUsed + kLeastTasksWidthBesideLive + columnWidth + kRowSpacing <= row.Size().x;
+    if (stacks) {
+        for (const size_t i : under) places[i] = Place::Stacked;
+    }
+    const Rect room = stacks ? arrange() : lined;
 
     if (_services->keepBoardWithin) _services->keepBoardWithin(safe.LocalToWorld().Apply(room));
 }

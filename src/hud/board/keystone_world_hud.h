@@ -126,6 +126,8 @@ private:
     void FollowCamera();
     void FitBottomRow();
     void PlaceTopRow();
+    // How far a taller screen brings the row of tasks down towards the board.
+    float TopRowDrop() const;
     void FollowTheQueue();
     // The side buttons of the live features and of the shop stand in the row of tasks while the tasks keep room
     // enough; else in columns beside the board where the screen is wide enough, and else in a second row beneath, and
