@@ -183,7 +183,8 @@ class StoryWriter:
         if chat.answers:
             add("Button", {"ButtonsData": [self._chat_answer(chat, n) for n in range(len(chat.answers))]}, "Scale")
         return {"ChatBlocksData": blocks,
-                "AnimatedUnitsData": [self._caller(who, sides[who], False) for who in chat.callers]}
+                "AnimatedUnitsData": [self._caller(who, sides[who], False) for who in chat.callers]} | (
+                    {"Subject": chat.subject} if chat.subject else {})
 
     def _chat_answer(self, chat, index):
         answer = chat.answers[index]

@@ -7,6 +7,8 @@ POINTS = ("1", "2", "3", "5", "6", "7", "8", "11", "12", "13", "14", "16", "17",
           "25", "26", "27", "28", "29", "30")
 POPUPS = ("CVPopup", "GameLoopPopup", "NotificationAllowPopup", "JobAnnouncementPopup", "ClothChoosePopup",
           "CompetitorPopup")
+# What a chat may be about besides a decor: the fixed decor's picture and the scenery's pieces that stories speak of.
+CHAT_SUBJECTS = ("Ladder", "WindowLight")
 CHAT_PICTURES = ("Postcard", "Squirrels", "Brothers", "Brochure", "Hoard", "LampAtSea", "LanternNight")
 DIALOG_EMOTIONS = EMOTIONS[:5]
 GARDEN = "garden"
@@ -153,6 +155,9 @@ class Rehearsal:
         self.reached.add(("chat", chat_id))
         chat = self.script.chats[chat_id]
         self._check_speakers(chat)
+        require(not chat.subject or chat.subject in self.decors or chat.subject in CHAT_SUBJECTS, chat.place,
+                f"a chat is about a decor or one of {CHAT_SUBJECTS}")
+        require(not (chat.subject and chat.callers), chat.place, "a call shows no garden to keep its subject in")
         last = chat.lines[-1]
         require(chat.answers or not (isinstance(last, Speech) and last.emoji), last.place,
                 "an emoji appears with the next line, so the last line takes none")

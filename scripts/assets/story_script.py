@@ -28,6 +28,7 @@ DIRECTIONS = {
     "play": r"(?P<who>\w+) (?P<clip>\w+)",
     "lead": r"(?P<who>\w+)",
     "phone": r"(?P<left>\w+) (?P<right>\w+)",
+    "about": r"(?P<subject>\w+)",
     "go": r"(?P<where>\w+)",
     "scene": r"(?P<name>\w+)",
     "popup": r"(?P<name>\w+)",
@@ -76,6 +77,8 @@ class Talk:
     lines: list = field(default_factory=list)
     answers: list[Answer] = field(default_factory=list)
     callers: tuple = ()
+    # What a chat speaks of, which the camera keeps in view with those who speak.
+    subject: str = ""
     decor: str = ""
     one_day_later: bool = False
 
@@ -159,6 +162,10 @@ class Script:
                 chat = self._start_chat(block, place)
                 chat.callers = (args["left"], args["right"])
                 continue
+            if verb == "about":
+                chat = self._start_chat(block, place)
+                chat.subject = args["subject"]
+                continue
             if "who" in args:
                 require(args["who"] in self.cast, place, f"{args['who']} is not in the cast")
             if verb == "walk":
@@ -180,6 +187,10 @@ class Script:
     def _read_talk(self, shelf, talk, lines):
         _add(shelf, talk.id, talk, talk.place)
         for place, line in lines:
+            if match := re.fullmatch("> about " + DIRECTIONS["about"], line):
+                require(shelf is self.chats and not talk.lines, place, "a chat says what it is about before its lines")
+                talk.subject = match["subject"]
+                continue
             self._read_line(talk, place, line)
 
     def _read_line(self, talk, place, line):

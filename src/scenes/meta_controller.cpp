@@ -52,6 +52,7 @@ void MetaController::Init(GameLocationDataPtr locationData, const Services& serv
     services.charactersBehaviour.TryMoveCharactersInIntroPosition();
 
     Chat().SetCharactersContainer(World().Characters());
+    Chat().SetSubjects(World().Bind(&WorldController::FindSubject));
 
     services.damagedDataRecover.TryShowRecoverPopup();
     Estate().bridge.SetMetaSceneData(World().GetAllMetaSceneDecorBaseItems(), Bind(&MetaController::PlayerMoveToDecor));

@@ -71,6 +71,7 @@ struct ChatRecorder final : IChatManager {
     void DisposeChatItem() override {}
     void SetCharactersContainer(CharactersContainer&) override {}
     void RemoveCharactersContainer() override {}
+    void SetSubjects(FindSubject) override {}
 
     std::vector<std::string> ids;
 };

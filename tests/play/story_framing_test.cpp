@@ -7,14 +7,16 @@
 // over. Whenever a walk's thought comes up, the one who thinks it stands whole on the screen, clear of the balloon and
 // not hidden by those in front of them, the balloon covers the face of nobody else, and nobody whom the screen shows is
 // cut by its edge or stands in another; as they walk on, the balloon still leaves the thinker and every face clear.
-// Once a story has given the garden back, nobody in sight stands under the HUD's panels and buttons, with the head
-// under its counters or cut by the screen's edge, from the moment the view first comes to rest.
+// What a chat speaks of, where it names a thing of the garden, stands whole in the shot with them, clear of the
+// bubbles. Once a story has given the garden back, nobody in sight stands under the HUD's panels and buttons, with the
+// head under its counters or cut by the screen's edge, from the moment the view first comes to rest.
 #include <map>
 
 #include "driver/game_test.h"
 #include "driver/player.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "meta/scene/world_controller.h"
 #include "platform/animation/figure.h"
 #include "platform/json/mapper.h"
 #include "platform/render/camera.h"
@@ -26,6 +28,7 @@
 #include "story/actions/storyline_manager.h"
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_blocks.h"
+#include "story/chat/chat_container_item.h"
 #include "story/chat/chat_data.h"
 #include "story/dialog/balloon_dialog_boxes.h"
 #include "story/dialog/balloon_dialog_item.h"
@@ -154,6 +157,32 @@ protected:
         for (const auto& [what, cover] : Covers(content)) {
             if (Overlaps(body, cover))
                 return where + Format("at {0} stands under {1} at {2}", Print(body), what, Print(cover));
+        }
+        return std::nullopt;
+    }
+
+    // Says what is wrong with the place of what the chat on the screen speaks of, or nothing: it stands whole on the
+    // screen, clear of the bubbles shown so far.
+    std::optional<std::string> LookAtSubject(const Node& content) {
+        const auto* panel = content.GetComponentInParent<ChatContainerItem>();
+        const ChatData* chat =
+            panel ? Game().serverData->GetData<ChatServerDataContainer>().Find(panel->CurrentId()) : nullptr;
+        if (!chat || chat->ChatBlockDataArray.Subject.empty()) return std::nullopt;
+        const std::string& name = chat->ChatBlockDataArray.Subject;
+        const auto* world = Game().scene.GetComponentInChildren<WorldController>();
+        if (!world) return std::nullopt;
+        const std::optional<Rect> bounds = world->FindSubject(name);
+        if (!bounds) return "speaks of " + name + ", which the garden lacks";
+        ++subjectsMeasured;
+        const Rect drawn = Platform::Camera::MainView().Apply(*bounds);
+        const Rect view = Game().camera->Camera().WorldRect();
+        const std::string where = Format("(in view {0}) ", Print(view));
+        if (drawn.min.x < -kSlack || drawn.min.y < -kSlack || drawn.max.x > Screen::Width() + kSlack ||
+            drawn.max.y > Screen::Height() + kSlack)
+            return where + "speaks of " + name + ", which stands out of the shot at " + Print(drawn);
+        for (const auto& [what, cover] : Covers(content)) {
+            if (what == "a bubble" && Overlaps(drawn, cover))
+                return where + Format("speaks of {0}, which stands under a bubble at {1}", name, Print(drawn));
         }
         return std::nullopt;
     }
@@ -297,6 +326,8 @@ protected:
     int thoughtsMeasured = 0;
     // Lines whose speaker stood in the garden.
     int measured = 0;
+    // Lines of a chat about something in the garden.
+    int subjectsMeasured = 0;
 };
 
 TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
@@ -382,6 +413,11 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
                                Format("at {0}, from line {1}", where, id));
         }
         if (driver.FindVisible("PhoneHeader")) return;
+        if (const auto fault = LookAtSubject(content)) {
+            faults.push_back(Format("{0}x{1}, after task {2}: {3} {4}", Screen::Width(), Screen::Height(),
+                                    player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), id,
+                                    *fault));
+        }
         // The newest line's speaker, and each of those whose lines are still on the screen.
         std::vector<const TextBlockItem*> lines;
         for (const Node* block : content.Children()) {
@@ -404,6 +440,7 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     player.Play();
     EXPECT_GT(measured, 200);
     EXPECT_GE(thoughtsMeasured, 6);
+    EXPECT_GE(subjectsMeasured, 25);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     for (const auto& [fault, where] : castFaults) ADD_FAILURE() << fault << " " << where;
     for (const auto& [fault, where] : walkFaults) ADD_FAILURE() << fault << " " << where;

@@ -40,6 +40,9 @@ MISTAKES = [
     ("day11.script", "Ashley from 2 to 2", "Vincent from 2 to 2", r"day11.script, line \d+: Vincent must be shown"),
     ("day11.script", "Ashley from 2 to 2", "Ashley from 2 to 99", "the garden's points"),
     ("day14.script", "? Every day\n", "", "no fewer answers"),
+    ("day08.script", "> about Mailbox", "> about Letterbox", r"day08.script, line \d+: a chat is about a decor"),
+    ("day07.script", "> about CafeKiosk\n[picture", "[picture Brothers]\n> about CafeKiosk\n[picture",
+     r"line \d+: a chat says what it is about before its lines"),
 ]
 
 

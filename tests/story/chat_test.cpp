@@ -3,6 +3,7 @@
 #include "core/analytics/analytics.h"
 #include "core/localization/language_manager.h"
 #include "locations/location_change_manager.h"
+#include "meta/scene/world_controller.h"
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
@@ -264,6 +265,62 @@ TEST_F(ChatTest, FramesACastSpreadAlongTheHouseWholeAndAboveItsBubbles) {
         CloseChat();
         StartFlow(Game().storyline->GetStorylineEndCommand());
         driver.Wait(1);
+    }
+}
+
+// A chat about the attic window, spoken by the flower beds twelve units below it, and one about the door beside them:
+// once the camera rests, what they speak of stands whole in the shot above the bubbles, with those who speak whole and
+// clear of the bubbles, on a phone of 9:16, a narrower one and a tablet; the door, near enough, at the garden's own
+// zoom.
+TEST_F(ChatTest, KeepsWhatItSpeaksOfInTheShot) {
+    using enum CharactersName;
+    auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
+    for (const auto& [name, at] : {std::pair{Zezez, Vec3(-8.6f, -4.4f, 0)}, {Grandpa, Vec3(-9.6f, -4.5f, 0)}}) {
+        people.GetCharacter(name)->SetVisibility(true);
+        people.GetCharacter(name)->TeleportToPosition(at);
+    }
+    const auto* world = Game().scene.GetComponentInChildren<WorldController>();
+    int round = 0;
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        for (const char* subject : {"WindowLight", "Door"}) {
+            Screen::Resize(screen);
+            StartFlow(
+                Consecutive({Game().storyline->GetStorylineStartCommand(), Game().camera->FocusOnDefaultCenter(0)}));
+            driver.Wait(1);
+            const float size = Game().camera->Camera().WorldRect().Height();
+            ChatData chat{"about" + std::to_string(++round),
+                          {{Line(Zezez), Line(Grandpa), Line(Zezez), Line(Grandpa)}}};
+            chat.ChatBlockDataArray.Subject = subject;
+            Play({chat});
+            for (int line = 0; line < 4; ++line) {
+                driver.Wait(2);
+                const std::string at = Format("{0}x{1}, {2}, line {3}", screen.x, screen.y, subject, line + 1);
+                float stackTop = 0;
+                for (const Node* block : driver.FindVisible("Column")->Require("Content").Children()) {
+                    if (block->IsActiveSelf()) stackTop = std::max(stackTop, ScreenRect(*block).max.y);
+                }
+                const Rect screenRect{Vec2(0), Vec2(screen)};
+                const Rect thing = Platform::Camera::MainView().Apply(*world->FindSubject(subject));
+                EXPECT_TRUE(screenRect.Contains(thing.min) && screenRect.Contains(thing.max))
+                    << "what they speak of stands out of the shot at " << at;
+                EXPECT_GE(thing.min.y, stackTop - 0.5f) << "what they speak of stands behind the bubbles at " << at;
+                for (const CharactersName name : {Zezez, Grandpa}) {
+                    const Figure& figure = *people.GetCharacter(name)->GetNode().GetComponentInChildren<Figure>();
+                    const Rect box = WorldToScreenFor(figure.GetNode()).Apply(figure.WorldBounds());
+                    EXPECT_TRUE(screenRect.Contains(box.min) && screenRect.Contains(box.max))
+                        << EnumName(name) << " at " << at;
+                    EXPECT_GE(box.min.y, stackTop - 0.5f) << EnumName(name) << " stands behind the bubbles at " << at;
+                }
+                if (std::string_view(subject) == "Door") {
+                    EXPECT_NEAR(Game().camera->Camera().WorldRect().Height(), size, size * 0.01f)
+                        << "the view widened for what shows beside them at " << at;
+                }
+                TapChat();
+            }
+            CloseChat();
+            StartFlow(Game().storyline->GetStorylineEndCommand());
+            driver.Wait(1);
+        }
     }
 }
 

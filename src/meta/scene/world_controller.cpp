@@ -7,6 +7,7 @@
 #include "meta/decor/fixed_decors.h"
 #include "meta/scene/garden_controller.h"
 #include "platform/animation/animator.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
 #include "story/characters/character_movement_manager.h"
 #include "story/characters/character_simple_animation_manager.h"
@@ -56,6 +57,32 @@ Rect WorldController::Doorstep() const {
                         : Rect{one.Position, one.Position};
     }
     return ground.value_or(Rect{});
+}
+
+std::optional<Rect> WorldController::FindSubject(const std::string& name) const {
+    // What is drawn of it now, or of a picture that shows only at times, such as the attic window's light.
+    const auto drawn = [](const Node& node) -> std::optional<Rect> {
+        std::optional<Rect> shown;
+        std::optional<Rect> any;
+        for (const SpriteRenderer* renderer : node.GetComponentsInChildren<SpriteRenderer>()) {
+            if (!renderer->GetSprite()) continue;
+            const Rect box = renderer->GetNode().LocalToWorld().Apply(renderer->OpaqueLocalBounds());
+            std::optional<Rect>& into = renderer->GetNode().IsActiveInHierarchy() ? shown : any;
+            into = into ? Rect{glm::min(into->min, box.min), glm::max(into->max, box.max)} : box;
+        }
+        return shown ? shown : any;
+    };
+    // A part of the house's front is drawn by the scenery's piece of its name.
+    for (const MetaSceneDecorItemBase* item : GetAllMetaSceneDecorBaseItems()) {
+        if (item->ID() != name) continue;
+        if (const auto box = drawn(item->GetNode())) return box;
+    }
+    for (const FixedDecorItem* fixed : Require("FixedDecors").GetComponentsInChildren<FixedDecorItem>()) {
+        const auto* renderer = fixed->GetNode().GetComponent<SpriteRenderer>();
+        if (renderer && renderer->GetSprite().Name().ends_with("/" + name)) return drawn(fixed->GetNode());
+    }
+    const Node* piece = Require("Scenery").Find(name);
+    return piece ? drawn(*piece) : std::nullopt;
 }
 
 CharactersContainer& WorldController::Characters() const {

@@ -44,6 +44,9 @@ public:
     Node& CameraLimitItemsContainer() const { return Require("CameraLimits"); }
     CharactersContainer& Characters() const;
     std::vector<MetaSceneDecorItemBase*> GetAllMetaSceneDecorBaseItems() const;
+    // In the world, the opaque part of what is drawn of a thing that a chat speaks of: a decor by its id, a fixed decor
+    // by the name of its picture, or a piece of the scenery by its name. None when the garden has no such thing.
+    std::optional<Rect> FindSubject(const std::string& name) const;
     void BuildNavMesh();
 
 private:

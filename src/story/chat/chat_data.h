@@ -45,8 +45,11 @@ struct ChatBlockDataArray {
     std::vector<ChatBlockData> ChatBlocksData;
     // Empty unless the chat is a phone call.
     std::vector<ChatCallerData> AnimatedUnitsData;
+    // What the chat speaks of, where the garden's camera keeps it in view with the speakers: a decor's id, the name of
+    // a fixed decor's picture or of a piece of the scenery. Empty for most chats.
+    std::string Subject;
 };
-BOOST_DESCRIBE_STRUCT(ChatBlockDataArray, (), (ChatBlocksData, AnimatedUnitsData))
+BOOST_DESCRIBE_STRUCT(ChatBlockDataArray, (), (ChatBlocksData, AnimatedUnitsData, Subject))
 
 // The contents of the four kinds of block. Text keys are under "Chat/".
 

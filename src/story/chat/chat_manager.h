@@ -37,6 +37,9 @@ public:
     virtual void DisposeChatItem() = 0;
     virtual void SetCharactersContainer(CharactersContainer& charactersContainer) = 0;
     virtual void RemoveCharactersContainer() = 0;
+    // The garden's look-up of what a chat speaks of: the world bounds of what is drawn of it, or none.
+    using FindSubject = Fn<std::optional<Rect>(const std::string&)>;
+    virtual void SetSubjects(FindSubject findSubject) = 0;
     // Completes when the chat has closed, or its location has gone. The chat is reported as started at once.
     virtual CommandPtr GetChatCommand(const IdRemoteCommandData& data) = 0;
     // The same, over a picture that covers the screen: its bubbles, and those of the chats that its answers lead to,
@@ -70,7 +73,11 @@ public:
     void SetChatItem(ChatContainerItem& chatContainerItem, ChatButtonAnimationFactory& buttonAnimationFactory) override;
     void DisposeChatItem() override { _chatContainerItem = nullptr; }
     void SetCharactersContainer(CharactersContainer& charactersContainer) override;
-    void RemoveCharactersContainer() override { _charactersContainer = nullptr; }
+    void RemoveCharactersContainer() override {
+        _charactersContainer = nullptr;
+        _findSubject = nullptr;
+    }
+    void SetSubjects(FindSubject findSubject) override { _findSubject = std::move(findSubject); }
     CommandPtr GetChatCommand(const IdRemoteCommandData& data) override;
     CommandPtr GetChatCommandUnder(const IdRemoteCommandData& data, float roof) override;
     CommandPtr GetChatCommandBeside(const IdRemoteCommandData& data, Figure& standIn) override;
@@ -93,7 +100,9 @@ private:
     // The chats that its answers add to the column, and the most lines that the column can hold through them.
     std::vector<const ChatData*> FindAppendedByAnswers(const ChatData& chat) const;
     int LineCountWithAnswers(const ChatData& chat, int depth) const;
-    CommandPtr GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove = 0);
+    // On the speakers, and on `subject`, a chat's subject, where the garden has it.
+    CommandPtr GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove = 0,
+                                 const std::string& subject = {});
     // Once the camera rests on the speakers of the chat on the screen: its bubbles rise no higher than the lowest of
     // their feet in view.
     CommandPtr GetRoofOverSpeakersCommand(const Speakers& speakers, const std::string& chatId);
@@ -114,6 +123,7 @@ private:
     Services _services;
     Ref<ChatContainerItem> _chatContainerItem;
     Ref<CharactersContainer> _charactersContainer;
+    FindSubject _findSubject;
     // The one on the phone, during a call.
     Ref<AICharacter2DControl> _caller;
     // A scene's figure framed with the speakers, during its chat.

@@ -159,8 +159,11 @@ ChatManager::Speakers ChatManager::FindSpeakers(const ChatData& chat) const {
 
 // On the speaker, as far as keeps everyone who speaks in view, above the bubbles that the chat will stack up, and
 // everyone else whom that view would show in part.
-CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove) {
+CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove,
+                                          const std::string& subject) {
     const Ref<AICharacter2DControl> focus = speakers.focus;
+    // Found as the camera sets off: a decor that the story has just put up is drawn by then.
+    const auto findSubject = [this, subject] { return subject.empty() ? std::nullopt : _findSubject(subject); };
     const std::vector<Ref<AICharacter2DControl>> cast(speakers.inOrder.begin(), speakers.inOrder.end());
     std::vector<Ref<Figure>> standIns = speakers.standIns;
     if (_standIn) standIns.push_back(_standIn);
@@ -168,17 +171,17 @@ CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covere
         // Nobody of the garden speaks: the camera is on the figure that plays the first who does.
         const Ref<Figure> first = speakers.standIns.front();
         return If(Bind([first] { return first && first->GetNode().IsActiveInHierarchy(); }),
-                  Bind([this, first, standIns, covered, seconds, coveredAbove] {
+                  Bind([this, first, standIns, covered, seconds, coveredAbove, findSubject] {
                       return _services.camera.DOFrameKeepingWhole(first->GetNode().Position(),
                                                                   CastBounds({}, first->WorldBounds(), standIns),
-                                                                  seconds, covered, coveredAbove);
+                                                                  seconds, covered, coveredAbove, findSubject());
                   }));
     }
     return If(Bind([focus] { return focus && focus->IsActiveSelf(); }),
-              Bind([this, focus, cast, covered, seconds, coveredAbove, standIns] {
+              Bind([this, focus, cast, covered, seconds, coveredAbove, standIns, findSubject] {
                   return _services.camera.DOFrameKeepingWhole(focus->GetNode().Position(),
                                                               CastBounds(cast, FigureBounds(*focus), standIns), seconds,
-                                                              covered, coveredAbove);
+                                                              covered, coveredAbove, findSubject());
               }));
 }
 
@@ -215,19 +218,20 @@ CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
         }
     }
     const float covered = CoveredShare(_chatContainerItem.Get(), LineCountWithAnswers(chat, kDeepestAnswers));
+    const std::string& subject = chat.ChatBlockDataArray.Subject;
     return Consecutive({
         Delay(0, 4),
         Parallel({
             turns,
             // Once the panel shows the chat.
-            Consecutive({GetFramingCommand(speakers, covered, kChatCameraSeconds), Delay(0, 2),
+            Consecutive({GetFramingCommand(speakers, covered, kChatCameraSeconds, 0, subject), Delay(0, 2),
                          GetRoofOverSpeakersCommand(speakers, chat.Id)}),
             GetChatStartingCommand(chat),
         }),
         // Once a long chat's bubbles are gone, the camera settles where a short one leaves it, with the speakers in
         // the middle of the screen rather than at its top.
         covered > ICameraController::kChatPanelShare
-            ? GetFramingCommand(speakers, ICameraController::kChatPanelShare, kSettleCameraSeconds)
+            ? GetFramingCommand(speakers, ICameraController::kChatPanelShare, kSettleCameraSeconds, 0, subject)
             : nullptr,
     });
 }
@@ -238,7 +242,7 @@ void ChatManager::ReframeForAnswer(const ChatData& answer) {
     StartFlow(Consecutive({
         GetFramingCommand(speakers,
                           CoveredShare(_chatContainerItem.Get(), LineCountWithAnswers(answer, kDeepestAnswers)),
-                          kChatCameraSeconds),
+                          kChatCameraSeconds, 0, answer.ChatBlockDataArray.Subject),
         Delay(0, 2),
         GetRoofOverSpeakersCommand(speakers, answer.Id),
     }));

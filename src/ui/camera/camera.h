@@ -46,9 +46,11 @@ public:
     // DOFrame of `cast` and of every figure in the world that the view would show there in part, as they stand when
     // the move starts, with a tenth of the view's height clear above the cast (a call's header, where it covers more,
     // instead); one standing too far in front or behind to be framed so is stepped clear of the edge where a small
-    // step can.
+    // step can. A `subject` that they speak of (world bounds) stands in the same view, over the bubbles: older bubbles
+    // of a long chat give way for it rather than push it out at the top, and where it stands too far for the view to
+    // show with them, the view grows for it as far as it may for the bubbles, and no further.
     virtual CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
-                                           float coveredAbove = 0) = 0;
+                                           float coveredAbove = 0, std::optional<Rect> subject = std::nullopt) = 0;
     // DOFrame towards `destination`, of every figure in the world that the view would show there in part, as it stands
     // when the move starts: nobody stands cut by the edge where the camera comes to rest. With no chat to come, the
     // `coveredBelow` share is 0; `around` is the half size of what stands at the destination, which stays whole too,

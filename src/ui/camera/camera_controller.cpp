@@ -1,6 +1,7 @@
 #include "ui/camera/camera_controller.h"
 
 #include <stdexcept>
+#include <tuple>
 
 #include "core/commands/flow.h"
 #include "core/commands/tween_command.h"
@@ -342,7 +343,7 @@ CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration, floa
 }
 
 CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
-                                                 float coveredAbove) {
+                                                 float coveredAbove, std::optional<Rect> subject) {
     return Lazy(Bind([=, this] {
         // A call's header covers the top already.
         const float above = std::max(coveredAbove, kHeadroomShare);
@@ -397,8 +398,29 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
                 if (wider.Contains(grown.min) && wider.Contains(grown.max)) whole = grown;
             }
         }
-        const auto [size, centre] = GetFraming(focus, whole, covered, above);
-        const Vec2 nudged = NudgeClearOfTheEdge(centre, size, whole, std::max(coveredAbove, kHeadroomShare / 2));
+        auto [size, centre] = GetFraming(focus, whole, covered, above);
+        if (subject) {
+            // Where the subject does not fit beside them, the view grows as far as the garden's own may for the
+            // bubbles, and no further: too far to show with them at that, it stands as near as the view that frames
+            // them lets it.
+            const float own =
+                std::max(CameraOrthographicSize(), _cameraData.TargetOrthographicSize * ScreenCorrection());
+            const float widest =
+                _cameraData.IsZoomChangeable
+                    ? std::max(size, std::min(own * kMostWideningForBubbles, ZoomMaxSize * ScreenCorrection()))
+                    : size;
+            constexpr int kSteps = 8;
+            bool shown = false;
+            for (int step = 0; step <= kSteps && !shown; ++step) {
+                const auto [wider, middle] =
+                    GetFraming(focus, whole, covered, above, Lerp(size, widest, step / float(kSteps)));
+                const auto [showing, fits] = ShowingTheSubject(middle, wider, whole, covered, above, *subject);
+                if (fits) std::tie(size, centre, shown) = std::tuple(wider, showing, true);
+            }
+            if (!shown) centre = ShowingTheSubject(centre, size, whole, covered, above, *subject).first;
+        }
+        const Vec2 nudged =
+            NudgeClearOfTheEdge(centre, size, whole, std::max(coveredAbove, kHeadroomShare / 2), subject);
         return Parallel({
             DOMove(Vec3(nudged, focus.z), duration),
             size > CameraOrthographicSize() ? DOZoom(size / ScreenCorrection(), duration) : nullptr,
@@ -406,11 +428,49 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
     }));
 }
 
+std::pair<Vec2, bool> CameraController::ShowingTheSubject(Vec2 centre, float size, const Rect& cast, float coveredBelow,
+                                                          float coveredAbove, const Rect& subject) const {
+    const float halfWidth = Screen::Aspect() * size;
+    // On one axis, of the middles that keep the cast framed and show the subject, the one nearest the wanted one; none
+    // where there are none. `below` and `above` are how far the view reaches from its middle.
+    const auto onAxis = [](float wanted, float castLow, float castHigh, float subjectLow, float subjectHigh,
+                           float below, float castAbove, float subjectAbove) -> std::optional<float> {
+        const float castLeast = castHigh + kFramingMargin - castAbove;
+        const float castMost = castLow - kFramingMargin + below;
+        const float least = std::max(castLeast, subjectHigh + kFramingMargin - subjectAbove);
+        const float most = std::min(castMost, subjectLow - kFramingMargin + below);
+        if (least <= most) return std::clamp(wanted, least, most);
+        return std::nullopt;
+    };
+    const auto across =
+        onAxis(centre.x, cast.min.x, cast.max.x, subject.min.x, subject.max.x, halfWidth, halfWidth, halfWidth);
+    // Too far to show with them, the subject stands as near as keeps the cast framed, where the view can frame it.
+    const auto nearest = [](float wanted, float towards, float least, float most) {
+        return least > most ? wanted : towards > most ? most : towards < least ? least : wanted;
+    };
+    const float x = across.value_or(nearest(centre.x, subject.Center().x, cast.max.x + kFramingMargin - halfWidth,
+                                            cast.min.x - kFramingMargin + halfWidth));
+    // The subject may stand in the headroom over the cast, up to the view's edge. Where the chat's bubbles would stack
+    // up over it, fewer of them stay: the cast stands lower, as far as a short chat's bubbles leave it.
+    constexpr int kSteps = 8;
+    for (int step = 0; step <= kSteps; ++step) {
+        const float covered = Lerp(coveredBelow, std::min(coveredBelow, kChatPanelShare), step / float(kSteps));
+        if (const auto y = onAxis(centre.y, cast.min.y, cast.max.y, subject.min.y, subject.max.y,
+                                  size * (1 - 2 * covered), size * (1 - 2 * coveredAbove), size))
+            return {{x, *y}, across.has_value()};
+    }
+    // Above a short chat's bubbles.
+    return {{x, nearest(centre.y, subject.Center().y, cast.max.y + kFramingMargin - size * (1 - 2 * coveredAbove),
+                        cast.min.y - kFramingMargin + size * (1 - 2 * kChatPanelShare))},
+            false};
+}
+
 // Those who stand too far in front or behind to join the cast may still be cut by the edge of its view: the nearest
 // small step, across or up and down, after which fewer stand so, while the cast stays whole above a short chat's
 // bubbles (a long chat's older ones give way) and below the share `coveredAbove` of the height, and the view inside the
 // location's area.
-Vec2 CameraController::NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& cast, float coveredAbove) const {
+Vec2 CameraController::NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& cast, float coveredAbove,
+                                           const std::optional<Rect>& subject) const {
     const Vec2 half(Screen::Aspect() * size, size);
     std::vector<Rect> figures;
     for (const Node* root : Scene::Roots()) {
@@ -430,6 +490,12 @@ Vec2 CameraController::NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& 
                          {middle.x + half.x - kFramingMargin, middle.y + size * (1 - 2 * coveredAbove)}};
         return clear.Contains(cast.min) && clear.Contains(cast.max);
     };
+    // Nor does the step lose the subject, where the view shows it.
+    const auto showsSubject = [&](Vec2 middle) {
+        const Rect view{{middle.x - half.x, middle.y - size + 2 * size * kChatPanelShare}, middle + half};
+        return !subject || (view.Contains(subject->min) && view.Contains(subject->max));
+    };
+    const bool keepsSubject = showsSubject(centre);
     const auto inside = [this, &half](Vec2 middle) {
         return std::ranges::all_of(
             std::array{half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)},
@@ -449,7 +515,7 @@ Vec2 CameraController::NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& 
             const float distance = glm::length(step);
             if (step == Vec2(0) || (best != centre && distance >= nearest && fewest == 0)) continue;
             const Vec2 tried = centre + step;
-            if (!holdsCast(tried) || !inside(tried)) continue;
+            if (!holdsCast(tried) || !inside(tried) || (keepsSubject && !showsSubject(tried))) continue;
             const auto found = cutAt(tried);
             if (found < fewest || (found == fewest && found < faults && distance < nearest)) {
                 best = tried;

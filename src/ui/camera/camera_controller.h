@@ -54,8 +54,8 @@ public:
     CommandPtr ZoomOutToDefaultStateKeepingWhole(float duration) override;
     CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare,
                        float coveredAbove = 0) override;
-    CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
-                                   float coveredAbove = 0) override;
+    CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow, float coveredAbove = 0,
+                                   std::optional<Rect> subject = std::nullopt) override;
     CommandPtr DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow = kChatPanelShare,
                                   float around = 0, Rect alsoWhole = {}) override;
     // The size and the rig position that frame `cast` so; DOFrame goes there. The size is no smaller than `least`, or
@@ -76,7 +76,13 @@ protected:
     virtual void CheckNavigation();
 
 private:
-    Vec2 NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& cast, float coveredAbove) const;
+    Vec2 NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& cast, float coveredAbove,
+                             const std::optional<Rect>& subject) const;
+    // The middle of a view of that size nearest `centre` that shows `subject` over the bubbles while `cast` stays
+    // where the framing keeps it, and true; where both do not fit, as near to showing it as keeps the cast so, and
+    // false.
+    std::pair<Vec2, bool> ShowingTheSubject(Vec2 centre, float size, const Rect& cast, float coveredBelow,
+                                            float coveredAbove, const Rect& subject) const;
     void Awake() override;
     void FixedUpdate() override;
     void OnLocationChanged();
