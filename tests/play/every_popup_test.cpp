@@ -139,6 +139,10 @@ constexpr float kMostBareBand = 100;
 // the button standing on the title.
 constexpr float kLeastTitleClearance = 24;
 
+// What a card's rim takes at its sides, with the light line inside it, in canvas units: a button set on the card stays
+// within it.
+constexpr float kLeastRimClearance = 12;
+
 // How far, in pixels, a window may stand from where it opened before: a rounding, not a move.
 constexpr float kMostPlaceDrift = 1;
 
@@ -388,6 +392,31 @@ void ExpectFinished(const Popup& popup) {
         }
         EXPECT_TRUE(!hasText || saysSomething) << pill->GetNode().Path() << " is drawn with nothing in it";
     }
+    // A button set on a card, such as a pack's price, stands within the card's rim, also at the height of a pulse
+    // that calls for it: one over the rim reads as laid on the window rather than on the card.
+    for (const Button* button : popup.GetNode().GetComponentsInChildren<Button>()) {
+        const Image* art = button->GetNode().GetComponent<Image>();
+        if (!button->IsActiveAndEnabled() || !art || !art->GetSprite() ||
+            !art->GetSprite().Name().starts_with("UI/Button"))
+            continue;
+        const Node* card = button->GetNode().Parent();
+        for (; card && card != &popup.GetNode(); card = card->Parent()) {
+            const Image* image = card->GetComponent<Image>();
+            if (image && image->IsActiveAndEnabled() && image->GetSprite() &&
+                image->GetSprite().Name().starts_with("UI/Card"))
+                break;
+        }
+        const Rect rect = ScreenRect(button->GetNode());
+        if (!card || card == &popup.GetNode() || !ScreenRect(*card).Contains(rect.Center())) continue;
+        const Rect edges = ScreenRect(*card);
+        const Vec2 rim(kLeastRimClearance * Canvas::ScaleFactor());
+        const Rect inside{edges.min + rim, edges.max - rim};
+        EXPECT_TRUE(rect.min.x >= inside.min.x - 0.5f && rect.max.x <= inside.max.x + 0.5f &&
+                    rect.min.y >= inside.min.y - 0.5f && rect.max.y <= inside.max.y + 0.5f)
+            << button->GetNode().Path() << " spans " << rect.min.x << ", " << rect.min.y << " to " << rect.max.x << ", "
+            << rect.max.y << " on a card whose rim runs " << kLeastRimClearance << " units in from " << edges.min.x
+            << ", " << edges.min.y << " to " << edges.max.x << ", " << edges.max.y;
+    }
     // What a button carries, an icon or a price's coin, sits within its rims: one that fills the button from top to
     // bottom or juts past it reads as drawn over the button rather than on it.
     for (const Button* button : popup.GetNode().GetComponentsInChildren<Button>()) {
@@ -490,6 +519,14 @@ void ExpectFinished(const Popup& popup) {
                                 : 0;
         EXPECT_LE(share, kMostCountShare)
             << count.Path() << " covers " << std::lround(share * 100) << " % of the picture that it counts";
+        // One that hangs under its picture, not on its corner, stands clear of it: on the picture's lower edge, it
+        // hides what it counts.
+        const Rect hung = ScreenRect(count);
+        const bool isUnder =
+            hung.Center().y < drawn.min.y && std::abs(hung.Center().x - drawn.Center().x) < drawn.Width() / 4;
+        EXPECT_TRUE(!isUnder || hung.max.y <= drawn.min.y + 0.5f)
+            << count.Path() << " hangs under its picture but runs "
+            << (hung.max.y - drawn.min.y) / Canvas::ScaleFactor() << " units up over its lower edge";
     }
     // An image that neither draws nor catches touches has no use but the picture that a view should have given it.
     // One scaled to nothing is not shown yet.
