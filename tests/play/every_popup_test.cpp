@@ -417,6 +417,29 @@ void ExpectFinished(const Popup& popup) {
             << rect.max.y << " on a card whose rim runs " << kLeastRimClearance << " units in from " << edges.min.x
             << ", " << edges.min.y << " to " << edges.max.x << ", " << edges.max.y;
     }
+    // So does a reward's count on a band or a card that holds the reward: over the rim, it reads as fallen off.
+    for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {
+        if (pill->GetNode().Name() != "Count" || !pill->IsActiveAndEnabled() || !pill->GetSprite() ||
+            !pill->GetSprite().Name().starts_with("UI/Pill"))
+            continue;
+        const Node* holder = pill->GetNode().Parent();
+        for (; holder && holder != &popup.GetNode(); holder = holder->Parent()) {
+            const Image* image = holder->GetComponent<Image>();
+            if (image && image->IsActiveAndEnabled() && image->GetSprite() &&
+                (image->GetSprite().Name().starts_with("UI/Card") || image->GetSprite().Name() == "UI/Inset"))
+                break;
+        }
+        if (!holder || holder == &popup.GetNode()) continue;
+        const Rect edges = SeenOf(*holder, ScreenRect(*holder));
+        const Rect rect = SeenOf(pill->GetNode(), ScreenRect(pill->GetNode()));
+        if (rect.IsEmpty() || edges.IsEmpty() || edges != ScreenRect(*holder)) continue;
+        const Vec2 rim(kLeastRimClearance * Canvas::ScaleFactor());
+        EXPECT_TRUE(rect.min.x >= edges.min.x + rim.x - 0.5f && rect.max.x <= edges.max.x - rim.x + 0.5f &&
+                    rect.min.y >= edges.min.y + rim.y - 0.5f && rect.max.y <= edges.max.y - rim.y + 0.5f)
+            << pill->GetNode().Path() << " spans " << rect.min.x << ", " << rect.min.y << " to " << rect.max.x << ", "
+            << rect.max.y << " over the rim of " << holder->Path() << " from " << edges.min.x << ", " << edges.min.y
+            << " to " << edges.max.x << ", " << edges.max.y;
+    }
     // What a button carries, an icon or a price's coin, sits within its rims: one that fills the button from top to
     // bottom or juts past it reads as drawn over the button rather than on it.
     for (const Button* button : popup.GetNode().GetComponentsInChildren<Button>()) {
