@@ -221,6 +221,31 @@ TEST_F(Estate, TheStarsLeaveTheSceneWhileAStoryPlays) {
     EXPECT_TRUE(isSeen());
 }
 
+// While a decor's look is chosen the stars leave the scene to the decor and its adviser, one that comes meanwhile as
+// well, as the next task's does, and they come back once the look is kept.
+TEST_F(Estate, TheStarsLeaveTheSceneWhileALookIsChosen) {
+    const auto isSeen = [this] {
+        const DecorHud* hud = Item("Path").Hud();
+        return hud && std::ranges::any_of(ListVisible(&hud->GetNode()), [](const VisibleItem& item) {
+                   return !item.sprite.empty() || !item.text.empty();
+               });
+    };
+    ASSERT_TRUE(isSeen());
+    const CommandPtr flow = Restore("FlowerBed");
+    driver.Wait(1);
+    ASSERT_THAT(driver.Popups(), ElementsAre("ChangeDecorVariationPopup"));
+    GoTo("Path");
+    EXPECT_FALSE(isSeen());
+    Item("Path").RemoveDecorHud();
+    StartFlow(Item("Path").AddDecorHud().ToDoStarButton().ChangeView(true, false, 0));
+    driver.Wait(1);
+    EXPECT_FALSE(isSeen()) << "a star that came during the choice";
+    Press("ConfirmButton");
+    ASSERT_TRUE(driver.WaitUntil([&] { return flow->IsComplete(); }));
+    driver.Wait(1);
+    EXPECT_TRUE(isSeen());
+}
+
 // A star half under the HUD, or half off the screen, reads as a fault: it fades out there, and back in once clear.
 TEST_F(Estate, AStarFadesWhileTheHudOrTheScreensEdgeCutsIt) {
     const Node& star = Item("Path").Hud()->ToDoStarButton().GetNode();

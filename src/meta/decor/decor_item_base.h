@@ -39,6 +39,8 @@ struct DecorItemServices {
     DecorHudFactory& hudFactory;
     // A star keeps clear of what it draws.
     const IHudVisibilityManager* hud = nullptr;
+    // While a decor's look is chosen, the stars leave the scene to it.
+    const IUpdatingValue<bool>* isLookChosen = nullptr;
 };
 
 class MetaSceneDecorItemBase : public Component {

@@ -26,16 +26,18 @@ void MetaSceneDecorItem::Init(DecorItemServices services, DecorPackPtr pack, Cal
     }
     MetaSceneDecorItemBase::Init(services, std::move(pack), std::move(onPressed));
     _services->hasAnyStartedStory.Subscribe(Bind([this] { FollowStory(kStoryFadeSeconds); }));
+    if (_services->isLookChosen) _services->isLookChosen->Subscribe(Bind([this] { FollowStory(kStoryFadeSeconds); }));
 }
 
 // A star is of no use while a story plays, which ignores its press: it leaves the scene to the story, and comes back
-// after it.
+// after it. So it does while a decor's look is chosen, where it would stand among the adviser and her words.
 void MetaSceneDecorItem::FollowStory(float seconds) {
     _storyFade.Kill();
     if (!_decorHud) return;
     CanvasGroup* group = _decorHud->GetNode().GetComponent<CanvasGroup>();
     if (!group) group = &_decorHud->GetNode().AddComponent<CanvasGroup>();
-    const float alpha = _services->hasAnyStartedStory.Value() ? 0 : 1;
+    const bool isLookChosen = _services->isLookChosen && _services->isLookChosen->Value();
+    const float alpha = _services->hasAnyStartedStory.Value() || isLookChosen ? 0 : 1;
     if (seconds <= 0) return group->SetAlpha(alpha);
     _storyFade = Tweens::Fade(*group, alpha, seconds);
 }

@@ -142,11 +142,13 @@ void DecorsManager::PrepareChoice(const DecorInformationPack& pack) {
     }
     ShowThinker(pack);
     SetHudPanelsVisible(false);
+    _services.sceneState.SetLookChoiceSceneState(true);
 }
 
 void DecorsManager::FinishChoice(const DecorInformationPack& pack) {
     if (auto* item = _services.bridge.GetMetaSceneDecorBaseItem(pack.DecorID())) item->PlayDecorParticles();
     SetHudPanelsVisible(true);
+    _services.sceneState.SetLookChoiceSceneState(false);
     _buildNavMesh();
     _onVariationChoseCompleted.Invoke(pack.DecorID());
     HideEmojis(pack);
@@ -280,7 +282,10 @@ CommandPtr DecorsManager::GetDecorVariationSelectionPopupCommand(const std::stri
         const bool isShown = _services.bridge.GetMetaSceneDecorBaseItem(decorId) != nullptr;
         return Consecutive({
             isShown ? _services.bridge.FocusOnDecor(pack, false) : nullptr,
-            Action(Bind([this] { SetHudPanelsVisible(false); })),
+            Action(Bind([this] {
+                SetHudPanelsVisible(false);
+                _services.sceneState.SetLookChoiceSceneState(true);
+            })),
             Lazy(Bind([this, pack] {
                 return _services.popups.GetShowCommand<DecorVariationSelectionPopup>({
                     .MetaSceneDataManager = _services.metaSceneData,
@@ -293,6 +298,7 @@ CommandPtr DecorsManager::GetDecorVariationSelectionPopupCommand(const std::stri
             })),
             Action(Bind([this] {
                 SetHudPanelsVisible(true);
+                _services.sceneState.SetLookChoiceSceneState(false);
                 _services.metaSceneData.SaveMetaSceneZoneItemChanges();
                 _buildNavMesh();
             })),

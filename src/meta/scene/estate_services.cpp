@@ -9,6 +9,7 @@
 #include "meta/decor/decors_manager.h"
 #include "meta/decor/to_do_star_button.h"
 #include "meta/decor/to_do_star_items_manager.h"
+#include "meta/scene/decor_scene_state.h"
 #include "meta/scene/meta_scene_bridge.h"
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
@@ -123,7 +124,8 @@ float StepOutFromUnderTheColumns(const IHudVisibilityManager& hud, Vec2 shift) {
 }  // namespace
 
 DecorItemServices EstateServices::ForDecorItems(DecorHudFactory& hudFactory) const {
-    return {sound, storyline.HasAnyStartedStory(), todoList.DataManager(), metaSceneData, references, hudFactory, &hud};
+    return {sound, storyline.HasAnyStartedStory(), todoList.DataManager(), metaSceneData, references, hudFactory,
+            &hud,  &sceneState.IsLookChoiceScene()};
 }
 
 bool EstateServices::IsTaskAvailable(const DecorInformationPack& pack) const {
