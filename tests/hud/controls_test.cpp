@@ -18,6 +18,7 @@
 #include "hud/screen/hud_manager.h"
 #include "hud/widgets/custom_dropdown_item.h"
 #include "hud/widgets/default_currency_button.h"
+#include "hud/widgets/short_form.h"
 #include "platform/render/camera.h"
 #include "platform/render/image.h"
 #include "platform/render/particles.h"
@@ -384,6 +385,47 @@ TEST_F(CurrencyFlight, ThreeToThirtyParticlesLandOnTheButtonAndAreGone) {
         EXPECT_TRUE(hud.FlowAnimationCanvas().Children().empty());
     }
     EXPECT_THROW(hud.PrepareFlowAnimation(static_cast<FlowAnimationType>(2), canvas, 1, 0), std::out_of_range);
+}
+
+// A live feature's button in its short form keeps every part of it inside its smaller box, badges leaning over its
+// corners, and comes back to its full form exactly as it was.
+TEST_F(HudWidgets, ALiveButtonsShortFormHoldsItsPartsAndGivesBackItsFullForm) {
+    for (const char* name : {"Hud/BattlePass/ProgressPanel", "Events/PlainEventButton", "Events/ShortEventPanel"}) {
+        SCOPED_TRACE(name);
+        ShortForm& form = Instantiate<ShortForm>(name, &canvas);
+        Node& root = form.GetNode();
+        const auto parts = [&root] {
+            std::vector<std::pair<const Node*, Rect>> boxes;
+            const std::function<void(const Node&)> add = [&](const Node& node) {
+                for (const Node* child : node.Children()) {
+                    if (!child->IsActiveSelf()) continue;
+                    boxes.emplace_back(child, child->WorldRect());
+                    add(*child);
+                }
+            };
+            add(root);
+            return boxes;
+        };
+        const auto full = parts();
+        form.SetShort(true);
+        EXPECT_TRUE(form.IsShort());
+        EXPECT_EQ(root.Size(), form.ShortSize());
+        const Rect box = root.WorldRect();
+        for (const auto& [part, rect] : parts()) {
+            const bool leans = part->Name() == "Badge" || part->Name() == "Notification" ||
+                               (part->Parent() && part->Parent()->Name() == "Badge");
+            if (leans || !(part->GetComponent<Image>() || part->GetComponent<Label>())) continue;
+            const Rect inside = rect.Intersection(box);
+            EXPECT_GE(inside.Width() * inside.Height(), 0.999f * rect.Width() * rect.Height()) << part->Path();
+        }
+        form.SetShort(false);
+        for (const auto& [part, rect] : full) {
+            EXPECT_NEAR(glm::distance(part->WorldRect().min, rect.min) + glm::distance(part->WorldRect().max, rect.max),
+                        0, 0.01f)
+                << part->Path();
+        }
+        root.Destroy();
+    }
 }
 
 }  // namespace
