@@ -517,6 +517,9 @@ TEST_F(ShortEvent, EndsOnceWithItsShowcaseAndLeavesAnEmptyBoardAndQueue) {
     EXPECT_EQ(driver.Popups(), std::vector<std::string>{"ShortEventShowcasePopup"});
     EXPECT_FALSE(Event().IsActive());
     driver.Wait(1);
+    // It thanks the player; how to play belonged to the start.
+    for (const char* text : {"Description1", "Description2"})
+        EXPECT_FALSE(driver.TopPopup()->Require(text).IsActiveInHierarchy()) << text;
     driver.Tap("OkButton");
     driver.Wait(1);
     EXPECT_TRUE(Game().boards->GetDataManagerLocal(MergeGameNameUtil::ShortEvent).Data().StorableAssetData.empty());

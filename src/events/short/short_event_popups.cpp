@@ -10,9 +10,20 @@
 namespace Tidewater {
 namespace {
 
+// The window's height with the how-to-play lines of the start, and without them at the end: its OK button stands as
+// far under the finished event's slot as the Great button does under the second line.
+constexpr float kStartHeight = 1460;
+constexpr float kEndHeight = 1150;
+
 const ShortEventAssetsData& SampleAssets() {
     static const ShortEventAssetsData assets = ShortEventAssetsDataContainer::Load().GetData(1);
     return assets;
+}
+
+ShortEventShowcasePopupData EndSample(PopupSample&) {
+    ShortEventShowcasePopupData data{.ShortEventId = "SablewickParadise", .AssetsData = &SampleAssets()};
+    data.State = ShortEventAvailableState::End;
+    return data;
 }
 
 }  // namespace
@@ -20,6 +31,7 @@ const ShortEventAssetsData& SampleAssets() {
 REGISTER_POPUP(ShortEventShowcasePopup, [](PopupSample&) {
     return ShortEventShowcasePopupData{.ShortEventId = "SablewickParadise", .AssetsData = &SampleAssets()};
 });
+REGISTER_POPUP_STATE(ShortEventShowcasePopup, End, [](PopupSample& game) { return EndSample(game); });
 REGISTER_POPUP(ShortEventItemFoundPopup,
                [](PopupSample&) { return ShortEventItemFoundPopupData{.AssetsData = &SampleAssets(), .Level = 5}; });
 
@@ -31,6 +43,9 @@ void ShortEventShowcasePopup::StartUp() {
     Require("StartStateView").SetActive(isStart);
     Require("OkButton").SetActive(!isStart);
     Require("EndStateView").SetActive(!isStart);
+    // How to play belongs to the start: at the end the window thanks the player and is as tall as what it says.
+    for (const char* text : {"Description1", "Description2"}) Require(text).SetActive(isStart);
+    Require("Frame").SetSize({Require("Frame").Size().x, isStart ? kStartHeight : kEndHeight});
     for (const char* button : {"CloseButton", "GreatButton", "OkButton"}) BindButton(button, Bind([this] { Close(); }));
     SetText("Title", GetTranslationWithParams("ShortEvent/ShortEventPopup_" + data.ShortEventId + "_Title"));
     const ShortEventAssetsData& assets = *data.AssetsData;
