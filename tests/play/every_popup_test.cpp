@@ -392,8 +392,8 @@ void ExpectFinished(const Popup& popup) {
         }
         EXPECT_TRUE(!hasText || saysSomething) << pill->GetNode().Path() << " is drawn with nothing in it";
     }
-    // A button set on a card, such as a pack's price, stands within the card's rim, also at the height of a pulse
-    // that calls for it: one over the rim reads as laid on the window rather than on the card.
+    // A button set on a card, such as a pack's price, stands within the card's rim as it is drawn, scaled by a pulse
+    // that calls for it or not: one over the rim reads as laid on the window rather than on the card.
     for (const Button* button : popup.GetNode().GetComponentsInChildren<Button>()) {
         const Image* art = button->GetNode().GetComponent<Image>();
         if (!button->IsActiveAndEnabled() || !art || !art->GetSprite() ||
