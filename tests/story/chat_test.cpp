@@ -12,6 +12,7 @@
 #include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
+#include "platform/widgets/button.h"
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_container_item.h"
 #include "story/story_test.h"
@@ -111,6 +112,32 @@ TEST_F(ChatTest, AnAnswerAppendsItsChatOrFollowsWithIt) {
     CloseChat();
     EXPECT_THAT(Saved(), ElementsAre("added:2", "fresh:3"));
     EXPECT_TRUE(story->IsComplete());
+}
+
+TEST_F(ChatTest, AnAnsweredQuestionKeepsOnlyTheAnswerGiven) {
+    const std::string added = ToJsonText(ChatButtonRemoteCommandData{
+        .CommandData = ToJsonText(ChatBlockRemoteCommandData{ChatBlockCommandType::AddBlock, "added"})});
+    const ChatBlockData question{
+        .BlockType = BlockType::Button,
+        .BlockData =
+            ToJsonText(ChatButtonBlockData{{{"Block0_1_2", {"46A63F"}, added}, {"Block0_1_3", {"3F7FA6"}, added}}})};
+    Play({{"first", {{Line(), question}}}, Lines("added", 2)});
+    TapChat();
+    const Node& block = *driver.FindVisible("Column")->Require("Content").Children().back();
+    std::vector<const Node*> answers;
+    for (const Node* child : block.Require("BlockContainer").Children())
+        if (child->IsActiveSelf()) answers.push_back(child);
+    ASSERT_EQ(answers.size(), 2u);
+    const float asked = block.Size().y;
+    driver.Tap(ScreenPosition(*answers[1]));
+    driver.Wait(1.5);
+    TapChat();
+    EXPECT_TRUE(answers[1]->IsActiveInHierarchy()) << "the answer given stays as said";
+    EXPECT_FALSE(answers[1]->Require<Button>().IsInteractable());
+    EXPECT_FALSE(answers[0]->IsActiveInHierarchy()) << "the answer not taken leaves the column";
+    EXPECT_LT(block.Size().y, asked - answers[0]->Size().y / 2) << "and takes its room with it";
+    TapChat();
+    CloseChat();
 }
 
 TEST_F(ChatTest, AnAnswerThatLeadsNowhereGoesOn) {

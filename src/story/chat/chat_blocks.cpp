@@ -157,11 +157,15 @@ void ButtonBlockItem::Init(const ChatBlockData& blockData, const ChatButtonBlock
     GetNode().SetSize({GetNode().Size().x, Require<ColumnLayout>("BlockContainer").PreferredLength(1)});
 }
 
+// What was answered stays in the column as Maya's word; the answers not taken leave it, with the height they held, so
+// that no disabled button is left standing over the scene.
 void ButtonBlockItem::DisableButtons(const Node& chosen) {
-    for (const Node* item : _chatButtonItems) {
+    for (Node* item : _chatButtonItems) {
         item->Require<Button>().SetInteractable(false);
-        if (item != &chosen) item->Require<CanvasGroup>().SetAlpha(0.4f);
+        if (item != &chosen) item->SetActive(false);
     }
+    GetNode().SetSize({GetNode().Size().x, Require<ColumnLayout>("BlockContainer").PreferredLength(1)});
+    if (Node* column = GetNode().Parent()) RebuildLayout(*column);
 }
 
 CommandPtr ChatButtonAnimationItem::GetAnimation(Vec2 target, float duration) {
