@@ -1,8 +1,11 @@
 #include "guidance/tutorial_hand.h"
 
+#include <tuple>
+
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/runtime/screen.h"
+#include "platform/scene/scene.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 
@@ -16,6 +19,8 @@ namespace {
 constexpr float kLabelGap = 4;
 // Between the fingertip and the button's edge.
 constexpr float kButtonInset = 6;
+// Screen pixels of a text under the finger, either way, that count as only touching it.
+constexpr float kCoverSlack = 2;
 // The drawn hand within its picture (Icons/Hand), as shares of the picture from its top left: the box's corners by the
 // fingertip are empty.
 constexpr Vec2 kFingerOutline[] = {{0.33f, 0.09f}, {0.5f, 0.09f},  {0.91f, 0.57f}, {0.91f, 0.78f},
@@ -64,31 +69,94 @@ void TutorialHandController::SetRippleShare(float share) {
 }
 
 // A button at a corner of the screen, pointed at from the side the finger lies on, would have the finger reach past
-// the screen's edge. Then the finger is turned by the first of the angle's mirror images, across the upright, across
-// the level, or both, that keeps it on the screen; failing that, the one that leaves the least of it outside. The tip,
-// beside a label on the finger's side, moves with the turn.
+// the screen's edge, and one beside a count or a name would have it lie over that text. Then the finger is turned by
+// the first of the angle's mirror images, across the upright, across the level, or both, that keeps it on the screen
+// and off every text in view, its tip where the label leaves it or else at another corner or edge of the button that
+// keeps a press off the label; failing that, the one that leaves the least of it outside, then, where the angle asked
+// for lays the finger on a card it points at, one that keeps it on the card, then the one that covers the least text.
+// A turn that is clear is kept while it stays clear, so that a countdown's changing width does not swing it about.
 void TutorialHandController::TurnIntoView(std::optional<Vec2> fixedTip) {
-    const auto place = [&](float angle) {
+    // No tip: where the label leaves it.
+    const auto place = [&](float angle, std::optional<Vec2> tip) {
         _hand->SetLocalRotation(angle);
-        SetScreenPosition(GetNode(), fixedTip ? *fixedTip : TapPoint(*_targetToFollow));
+        SetScreenPosition(GetNode(), fixedTip ? *fixedTip : tip ? *tip : TapPoint(*_targetToFollow));
     };
-    float best = _angle;
-    float bestOverflow = std::numeric_limits<float>::max();
-    for (const float angle : {_angle, -_angle, 180 - _angle, 180 + _angle}) {
-        place(angle);
-        const float overflow = Overflow();
-        if (overflow < bestOverflow) {
-            best = angle;
-            bestOverflow = overflow;
+    const std::vector<Rect> texts = fixedTip ? std::vector<Rect>{} : TextsInView();
+    const std::optional<Rect> card = fixedTip ? std::nullopt : std::optional(ScreenRect(*_targetToFollow));
+    std::vector<std::optional<Vec2>> tips{std::nullopt};
+    if (!fixedTip) std::ranges::copy(OtherTips(*_targetToFollow), std::back_inserter(tips));
+    bool keepsOnCard = false;
+    const auto cost = [&] {
+        const Rect finger = FingerRect();
+        float covered = 0;
+        for (const Rect& text : texts) {
+            if (finger.Overlaps(text)) covered += Cover(text);
         }
-        if (overflow == 0) break;
+        const bool offCard = keepsOnCard && !card->Contains(finger.Center());
+        return std::tuple(Overflow(finger), offCard ? 1.f : 0.f, covered);
+    };
+    const float shown = _hand->LocalRotation();
+    if (card) {
+        place(_angle, std::nullopt);
+        keepsOnCard = card->Contains(FingerRect().Center());
     }
-    place(best);
+    std::vector<float> angles{_angle, -_angle, 180 - _angle, 180 + _angle};
+    if (const auto at = std::ranges::find(angles, shown); at != angles.end()) std::rotate(angles.begin(), at, at + 1);
+    float best = _angle;
+    std::optional<Vec2> bestTip;
+    constexpr float kWorst = std::numeric_limits<float>::max();
+    std::tuple bestCost(kWorst, kWorst, kWorst);
+    for (const float angle : angles) {
+        for (const std::optional<Vec2>& tip : tips) {
+            place(angle, tip);
+            const auto here = cost();
+            if (here < bestCost) {
+                best = angle;
+                bestTip = tip;
+                bestCost = here;
+            }
+            if (here == std::tuple(0.f, 0.f, 0.f)) return;
+        }
+    }
+    place(best, bestTip);
 }
 
-// How far past the screen's edges the finger reaches at rest, added up over the four edges; while it flies in or grows,
-// as it will lie once it is there.
-float TutorialHandController::Overflow() const {
+// The corners and the middles of the edges of a button, as far in as a tip may go, that leave the ripple of a press
+// clear of its label.
+std::vector<Vec2> TutorialHandController::OtherTips(const Node& target) const {
+    const Rect button = ScreenRect(target);
+    const Label* label = target.GetComponentInChildren<Label>();
+    const bool hasText = label && label->IsActiveAndEnabled() && !label->PlainText().empty();
+    const Rect text = hasText ? WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds()) : Rect{};
+    const float local = hasText ? label->LocalBounds().Height() : 0;
+    const float scale = local > 0 ? text.Height() / local : 1;
+    const Vec2 inset = glm::min(Vec2(kButtonInset * scale), button.Size() / 4.f);
+    const Rect room{button.min + inset, button.max - inset};
+    const float clearance = PressReach() + kLabelGap * scale;
+    std::vector<Vec2> tips;
+    for (const Vec2 share :
+         {Vec2(1, 0.5f), Vec2(1, 1), Vec2(0.5f, 1), Vec2(0, 1), Vec2(0, 0.5f), Vec2(0, 0), Vec2(0.5f, 0), Vec2(1, 0)}) {
+        const Vec2 point = room.min + share * room.Size();
+        if (!hasText || DistanceToRect(point, text) >= clearance) tips.push_back(point);
+    }
+    return tips;
+}
+
+// Every text shown on the screen but the hand's own, in screen pixels.
+std::vector<Rect> TutorialHandController::TextsInView() const {
+    std::vector<Rect> texts;
+    for (const Node* root : Scene::Roots()) {
+        for (const Label* label : root->GetComponentsInChildren<Label>()) {
+            const Node& node = label->GetNode();
+            if (!label->IsActiveAndEnabled() || label->PlainText().empty() || node.IsInside(GetNode())) continue;
+            texts.push_back(WorldToScreenFor(node).Apply(label->WorldBounds()));
+        }
+    }
+    return texts;
+}
+
+// The drawn finger's outline on the screen at rest; while it flies in or grows, as it will lie once it is there.
+std::vector<Vec2> TutorialHandController::FingerOutline() const {
     const Vec3 position = _hand->LocalPosition();
     const Vec2 scale = _hand->LocalScale();
     _hand->SetLocalPosition(_restPosition);
@@ -97,12 +165,52 @@ float TutorialHandController::Overflow() const {
     const Node& picture = image ? image->GetNode() : *_handImages.front();
     const Rect box = picture.LocalRect();
     const Affine toScreen = WorldToScreenFor(picture) * picture.LocalToWorld();
-    const auto onScreen = [&](Vec2 share) { return toScreen.Apply(box.min + Vec2(share.x, 1 - share.y) * box.Size()); };
-    Rect finger{onScreen(kFingerOutline[0]), onScreen(kFingerOutline[0])};
+    std::vector<Vec2> outline;
     for (const Vec2 share : kFingerOutline)
-        finger = {glm::min(finger.min, onScreen(share)), glm::max(finger.max, onScreen(share))};
+        outline.push_back(toScreen.Apply(box.min + Vec2(share.x, 1 - share.y) * box.Size()));
     _hand->SetLocalPosition(position);
     _hand->SetLocalScale(scale);
+    return outline;
+}
+
+Rect TutorialHandController::FingerRect() const {
+    const std::vector<Vec2> outline = FingerOutline();
+    Rect finger{outline.front(), outline.front()};
+    for (const Vec2 point : outline) finger = {glm::min(finger.min, point), glm::max(finger.max, point)};
+    return finger;
+}
+
+// The outline is convex: it and the box are apart when, along the box's axes or across one of the outline's edges,
+// their shadows do not meet.
+float TutorialHandController::Cover(const Rect& box) const {
+    const Rect inner{box.min + kCoverSlack, box.max - kCoverSlack};
+    if (inner.IsEmpty()) return 0;
+    const std::vector<Vec2> outline = FingerOutline();
+    const Vec2 corners[] = {inner.min, {inner.max.x, inner.min.y}, inner.max, {inner.min.x, inner.max.y}};
+    std::vector<Vec2> axes{{1, 0}, {0, 1}};
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const Vec2 edge = outline[(i + 1) % outline.size()] - outline[i];
+        axes.emplace_back(-edge.y, edge.x);
+    }
+    for (const Vec2 axis : axes) {
+        const auto shadow = [&](const auto& points) {
+            float low = std::numeric_limits<float>::max(), high = std::numeric_limits<float>::lowest();
+            for (const Vec2 point : points) {
+                low = std::min(low, glm::dot(point, axis));
+                high = std::max(high, glm::dot(point, axis));
+            }
+            return std::pair(low, high);
+        };
+        const auto [fingerLow, fingerHigh] = shadow(outline);
+        const auto [boxLow, boxHigh] = shadow(corners);
+        if (fingerHigh <= boxLow || boxHigh <= fingerLow) return 0;
+    }
+    const Vec2 shared = glm::max(FingerRect().Intersection(box).Size(), Vec2(0));
+    return shared.x * shared.y;
+}
+
+// How far past the screen's edges the finger reaches, added up over the four edges.
+float TutorialHandController::Overflow(const Rect& finger) {
     const Vec2 screen(Screen::Size());
     const Vec2 before = glm::max(Vec2(0) - finger.min, Vec2(0));
     const Vec2 past = glm::max(finger.max - screen, Vec2(0));

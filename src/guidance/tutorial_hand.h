@@ -32,6 +32,11 @@ public:
     const std::optional<Gesture>& CurrentGesture() const { return _gesture; }
     // How far from the fingertip the ripple of a press reaches, in screen pixels.
     float PressReach() const;
+    // The drawn finger's outline on the screen, and its box, as it lies at rest.
+    std::vector<Vec2> FingerOutline() const;
+    Rect FingerRect() const;
+    // How much of a box on the screen the drawn finger lies over: none where they only touch.
+    float Cover(const Rect& box) const;
 
 private:
     void Awake() override;
@@ -43,7 +48,9 @@ private:
     // Of each frame's ripple's own size.
     void SetRippleShare(float share);
     void TurnIntoView(std::optional<Vec2> fixedTip);
-    float Overflow() const;
+    std::vector<Rect> TextsInView() const;
+    std::vector<Vec2> OtherTips(const Node& target) const;
+    static float Overflow(const Rect& finger);
     float Shift(float ratio) const { return ratio * _hand->Size().y / 2; }
     void AppendFrames(const Sequence& sequence, bool isPress, size_t count);
     Sequence CreateHandTapTween();

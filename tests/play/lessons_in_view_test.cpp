@@ -1,6 +1,7 @@
 // The scripted player follows every lesson of the whole story, on the boards, in the garden and in the popups, on a
 // phone of 9:16, a taller one of 9:20 and a tablet of 3:4. Whenever it is about to do what a lesson's hand shows, no
-// lesson's hint lies over what the hand points at: the button or node it follows, or else the cells of its gesture.
+// lesson's hint lies over what the hand points at: the button or node it follows, or else the cells of its gesture; and
+// the drawn finger lies over no text in view.
 #include <map>
 #include <set>
 
@@ -11,6 +12,8 @@
 #include "guidance/tutorial_hand.h"
 #include "guidance/tutorial_hint_banner.h"
 #include "platform/render/canvas.h"
+#include "platform/render/drawable.h"
+#include "platform/render/renderer.h"
 #include "platform/runtime/format.h"
 #include "startup/composition/managers.h"
 #include "ui/popups/popup.h"
@@ -82,6 +85,17 @@ TEST_P(LessonsInView, NoHintLiesOverWhatTheHandPointsAt) {
         }
         ++looked;
         seenSteps.insert(StepsInProgress());
+        // Nor does the drawn finger on a button lie over a text in view: the label or count it points at, or another of
+        // the HUD's. (On the board the finger lies over cells, which is what it shows.)
+        const Rect finger = hand.FingerRect();
+        for (const VisibleItem& item : hand.FollowedTarget() ? ListVisible() : std::vector<VisibleItem>{}) {
+            if (item.text.empty() || item.drawable->GetNode().IsInside(hand.GetNode())) continue;
+            if (hand.Cover(item.rect) <= 0) continue;
+            faults.emplace(
+                Format("{0}x{1}, {2}: the finger at {3} over \"{4}\" at {5}", GetParam().x, GetParam().y,
+                       StepsInProgress(), Print(finger), item.text, Print(item.rect)),
+                Format("after task {0}", player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back()));
+        }
         for (const Rect& hint : Hints()) {
             for (const Rect& target : targets) {
                 const Rect cover = hint.Intersection(target);
