@@ -143,12 +143,12 @@ void KeystoneWorldHud::FitBottomRow() {
     plate.Require<Label>("Goal").SetText(Translations::Has(event + "_goal") ? Translate(event + "_goal") : "");
 }
 
-// The row comes down towards the board by its share of a taller screen's spare height, less what a second row of side
-// buttons under it takes of that, so that the board keeps the room it has without them where the screen is tall enough.
 float KeystoneWorldHud::TopRowDrop() const {
     return std::max(0.f, Require("Scaled").Size().y - kUsualHeight) * kTopRowDropShare;
 }
 
+// The row comes down towards the board by its share of a taller screen's spare height, less what a second row of side
+// buttons under it takes of that, so that the board keeps the room it has without them where the screen is tall enough.
 void KeystoneWorldHud::PlaceTopRow() {
     const float drop = std::max(0.f, TopRowDrop() - _underRowHeight);
     Node& top = Require("TopRow");
