@@ -1014,7 +1014,8 @@ TEST_F(Estate, NightfallFramesTheWindowWithNobodyCutByTheEdge) {
 }
 
 // However close the story left the camera, the evening's shot reaches down to the door, where those who have come
-// home stand: Grandpa at his place there, whom a close view of the window leaves out.
+// home stand: Grandpa at his place there, whom a close view of the window leaves out. His feet stand above the
+// story's dark border at the screen's foot.
 TEST_F(Estate, NightfallShowsThoseWhoStandAtTheDoorHoweverCloseTheCameraWas) {
     AICharacter2DControl& grandpa =
         *Game().scene.GetComponentInChildren<CharactersContainer>()->GetCharacter(CharactersName::Grandpa);
@@ -1035,6 +1036,7 @@ TEST_F(Estate, NightfallShowsThoseWhoStandAtTheDoorHoweverCloseTheCameraWas) {
         const Rect box = figure.WorldBounds();
         EXPECT_TRUE(view.Contains(box.min) && view.Contains(box.max))
             << "Grandpa from " << box.min.y << " to " << box.max.y << ", the view from " << view.min.y;
+        EXPECT_GT(box.min.y, view.min.y + 0.06f * view.Height()) << "his feet at the screen's foot";
         EXPECT_TRUE(view.Contains(window - Vec2(1)) && view.Contains(window + Vec2(1)));
         driver.Wait(4);
     }

@@ -15,6 +15,9 @@ constexpr float kCloseUpSize = 3;
 constexpr float kWindowHalfSize = 1.2f;
 // How tall one standing on the doorstep is, whom the evening's shot holds whole too.
 constexpr float kStandingHeight = 2.4f;
+// The share of the screen's height, from its foot, that the story's border darkens most: those on the doorstep stand
+// above it rather than with their feet in the dark.
+constexpr float kBorderShare = 0.08f;
 
 }  // namespace
 
@@ -50,9 +53,10 @@ CommandPtr LightController::GetDayChangeCommand(bool isActive) {
     const Rect doorstep =
         _doorstep.Width() > 0 ? Rect{_doorstep.min, _doorstep.max + Vec2(0, kStandingHeight)} : Rect{};
     return Consecutive({
-        Parallel({ChangeGlobalLight(false, kFadeSeconds),
-                  Consecutive({_cameraController->DOMoveKeepingWhole(window, 0.5f, 0, kWindowHalfSize, doorstep),
-                               Delay(2.5f), switchWindow})}),
+        Parallel(
+            {ChangeGlobalLight(false, kFadeSeconds),
+             Consecutive({_cameraController->DOMoveKeepingWhole(window, 0.5f, kBorderShare, kWindowHalfSize, doorstep),
+                          Delay(2.5f), switchWindow})}),
         _cameraController->ZoomToPoint(window, kCloseUpSize),
     });
 }
