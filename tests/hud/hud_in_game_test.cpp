@@ -463,6 +463,23 @@ protected:
             EXPECT_TRUE(label->Fits()) << node.Path() << ": " << label->Text();
         }
     }
+    // A button's words keep off its rounded rims: the rim and the curve of its lower corners take 12 units a side.
+    void ExpectButtonWordsOffTheRims(const Node& banner) const {
+        for (const InfoBannerPanel* panel : banner.GetComponentsInChildren<InfoBannerPanel>()) {
+            if (!panel->GetNode().IsActiveInHierarchy()) continue;
+            for (const Label* label : panel->GetNode().GetComponentsInChildren<Label>()) {
+                // The button's own words: a badge on its corner is a mark, not a line on its face.
+                const Node* button = label->GetNode().Parent();
+                if (!label->IsActiveAndEnabled() || label->Text().empty() || !button || !button->GetComponent<Button>())
+                    continue;
+                const Affine toButton = button->LocalToWorld().Inverse();
+                const Rect words = toButton.Apply(label->GetNode().LocalToWorld().Apply(label->LocalBounds()));
+                const Rect face = button->LocalRect();
+                EXPECT_GE(std::min(words.min.x - face.min.x, face.max.x - words.max.x), 12.f)
+                    << button->Path() << ": \"" << label->Text() << "\" runs onto the rims";
+            }
+        }
+    }
     // The title and the description read as one block in the middle of the card, however tall the card is.
     void ExpectTextsTogether(const Node& banner) const {
         const auto text = [&banner](std::string_view name) {
@@ -501,6 +518,7 @@ TEST_F(HudOnBoard, TextsAreReadableOnNarrowScreensToo) {
             driver.Wait(1);
             ExpectReadable(Board().worldHud.ElementInfoBanner().GetNode());
             ExpectTextsTogether(Board().worldHud.ElementInfoBanner().GetNode());
+            ExpectButtonWordsOffTheRims(Board().worldHud.ElementInfoBanner().GetNode());
         }
         EXPECT_TRUE(driver.FindVisible("SpeedUpButton"));
         ExpectReadable(Board().worldHud.GetNode());
@@ -811,10 +829,31 @@ protected:
         const Node& banner = Board().worldHud.ElementInfoBanner().GetNode();
         Label& description = banner.Require<Label>("Description");
         ExpectInsideTheCard(banner, description);
+        ExpectInfoDotOnTheFace(banner);
         for (const std::string& text : texts) {
             description.SetText(text);
             driver.RunFrames(1);
             ExpectInsideTheCard(banner, description);
+        }
+    }
+
+    // The "i" stands on the card's face, clear of its rim and of the words.
+    void ExpectInfoDotOnTheFace(const Node& banner) const {
+        const Node& dot = banner.Require("InfoButton");
+        if (!dot.IsActiveInHierarchy()) return;
+        const Affine toCard = banner.LocalToWorld().Inverse();
+        Rect face = banner.LocalRect();
+        face.min += Vec2(kRim, kRimBelow);
+        face.max -= Vec2(kRim, kRim);
+        const Rect box = toCard.Apply(dot.LocalToWorld().Apply(dot.LocalRect()));
+        EXPECT_TRUE(face.Contains(box.min) && face.Contains(box.max)) << "the info dot stands on the card's rim";
+        for (const char* name : {"Title", "Description"}) {
+            const Label& label = banner.Require<Label>(name);
+            if (label.Text().empty()) continue;
+            const Rect words = toCard.Apply(label.GetNode().LocalToWorld().Apply(label.LocalBounds()));
+            const Rect overlap = words.Intersection(box);
+            EXPECT_FALSE(overlap.Width() > 0.5f && overlap.Height() > 0.5f)
+                << "\"" << label.Text() << "\" runs under the info dot";
         }
     }
 
