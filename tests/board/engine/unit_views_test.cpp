@@ -46,6 +46,26 @@ TEST_F(UnitViews, EveryAnimationLeavesThePictureAtRestAlsoWhenTheUnitIsReusedHal
     }
 }
 
+// A bubble wobbles within its own column: it never reaches over a neighbour beside it or, in the last column, over the
+// board's rim. Up and down it floats with the picture in it.
+TEST_F(UnitViews, ABubbleKeepsToItsColumnThroughItsWobble) {
+    const MergeableStorableDataPtr record = Record(kRight, Wood);
+    record->BubbleLocalData = BubbleLocalData(true);
+    const KeystoneUnit& unit = Place(record);
+    const Figure& bubble = unit.Require<Figure>("Bubble");
+    const float centre = Where(kRight).x;
+    const float half = (Where(kRight).x - Where(kMiddle).x) / 2;
+    RunSeconds(0.2);
+    ASSERT_TRUE(bubble.IsActiveAndEnabled());
+    float widest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Rect box = bubble.GetNode().LocalToWorld().Apply(bubble.LocalBounds());
+        widest = std::max({widest, box.max.x - centre, centre - box.min.x});
+        RunSeconds(2.6 / 60);
+    }
+    EXPECT_LE(widest, half);
+}
+
 TEST_F(UnitViews, AnIdleLoopStoppedByADragLeavesNoFlowRunning) {
     Place(kMiddle, EnergyChest);
     Place(kLeft, Wood);
