@@ -71,6 +71,10 @@ void MetaController::SetUpCamera() {
         .isShortEventGameplayOpen = Estate().camera.Bind(
             [event = &Estate().shortEvent] { return event->ShortEventGameplayManager().IsGameplayOpen().Value(); }),
     });
+    // A story's closing zoom brings the HUD back as it goes: it comes to rest framed for the HUD, as the step after the
+    // story frames it, rather than resting a moment with someone under the HUD first.
+    Estate().camera.SetClosingZoomFraming(Bind(
+        [this](float size, Vec2 centre) { return CanFrameTheView() ? Estate().FramedCentre(size, centre) : centre; }));
     Estate().camera.SetData({
         .IsAxisChangeable = {1, 1, 0},
         .IsZoomChangeable = true,
@@ -87,6 +91,7 @@ void MetaController::SetUpCamera() {
 }
 
 void MetaController::Dispose() {
+    Estate().camera.SetClosingZoomFraming({});
     CustomSceneController::Dispose();
     World().Dispose();
     Estate().bridge.RemoveSceneData();
@@ -141,11 +146,15 @@ void MetaController::OnStoryRunChanged() {
     }));
 }
 
+// Nothing else holds the garden: no popup, no decor shown in its scene, no event's board.
+bool MetaController::CanFrameTheView() {
+    return Common().locations.IsAt(GameLocation::Meta) && !Common().popups.IsAnyPopupShown() &&
+           !Estate().sceneState.IsDecorPreviewScene() &&
+           !Estate().shortEvent.ShortEventGameplayManager().IsGameplayOpen().Value();
+}
+
 CommandPtr MetaController::GetStepAsideAfterStory() {
-    if (Estate().storyline.HasAnyStartedStory().Value() || !Common().locations.IsAt(GameLocation::Meta) ||
-        Common().popups.IsAnyPopupShown() || Estate().sceneState.IsDecorPreviewScene() ||
-        Estate().shortEvent.ShortEventGameplayManager().IsGameplayOpen().Value())
-        return nullptr;
+    if (Estate().storyline.HasAnyStartedStory().Value() || !CanFrameTheView()) return nullptr;
     return Estate().GetFrameTheViewCommand();
 }
 

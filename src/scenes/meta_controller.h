@@ -41,6 +41,7 @@ private:
     CommandPtr GetWelcomeCommand();
     void OnStoryRunChanged();
     CommandPtr GetStepAsideAfterStory();
+    bool CanFrameTheView();
     WorldController& World() const { return Require<WorldController>("World"); }
     const EstateServices& Estate() const { return _services->world.estate; }
 

@@ -154,6 +154,7 @@ void Driver::RunFrames(int count) {
             _frameStats.savingCpuMilliseconds.push_back(cpuSeconds * 1000);
             if (ShownLocation() == location) _frameStats.savingInPlaceMilliseconds.push_back(seconds * 1000);
         }
+        if (_watchFrame) _watchFrame();
     }
 }
 

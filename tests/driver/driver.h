@@ -2,6 +2,7 @@
 // docs/driver.md lists the commands. Whatever cannot be done throws a std::runtime_error.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -66,6 +67,9 @@ public:
                           const std::function<void(std::map<std::string, std::string, std::less<>>&)>& alter = {});
     void RunFrames(int count = 1);
     void Wait(double seconds);
+    // Called after every frame, whoever runs it: a test looks at each moment of a play without changing its pace. The
+    // watch must not run frames itself.
+    void SetWatchesFrame(std::function<void()> watch) { _watchFrame = std::move(watch); }
     // Whether the condition came true in time.
     bool WaitUntil(const std::function<bool()>& condition, double limitSeconds = 60);
     // Until a location is shown and a touch can act. Returns the seconds it took.
@@ -136,6 +140,7 @@ private:
     std::vector<LogLine> _problems;
     Signal<const LogLine&> _onLog;
     FrameStats _frameStats;
+    std::function<void()> _watchFrame;
     int _errorCount = 0;
     Purse _purse;
 };

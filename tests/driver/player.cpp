@@ -613,7 +613,7 @@ bool Player::Press(const Node& within, std::initializer_list<std::string_view> n
 
 void Player::Picture(std::string_view what, bool settle, double settleSeconds) {
     static const char* const folder = std::getenv("PLAYER_PICTURES");
-    if (!folder) return;
+    if (!folder && !_pacedAsPicturing) return;
     // A scene or a chat is tapped through many times a second.
     if (what == _lastPicture && Time::Now() - _lastPictureTime < 1.5) return;
     _lastPicture = what;
@@ -637,7 +637,8 @@ void Player::Picture(std::string_view what, bool settle, double settleSeconds) {
     const Managers* game = _driver.TryGame();
     const auto* location = game ? game->locations->LocationData().Value().get() : nullptr;
     const std::string where = location ? EnumName(location->Location) : "Loading";
-    _driver.Shot(Format("{0}/{1:00000}-{2}-{3}.png", folder, ++_pictures, where, what));
+    ++_pictures;
+    if (folder) _driver.Shot(Format("{0}/{1:00000}-{2}-{3}.png", folder, _pictures, where, what));
 }
 
 std::string Player::Whereabouts() const {

@@ -75,6 +75,10 @@ public:
     // Called whenever the player is about to act with no story, popup or blocker in the way: a test looks at the place.
     void SetWatchesRest(std::function<void()> watch) { _watchRest = std::move(watch); }
 
+    // Plays at the pace it keeps when it leaves pictures (PLAYER_PICTURES), waiting for each to settle, without taking
+    // them: a test meets the moments of a picture play as they were pictured.
+    void SetPacedAsPicturing(bool paced) { _pacedAsPicturing = paced; }
+
     std::vector<std::string> CompletedTasks() const;
     const Tally& GetTally() const { return _tally; }
 
@@ -141,6 +145,7 @@ private:
     std::map<const Popup*, int> _scrollsIn;
     // When it last looked at each button of OpenRewards, on the device's clock.
     std::map<std::string, double, std::less<>> _lastLooks;
+    bool _pacedAsPicturing = false;
     int _pictures = 0;
     std::string _lastPicture;
     double _lastPictureTime = 0;

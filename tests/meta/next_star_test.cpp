@@ -249,21 +249,27 @@ TEST_P(NextStarBesideTheColumns, WhoeverAStorysEndLeavesUnderAColumnIsBroughtOut
             SCOPED_TRACE(Format("{0} under the {1} column", EnumName(name), EnumName(side)));
             const std::optional<Rect> column = hud.RestingDrawnBox(side);
             ASSERT_TRUE(column);
-            // The story's last look puts the figure's middle under the column's.
-            const Vec2 screenShift = column->Center() - boxOf(*figure).Center();
-            const Platform::Camera& view = camera.Camera();
-            const Vec2 middle = Vec2(Screen::Size()) / 2.f;
-            const Vec2 move = view.ScreenToWorld(middle - screenShift) - view.ScreenToWorld(middle);
-            camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(move, 0));
+            const float restingSize = camera.CameraOrthographicSize();
             StartFlow(story.GetStorylineStartCommand());
             driver.Wait(1);
             ASSERT_TRUE(story.HasAnyStartedStory().Value());
+            // The story's last look puts the figure where the closing zoom, about the middle of the view, would bring
+            // its middle under the column's.
+            const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+            const float zoom = camera.CameraOrthographicSize() / restingSize;
+            const auto zoomedOut = [&](const Rect& box) {
+                return Rect{middle + (box.min - middle) * zoom, middle + (box.max - middle) * zoom};
+            };
+            const Vec2 screenShift = middle + (column->Center() - middle) / zoom - boxOf(*figure).Center();
+            const Platform::Camera& view = camera.Camera();
+            const Vec2 move = view.ScreenToWorld(middle - screenShift) - view.ScreenToWorld(middle);
+            camera.GetNode().SetPosition(camera.GetNode().Position() + Vec3(move, 0));
+            driver.RunFrames(1);
+            if (!covers(column, zoomedOut(boxOf(*figure)))) continue;  // The camera cannot take them there.
             StartFlow(story.GetStorylineEndCommand());
             driver.RunFrames(1);
             ASSERT_FALSE(story.HasAnyStartedStory().Value());
-            driver.Wait(0.7);
-            if (!covers(column, boxOf(*figure))) continue;  // The camera cannot take them there.
-            driver.Wait(1.5);
+            driver.Wait(2.2);
             const Rect after = boxOf(*figure);
             if (!covers(column, after)) {
                 ++brought;

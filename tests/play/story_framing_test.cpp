@@ -11,6 +11,7 @@
 // bubbles. Once a story has given the garden back, nobody in sight stands under the HUD's panels and buttons, with the
 // head under its counters or cut by the screen's edge, from the moment the view first comes to rest.
 #include <map>
+#include <optional>
 
 #include "driver/game_test.h"
 #include "driver/player.h"
@@ -61,6 +62,33 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// Who of those in the garden's sight stands cut by the screen's edge, under a picture or a text of the HUD, or with
+// their head under the counters and their feet below them. A sliver at the edge counts; a hand or a shadow does not.
+std::vector<std::pair<std::string, std::string>> LookAtTheHud(const Managers& game) {
+    std::vector<std::pair<std::string, std::string>> faults;
+    auto* people = game.scene.GetComponentInChildren<CharactersContainer>();
+    if (!people) return faults;
+    const IHudVisibilityManager& hud = game.hud->HudVisibilityManager();
+    const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+    const float top = hud.ClearArea().max.y;
+    for (AICharacter2DControl* one : people->GetNode().GetComponentsInChildren<AICharacter2DControl>()) {
+        const Figure* figure = one->GetNode().GetComponentInChildren<Figure>();
+        if (!one->IsActiveSelf() || !figure) continue;
+        const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+        const Rect seen = screen.Intersection(body);
+        if (seen.IsEmpty() || seen.Width() <= kSlack || seen.Height() <= kSlack) continue;
+        const std::string name(EnumName(one->CharacterName()));
+        if (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
+            body.max.y > screen.max.y + kSlack)
+            faults.emplace_back(name + " stands cut by the screen's edge", Print(body));
+        else if (hud.DrawsOver({seen.min + Vec2(kSlack), seen.max - Vec2(kSlack)}))
+            faults.emplace_back(name + " stands under the HUD", Print(body));
+        else if (body.max.y > top + kSlack && body.min.y < top)
+            faults.emplace_back(name + " stands with the head under the counters", Print(body));
+    }
+    return faults;
 }
 
 class SpeakersInView : public GameTest, public testing::WithParamInterface<Vec2i> {
@@ -234,33 +262,6 @@ protected:
         return faults;
     }
 
-    // Who of those in sight stands cut by the screen's edge, under a picture or a text of the HUD, or with their head
-    // under the counters and their feet below them. A sliver at the edge counts; a hand or a shadow does not.
-    std::vector<std::pair<std::string, std::string>> LookAtTheHud() {
-        std::vector<std::pair<std::string, std::string>> faults;
-        auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
-        if (!people) return faults;
-        const IHudVisibilityManager& hud = Game().hud->HudVisibilityManager();
-        const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
-        const float top = hud.ClearArea().max.y;
-        for (AICharacter2DControl* one : people->GetNode().GetComponentsInChildren<AICharacter2DControl>()) {
-            const Figure* figure = one->GetNode().GetComponentInChildren<Figure>();
-            if (!one->IsActiveSelf() || !figure) continue;
-            const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
-            const Rect seen = screen.Intersection(body);
-            if (seen.IsEmpty() || seen.Width() <= kSlack || seen.Height() <= kSlack) continue;
-            const std::string name(EnumName(one->CharacterName()));
-            if (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
-                body.max.y > screen.max.y + kSlack)
-                faults.emplace_back(name + " stands cut by the screen's edge", Print(body));
-            else if (hud.DrawsOver({seen.min + Vec2(kSlack), seen.max - Vec2(kSlack)}))
-                faults.emplace_back(name + " stands under the HUD", Print(body));
-            else if (body.max.y > top + kSlack && body.min.y < top)
-                faults.emplace_back(name + " stands with the head under the counters", Print(body));
-        }
-        return faults;
-    }
-
     // While a walk's thought is up, says what is wrong with the place of the one who thinks it: off the screen or cut
     // by its edge, under the balloon, or hidden by those who stand in front of them; and whose face the balloon covers.
     // Each fault as what it is, and where it was seen. As the thinker walks on, only what the balloon covers.
@@ -349,7 +350,7 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
             return;
         const auto look = [&](const char* when) {
             if (!driver.Popups().empty() || Game().storyline->HasAnyStartedStory().Value()) return false;
-            for (const auto& [fault, where] : LookAtTheHud()) {
+            for (const auto& [fault, where] : LookAtTheHud(Game())) {
                 hudFaults.emplace(
                     Format("{0}x{1}, after task {2}, {3}: {4}", Screen::Width(), Screen::Height(),
                            player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), when, fault),
@@ -450,6 +451,91 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
 
 INSTANTIATE_TEST_SUITE_P(EveryShape, SpeakersInView,
                          testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)),
+                         [](const testing::TestParamInfo<Vec2i>& shape) {
+                             return Format("{0}x{1}", shape.param.x, shape.param.y);
+                         });
+
+// The garden after every story as the picture play shows it: the player keeps the pace at which it pictures what it
+// answers, meets the live features and spends thirty dollars, as that play does, and each frame is looked at as it
+// comes, which changes nothing of the pace. As the HUD has come back, where the story's closing zoom leaves the view,
+// and wherever the view comes to rest after it, nobody in sight stands under the HUD or cut by the screen's edge.
+class GardenAfterStories : public GameTest, public testing::WithParamInterface<Vec2i> {
+protected:
+    GardenAfterStories() : GameTest({.screenSize = GetParam()}, true) {
+        playsStory = true;
+        driver.Start();
+        driver.Settle();
+        driver.GetPurse().left = 3000;
+        player.SetPacedAsPicturing(true);
+    }
+
+    Player player{driver};
+};
+
+TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
+    // The HUD slides back over 0.4 s; the garden is watched for as long as the player stays in it, and at most 12 s.
+    constexpr int kHudBackFrames = 24;
+    constexpr int kWatchedFrames = 60 * 12;
+    // A rest is looked at once the camera has stood still for a tenth of a second, and again a second on, when those
+    // who walk off after the story have stopped.
+    constexpr int kFirstLook = 6;
+    constexpr int kSecondLook = 66;
+    struct {
+        bool wasStory = false;
+        // Frames since the story ended; none while the garden is not watched.
+        std::optional<int> frames;
+        bool zoomed = false;
+        bool popupAtEnd = false;
+        int stillFrames = 0;
+        Vec2 last{0};
+    } watch;
+    int looks = 0;
+    std::map<std::string, std::string> faults;
+    driver.SetWatchesFrame([&] {
+        const Managers* game = driver.TryGame();
+        if (!game || !game->storyline || !game->camera || !game->locations->LocationData().Value()) return;
+        const bool isStory = game->storyline->HasAnyStartedStory().Value();
+        const bool inTheGarden = game->locations->LocationData().Value()->Location == GameLocation::Meta &&
+                                 game->scene.GetComponentInChildren<CharactersContainer>();
+        if (std::exchange(watch.wasStory, isStory) && !isStory && inTheGarden) {
+            watch.frames = 0;
+            watch.stillFrames = 0;
+            watch.zoomed = false;
+            watch.popupAtEnd = !driver.Popups().empty();
+        }
+        if (!watch.frames) return;
+        if (isStory || !inTheGarden || ++*watch.frames > kWatchedFrames) {
+            watch.frames.reset();
+            return;
+        }
+        const Vec2 now = game->camera->Camera().WorldRect().min;
+        watch.stillFrames =
+            glm::all(glm::lessThan(glm::abs(now - watch.last), Vec2(1e-4f))) ? watch.stillFrames + 1 : 0;
+        watch.last = now;
+        if (*watch.frames < kHudBackFrames) return;
+        // Where the closing zoom leaves the view, also under a popup that opened meanwhile: the garden stands so
+        // behind it. With a popup already up as the story ended, the garden is left as the popup has it.
+        const bool zoomEnds = !watch.zoomed && !game->camera->IsAutoZoomInProcess();
+        watch.zoomed = watch.zoomed || zoomEnds;
+        // A view that was already still as the HUD came back is looked at then.
+        const int still = watch.stillFrames - std::max(0, kHudBackFrames - (*watch.frames - watch.stillFrames));
+        const bool rests = driver.Popups().empty() && (still == kFirstLook || still == kSecondLook);
+        if (!(zoomEnds && !watch.popupAtEnd) && !rests) return;
+        ++looks;
+        for (const auto& [fault, where] : LookAtTheHud(*game)) {
+            faults.emplace(Format("{0}x{1}, after task {2}: {3}", Screen::Width(), Screen::Height(),
+                                  player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), fault),
+                           Format("{0}, {1:0.00} s after the story", where, *watch.frames / 60.0));
+        }
+    });
+    player.Play();
+    driver.SetWatchesFrame({});
+    EXPECT_GT(looks, 30);
+    for (const auto& [fault, where] : faults) ADD_FAILURE() << fault << " at " << where;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, GardenAfterStories,
+                         testing::Values(Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)),
                          [](const testing::TestParamInfo<Vec2i>& shape) {
                              return Format("{0}x{1}", shape.param.x, shape.param.y);
                          });

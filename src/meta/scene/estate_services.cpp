@@ -22,6 +22,30 @@
 #include "ui/camera/camera_controller.h"
 
 namespace Tidewater {
+
+// The view that a framing is worked out for: the camera's own, or the one that a zoom under way comes to rest at. It
+// maps the screen points of what the camera shows now to where they stand then.
+struct ViewAhead {
+    Vec2 centre;
+    // Half the view's height, in world units.
+    float size = 1;
+    float scale = 1;
+    Vec2 offset{0};
+
+    static ViewAhead Of(const Platform::Camera& camera, Vec2 centre, float size) {
+        const Rect now = camera.WorldRect();
+        const float height = Screen::Size().y;
+        return {centre, size, now.Height() / 2 / size, (now.Center() - centre) * (height / (2 * size))};
+    }
+    Vec2 Apply(Vec2 point) const {
+        const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+        return middle + (point - middle) * scale + offset;
+    }
+    Rect Apply(const Rect& rect) const { return {Apply(rect.min), Apply(rect.max)}; }
+    // The move of the camera, in world units, by which the garden moves so far on the screen.
+    Vec2 WorldMove(Vec2 shift) const { return -shift * (2 * size / Screen::Size().y); }
+};
+
 namespace {
 
 constexpr float kCameraMoveSeconds = 0.5f;
@@ -34,10 +58,11 @@ constexpr float kHeadRoom = 8;
 constexpr float kLeastStarMove = 0.5f;
 // Screen pixels of a figure at the screen's edge or under the HUD that do not count: its soft shadow, a swinging hand.
 constexpr float kEdgeSlack = 4;
-// How many steps, each way, the view tries to bring everyone clear of the HUD: across, a quarter of the screen's width
-// at most, and up or down, a sixth of its height.
+// How many steps, each way, the view tries to bring everyone clear of the HUD: a quarter of the screen's width across
+// at most, and a third of its height up or down, which brings one standing whole above the top panels down under them,
+// also on a tablet, whose top panels take more of its height.
 constexpr int kStepsAcross = 8;
-constexpr int kStepsUpAndDown = 6;
+constexpr int kStepsUpAndDown = 12;
 
 // How far a rectangle must move on the screen to lie inside `frame`; zero when it does.
 Vec2 ShiftInto(const Rect& rect, const Rect& frame) {
@@ -66,28 +91,25 @@ Rect GrownStarRect(const Node& star) {
 
 // How far the garden must move down on the screen, after `shift`, so that nobody whose feet stand in the clear part of
 // the screen has their head under the HUD's top panels.
-float LiftOutFromUnderTheTop(const Rect& clear, Vec2 shift) {
+float LiftOutFromUnderTheTop(const Rect& clear, const std::vector<Rect>& people, Vec2 shift) {
     float lift = 0;
-    for (const Node* root : Scene::Roots()) {
-        for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
-            if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
-            const Rect box = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
-            const Rect moved{box.min + shift, box.max + shift};
-            if (moved.max.y <= clear.max.y || moved.min.y >= clear.max.y || moved.min.y < clear.min.y) continue;
-            if (moved.max.x <= clear.min.x || moved.min.x >= clear.max.x) continue;
-            lift = std::max(lift, moved.max.y - clear.max.y + kHeadRoom);
-        }
+    for (const Rect& box : people) {
+        const Rect moved{box.min + shift, box.max + shift};
+        if (moved.max.y <= clear.max.y || moved.min.y >= clear.max.y || moved.min.y < clear.min.y) continue;
+        if (moved.max.x <= clear.min.x || moved.min.x >= clear.max.x) continue;
+        lift = std::max(lift, moved.max.y - clear.max.y + kHeadRoom);
     }
     return lift;
 }
 
-// Where the figures of the garden stand on the screen, those out of sight too: a step of the view may bring them in.
-std::vector<Rect> FiguresOnTheScreen() {
+// Where the figures of the garden stand on the screen of that view, those out of sight too: a step of the view may
+// bring them in.
+std::vector<Rect> FiguresOnTheScreen(const ViewAhead& view) {
     std::vector<Rect> boxes;
     for (const Node* root : Scene::Roots()) {
         for (const Figure* figure : root->GetComponentsInChildren<Figure>()) {
             if (!figure->GetNode().IsActiveInHierarchy() || IsOnScreenCanvas(figure->GetNode())) continue;
-            boxes.push_back(WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds()));
+            boxes.push_back(view.Apply(WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds())));
         }
     }
     return boxes;
@@ -102,10 +124,9 @@ bool Covers(const std::optional<Rect>& column, const Rect& box) {
 // How far the garden must move across the screen, after `shift`, so that nobody stands under the columns of buttons
 // at the sides, their countdowns included: towards the side that nobody would then stand under. Zero when people stand
 // under both, or when a move clear of one column would put someone under the other.
-float StepOutFromUnderTheColumns(const IHudVisibilityManager& hud, Vec2 shift) {
+float StepOutFromUnderTheColumns(const IHudVisibilityManager& hud, std::vector<Rect> people, Vec2 shift) {
     const std::optional<Rect> left = hud.RestingDrawnBox(HudPanelType::Left);
     const std::optional<Rect> right = hud.RestingDrawnBox(HudPanelType::Right);
-    std::vector<Rect> people = FiguresOnTheScreen();
     for (Rect& box : people) box = {box.min + shift, box.max + shift};
     float rightwards = 0, leftwards = 0;
     for (const Rect& box : people) {
@@ -169,14 +190,14 @@ Rect EstateServices::StarFrame() const {
 }
 
 // The first star of an active task that stands wholly in the frame, or else the first that shows at all.
-std::optional<Rect> EstateServices::NextStarRect(const Rect& frame) const {
+std::optional<Rect> EstateServices::NextStarRect(const Rect& frame, const ViewAhead& view) const {
     std::optional<Rect> shown;
     for (const ToDoListTaskData* task : todoList.AvailableTasks().Value()) {
         const auto* item = dynamic_cast<MetaSceneDecorItem*>(bridge.GetMetaSceneDecorBaseItemByTaskID(task->ID));
         if (!item || !item->Hud()) continue;
         const Node& star = item->Hud()->ToDoStarButton().GetNode();
         if (!star.IsActiveInHierarchy()) continue;
-        const Rect rect = GrownStarRect(star);
+        const Rect rect = view.Apply(GrownStarRect(star));
         if (rect.IsEmpty()) continue;
         if (ShiftInto(rect, frame) == Vec2(0)) return rect;
         if (!shown) shown = rect;
@@ -202,29 +223,38 @@ float EstateServices::StepWithinTheStar(float step, const Rect& star, const Rect
 // Framed for the next star as the view is after a story, clear of the HUD: a later move to the star, from a task's end
 // or a return to the garden, would otherwise undo the step that brought people out from under it.
 CommandPtr EstateServices::GetShowNextStarCommand() const {
-    const std::optional<Vec2> shift = NextStarShift();
-    return shift ? GetViewMoveCommand(StepClearOfTheHud(*shift, NextStarRect(StarFrame()))) : Action();
+    const ViewAhead view = CameraView();
+    const std::vector<Rect> people = FiguresOnTheScreen(view);
+    const std::optional<Vec2> shift = NextStarShift(view, people);
+    return shift ? GetViewMoveCommand(StepClearOfTheHud(*shift, NextStarRect(StarFrame(), view), view, people))
+                 : Action();
 }
 
-std::optional<Vec2> EstateServices::NextStarShift() const {
+ViewAhead EstateServices::CameraView() const {
+    const Rect seen = camera.Camera().WorldRect();
+    return ViewAhead::Of(camera.Camera(), seen.Center(), seen.Height() / 2);
+}
+
+std::optional<Vec2> EstateServices::NextStarShift(const ViewAhead& view, const std::vector<Rect>& people) const {
     const Rect clear = hud.ClearArea();
     const Rect frame = StarFrame();
-    const std::optional<Rect> shown = NextStarRect(frame);
+    const std::optional<Rect> shown = NextStarRect(frame, view);
     if (!shown) return std::nullopt;
     Vec2 shift = ShiftInto(*shown, frame);
     // The view then moves down as far as the star allows, to bring out whoever would stand with their head under the
     // counters and the day's bar.
     const float room = std::max(0.f, shown->min.y + shift.y - frame.min.y);
-    shift.y -= std::min(LiftOutFromUnderTheTop(clear, shift), room);
+    shift.y -= std::min(LiftOutFromUnderTheTop(clear, people, shift), room);
     // And across, as far as the star allows, to bring out whoever would stand under the columns at the sides.
     const Rect moved{shown->min + shift, shown->max + shift};
-    shift.x += StepWithinTheStar(StepOutFromUnderTheColumns(hud, shift), moved, frame);
+    shift.x += StepWithinTheStar(StepOutFromUnderTheColumns(hud, people, shift), moved, frame);
     return shift;
 }
 
 // Of the figures in sight after `shift`, how many stand cut by the screen's edge or under a picture or a text of the
-// HUD.
-int EstateServices::CountFramingFaults(const std::vector<Rect>& people, Vec2 shift) const {
+// HUD where it rests.
+int EstateServices::CountFramingFaults(const std::vector<Rect>& people, const std::vector<Rect>& hudPictures,
+                                       Vec2 shift) const {
     const Rect screen{Vec2(0), Vec2(Screen::Size())};
     const float top = hud.ClearArea().max.y;
     int faults = 0;
@@ -237,7 +267,11 @@ int EstateServices::CountFramingFaults(const std::vector<Rect>& people, Vec2 shi
                          moved.max.x > screen.max.x + kEdgeSlack || moved.max.y > screen.max.y + kEdgeSlack;
         // The day's bar and the counters leave gaps between them, but a head there reads as under them.
         const bool underTheTop = moved.max.y > top + kEdgeSlack && moved.min.y < top;
-        if (cut || underTheTop || hud.DrawsOver({seen.min + Vec2(kEdgeSlack), seen.max - Vec2(kEdgeSlack)})) ++faults;
+        // The HUD as it stands once back, where it is still sliding in.
+        const Rect inner{seen.min + Vec2(kEdgeSlack), seen.max - Vec2(kEdgeSlack)};
+        const bool underAPicture =
+            std::ranges::any_of(hudPictures, [&](const Rect& drawn) { return drawn.Overlaps(inner); });
+        if (cut || underTheTop || underAPicture) ++faults;
     }
     return faults;
 }
@@ -245,15 +279,14 @@ int EstateServices::CountFramingFaults(const std::vector<Rect>& people, Vec2 shi
 // Where the view, framed so for the next star, still leaves someone cut by the screen's edge or under the HUD's panels
 // and buttons: the nearest step from there, across and up or down, after which fewer stand so, as far as the camera can
 // go and the star, if it stood in sight, stays in sight.
-Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& star) const {
-    const std::vector<Rect> people = FiguresOnTheScreen();
-    const int faults = CountFramingFaults(people, shift);
+Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& star, const ViewAhead& view,
+                                       const std::vector<Rect>& people) const {
+    const std::vector<Rect> hudPictures = hud.RestingPictures();
+    const int faults = CountFramingFaults(people, hudPictures, shift);
     if (faults == 0) return shift;
     const Rect frame = StarFrame();
     const bool starInSight = star && ShiftInto({star->min + shift, star->max + shift}, frame) == Vec2(0);
-    const Platform::Camera& view = camera.Camera();
-    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
-    const Vec2 grain = Vec2(Screen::Size()) / Vec2(kStepsAcross * 4, kStepsUpAndDown * 6);
+    const Vec2 grain = Vec2(Screen::Size()) / Vec2(kStepsAcross * 4, 36);
     std::optional<Vec2> best;
     int fewest = faults;
     float nearest = 0;
@@ -264,10 +297,9 @@ Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& st
             const float distance = glm::length(step);
             if (step == Vec2(0) || (best && fewest == 0 && distance >= nearest)) continue;
             if (starInSight && ShiftInto({star->min + tried, star->max + tried}, frame) != Vec2(0)) continue;
-            const int found = CountFramingFaults(people, tried);
+            const int found = CountFramingFaults(people, hudPictures, tried);
             if (found >= faults || (best && (found > fewest || (found == fewest && distance >= nearest)))) continue;
-            const Vec2 move = view.ScreenToWorld(middle - tried) - view.ScreenToWorld(middle);
-            if (!camera.IsCameraInside(move)) continue;
+            if (!camera.IsViewInside(view.centre + view.WorldMove(tried), view.size)) continue;
             best = tried;
             fewest = found;
             nearest = distance;
@@ -276,10 +308,22 @@ Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& st
     return best.value_or(shift);
 }
 
+Vec2 EstateServices::FrameShift(const ViewAhead& view) const {
+    const std::vector<Rect> people = FiguresOnTheScreen(view);
+    const std::optional<Rect> star = NextStarRect(StarFrame(), view);
+    const Vec2 shift = star ? NextStarShift(view, people).value_or(Vec2(0))
+                            : Vec2(StepOutFromUnderTheColumns(hud, people, Vec2(0)), 0);
+    return StepClearOfTheHud(shift, star, view, people);
+}
+
 CommandPtr EstateServices::GetFrameTheViewCommand() const {
-    const std::optional<Rect> star = NextStarRect(StarFrame());
-    const Vec2 shift = star ? NextStarShift().value_or(Vec2(0)) : Vec2(StepOutFromUnderTheColumns(hud, Vec2(0)), 0);
-    return GetViewMoveCommand(StepClearOfTheHud(shift, star));
+    return GetViewMoveCommand(FrameShift(CameraView()));
+}
+
+Vec2 EstateServices::FramedCentre(float size, Vec2 centre) const {
+    const ViewAhead view = ViewAhead::Of(camera.Camera(), centre, size);
+    const Vec2 shift = FrameShift(view);
+    return glm::length(shift) < kLeastStarMove ? centre : centre + view.WorldMove(shift);
 }
 
 }  // namespace Tidewater

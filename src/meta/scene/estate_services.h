@@ -15,6 +15,7 @@ class IStorylineManager;
 class MetaSceneBridge;
 class ToDoStarItemsManager;
 class TodoListManager;
+struct ViewAhead;
 
 struct EstateServices {
     DecorItemServices ForDecorItems(DecorHudFactory& hudFactory) const;
@@ -35,6 +36,9 @@ struct EstateServices {
     // Where someone then still stands cut by the screen's edge or under the HUD, those whom a step would bring into
     // sight counted too, the view takes the nearest small step that leaves fewer so, keeping the star in sight.
     CommandPtr GetFrameTheViewCommand() const;
+    // Where the middle of a view of that half height, about to come to rest at `centre`, goes to be framed so: a
+    // story's closing zoom ends there, clear of the HUD that comes back meanwhile.
+    Vec2 FramedCentre(float size, Vec2 centre) const;
     // A camera move during which input is blocked.
     CommandPtr GetBlockedMoveCommand(const std::string& source, Vec3 target) const;
 
@@ -54,12 +58,17 @@ struct EstateServices {
 
 private:
     Rect StarFrame() const;
-    std::optional<Rect> NextStarRect(const Rect& frame) const;
+    ViewAhead CameraView() const;
+    std::optional<Rect> NextStarRect(const Rect& frame, const ViewAhead& view) const;
     static float StepWithinTheStar(float step, const Rect& star, const Rect& frame);
-    // How far the garden moves on the screen to show the next star as GetShowNextStarCommand does; none with no star.
-    std::optional<Vec2> NextStarShift() const;
-    int CountFramingFaults(const std::vector<Rect>& people, Vec2 shift) const;
-    Vec2 StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& star) const;
+    // How far the garden moves on the screen of that view to show the next star as GetShowNextStarCommand does; none
+    // with no star.
+    std::optional<Vec2> NextStarShift(const ViewAhead& view, const std::vector<Rect>& people) const;
+    int CountFramingFaults(const std::vector<Rect>& people, const std::vector<Rect>& hudPictures, Vec2 shift) const;
+    Vec2 StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& star, const ViewAhead& view,
+                           const std::vector<Rect>& people) const;
+    // How far the garden moves on the screen of that view as GetFrameTheViewCommand frames it.
+    Vec2 FrameShift(const ViewAhead& view) const;
     CommandPtr GetViewMoveCommand(Vec2 shift) const;
 };
 

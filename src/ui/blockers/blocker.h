@@ -59,6 +59,9 @@ public:
     // Whether a picture or a text of a panel, as it stands now, lies over some of the rectangle (screen pixels from the
     // bottom left).
     virtual bool DrawsOver(const Rect& screen) const = 0;
+    // Where the pictures and texts of the shown panels stand on the screen when their panels rest, also while they are
+    // slid away.
+    virtual std::vector<Rect> RestingPictures() const = 0;
 };
 
 class IHudManager {

@@ -6,12 +6,17 @@
 #include <utility>
 
 #include "core/commands/flow.h"
+#include "platform/render/camera.h"
 #include "platform/render/canvas.h"
+#include "platform/render/draw_list.h"
 #include "platform/render/drawable.h"
+#include "platform/render/image.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/properties.h"
+#include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "ui/widgets/safe_area.h"
 
@@ -19,6 +24,16 @@ namespace Tidewater {
 namespace {
 
 constexpr float kSlideSeconds = 0.3f;
+// Fainter than this, a picture or a text does not show.
+constexpr float kFaintestShown = 0.01f;
+
+bool ShowsPictureOrText(const Drawable& drawable) {
+    if (const auto* label = dynamic_cast<const Platform::Label*>(&drawable)) return !label->PlainText().empty();
+    if (const auto* image = dynamic_cast<const Platform::Image*>(&drawable)) return !image->GetSprite().Name().empty();
+    if (const auto* sprite = dynamic_cast<const Platform::SpriteRenderer*>(&drawable))
+        return !sprite->GetSprite().Name().empty();
+    return false;
+}
 
 // The span across the screen of all that the node and its children draw now: a countdown or a badge may reach past
 // the box of the panel it stands in.
@@ -152,6 +167,23 @@ bool HudVisibilityManager::DrawsOver(const Rect& screen) const {
         }
     }
     return false;
+}
+
+std::vector<Rect> HudVisibilityManager::RestingPictures() const {
+    std::vector<Rect> pictures;
+    const Affine worldView = Platform::Camera::MainView();
+    for (const Panel& panel : _panels) {
+        if (!panel.node->IsActiveInHierarchy() || !panel.node->Parent()) continue;
+        const Vec2 shift = RestingShift(panel);
+        for (const Platform::DrawItem& item : Platform::BuildDrawList(panel.node)) {
+            if (item.alpha * item.drawable->Alpha() < kFaintestShown || !ShowsPictureOrText(*item.drawable)) continue;
+            const Affine view = item.onScreen ? Affine() : worldView;
+            Rect drawn = view.Apply(item.drawable->WorldBounds());
+            if (item.clip) drawn = drawn.Intersection(view.Apply(*item.clip));
+            if (!drawn.IsEmpty()) pictures.push_back({drawn.min + shift, drawn.max + shift});
+        }
+    }
+    return pictures;
 }
 
 Vec2 HudVisibilityManager::HiddenPosition(const Panel& panel) const {

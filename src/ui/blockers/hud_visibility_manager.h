@@ -24,6 +24,7 @@ public:
     Rect RestingScreenRect(const Node& node) const override;
     std::optional<Rect> RestingDrawnBox(HudPanelType side) const override;
     bool DrawsOver(const Rect& screen) const override;
+    std::vector<Rect> RestingPictures() const override;
 
 private:
     struct Panel {

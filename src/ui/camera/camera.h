@@ -33,7 +33,8 @@ public:
     virtual CommandPtr FocusOnDefaultCenter(float duration) = 0;
     virtual CommandPtr ZoomToPoint(Vec2 pointOfInterest, float size) = 0;
     virtual CommandPtr ZoomOutToDefaultState(float duration) = 0;
-    // The same, keeping whole whoever the wider view comes to show in part.
+    // The same, keeping whole whoever the wider view comes to show in part, and ending where the scene frames it (a
+    // story's closing zoom: see CameraController::SetClosingZoomFraming).
     virtual CommandPtr ZoomOutToDefaultStateKeepingWhole(float duration) = 0;
     // The share of the screen's height, from its bottom, that a chat of one or two lines covers.
     static constexpr float kChatPanelShare = 0.3f;

@@ -191,6 +191,13 @@ bool CameraController::IsCameraInside(Vec2 diff) const {
     });
 }
 
+bool CameraController::IsViewInside(Vec2 centre, float size) const {
+    const Vec2 half(Screen::Aspect() * size, size);
+    return std::ranges::all_of(std::array{half, -half, Vec2(half.x, -half.y), Vec2(-half.x, half.y)}, [&](Vec2 corner) {
+        return _customPolygon->IsInside((centre + corner) * kBoundariesAccuracy);
+    });
+}
+
 bool CameraController::TryChangeCameraPosition(Vec3 value) {
     const Vec2 current = GetNode().Position();
     const bool takesX = IsCameraInside({value.x - current.x, 0});
@@ -260,6 +267,10 @@ CommandPtr CameraController::DOZoomWithPercent(float zoomPercent, float duration
 }
 
 CommandPtr CameraController::DOZoomKeepingWhole(float targetSize, float duration) {
+    return DOZoomKeepingWhole(targetSize, duration, {});
+}
+
+CommandPtr CameraController::DOZoomKeepingWhole(float targetSize, float duration, const ViewFraming& framing) {
     if (!_cameraData.IsZoomChangeable) return Action();
     return Lazy(Bind([=, this]() -> CommandPtr {
         const float size = targetSize * ScreenCorrection();
@@ -287,8 +298,12 @@ CommandPtr CameraController::DOZoomKeepingWhole(float targetSize, float duration
         }
         // It zooms no further out than it stands, or than it was asked to: where that cannot hold them all, the zoom
         // is the plain one.
-        const auto [framedSize, centre] = GetFraming(middle, cast, 0, 0, size);
-        if (framedSize > std::max(size, CameraOrthographicSize()) + 1e-3f) return DOZoom(targetSize, duration);
+        auto [framedSize, centre] = GetFraming(middle, cast, 0, 0, size);
+        if (framedSize > std::max(size, CameraOrthographicSize()) + 1e-3f) {
+            framedSize = size;
+            centre = middle;
+        }
+        if (framing) centre = framing(framedSize, centre);
         return Parallel({
             glm::distance(centre, middle) > 1e-3f ? DOMove(Vec3(centre, GetNode().Position().z), duration) : nullptr,
             DOZoom(framedSize / ScreenCorrection(), duration),
@@ -307,7 +322,9 @@ CommandPtr CameraController::ZoomOutToDefaultState(float duration) {
 }
 
 CommandPtr CameraController::ZoomOutToDefaultStateKeepingWhole(float duration) {
-    return Lazy(Bind([this, duration] { return DOZoomKeepingWhole(_cameraData.TargetOrthographicSize, duration); }));
+    return Lazy(Bind([this, duration] {
+        return DOZoomKeepingWhole(_cameraData.TargetOrthographicSize, duration, _closingZoomFraming);
+    }));
 }
 
 CommandPtr CameraController::ZoomToPoint(Vec2 pointOfInterest, float size) {

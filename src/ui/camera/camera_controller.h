@@ -33,6 +33,12 @@ public:
     Vec2 Boundaries() const;
     // Whether the view, moved by that much, lies inside the location's area.
     bool IsCameraInside(Vec2 diff = Vec2(0)) const;
+    // Whether a view of that half height, with its middle there, lies inside the location's area.
+    bool IsViewInside(Vec2 centre, float size) const;
+    // Given the size and the middle that a story's closing zoom would come to rest at, where its middle goes instead:
+    // the scene moves it on so, as the garden steps clear of the HUD that comes back during that zoom. Empty, it stays.
+    using ViewFraming = Fn<Vec2(float size, Vec2 centre)>;
+    void SetClosingZoomFraming(ViewFraming framing) { _closingZoomFraming = std::move(framing); }
     // Whether a move of DOMove is under way.
     bool IsAutoMoveInProcess() const { return _isAutoMoveInProcess; }
     // Whether a zoom of DOZoom is under way.
@@ -76,6 +82,7 @@ protected:
     virtual void CheckNavigation();
 
 private:
+    CommandPtr DOZoomKeepingWhole(float targetSize, float duration, const ViewFraming& framing);
     Vec2 NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& cast, float coveredAbove,
                              const std::optional<Rect>& subject) const;
     // The middle of a view of that size nearest `centre` that shows `subject` over the bubbles while `cast` stays
@@ -118,6 +125,7 @@ private:
     CommonCameraData _cameraData;
     CommandPtr _screenOptimization;
     std::optional<CommonCameraFollowTargetData> _followTargetData;
+    ViewFraming _closingZoomFraming;
 };
 
 // Adds the rules of the estate.
