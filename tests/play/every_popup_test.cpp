@@ -93,12 +93,12 @@ constexpr float kLeastTagEnd = 32;
 // them stays within this share of the others' size.
 constexpr float kLeastSiblingShare = 0.9f;
 
-// Whether the image is a tag, a badge or a padlock: a mark set on the corner of what it marks.
+// Whether the image is a tag, a badge, a padlock or a reward's count: a mark set on the corner of what it marks.
 bool IsMark(const Image& image) {
     if (!image.IsActiveAndEnabled() || !image.GetSprite()) return false;
     const std::string& sprite = image.GetSprite().Name();
     return sprite.starts_with("UI/Tag") || sprite.starts_with("UI/Badge") || sprite == "Icons/Lock" ||
-           sprite == "Icons/Info";
+           sprite == "Icons/Info" || (image.GetNode().Name() == "Count" && sprite == "UI/PillDark");
 }
 
 // What of a rect on the node is seen: a scrolled list shows its rows through its own box only.
