@@ -502,8 +502,13 @@ TEST_F(PlainEvent, TheOrderBookShowsEachReachedLevelsClaimUntilItIsClaimed) {
     EXPECT_TRUE(corner.IsActiveInHierarchy());
     EXPECT_EQ(corner.Require<Label>("Label").Text(), "250");
     EXPECT_FALSE(shows(0, "RewardText"));
-    // Beside its picture a row names its reward, until its claim button takes that place.
-    EXPECT_FALSE(shows(0, "Name"));
+    // Beside its picture every row names its reward: a claimable one over its claim button, clear of it.
+    EXPECT_TRUE(shows(0, "Name"));
+    EXPECT_EQ(level(0).Require<Label>("Name").Text(), "Coins");
+    const Label& claimable = level(0).Require<Label>("Name");
+    const Rect words = WorldToScreenFor(claimable.GetNode()).Apply(claimable.WorldBounds());
+    EXPECT_FALSE(words.Overlaps(ScreenRect(level(0).Require("ClaimButton")))) << "the name runs under its button";
+    EXPECT_TRUE(claimable.Fits());
     EXPECT_TRUE(shows(1, "Name"));
     EXPECT_EQ(level(1).Require<Label>("Name").Text(), "Crystals");
 

@@ -9,6 +9,7 @@
 #include "core/localization/localization.h"
 #include "core/logger.h"
 #include "economy/element_info/element_info_manager.h"
+#include "hud/widgets/short_form.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite_json.h"
 #include "platform/runtime/format.h"
@@ -150,7 +151,9 @@ void PlainEventRewardItem::ShowReward() {
 
 void PlainEventRewardItem::ShowName(bool isClaimable) {
     Label& name = Require<Label>("Name");
-    name.SetActive(!isClaimable && !name.Text().empty());
+    name.SetActive(!name.Text().empty());
+    // Beside the padlock or the check mark, or over the claim button, which takes the card's right half.
+    GetNode().GetComponent<ShortForm>()->SetShort(isClaimable);
 }
 
 Sprite PlainEventRewardItem::RewardImage() const {
