@@ -1224,14 +1224,15 @@ TEST_P(BoardWithThePassAndMore, EveryButtonStandsClearAndTheBoardKeepsItsWidth) 
         for (const Node* button : live) ExpectWrittenWhole(*button);
         // A phone's board is as wide as with nothing beside its tasks, 94 % of a 9:16 screen and 98 % of a 9:20 one:
         // at 9:16 two live features stand in the row in their short forms, and a second row of them takes the room by
-        // which a taller screen's row of tasks comes down towards the board. Three at once at 9:16 take a second row.
-        const float least = screen == Vec2i(1080, 1920) ? (live.size() == 2 ? 0.94f : 0)
+        // which a taller screen's row of tasks comes down towards the board. Three at once at 9:16 take a second row,
+        // in their short forms, half as tall as the whole ones.
+        const float least = screen == Vec2i(1080, 1920) ? (live.size() == 2 ? 0.94f : 0.86f)
                             : screen.x == 1080          ? 0.975f
                                                         : 0;
         EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), least * screen.x) << "the board is narrowed";
         for (const Node* button : live) {
             const bool isShort = button->GetComponent<ShortForm>()->IsShort();
-            EXPECT_EQ(isShort, screen == Vec2i(1080, 1920) && live.size() == 2) << button->Name();
+            EXPECT_EQ(isShort, screen == Vec2i(1080, 1920)) << button->Name();
         }
         if (const char* folder = std::getenv("POPUP_PICTURES"))
             driver.Shot(Format("{0}/BoardWithThePassAndMore-{1}-{2}x{3}.png", folder, GetParam(), screen.x, screen.y));
@@ -1293,14 +1294,47 @@ TEST_F(BoardWithLiveFeatures, EveryBadgeOnTheBoardSaysHowManyWaitOrIsNotThere) {
     EXPECT_TRUE(countsTheShells) << "the short event's button counts the two units waiting in its queue";
 }
 
+// With the plain event running beside its own, an event's board keeps the width that a phone's main board keeps with
+// two live features: at 9:16 the two stand beside the banner in their short forms, one above the other.
 TEST_F(BoardWithLiveFeatures, AnEventsBoardKeepsItsButtonsAndItsBannerClear) {
     for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
         Screen::Resize(screen);
         Game().todoListData->AddStartedId("60");
         Game().permanentEventManager->StartEvent("Event1");
         Enter("Event1");
-        ASSERT_TRUE(Board().root.Require("PermanentEventGameplayButton").IsActiveSelf());
+        // The features' announcements, which waited for the game to be idle, and the short event's board.
+        for (int i = 0; i < 6; ++i) {
+            driver.Wait(1);
+            Game().popups->CloseAllActivePopups();
+            if (driver.FindVisible("ShortEventGameplay/Canvas/CanvasContainer/CloseButton"))
+                driver.Tap("ShortEventGameplay/Canvas/CanvasContainer/CloseButton");
+        }
+        driver.Wait(1);
+        const Node& root = Board().root;
+        ASSERT_TRUE(root.Require("PermanentEventGameplayButton").IsActiveSelf());
+        ASSERT_TRUE(root.Require("PlainEventButton").IsActiveSelf());
         ExpectClear("an event's board");
+        SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        const float least = screen == Vec2i(1080, 1920) ? 0.94f : screen.x == 1080 ? 0.975f : 0;
+        EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), least * screen.x) << "the board is narrowed";
+        for (const char* name : {"PermanentEventGameplayButton", "PlainEventButton"}) {
+            ExpectWrittenWhole(root.Require(name));
+            EXPECT_EQ(root.Require<ShortForm>(name).IsShort(), screen == Vec2i(1080, 1920)) << name;
+        }
+        if (const char* folder = std::getenv("POPUP_PICTURES"))
+            driver.Shot(Format("{0}/AnEventsBoard-{1}x{2}.png", folder, screen.x, screen.y));
+        // The banner beside them says what each unit is, readable in every language, English last as the test began.
+        for (const char* language : {"de", "ru", "fr", "es", "pt", "en"}) {
+            Translations::SetLanguage(language);
+            std::set<std::string> seen;
+            for (int cell = 0; cell < 63; ++cell) {
+                if (Kind(cell).empty() || !seen.insert(Kind(cell)).second) continue;
+                Tap(cell);
+                driver.Wait(0.5);
+                SCOPED_TRACE(Format("{0} cell {1} {2}", language, cell, Kind(cell)));
+                ExpectReadable(Board().worldHud.ElementInfoBanner().GetNode());
+            }
+        }
         Leave();
     }
 }

@@ -226,6 +226,8 @@ void KeystoneWorldHud::ArrangeSideButtons() {
 
     enum class Place { Row, Beside, Under, Stacked };
     std::vector<Place> places(buttons.size(), Place::Under);
+    // A button under the row in its short form, which takes half the height.
+    std::vector<bool> shortUnder(buttons.size(), false);
     if (kept[0] && fitsRow({0}, leastKept)) {
         places[0] = Place::Row;
         rowUsed += lengthOf({0});
@@ -250,7 +252,8 @@ void KeystoneWorldHud::ArrangeSideButtons() {
 
     const auto arrange = [&] {
         for (size_t i = 0; i < buttons.size(); ++i) {
-            if (auto* form = buttons[i]->GetComponent<ShortForm>()) form->SetShort(places[i] == Place::Stacked);
+            if (auto* form = buttons[i]->GetComponent<ShortForm>())
+                form->SetShort(places[i] == Place::Stacked || (places[i] == Place::Under && shortUnder[i]));
             Node& parent = !now.shown[i] || places[i] == Place::Row ? row
                            : places[i] == Place::Stacked            ? column
                                                                     : aside;
@@ -369,8 +372,9 @@ void KeystoneWorldHud::ArrangeSideButtons() {
         return room;
     };
     const Rect lined = arrange();
-    // Two live features that a second row under the tasks would cost the board some of its size stand in the row in
-    // their short forms instead, one above the other, where the tasks keep room for two small cards beside them.
+    // Live features that a second row under the tasks would cost the board some of its size take their short forms:
+    // two stand in the row instead, one above the other, where the tasks keep room for two small cards beside them (an
+    // event board's banner, room for a description); else they stay under the row, which then takes half the height.
     std::vector<size_t> under;
     for (size_t i = 1; i < buttons.size(); ++i) {
         if (kept[i] && places[i] == Place::Under && buttons[i]->GetComponent<ShortForm>()) under.push_back(i);
@@ -380,12 +384,14 @@ void KeystoneWorldHud::ArrangeSideButtons() {
         columnWidth = std::max(columnWidth, buttons[i]->GetComponent<ShortForm>()->ShortSize().x);
     const float withoutLines = lined.Height() + std::max(0.f, _underRowHeight - TopRowDrop());
     const bool costsTheBoard = !board.IsEmpty() && lined.Height() < std::min(board.Height(), withoutLines) - 0.5f;
-    const bool stacks = IsMainBoard() && under.size() == 2 && costsTheBoard &&
-                        rowUsed + kLeastTasksWidthBesideLive + columnWidth + kRowSpacing <= row.Size().x;
-    if (stacks) {
-        for (const size_t i : under) places[i] = Place::Stacked;
+    const float leastBeside = IsMainBoard() ? kLeastTasksWidthBesideLive : kLeastBannerWidth;
+    const bool stacks =
+        under.size() == 2 && costsTheBoard && rowUsed + leastBeside + columnWidth + kRowSpacing <= row.Size().x;
+    for (const size_t i : under) {
+        if (stacks) places[i] = Place::Stacked;
+        shortUnder[i] = costsTheBoard && !stacks;
     }
-    const Rect room = stacks ? arrange() : lined;
+    const Rect room = costsTheBoard && !under.empty() ? arrange() : lined;
 
     if (_services->keepBoardWithin) _services->keepBoardWithin(safe.LocalToWorld().Apply(room));
 }
