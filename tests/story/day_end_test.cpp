@@ -15,7 +15,7 @@ using testing::ElementsAre;
 
 class DayEndTest : public StoryTest {
 protected:
-    DayEndTest() {
+    explicit DayEndTest(RuntimeOptions options = {}) : StoryTest(std::move(options)) {
         AudioSource::OnPlay().Subscribe(Bind([this](const AudioSource& source) { ++plays[source.Clip()->Name()]; }));
     }
 
@@ -181,6 +181,37 @@ TEST_F(DayEndTest, ADiaryWithBadDataStillCloses) {
     EXPECT_EQ(ReadToEnd(), 3);
     ExpectError("Diary 6 has no thought 3");
 }
+
+// The cup on the desk is cleared away with the book, so that the thoughts that come over the table never cover it.
+class DiaryAtEveryShape : public DayEndTest, public testing::WithParamInterface<Vec2i> {
+protected:
+    DiaryAtEveryShape() : DayEndTest({.screenSize = GetParam()}) {}
+};
+
+TEST_P(DiaryAtEveryShape, TheCupStandsClearOfEveryThought) {
+    const Rect screen{{0, 0}, Vec2(GetParam())};
+    for (const char* id : {"1", "6", "12"}) {
+        EndDay(id, {twoPages, twoPages}, 5);
+        ASSERT_TRUE(AwaitPrompt()) << "day " << id;
+        const Node* cup = driver.FindVisible("Cup");
+        ASSERT_TRUE(cup && ScreenRect(*cup).Overlaps(screen)) << "day " << id << ": the cup stands by the page";
+        for (int tap = 0; tap < 20; ++tap) {
+            for (const char* part : {"Bubble", "Portrait"}) {
+                const Node* thought = driver.TopPopup()->GetNode().Find(part);
+                if (!thought || thought->WorldScale().x < 0.5f || !(cup = driver.FindVisible("Cup"))) continue;
+                const Rect shown = ScreenRect(*cup).Intersection(screen);
+                EXPECT_FALSE(!shown.IsEmpty() && shown.Overlaps(ScreenRect(*thought)))
+                    << "day " << id << ", tap " << tap << ": the " << part << " over the cup";
+            }
+            driver.Tap("DiaryEndButton");
+            if (!AwaitPrompt()) break;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DiaryAtEveryShape,
+                         testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace Tidewater

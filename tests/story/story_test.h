@@ -20,7 +20,7 @@ inline void TapChatArea(Driver& driver) {
 
 class StoryTest : public GameTest {
 protected:
-    StoryTest() {
+    explicit StoryTest(RuntimeOptions options = {}) : GameTest(std::move(options)) {
         StartGame();
         driver.Wait(2);
     }
