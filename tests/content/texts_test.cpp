@@ -15,6 +15,7 @@
 #include "platform/text/font.h"
 #include "platform/text/label.h"
 #include "platform/text/rich_text.h"
+#include "platform/text/translations.h"
 #include "platform/widgets/layout.h"
 #include "support/runtime_test.h"
 
@@ -63,8 +64,49 @@ TEST_F(Texts, EveryEnglishTextIsTranslatedWithTheSameMarks) {
             EXPECT_EQ(MarksOf(found->second), MarksOf(text))
                 << language << ' ' << key << ": \"" << found->second << "\" against \"" << text << '"';
         }
-        for (const auto& [key, text] : translated)
-            EXPECT_TRUE(english.contains(key)) << language << " has a stray " << key;
+        for (const auto& [key, text] : translated) {
+            // A form of a count that English has no use for, such as the Russian for 2 to 4, is that of an English key.
+            const std::string base = key.substr(0, key.find('#'));
+            EXPECT_TRUE(english.contains(key) || (base != key && english.contains(base)))
+                << language << " has a stray " << key;
+        }
+    }
+}
+
+// A text written beside a count has, in every language, each form that the language writes for some counts (English:
+// "KEY#one"), with the marks of the text itself; and no form that the language does not write.
+TEST_F(Texts, EveryCountedTextHasEachFormOfItsLanguage) {
+    const Table english = TableOf("en");
+    std::set<std::string> counted;
+    for (const auto& [key, text] : english) {
+        if (key.ends_with("#one")) counted.insert(key.substr(0, key.size() - 4));
+    }
+    ASSERT_TRUE(counted.contains("DiamondVaultPopup_DescriptionTitle"));
+    for (const std::string& language : Split("en pt fr es ru de", ' ')) {
+        const Table table = TableOf(language);
+        std::set<std::string_view> forms;
+        for (int count = 0; count < 200; ++count) {
+            if (const std::string_view form = Translations::CountForm(language, count); !form.empty())
+                forms.insert(form);
+        }
+        for (const std::string& key : counted) {
+            ASSERT_TRUE(table.contains(key)) << language << " lacks " << key;
+            for (const std::string_view form : forms) {
+                const auto found = table.find(key + "#" + std::string(form));
+                if (found == table.end()) {
+                    ADD_FAILURE() << language << " lacks the form \"" << form << "\" of " << key;
+                    continue;
+                }
+                EXPECT_EQ(MarksOf(found->second), MarksOf(table.at(key))) << language << ' ' << found->first;
+            }
+        }
+        for (const auto& [key, text] : table) {
+            if (const size_t mark = key.find('#'); mark != std::string::npos) {
+                EXPECT_TRUE(forms.contains(std::string_view(key).substr(mark + 1)) &&
+                            counted.contains(key.substr(0, mark)))
+                    << language << " writes " << key << ", a form it has no count for or of a text English counts not";
+            }
+        }
     }
 }
 

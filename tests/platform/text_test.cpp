@@ -1,6 +1,9 @@
+#include <set>
+
 #include "platform/json/json.h"
 #include "platform/render/canvas.h"
 #include "platform/render/renderer.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/resources.h"
 #include "platform/runtime/screen.h"
 #include "platform/text/font.h"
@@ -256,6 +259,46 @@ TEST_F(Text, LabelsFollowTheirKeyUntilGivenAText) {
     label.SetText("Bye");
     Translations::SetParameter("GUEST", "Bob");
     EXPECT_EQ(label.Text(), "Bye");
+}
+
+// A count of one task reads "1 task", and Russian has a third form for 2 to 4 (but not 12 to 14); a text that gives no
+// forms reads as it stands at every count.
+TEST_F(Text, ACountTakesItsLanguagesForm) {
+    struct Case {
+        const char* language;
+        int64_t count;
+        std::string_view form;
+    };
+    for (const Case& c : {Case{"en", 1, "one"},
+                          {"en", 0, ""},
+                          {"en", 2, ""},
+                          {"de", 1, "one"},
+                          {"es", -1, "one"},
+                          {"pt", 0, ""},
+                          {"fr", 0, "one"},
+                          {"fr", 1, "one"},
+                          {"fr", 2, ""},
+                          {"ru", 1, "one"},
+                          {"ru", 21, "one"},
+                          {"ru", 11, ""},
+                          {"ru", 3, "few"},
+                          {"ru", 24, "few"},
+                          {"ru", 13, ""},
+                          {"ru", 5, ""},
+                          {"ru", 111, ""},
+                          {"ru", 102, "few"}})
+        EXPECT_EQ(Translations::CountForm(c.language, c.count), c.form) << c.language << ' ' << c.count;
+    constexpr std::string_view kKey = "DiamondVaultPopup_DescriptionTitle";
+    Translations::SetLanguage("en");
+    EXPECT_EQ(Format(TranslateCount(kKey, 1), 1), "Next step in 1 task");
+    EXPECT_EQ(Format(TranslateCount(kKey, 2), 2), "Next step in 2 tasks");
+    Translations::SetLanguage("ru");
+    std::set<std::string> russian;
+    for (const int count : {1, 3, 5, 21, 22, 12}) russian.insert(TranslateCount(kKey, count));
+    EXPECT_EQ(russian.size(), 3u) << "Russian writes three forms of a count of tasks";
+    EXPECT_EQ(TranslateCount(kKey, 21), TranslateCount(kKey, 1));
+    EXPECT_EQ(TranslateCount(kKey, 12), Translate(kKey));
+    EXPECT_EQ(TranslateCount("DayProgressPopup_Day", 1), Translate("DayProgressPopup_Day"));
 }
 
 }  // namespace

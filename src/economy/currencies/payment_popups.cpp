@@ -31,7 +31,8 @@ void MissingResourcesPopup::StartUp() {
     SetText(isSoft ? "SoftCurrencyDescription" : "HardCurrencyDescription",
             data.IsInMarket
                 ? Translate("MissingResources_Popup_Description2")
-                : Format(Translate("MissingResources_Popup_Description1"), data.ValueDifference.GetCoinsText()));
+                : Format(TranslateCount("MissingResources_Popup_Description1", data.ValueDifference.ToInt()),
+                         data.ValueDifference.GetCoinsText()));
 }
 
 void PaymentSuccessPopup::StartUp() {

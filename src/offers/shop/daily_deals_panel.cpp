@@ -61,7 +61,7 @@ void DailyDealsPanel::RefreshView() {
     for (UnitType deal : {UnitType::PiggyBank, UnitType::EnergyChest}) {
         Require<Label>(EnumName(deal) + "/Count")
             .SetText(isClaimed(deal) ? Translate("CombineMarket_Panel_OutOfStock")
-                                     : Format(Translate("CombineMarket_Panel_Left"), 1));
+                                     : Format(TranslateCount("CombineMarket_Panel_Left", 1), 1));
     }
     const bool isExperiment = data.ExperimentsManager.IsOnGameplayExperiment();
     const bool isChestClaimed = isClaimed(UnitType::EnergyChest);

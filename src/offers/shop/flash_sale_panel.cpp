@@ -60,7 +60,7 @@ void FlashSaleItem::RefreshCount() {
     Label& count = Require<Label>("Count");
     count.SetActive(_item->MaxCount != FlashSaleDataItem::kUnlimited);
     count.SetText(remaining < 1 ? Translate("CombineMarket_Panel_OutOfStock")
-                                : Format(Translate("CombineMarket_Panel_Left"), remaining));
+                                : Format(TranslateCount("CombineMarket_Panel_Left", remaining), remaining));
     _buyButton->GetNode().SetActive(remaining > 0);
     Require("VideoButton").SetActive(remaining > 0 && _isVideoOffered);
 }

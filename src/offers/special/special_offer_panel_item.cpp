@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "core/commands/flow.h"
-#include "core/localization/localization.h"
 #include "offers/content/special_offer_reward_item.h"
 #include "platform/hosted/money.h"
 #include "platform/runtime/format.h"
 #include "platform/text/label.h"
+#include "platform/text/translations.h"
 
 namespace Tidewater {
 
@@ -101,8 +101,7 @@ void SpecialOfferPanelItem::ShowMadeUpPrice(const ProductData& price) {
 }
 
 void SpecialOfferPanelItem::OnPackCountChanged(int packsLeftCount, bool isForce) {
-    _packsLeftText->SetText(
-        Format(CommonLocalizationManager::GetTranslation("SpecialOffer_PacksLeft"), packsLeftCount));
+    _packsLeftText->SetText(Format(TranslateCount("SpecialOffer_PacksLeft", packsLeftCount), packsLeftCount));
     if (packsLeftCount >= 1 || isForce) {
         SetActive(packsLeftCount >= 1);
         return;

@@ -25,11 +25,17 @@ std::string Supported(const std::string& language) {
     return FilesOf(language).empty() ? kFallbackLanguage : language;
 }
 
-void LayOver(Table& table, const std::string& language) {
+using Keys = std::set<std::string, std::less<>>;
+
+// Also notes the count forms that the language gives, which English under it must not stand in for.
+void LayOver(Table& table, const std::string& language, Keys* forms = nullptr) {
     for (const std::string& file : FilesOf(language)) {
         try {
             const Json texts = Json::Parse(Resources::Read(file));
-            for (const auto& [key, text] : texts.Members()) table[key] = text.AsString();
+            for (const auto& [key, text] : texts.Members()) {
+                table[key] = text.AsString();
+                if (forms && key.find('#') != std::string::npos) forms->insert(key);
+            }
         } catch (const JsonError& error) {
             Log::Error("Cannot read " + file + ": " + error.what());
         }
@@ -39,16 +45,18 @@ void LayOver(Table& table, const std::string& language) {
 struct Catalogue {
     const Table& Texts() {
         if (!texts) {
-            LayOver(texts.emplace(), kFallbackLanguage);
-            if (language != kFallbackLanguage) LayOver(*texts, language);
+            forms.clear();
+            LayOver(texts.emplace(), kFallbackLanguage, language == kFallbackLanguage ? &forms : nullptr);
+            if (language != kFallbackLanguage) LayOver(*texts, language, &forms);
         }
         return *texts;
     }
 
     std::string language = Supported(Runtime::Options().language);
     std::optional<Table> texts;
+    Keys forms;
     Table parameters;
-    std::set<std::string, std::less<>> reportedMissing;
+    Keys reportedMissing;
     Signal<> onChanged;
 };
 
@@ -60,6 +68,27 @@ Catalogue& Current() {
 
 std::string Translate(std::string_view key) {
     return Translations::FillParameters(Translations::Raw(key));
+}
+
+std::string TranslateCount(std::string_view key, int64_t count) {
+    const std::string_view form = Translations::CountForm(Translations::Language(), count);
+    Catalogue& catalogue = Current();
+    catalogue.Texts();
+    if (const std::string formKey = std::string(key) + "#" + std::string(form);
+        !form.empty() && catalogue.forms.contains(formKey))
+        return Translate(formKey);
+    return Translate(key);
+}
+
+std::string_view Translations::CountForm(std::string_view language, int64_t count) {
+    const uint64_t n = count < 0 ? 0 - static_cast<uint64_t>(count) : static_cast<uint64_t>(count);
+    if (language == "ru") {
+        if (n % 10 == 1 && n % 100 != 11) return "one";
+        if (n % 10 >= 2 && n % 10 <= 4 && (n % 100 < 12 || n % 100 > 14)) return "few";
+        return {};
+    }
+    if (language == "fr") return n <= 1 ? "one" : "";
+    return n == 1 ? "one" : "";
 }
 
 bool Translations::Has(std::string_view key) {

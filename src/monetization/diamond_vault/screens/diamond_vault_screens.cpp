@@ -178,8 +178,8 @@ void DiamondVaultPopup::StartUp() {
         case DiamondVaultState::Max: threshold = 600; break;
     }
     const int tasksLeft = (threshold - _shownAmount) / kTaskDiamonds;
-    SetText("DescriptionTitle", Format(Translate(vault.IsFull() ? "DiamondVaultPopup_DescriptionFullTitle"
-                                                                : "DiamondVaultPopup_DescriptionTitle"),
+    SetText("DescriptionTitle", Format(vault.IsFull() ? Translate("DiamondVaultPopup_DescriptionFullTitle")
+                                                      : TranslateCount("DiamondVaultPopup_DescriptionTitle", tasksLeft),
                                        PlainAmount(Currency(tasksLeft))));
     SetText("Description", Translate(vault.IsFull()    ? "DiamondVaultPopup_DescriptionFull"
                                      : vault.IsEmpty() ? "DiamondVaultPopup_DescriptionEmpty"
