@@ -89,6 +89,10 @@ constexpr float kRibbonEndShare = 0.6f;
 // they read as running from rim to rim.
 constexpr float kLeastTagEnd = 32;
 
+// Of a button's height, what its words keep clear at each side: its ends are round, about a third of its height across,
+// and words that run into them read as pressed against the rim.
+constexpr float kLeastButtonEndShare = 0.25f;
+
 // Lines of one kind side by side, such as the rows of a list of benefits, are read as one style: shrunk to fit, one of
 // them stays within this share of the others' size.
 constexpr float kLeastSiblingShare = 0.9f;
@@ -286,6 +290,18 @@ void ExpectFinished(const Popup& popup) {
                 << path << " runs into the round ends of its tag with \"" << label->Text()
                 << "\": " << (text.min.x - band.min.x) / Canvas::ScaleFactor() << " and "
                 << (band.max.x - text.max.x) / Canvas::ScaleFactor() << " units from them";
+        }
+        // The words of a button keep off its round ends, shrunk or not.
+        if (const Button* button = label->GetNode().GetComponentInParent<Button>();
+            button && IsOneLineText(label->GetNode(), popup.GetNode())) {
+            const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
+            const Rect face = ScreenRect(button->GetNode());
+            const float end = kLeastButtonEndShare * face.Height();
+            EXPECT_TRUE(text.min.x >= face.min.x + end - 0.5f && text.max.x <= face.max.x - end + 0.5f)
+                << path << " runs into the round ends of its button with \"" << label->Text()
+                << "\": " << (text.min.x - face.min.x) / Canvas::ScaleFactor() << " and "
+                << (face.max.x - text.max.x) / Canvas::ScaleFactor() << " units from them, of "
+                << face.Height() / Canvas::ScaleFactor() << " high";
         }
         // A title on a ribbon reads at the one size of every window's title: where the ribbon, widened up to the close
         // button, is still too short for it, it is given a shorter wording, not shrunk.

@@ -33,7 +33,7 @@ constexpr float kKeyHideSeconds = 0.475f;
 constexpr const char* kKeyClip = "animation";
 // Where a reward's picture stands in its cell, from the middle, while the cell's right holds its claim button, tick or
 // lock.
-constexpr float kRewardBesideX = -70;
+constexpr float kRewardBesideX = -80;
 
 ConsoleOutDebugLogUtil& Logger() {
     static ConsoleOutDebugLogUtil logger("BattlePassRewardItem");
