@@ -110,16 +110,26 @@ TEST_F(FigureTest, BonesBlendBetweenClipsAndFollowTheNodesUnits) {
     EXPECT_NEAR(maya.LocalBounds().min.y, 0, 0.1f);
 }
 
-// The fall's figure carries the ladder, which its last clip fades out: the camera frames Grandpa on the ground, not the
-// ladder that is no longer drawn.
+// A part faded out takes no room: the taxi's puff of smoke, gone once it has stopped. The fall's figure carries the
+// ladder, which comes to lie beside Grandpa on the ground and stays drawn there.
 TEST_F(FigureTest, BoundsHoldOnlyThePartsThatAreDrawn) {
+    Figure& taxi = Make("Scenes/Taxi");
+    taxi.Play("Idle_Ride", true);
+    const std::optional<Rect> smoke = taxi.WorldBoundsOfPicture("Scenes/Taxi/Smoke");
+    ASSERT_TRUE(smoke);
+    EXPECT_TRUE(taxi.WorldBounds().Contains(smoke->min) && taxi.WorldBounds().Contains(smoke->max));
+    taxi.Play("Stop");
+    RunSeconds(1);
+    EXPECT_FALSE(taxi.WorldBoundsOfPicture("Scenes/Taxi/Smoke"));
     Figure& fall = Make("Scenes/Injury");
     fall.Play("injure");
     EXPECT_GT(fall.LocalBounds().Height(), 5);
-    fall.Play("idle_02", true);
-    RunSeconds(0.5);
-    EXPECT_LT(fall.LocalBounds().Height(), 2.5f);
-    EXPECT_GT(fall.LocalBounds().Height(), 0.5f);
+    fall.Queue("idle_02", true);
+    RunSeconds(4);
+    const std::optional<Rect> ladder = fall.WorldBoundsOfPicture("MetaScene/FixedDecors/Ladder");
+    ASSERT_TRUE(ladder);
+    EXPECT_GT(ladder->Width(), ladder->Height());
+    EXPECT_LT(fall.WorldBounds().Height(), 5);
 }
 
 TEST_F(FigureTest, SkinAndTintShowInThePicture) {

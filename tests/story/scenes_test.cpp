@@ -4,6 +4,7 @@
 #include "meta/decor/decor_item_base.h"
 #include "meta/decor/fixed_decors.h"
 #include "meta/scene/meta_scene_bridge.h"
+#include "meta/scene/world_controller.h"
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
 #include "platform/render/canvas.h"
@@ -401,6 +402,50 @@ TEST_F(Scenes, TheChatOverAPictureKeepsBelowTheWaistsOfItsPeople) {
         }
     }
     Game().language->SetLanguage("English");
+}
+
+// Grandpa's fall leaves the ladder lying beside him while the chat asks what he was doing up it: the garden's look-up
+// of what the chat speaks of finds it there, and the camera shows it whole, on every shape of screen.
+TEST_F(Scenes, TheFallenLadderLiesInTheShotWhileTheChatSpeaksOfIt) {
+    const auto& world = *Game().scene.GetComponentInChildren<WorldController>();
+    const std::string ladder = Game()
+                                   .scene.GetComponentInChildren<FixedDecorItem>()
+                                   ->GetNode()
+                                   .GetComponent<SpriteRenderer>()
+                                   ->GetSprite()
+                                   .Name();
+    const auto fallen = [this]() -> const Figure* {
+        for (const Figure* figure : Game().scene.GetComponentsInChildren<Figure>()) {
+            if (figure->GetNode().Name() == "Injury" && figure->GetNode().IsActiveInHierarchy()) return figure;
+        }
+        return nullptr;
+    };
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        const std::string at = Format("at {0}x{1}", screen.x, screen.y);
+        const CommandPtr run = Start("SteveInjure");
+        ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindVisible("Column") != nullptr; }, 20)) << at;
+        // The camera takes a second to get there.
+        driver.Wait(1.5);
+        const Figure* fall = fallen();
+        ASSERT_TRUE(fall) << at;
+        const std::optional<Rect> lying = fall->WorldBoundsOfPicture(ladder);
+        ASSERT_TRUE(lying) << "no ladder drawn " << at;
+        const std::optional<Rect> subject = world.FindSubject("Ladder");
+        ASSERT_TRUE(subject) << at;
+        EXPECT_EQ(subject->min, lying->min) << at;
+        EXPECT_EQ(subject->max, lying->max) << at;
+        const Rect view = Game().camera->Camera().WorldRect();
+        EXPECT_TRUE(view.Contains(lying->min) && view.Contains(lying->max)) << at;
+        driver.Tap("ChatSkipButton");
+        for (int second = 0; second < 10 && !run->IsComplete(); ++second) {
+            driver.Wait(1);
+            if (driver.FindVisible("ChatContinueButton")) driver.Tap("ChatContinueButton");
+        }
+        ASSERT_TRUE(run->IsComplete()) << at;
+        EXPECT_FALSE(fallen()) << at;
+        driver.Settle(5);
+    }
 }
 
 // The story opens on the road where the taxi stops: the camera cuts there, with no pass over the garden on the way.

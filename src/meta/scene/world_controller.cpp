@@ -7,6 +7,7 @@
 #include "meta/decor/fixed_decors.h"
 #include "meta/scene/garden_controller.h"
 #include "platform/animation/animator.h"
+#include "platform/animation/figure.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
 #include "story/characters/character_movement_manager.h"
@@ -79,7 +80,14 @@ std::optional<Rect> WorldController::FindSubject(const std::string& name) const 
     }
     for (const FixedDecorItem* fixed : Require("FixedDecors").GetComponentsInChildren<FixedDecorItem>()) {
         const auto* renderer = fixed->GetNode().GetComponent<SpriteRenderer>();
-        if (renderer && renderer->GetSprite().Name().ends_with("/" + name)) return drawn(fixed->GetNode());
+        if (!renderer || !renderer->GetSprite().Name().ends_with("/" + name)) continue;
+        if (fixed->GetNode().IsActiveInHierarchy()) return drawn(fixed->GetNode());
+        // Put away, it may be a prop of a scene's figure that is drawn meanwhile: the ladder that has fallen.
+        for (const Figure* figure : Require("Animations").GetComponentsInChildren<Figure>()) {
+            if (!figure->GetNode().IsActiveInHierarchy()) continue;
+            if (const auto prop = figure->WorldBoundsOfPicture(renderer->GetSprite().Name())) return prop;
+        }
+        return drawn(fixed->GetNode());
     }
     const Node* piece = Require("Scenery").Find(name);
     return piece ? drawn(*piece) : std::nullopt;

@@ -203,4 +203,17 @@ Rect Figure::LocalBounds() const {
     return bounds.value_or(Rect{});
 }
 
+std::optional<Rect> Figure::WorldBoundsOfPicture(std::string_view spriteName) const {
+    if (!_data) return std::nullopt;
+    const std::vector<PartPose> pose = Pose(UnitsPerPixel());
+    std::optional<Rect> bounds;
+    for (int index : _data->DrawOrder()) {
+        const FigurePicture& picture = _data->Picture(_skin, pose[index].sprite);
+        if (!picture.sprite || pose[index].alpha <= 0 || picture.sprite.Name() != spriteName) continue;
+        const Rect rect = GetNode().LocalToWorld().Apply(pose[index].toFigure.Apply(picture.rect));
+        bounds = bounds ? Rect{glm::min(bounds->min, rect.min), glm::max(bounds->max, rect.max)} : rect;
+    }
+    return bounds;
+}
+
 }  // namespace Platform

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "platform/render/drawable.h"
 #include "platform/runtime/signal.h"
@@ -62,6 +63,9 @@ public:
 
     void Paint(Painter& painter) override;
     Rect LocalBounds() const override;
+    // In the world, of the parts drawn now with the sprite of that name: a prop that the figure carries. None when
+    // no such part is drawn.
+    std::optional<Rect> WorldBoundsOfPicture(std::string_view spriteName) const;
 
 private:
     struct Entry {

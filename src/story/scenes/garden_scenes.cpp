@@ -163,7 +163,7 @@ class ZezezCoffeeAnimationItem final : public GardenAnimationItem {
     }
 };
 
-// Grandpa falls off the ladder, which is then gone for good.
+// Grandpa falls off the ladder, which lies beside him while they speak of it and is then gone for good.
 class SteveInjuredAnimationItem final : public GardenAnimationItem {
     static constexpr const char* kLadderId = "1";
 
