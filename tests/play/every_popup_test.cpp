@@ -136,6 +136,33 @@ constexpr float kRoundCornerShare = 0.15f;
 // Of a reward's picture, how much its count may cover: the corner or the rim under it.
 constexpr float kMostCountShare = 0.12f;
 
+// The picture that a reward's count counts: the one that it is set on, or, where the two are laid side by side on a
+// card, the largest that it is drawn over.
+const Image* PictureOfCount(const Node& count) {
+    const auto isPicture = [](const Image* image) {
+        return image && image->IsActiveAndEnabled() && image->GetSprite() &&
+               !image->GetSprite().Name().starts_with("UI/") && !IsMark(*image);
+    };
+    const Node* holder = count.Parent();
+    const Image* own = holder ? holder->GetComponent<Image>() : nullptr;
+    if (isPicture(own)) return own;
+    if (!own || !own->IsActiveAndEnabled() || !own->GetSprite() || !own->GetSprite().Name().starts_with("UI/Card"))
+        return nullptr;
+    const Rect pill = ScreenRect(count);
+    const Image* largest = nullptr;
+    float largestArea = 0;
+    for (const Image* image : holder->GetComponentsInChildren<Image>()) {
+        if (!isPicture(image) || image->GetNode().IsInside(count)) continue;
+        const Rect covered = ScreenRect(image->GetNode()).Intersection(pill);
+        const float area = covered.Width() > 0 && covered.Height() > 0 ? covered.Width() * covered.Height() : 0;
+        if (area > largestArea) {
+            largest = image;
+            largestArea = area;
+        }
+    }
+    return largest;
+}
+
 // How tall a band across a window may stand bare between two things it shows, in canvas units: about two lines.
 constexpr float kMostBareBand = 100;
 
@@ -547,11 +574,10 @@ void ExpectFinished(const Popup& popup) {
     // A reward's count stands on its picture's corner or under it: over more of the picture, it hides what it counts.
     for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {
         const Node& count = pill->GetNode();
-        const Image* picture = count.Parent() ? count.Parent()->GetComponent<Image>() : nullptr;
-        if (count.Name() != "Count" || !pill->IsActiveAndEnabled() || !picture || !picture->IsActiveAndEnabled() ||
-            !picture->GetSprite() || picture->GetSprite().Name().starts_with("UI/"))
-            continue;
-        const Rect drawn = ScreenRect(count.Parent() ? *count.Parent() : count);
+        if (count.Name() != "Count" || !pill->IsActiveAndEnabled()) continue;
+        const Image* picture = PictureOfCount(count);
+        if (!picture) continue;
+        const Rect drawn = ScreenRect(picture->GetNode());
         const Rect covered = drawn.Intersection(ScreenRect(count));
         const float share = covered.Width() > 0 && covered.Height() > 0
                                 ? covered.Width() * covered.Height() / (drawn.Width() * drawn.Height())
