@@ -483,6 +483,24 @@ void ExpectFinished(const Popup& popup) {
             << rect.max.y << " over the rim of " << holder->Path() << " from " << edges.min.x << ", " << edges.min.y
             << " to " << edges.max.x << ", " << edges.max.y;
     }
+    // A tag on a card's corner, such as a pack's discount, keeps within the card's sides, over its top edge or not:
+    // past a side it reads as slipped off the card, and beside a window's rim it runs out over it.
+    for (const Image* tag : popup.GetNode().GetComponentsInChildren<Image>()) {
+        if (!tag->IsActiveAndEnabled() || !tag->GetSprite() || !tag->GetSprite().Name().starts_with("UI/Tag")) continue;
+        const Node* card = tag->GetNode().Parent();
+        for (; card && card != &popup.GetNode(); card = card->Parent()) {
+            const Image* image = card->GetComponent<Image>();
+            if (image && image->IsActiveAndEnabled() && image->GetSprite() &&
+                image->GetSprite().Name().starts_with("UI/Card"))
+                break;
+        }
+        if (!card || card == &popup.GetNode()) continue;
+        const Rect rect = ScreenRect(tag->GetNode());
+        const Rect edges = ScreenRect(*card);
+        EXPECT_TRUE(rect.min.x >= edges.min.x - 0.5f && rect.max.x <= edges.max.x + 0.5f)
+            << tag->GetNode().Path() << " spans " << rect.min.x << " to " << rect.max.x << " on a card from "
+            << edges.min.x << " to " << edges.max.x;
+    }
     // What a button carries, an icon or a price's coin, sits within its rims: one that fills the button from top to
     // bottom or juts past it reads as drawn over the button rather than on it.
     for (const Button* button : popup.GetNode().GetComponentsInChildren<Button>()) {
