@@ -200,6 +200,14 @@ TEST_F(Text, ANoBreakHyphenHoldsAWordTogether) {
         EXPECT_EQ(LinesOf(label), lines);
         EXPECT_FALSE(label.SplitsWord());
     }
+    // One a little longer than its line is shrunk to keep it whole, by no more than a fifth.
+    label.SetText("Premium\u2011Preise");
+    for (const auto& [share, lines] : {std::pair{0.9f, 1}, {0.7f, 2}}) {
+        label.GetNode().SetSize({label.PreferredSize().x * share, 1000});
+        EXPECT_EQ(label.LineCount(), lines) << share;
+        EXPECT_GE(label.ShownFontSize(), 0.8f * label.FontSize() - 0.01f) << share;
+        EXPECT_TRUE(label.Fits()) << share;
+    }
 }
 
 // An inline picture labels the amount after it: where the line is full after the picture, both go on to the next one.

@@ -1,5 +1,7 @@
 #include "platform/text/text_layout.h"
 
+#include <optional>
+
 #include "platform/runtime/runtime.h"
 #include "platform/text/font.h"
 
@@ -14,6 +16,9 @@ constexpr float kSpareHeight = 0.25f;
 constexpr float kSpriteHeight = 1.2f;
 constexpr float kTolerance = 0.5f;
 constexpr float kShrinkStep = 0.95f;
+// Of the size a text first fits at, how far it shrinks further to keep a hyphened word on one line: as far as a
+// button's words may shrink, so that it still reads in the style of its neighbours.
+constexpr float kLeastHoldingShare = 0.8f;
 constexpr char32_t kNoBreakHyphen = U'\u2011';
 
 bool IsBlankCode(char32_t code) {
@@ -121,6 +126,7 @@ Lines BreakLines(const std::vector<TextCharacter>& text, const std::vector<Place
         const Lines paragraph = BalanceParagraph(text, placed, begin, width);
         lines.ends.insert(lines.ends.end(), paragraph.ends.begin(), paragraph.ends.end());
         lines.splitsWord |= paragraph.splitsWord;
+        lines.heldBreaks += paragraph.heldBreaks;
     }
     return lines;
 }
@@ -139,6 +145,7 @@ TextLayout LayOutText(const std::vector<TextCharacter>& text, const TextStyle& s
     TextLayout layout{.characters = Measure(text, style, fontSize), .fontSize = fontSize};
     const Lines lines = BreakLines(text, layout.characters, style.wrap ? width : 0);
     layout.splitsWord = lines.splitsWord;
+    layout.heldBreaks = lines.heldBreaks;
     float top = 0;
     size_t begin = 0;
     for (const size_t end : lines.ends) {
@@ -163,9 +170,15 @@ TextLayout LayOutText(const std::vector<TextCharacter>& text, const TextStyle& s
 }
 
 TextLayout FitText(const std::vector<TextCharacter>& text, const TextStyle& style, Vec2 box) {
+    std::optional<TextLayout> held;  // The first that fits, with a hyphened word broken.
     for (float size = style.size;; size = std::max(style.minSize, size * kShrinkStep)) {
         TextLayout layout = LayOutText(text, style, size, box.x);
-        if (size <= std::max(style.minSize, 1.f) || (layout.FitsIn(box) && !layout.splitsWord)) return layout;
+        const bool fits = layout.FitsIn(box) && !layout.splitsWord;
+        if (fits && layout.heldBreaks == 0) return layout;
+        if (fits && !held) held = std::move(layout);
+        const bool isLeast = size <= std::max(style.minSize, 1.f);
+        if (held && (isLeast || size * kShrinkStep < held->fontSize * kLeastHoldingShare)) return std::move(*held);
+        if (isLeast) return layout;
     }
 }
 

@@ -22,6 +22,7 @@ struct TextLayout {
     float fontSize = 0;
     int lineCount = 0;
     bool splitsWord = false;
+    int heldBreaks = 0;  // Words broken at a no-break hyphen, being longer than the line.
 
     // A side of zero sets no limit.
     bool FitsIn(Vec2 box) const;
@@ -29,7 +30,8 @@ struct TextLayout {
 
 // At one font size. A width of zero leaves the lines unbroken.
 TextLayout LayOutText(const std::vector<TextCharacter>& text, const TextStyle& style, float fontSize, float width);
-// At the largest size, down to the style's least, at which it fits the box with its words whole.
+// At the largest size, down to the style's least, at which it fits the box with its words whole. A word held together
+// by a no-break hyphen that is longer than the line is kept whole at up to a fifth less, before it breaks there.
 TextLayout FitText(const std::vector<TextCharacter>& text, const TextStyle& style, Vec2 box);
 
 }  // namespace Platform
