@@ -130,6 +130,38 @@ TEST_F(Texts, EveryDiaryPageFitsItsPageInEveryLanguage) {
     }
 }
 
+// What the adviser says of a look stands in a bubble beside her over the chooser: two lines at most, or the bubble
+// climbs over the garden the look is chosen for.
+TEST_F(Texts, EveryLooksRemarkTakesAtMostTwoLinesInEveryLanguage) {
+    static const std::regex kRemark(R"(Decors/.+_Text|DecorPopup/ChooseText)");
+    constexpr int kMostLines = 2;
+    for (const std::string& language : Split("en pt fr es ru de", ' ')) {
+        Node& canvas = Node::Create("Canvas");
+        canvas.AddComponent<Canvas>();
+        canvas.SetActive(false);
+        for (const char* chooser : {"Popups/ChangeDecorVariationPopup", "Popups/DecorVariationSelectionPopup"}) {
+            Node& popup = Instantiate(chooser, &canvas);
+            RebuildLayout(popup);
+            const auto labels = popup.GetComponentsInChildren<Label>();
+            const auto remark =
+                std::ranges::find(labels, "SuggestionText", [](const Label* label) { return label->GetNode().Name(); });
+            ASSERT_NE(remark, labels.end()) << chooser;
+            Label& label = **remark;
+            int remarks = 0;
+            for (const auto& [key, text] : TableOf(language)) {
+                if (!std::regex_match(key, kRemark)) continue;
+                ++remarks;
+                label.SetText(text);
+                EXPECT_LE(label.LineCount(), kMostLines) << language << ' ' << key << " takes " << label.LineCount()
+                                                         << " lines in " << chooser << ": \"" << text << '"';
+            }
+            EXPECT_GT(remarks, 50) << language;
+        }
+        canvas.Destroy();
+        RunFrames();
+    }
+}
+
 TEST_F(Texts, EveryCharacterIsOneTheTypefacesDraw) {
     std::array<Font, 3> fonts{Font(FontWeight::Regular), Font(FontWeight::Bold), Font(FontWeight::Black)};
     for (const std::string& language : Split("en pt fr es ru de", ' ')) {
