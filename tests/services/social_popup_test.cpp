@@ -2,6 +2,7 @@
 #include "platform/device/device.h"
 #include "platform/hosted/cloud_database.h"
 #include "platform/hosted/share_sheet.h"
+#include "platform/render/canvas.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "services/attribution/apps_flyer_manager.h"
@@ -54,6 +55,10 @@ TEST_F(SocialPopup, TheReferralsTabShowsAFilledSlotAndFivePercentForEachFriend) 
               "Every friend who joins the game through your invite link adds +5% to your bonus.");
     EXPECT_EQ(Text("Bonus/PercentText"), "+0%");
     EXPECT_EQ(FilledSlots(popup), 0);
+    // Its one tab is nothing to choose from: no strip of tabs stands over it, and its panel reaches up to the ribbon.
+    EXPECT_FALSE(driver.FindVisible("ReferralsTabButton"));
+    const Node& content = popup.GetNode().Require("Frame/Content");
+    EXPECT_NEAR(ScreenRect(popup.GetNode().Require("ReferralsTab")).max.y, ScreenRect(content).max.y, 1);
     // The tab's icon grows into its active place.
     const Node& icon = popup.GetNode().Require("ReferralsTabButton/Icon");
     EXPECT_FLOAT_EQ(icon.LocalScale().x, SocialTabButton::kActiveIconScale);

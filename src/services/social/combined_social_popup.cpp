@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/localization/localization.h"
+#include "hud/widgets/short_form.h"
 #include "platform/render/image.h"
 #include "platform/runtime/format.h"
 #include "platform/scene/properties.h"
@@ -171,6 +172,10 @@ void CombinedSocialPopup::StartUp() {
     for (SocialTab* tab : _socialTabs) tab->GetNode().SetActive(false);
     for (SocialTabButton* button : _socialTabButtons)
         button->Init(Data().SoundManager, Bind([this](SocialTabType type) { ChangeTab(type); }));
+    // A strip of one tab offers nothing to choose: the window then shows its one tab alone, up to the ribbon.
+    const bool isTabbed = Data().SocialTabsData.size() > 1;
+    Require("Tabs").SetActive(isTabbed);
+    Require<ShortForm>("Frame").SetShort(!isTabbed);
     _currentTabType.reset();
     ChangeTab(Data().CurrentSocialTabType);
 }
