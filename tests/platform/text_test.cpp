@@ -210,6 +210,23 @@ TEST_F(Text, ANoBreakHyphenHoldsAWordTogether) {
     }
 }
 
+// A long word may break at a soft hyphen, which shows as a hyphen only at the end of the line it breaks.
+TEST_F(Text, ASoftHyphenShowsOnlyWhereTheWordBreaks) {
+    label.SetText("Schraubendreher");
+    const float whole = label.PreferredSize().x;
+    label.SetText("Schrauben\u00addreher");
+    EXPECT_FLOAT_EQ(label.PreferredSize().x, whole);
+    label.GetNode().SetSize({whole + 1, 1000});
+    EXPECT_EQ(label.LineCount(), 1);
+    EXPECT_FLOAT_EQ(label.CharacterRect(9).Width(), 0);
+    label.GetNode().SetSize({whole * 0.7f, 1000});
+    EXPECT_EQ(label.LineCount(), 2);
+    EXPECT_GT(label.CharacterRect(9).Width(), 0) << "the hyphen is drawn where the line breaks";
+    EXPECT_FALSE(label.SplitsWord());
+    EXPECT_TRUE(label.Fits());
+    EXPECT_FLOAT_EQ(label.ShownFontSize(), label.FontSize());
+}
+
 // An inline picture labels the amount after it: where the line is full after the picture, both go on to the next one.
 TEST_F(Text, APictureKeepsToTheWordAfterIt) {
     for (const char* line :

@@ -97,6 +97,17 @@ constexpr float kLeastButtonEndShare = 0.25f;
 // them stays within this share of the others' size.
 constexpr float kLeastSiblingShare = 0.9f;
 
+// The card that the node is drawn on the face of, if any: the nearest holder drawn as a card.
+const Image* CardFaceOf(const Node& node, const Node& popup) {
+    for (const Node* at = node.Parent(); at && at != &popup; at = at->Parent()) {
+        const Image* image = at->GetComponent<Image>();
+        if (image && image->IsActiveAndEnabled() && image->GetSprite() &&
+            image->GetSprite().Name().starts_with("UI/Card"))
+            return image;
+    }
+    return nullptr;
+}
+
 // Whether the image is a tag, a badge, a padlock or a reward's count: a mark set on the corner of what it marks.
 bool IsMark(const Image& image) {
     if (!image.IsActiveAndEnabled() || !image.GetSprite()) return false;
@@ -343,6 +354,16 @@ void ExpectFinished(const Popup& popup) {
             EXPECT_TRUE(text.min.x > edges.min.x - 1 && text.max.x < edges.max.x + 1 && text.min.y > edges.min.y - 1 &&
                         text.max.y < edges.max.y + 1)
                 << path << " runs over the edge of " << card->Name() << " with \"" << label->Text() << '"';
+        }
+        // And words on a card's face, such as a sold thing's name, keep within its rim at the sides.
+        if (const Image* face = CardFaceOf(label->GetNode(), popup.GetNode())) {
+            const Rect text = WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds());
+            const Rect edges = ScreenRect(face->GetNode());
+            const float rim = kLeastRimClearance * Canvas::ScaleFactor();
+            EXPECT_TRUE(text.min.x >= edges.min.x + rim - 0.5f && text.max.x <= edges.max.x - rim + 0.5f)
+                << path << " runs onto the rim of " << face->GetNode().Name() << " with \"" << label->Text()
+                << "\": " << (text.min.x - edges.min.x) / Canvas::ScaleFactor() << " and "
+                << (edges.max.x - text.max.x) / Canvas::ScaleFactor() << " units from its sides";
         }
         EXPECT_GE(label->FontSize(), kLeastShrunkSize) << path << " is designed at " << label->FontSize();
         const float shown = label->ShownFontSize() * label->GetNode().WorldScale().y / Canvas::ScaleFactor();

@@ -15,9 +15,10 @@ constexpr std::array kFontFiles{"Lato-Regular.ttf", "Lato-Bold.ttf", "Lato-Black
 constexpr int kMeasuringSize = 1000;
 
 // Characters that differ from another only in how lines break at them, drawn as that one: the typefaces have no
-// no-break hyphen of their own, which keeps the two halves of a word such as "премиум-пропуск" on one line.
+// no-break hyphen of their own, which keeps the two halves of a word such as "премиум-пропуск" on one line, and a soft
+// hyphen, where a long word may break, is the hyphen at the end of the line it breaks.
 char32_t DrawnAs(char32_t character) {
-    return character == U'\u2011' ? U'-' : character;
+    return character == U'\u2011' || character == U'\u00ad' ? U'-' : character;
 }
 
 struct FontSystem {

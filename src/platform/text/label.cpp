@@ -172,7 +172,7 @@ void Label::Paint(Painter& painter) {
             if (character.code == kSpriteCharacter) {
                 const Rect rect{place.Cell().min + origin, place.Cell().max + origin};
                 if (!outlines) painter.Draw(character.sprite, rect, Color::White().WithAlpha(color.a));
-            } else if (character.code > ' ') {
+            } else if (character.code > ' ' && (character.code != U'\u00ad' || place.advance > 0)) {
                 painter.DrawGlyph(place.weight, character.code, place.size,
                                   outlines ? _style.outline * place.size / _style.size : 0, origin + place.pen,
                                   outlines ? _style.outlineColor * Color::White().WithAlpha(color.a) : color);

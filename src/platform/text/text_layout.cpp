@@ -20,6 +20,7 @@ constexpr float kShrinkStep = 0.95f;
 // button's words may shrink, so that it still reads in the style of its neighbours.
 constexpr float kLeastHoldingShare = 0.8f;
 constexpr char32_t kNoBreakHyphen = U'\u2011';
+constexpr char32_t kSoftHyphen = U'\u00ad';
 
 bool IsBlankCode(char32_t code) {
     return code == ' ' || code == '\t' || code == '\n' || code == '\r';
@@ -38,6 +39,8 @@ std::vector<PlacedCharacter> Measure(const std::vector<TextCharacter>& text, con
             ems = kSpriteHeight * character.sprite.Size().x / character.sprite.Size().y;
         } else if (character.code == '\t') {
             ems = 1;
+        } else if (character.code == kSoftHyphen) {
+            ems = 0;  // Unless a line ends at it.
         } else if (character.code >= ' ' && character.code != kSpriteCharacter) {
             Font& font = fonts.Get(weight);
             ems = font.Advance(character.code) +
@@ -50,11 +53,16 @@ std::vector<PlacedCharacter> Measure(const std::vector<TextCharacter>& text, con
     return placed;
 }
 
+// What a soft hyphen takes at the end of a line, where it is drawn.
+float HyphenAdvance(const PlacedCharacter& character) {
+    return Runtime::Get<FontLibrary>().Get(character.weight).Advance('-') * character.size;
+}
+
 // Where the line that starts at `begin` ends. The last line takes the place after the text too. A line breaks after a
-// blank or a hyphen inside a word; a no-break space (French puts one before ! ? : ;) holds its neighbours together, and
-// so does the blank after an inline picture, which labels the word after it (a coin and its amount). A no-break hyphen
-// holds the halves of a word together too, unless the word is longer than the line: then it breaks there, rather than
-// between two letters.
+// blank, a hyphen inside a word or a soft hyphen (where it shows); a no-break space (French puts one before ! ? : ;)
+// holds its neighbours together, and so does the blank after an inline picture, which labels the word after it (a coin
+// and its amount). A no-break hyphen holds the halves of a word together too, unless the word is longer than the line:
+// then it breaks there, rather than between two letters.
 size_t FindLineEnd(const std::vector<TextCharacter>& text, const std::vector<PlacedCharacter>& placed, size_t begin,
                    float width, bool& splitsWord, int& heldBreaks) {
     size_t lastBreak = begin;
@@ -73,7 +81,8 @@ size_t FindLineEnd(const std::vector<TextCharacter>& text, const std::vector<Pla
             return lastBreak == begin ? i : lastBreak;
         }
         const bool isAfterPicture = i > begin && text[i - 1].code == kSpriteCharacter;
-        if ((IsBlankCode(code) && !isAfterPicture) || (code == '-' && i > begin && !IsBlankCode(text[i - 1].code)))
+        if ((IsBlankCode(code) && !isAfterPicture) || (code == '-' && i > begin && !IsBlankCode(text[i - 1].code)) ||
+            (code == kSoftHyphen && i > begin && (width <= 0 || x + HyphenAdvance(placed[i]) <= width + kTolerance)))
             lastBreak = i + 1;
         if (code == kNoBreakHyphen) lastHeldHyphen = i + 1;
     }
@@ -150,6 +159,8 @@ TextLayout LayOutText(const std::vector<TextCharacter>& text, const TextStyle& s
     size_t begin = 0;
     for (const size_t end : lines.ends) {
         float x = 0, inkWidth = 0, tallest = 0;
+        if (end >= 1 && end <= text.size() && text[end - 1].code == kSoftHyphen)
+            layout.characters[end - 1].advance = HyphenAdvance(layout.characters[end - 1]);
         for (size_t i = begin; i < end; ++i) {
             PlacedCharacter& character = layout.characters[i];
             character.pen.x = x;
