@@ -169,6 +169,27 @@ TEST_F(DiamondVault, ItsLessonKeepsClearOfTheCountTheBarAndThePrice) {
     }
 }
 
+// The count of tasks to the next step is written in its language's form for that count: "1 task", not "1 tasks".
+TEST_F(DiamondVault, CountsTheTasksToTheNextStepInTheFormOfTheirNumber) {
+    Begin();
+    StarterPack().OnOfferStart();
+    StarterPack().OnStarterPackBought(1);
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown(); }, 10));
+    driver.Wait(1);
+    const auto title = [&] {
+        const Node* node = driver.FindVisible("DiamondVaultPopup/Frame/Content/DescriptionTitle");
+        return node ? node->Require<Label>().Text() : std::string();
+    };
+    EXPECT_EQ(title(), "Next step in 5 tasks");
+    Game().popups->CloseAllActivePopups();
+    driver.Wait(1);
+    Game().diamondVaultData->TryIncreaseDiamonds(4 * DiamondVaultDataManager::kTaskDiamonds);
+    Vault().TryShowPopup();
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown(); }, 10));
+    driver.Wait(1);
+    EXPECT_EQ(title(), "Next step in 1 task");
+}
+
 TEST_F(DiamondVault, APurchasePaysWhatThePopupShowedAndEmptiesTheVault) {
     Begin();
     StarterPack().OnOfferStart();
