@@ -46,8 +46,10 @@
 #include "tasks/todo/to_do_list_hud_panel.h"
 #include "tasks/todo/to_do_list_items.h"
 #include "tasks/todo/todo_list_data_manager.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/scrolling/scroll_fade.h"
 
 namespace Tidewater {
 
@@ -1243,6 +1245,74 @@ TEST_P(BoardWithThePassAndMore, EveryButtonStandsClearAndTheBoardKeepsItsWidth) 
 constexpr std::array kBesideThePass = {"Plain", "Short", "Both"};
 INSTANTIATE_TEST_SUITE_P(Features, BoardWithThePassAndMore, testing::Values(0, 1, 2),
                          [](const auto& info) { return std::string(kBesideThePass[info.param]); });
+
+// Beside many buttons the strip has no room for a card of three things: a ready one at its front is brought into view
+// with its button, and where the strip runs on past its end it fades out there rather than stopping at a hard edge.
+class ReadyCardBesideLiveFeatures : public BoardWithLiveFeatures, public testing::WithParamInterface<int> {
+protected:
+    ReadyCardBesideLiveFeatures() { running = {.plain = GetParam() == 1, .shortEvent = false, .pass = true}; }
+};
+
+TEST_P(ReadyCardBesideLiveFeatures, ItsButtonIsSeenAndTheStripFadesAtItsEnd) {
+    // The first main task of three things, made ready by its things on the board.
+    const ToDoListTaskData* task = nullptr;
+    for (const ToDoListTaskData* available : Game().todoList->AvailableTasks().Value()) {
+        if (!available->IsNotBelongDay && available->TaskItemsData.ElementItems.size() == 3) {
+            task = available;
+            break;
+        }
+    }
+    ASSERT_TRUE(task) << "no task of three things is open";
+    MergeableStorableDataList units{Unit(0, GardeningToolbox, 3)};
+    for (const ElementItemCountingServerData& thing : task->TaskItemsData.ElementItems) {
+        for (int i = 0; i < thing.UnitCount; ++i)
+            units.push_back(Unit(static_cast<int>(units.size()), thing.UnitType, thing.UnitLevel()));
+    }
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        Open(units);
+        for (int i = 0; i < 3; ++i) {
+            driver.Wait(1);
+            Game().popups->CloseAllActivePopups();
+        }
+        SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        const ToDoListHudPanel& strip = Board().worldHud.TodoListPanel();
+        const ToDoListBaseItem* card = nullptr;
+        for (const ToDoListBaseItem* item : strip.ToDoListBaseItems()) {
+            if (item->Task().ID == task->ID) card = item;
+        }
+        ASSERT_TRUE(card && card->IsCompleteStateActive().Value()) << "task " << task->ID << " is not ready";
+        const Node& view = strip.Require("Viewport");
+        const Rect shown = ScreenRect(view).Intersection({{0, 0}, Vec2(screen)});
+        const bool isCut = ScreenRect(card->GetNode()).Width() > shown.Width();
+        if (screen == Vec2i(1080, 1920)) EXPECT_TRUE(isCut) << "the card stands whole: nothing to bring into view";
+        // Its button whole in the strip, clear of a fade at either end.
+        const ScrollFade& fade = view.Require<ScrollFade>();
+        Rect clear = shown;
+        if (fade.StartBand().Alpha() > 0) clear.min.x = ScreenRect(fade.StartBand().GetNode()).max.x;
+        if (fade.EndBand().Alpha() > 0) clear.max.x = ScreenRect(fade.EndBand().GetNode()).min.x;
+        const Node& button = card->InteractionButton().GetNode().IsActiveInHierarchy()
+                                 ? card->InteractionButton().GetNode()
+                                 : card->GetNode().Require("DoItButton");
+        ASSERT_TRUE(button.IsActiveInHierarchy());
+        const Rect box = ScreenRect(button);
+        EXPECT_TRUE(box.min.x >= clear.min.x - 0.5f && box.max.x <= clear.max.x + 0.5f)
+            << "the ready card's button is not in view: " << box.min.x << ".." << box.max.x << " of " << clear.min.x
+            << ".." << clear.max.x;
+        // What runs on past an end of the strip fades out there.
+        const auto [before, after] = fade.Beyond();
+        EXPECT_EQ(fade.StartBand().Alpha() > 0, before > 0.5f);
+        EXPECT_EQ(fade.EndBand().Alpha() > 0, after > 0.5f);
+        if (isCut) EXPECT_GT(before + after, 0.5f);
+        if (const char* folder = std::getenv("POPUP_PICTURES"))
+            driver.Shot(Format("{0}/ReadyCard-{1}-{2}x{3}.png", folder, GetParam(), screen.x, screen.y));
+        Leave();
+    }
+}
+
+// Beside the pass alone, whose pill stands in the row, and beside the pass and the plain event, stacked there.
+INSTANTIATE_TEST_SUITE_P(Features, ReadyCardBesideLiveFeatures, testing::Values(0, 1),
+                         [](const auto& info) { return std::string(info.param == 0 ? "Pass" : "PassAndPlain"); });
 
 // A season may begin while the player is on the board, as when its task is claimed there: its story shows its
 // showcase and its chat over the board, and asks nobody of the garden to walk.

@@ -2,7 +2,9 @@
 
 #include "core/commands/flow.h"
 #include "platform/tween/tweens.h"
+#include "platform/widgets/layout.h"
 #include "tasks/todo/todo_list_manager.h"
+#include "ui/scrolling/scroll_fade.h"
 
 namespace Tidewater {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr float kPauseBeforeRemoval = 1;
 constexpr float kPauseAfterRemoval = 0.2f;
 constexpr float kRewindSeconds = 0.3f;
+// Between a ready card brought into view and the strip's end, which fades beyond it.
+constexpr float kReadyCardClearance = 8;
 
 }  // namespace
 
@@ -32,9 +36,9 @@ void ToDoListHudPanel::Init(const ToDoItemServices& services, std::string target
     _targetTaskID = std::move(targetTaskID);
     SetActive(TodoList().IsToDoListAvailable());
     if (!IsActiveSelf()) return;
-    // The strip scrolls sideways: back to its start.
+    // The strip scrolls sideways: back to where it rests.
     Node& content = *_tasksContent->Parent();
-    content.SetAnchoredPosition(Vec2(0, content.AnchoredPosition().y));
+    content.SetAnchoredPosition(Vec2(RestPosition(), content.AnchoredPosition().y));
     if (std::exchange(_isInitialized, true)) return;
 
     StartFlow(Consecutive(
@@ -135,7 +139,18 @@ CommandPtr ToDoListHudPanel::SortItems(bool isForce) {
                 sorted.push_back(item);
         }
     }
-    if (sorted.empty() || (sorted.size() == 1 && IsFirstShown(*sorted.front()))) return Action();
+    const float seconds = isForce ? 0 : kRewindSeconds;
+    const auto rewind = [this, seconds] {
+        return Lazy(Bind([this, seconds] {
+            Node& content = *_tasksContent->Parent();
+            const Vec2 rest(RestPosition(), content.AnchoredPosition().y);
+            if (rest == Vec2(content.AnchoredPosition())) return Action();
+            return Tween(Tweens::AnchoredMove(content, rest, seconds).SetEase(Ease::Linear), 0, "SortItems");
+        }));
+    };
+    // A card that has just become ready at the front is brought into view as a sorted one is.
+    if (sorted.empty()) return Action();
+    if (sorted.size() == 1 && IsFirstShown(*sorted.front())) return rewind();
 
     return Consecutive({
         ChangeItemsContainer(),
@@ -143,10 +158,26 @@ CommandPtr ToDoListHudPanel::SortItems(bool isForce) {
             for (ToDoListBaseItem* item : sorted) item->GetNode().SetAsFirstSibling();
         })),
         _items.GetReturnToCenterCommand(isForce),
-        Tween(
-            Tweens::AnchoredMove(*_tasksContent->Parent(), Vec2(0), isForce ? 0 : kRewindSeconds).SetEase(Ease::Linear),
-            0, "SortItems"),
+        rewind(),
     });
+}
+
+float ToDoListHudPanel::RestPosition() const {
+    Node& content = *_tasksContent->Parent();
+    const Node& view = *content.Parent();
+    const auto first = std::ranges::find_if(_tasksContent->Children(), &Node::IsActiveSelf);
+    if (first == _tasksContent->Children().end()) return 0;
+    const auto* card = (*first)->GetComponent<ToDoListBaseItem>();
+    if (!card || !card->IsInitialized() || !card->IsCompleteStateActive().Value()) return 0;
+    RebuildLayout(content);
+    // In the view's units, as the content stands at its start.
+    const Affine toView = view.LocalToWorld().Inverse();
+    const float offset = content.AnchoredPosition().x;
+    const float cardEnd = toView.Apply(card->GetNode().WorldRect()).max.x - offset;
+    const auto* fade = view.GetComponent<ScrollFade>();
+    const float end = view.LocalRect().max.x - kReadyCardClearance - (fade ? fade->Length() : 0);
+    const float mostScrolled = std::min(0.f, view.LocalRect().Width() - content.LocalRect().Width());
+    return std::clamp(end - cardEnd, mostScrolled, 0.f);
 }
 
 CommandPtr ToDoListHudPanel::ChangeItemsContainer() {

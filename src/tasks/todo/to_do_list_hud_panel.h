@@ -29,6 +29,9 @@ private:
     CommandPtr SortItems(bool isForce);
     CommandPtr ChangeItemsContainer();
     bool IsFirstShown(const ToDoListBaseItem& item) const;
+    // Where the strip rests: at its start, unless the first card is ready and runs past the strip's end, as it does
+    // beside many buttons; then as far on as brings the card's button into view, clear of the fade at the end.
+    float RestPosition() const;
 
     Node* _tasksContent = nullptr;
     ToDoItemList _items;

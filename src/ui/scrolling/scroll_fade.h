@@ -19,6 +19,8 @@ public:
     const Image& EndBand() const { return *_end; }
     // How far the content runs on beyond the start and the end, in the view's units; none is 0.
     std::pair<float, float> Beyond() const;
+    // The band's depth.
+    float Length() const { return _length; }
 
 private:
     void Load(const Json& properties) override;
