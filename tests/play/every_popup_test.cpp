@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "core/localization/language_manager.h"
@@ -39,7 +40,20 @@
 namespace Tidewater {
 namespace {
 
-using EveryPopup = GameTest;
+// One language at one of the three shapes of a screen, for the test that opens every popup: each pair is a test of its
+// own, short enough to run beside the others.
+struct PopupsIn {
+    const char* language;
+    // As the settings name it.
+    const char* name;
+    Vec2i screen;
+};
+
+void PrintTo(const PopupsIn& part, std::ostream* out) {
+    *out << part.language << " at " << part.screen.x << "x" << part.screen.y;
+}
+
+class EveryPopup : public GameTest, public testing::WithParamInterface<PopupsIn> {};
 
 // No text is designed smaller than this, and none is drawn smaller: neither one shrunk to fit its box, nor one on a
 // view scaled down to fit its row.
@@ -710,8 +724,9 @@ TEST_F(EveryPopup, ChoicesOfALookAreOneSheet) {
     }
 }
 
-TEST_F(EveryPopup, OpensFinishedAndCloses) {
+TEST_P(EveryPopup, OpensFinishedAndCloses) {
     Managers& game = StartGame();
+    const Vec2i screen = GetParam().screen;
     PopupSample sample;
     LendTheGame(game, sample);
 
@@ -726,9 +741,9 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
         std::erase_if(samples,
                       [only](const PopupSampleState& sample) { return sample.type.find(only) == std::string::npos; });
 
-    // Where each sample's window stood at its first opening, by the screen's shape: a window opens at one place, in
-    // every language and at every opening, whatever it showed the last time. A window fitted to texts that run longer
-    // in one language keeps its middle, or its top when it stands under the HUD's counters.
+    // Where each sample's window stood at its first opening: a window opens at one place, in every language and at
+    // every opening, whatever it showed the last time. A window fitted to texts that run longer in one language keeps
+    // its middle, or its top when it stands under the HUD's counters.
     std::map<std::string, Rect> places;
     const auto expectAtItsPlace = [&](const Popup& popup, const std::string& sample, const std::string& name) {
         const Rect rect = ScreenRect(popup.PopupContent());
@@ -761,76 +776,95 @@ TEST_F(EveryPopup, OpensFinishedAndCloses) {
     // and at every shape, whichever ran before it.
     const DateTime sampleTime = Clock::Now();
 
-    // German and Russian run longest, so they go first. Chosen as the settings choose them, so that what a popup says
-    // of the language, as the settings popup does, is the language of its texts.
+    // Each opens first in German, which runs longest, where its window's place is taken, and then in the language
+    // looked at, which must open it at that place: so a window placed by what it showed the last time is seen to move
+    // even where its texts give it another size in every language. Chosen as the settings choose them, so that what a
+    // popup says of the language, as the settings popup does, is the language of its texts.
+    Screen::Resize(screen);
+    struct Pass {
+        const char* language;
+        const char* name;
+        bool isLookedAt;
+    };
+    for (const auto& [language, name, isLookedAt] :
+         {Pass{"de", "German", false}, Pass{GetParam().language, GetParam().name, true}}) {
+        game.language->SetLanguage(name);
+        ASSERT_EQ(Translations::Language(), language);
+        for (const auto& [type, state, makeSample] : samples) {
+            const std::string kind = Format("{0}{1}", type, state);
+            const std::string name = Format("{0}{1}-{2}-{3}x{4}", type, state, language, screen.x, screen.y);
+            SCOPED_TRACE(name);
+            const int missingPictures = Logged("Missing sprite");
+            // As a modal, so that it shows whatever else the game has opened.
+            const auto open = [&] {
+                EXPECT_EQ(decorLooks(), gardenAsItWas) << "the garden is not as the game has it";
+                Clock::ShiftLocalTime((sampleTime - Clock::Now()).TotalSeconds());
+                Ref<Popup> opened = game.popups->ShowPopup(type, makeSample(sample), true);
+                EXPECT_TRUE(driver.WaitUntil([&] { return opened->IsOpen(); }, 5));
+                driver.RunFrames(2);
+                WaitUntilStill(driver, *opened);
+                return opened;
+            };
+            const auto close = [&](const Ref<Popup>& opened) {
+                opened->Close();
+                EXPECT_TRUE(driver.WaitUntil([&] { return !opened->IsRunning(); }, 5));
+                sample.Closed();
+            };
+            const Ref<Popup> popup = open();
+            expectAtItsPlace(*popup, kind, isLookedAt ? name : name + " (first)");
+            if (!isLookedAt) {
+                close(popup);
+                continue;
+            }
+            ExpectFinished(*popup);
+            // A popup that brings its own day bar above the dimmer is seen with the HUD's out of sight, not with
+            // two of them one over the other.
+            if (popup->GetNode().GetComponentInChildren<DayProgressContainer>()) {
+                for (const DayProgressContainer* bar : game.scene.GetComponentsInChildren<DayProgressContainer>()) {
+                    if (bar->GetNode().IsInside(popup->GetNode()) || !bar->IsActiveAndEnabled()) continue;
+                    const Rect rect = ScreenRect(bar->GetNode());
+                    EXPECT_FALSE(rect.Overlaps({{0, 0}, Vec2(screen)})) << bar->GetNode().Path() << " shows too";
+                }
+            }
+            // Nothing of its window, nor its close button, is cut off at the sides of a narrow screen.
+            for (const Node* part : {&popup->PopupContent(), popup->GetNode().Find("Frame/CloseButton")}) {
+                if (!part || !part->IsActiveInHierarchy()) continue;
+                const Rect rect = ScreenRect(*part);
+                EXPECT_TRUE(rect.min.x > -1 && rect.max.x < screen.x + 1)
+                    << part->Path() << " spans " << rect.min.x << " to " << rect.max.x << " of " << screen.x;
+            }
+            // Once what it animates as it opens has settled: the longest, a list of five notes popping in one
+            // after another, takes 2.5 s.
+            if (const char* folder = std::getenv("POPUP_PICTURES")) {
+                driver.Wait(3);
+                driver.Shot(Format("{0}/{1}.png", folder, name));
+            }
+            close(popup);
+            EXPECT_EQ(Logged("Missing sprite"), missingPictures) << "it asks for a picture that the game lacks";
+        }
+    }
+}
+
+// German and Russian run longest, so they come first.
+std::vector<PopupsIn> EveryLanguageAtEveryShape() {
+    std::vector<PopupsIn> parts;
     for (const auto& [language, name] : {std::pair{"de", "German"},
                                          {"ru", "Russian"},
                                          {"en", "English"},
                                          {"pt", "Portuguese"},
                                          {"fr", "French"},
                                          {"es", "Spanish"}}) {
-        game.language->SetLanguage(name);
-        ASSERT_EQ(Translations::Language(), language);
-        for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)}) {
-            Screen::Resize(screen);
-            for (const auto& [type, state, makeSample] : samples) {
-                const std::string shape = Format("{0}{1}-{2}x{3}", type, state, screen.x, screen.y);
-                const std::string name = Format("{0}{1}-{2}-{3}x{4}", type, state, language, screen.x, screen.y);
-                SCOPED_TRACE(name);
-                const int missingPictures = Logged("Missing sprite");
-                // As a modal, so that it shows whatever else the game has opened.
-                const auto open = [&] {
-                    EXPECT_EQ(decorLooks(), gardenAsItWas) << "the garden is not as the game has it";
-                    Clock::ShiftLocalTime((sampleTime - Clock::Now()).TotalSeconds());
-                    Ref<Popup> opened = game.popups->ShowPopup(type, makeSample(sample), true);
-                    EXPECT_TRUE(driver.WaitUntil([&] { return opened->IsOpen(); }, 5));
-                    driver.RunFrames(2);
-                    WaitUntilStill(driver, *opened);
-                    return opened;
-                };
-                const auto close = [&](const Ref<Popup>& opened) {
-                    opened->Close();
-                    EXPECT_TRUE(driver.WaitUntil([&] { return !opened->IsRunning(); }, 5));
-                    sample.Closed();
-                };
-                // In the first language each opens twice, so that a window placed by what it showed the last time
-                // is seen to move even where its texts give it another size in every language.
-                if (language == std::string_view("de")) {
-                    const Ref<Popup> first = open();
-                    expectAtItsPlace(*first, shape, name + " (first)");
-                    close(first);
-                }
-                const Ref<Popup> popup = open();
-                expectAtItsPlace(*popup, shape, name);
-                ExpectFinished(*popup);
-                // A popup that brings its own day bar above the dimmer is seen with the HUD's out of sight, not with
-                // two of them one over the other.
-                if (popup->GetNode().GetComponentInChildren<DayProgressContainer>()) {
-                    for (const DayProgressContainer* bar : game.scene.GetComponentsInChildren<DayProgressContainer>()) {
-                        if (bar->GetNode().IsInside(popup->GetNode()) || !bar->IsActiveAndEnabled()) continue;
-                        const Rect rect = ScreenRect(bar->GetNode());
-                        EXPECT_FALSE(rect.Overlaps({{0, 0}, Vec2(screen)})) << bar->GetNode().Path() << " shows too";
-                    }
-                }
-                // Nothing of its window, nor its close button, is cut off at the sides of a narrow screen.
-                for (const Node* part : {&popup->PopupContent(), popup->GetNode().Find("Frame/CloseButton")}) {
-                    if (!part || !part->IsActiveInHierarchy()) continue;
-                    const Rect rect = ScreenRect(*part);
-                    EXPECT_TRUE(rect.min.x > -1 && rect.max.x < screen.x + 1)
-                        << part->Path() << " spans " << rect.min.x << " to " << rect.max.x << " of " << screen.x;
-                }
-                // Once what it animates as it opens has settled: the longest, a list of five notes popping in one
-                // after another, takes 2.5 s.
-                if (const char* folder = std::getenv("POPUP_PICTURES")) {
-                    driver.Wait(3);
-                    driver.Shot(Format("{0}/{1}.png", folder, name));
-                }
-                close(popup);
-                EXPECT_EQ(Logged("Missing sprite"), missingPictures) << "it asks for a picture that the game lacks";
-            }
-        }
+        for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(720, 960)})
+            parts.push_back({language, name, screen});
     }
+    return parts;
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryShape, EveryPopup, testing::ValuesIn(EveryLanguageAtEveryShape()),
+                         [](const testing::TestParamInfo<PopupsIn>& part) {
+                             return Format("{0}x{1}_{2}", part.param.screen.x, part.param.screen.y,
+                                           part.param.language);
+                         });
 
 }  // namespace
 }  // namespace Tidewater
