@@ -674,7 +674,8 @@ void LendTheGame(Managers& game, PopupSample& sample) {
 
 // The choices of a look are one kind of window, whichever decor they are about and whoever advises on it: a panel of
 // one height that runs down past the screen's foot, with nothing of the scene under it, its looks and its buttons in
-// one place.
+// one place: the button that keeps the look and, where there is one, the close button beside it stand as one row in
+// the panel's middle.
 TEST_F(EveryPopup, ChoicesOfALookAreOneSheet) {
     Managers& game = StartGame();
     PopupSample sample;
@@ -683,7 +684,7 @@ TEST_F(EveryPopup, ChoicesOfALookAreOneSheet) {
         Screen::Resize(screen);
         struct Sheet {
             std::string type;
-            Rect panel, looks, keep;
+            Rect panel, looks, buttons;
         };
         std::optional<Sheet> first;
         for (const std::string type :
@@ -697,8 +698,14 @@ TEST_F(EveryPopup, ChoicesOfALookAreOneSheet) {
             for (const VisibleItem& drawn : ListVisible(&frame.Require("Panel")))
                 if (&drawn.drawable->GetNode() == &frame.Require("Panel")) panel = drawn.rect;
             ASSERT_TRUE(panel) << at;
-            const Sheet sheet{type, *panel, ScreenRect(frame.Require("Variation1")),
-                              ScreenRect(frame.Require("ConfirmButton"))};
+            Rect buttons = ScreenRect(frame.Require("ConfirmButton"));
+            if (const Node* close = frame.Find("CloseButton"); close && close->IsActiveInHierarchy())
+                buttons = {glm::min(buttons.min, ScreenRect(*close).min),
+                           glm::max(buttons.max, ScreenRect(*close).max)};
+            const Sheet sheet{type, *panel, ScreenRect(frame.Require("Variation1")), buttons};
+            EXPECT_NEAR(buttons.Center().x, sheet.panel.Center().x, 1)
+                << at << ": its buttons stand from " << buttons.min.x << " to " << buttons.max.x
+                << " px on a panel from " << sheet.panel.min.x << " to " << sheet.panel.max.x;
             EXPECT_LE(sheet.panel.min.y, 0.5f)
                 << at << ": the scene shows for " << sheet.panel.min.y << " px under the panel";
             if (first) {
@@ -710,10 +717,9 @@ TEST_F(EveryPopup, ChoicesOfALookAreOneSheet) {
                 EXPECT_TRUE(near(sheet.looks.max.y, first->looks.max.y) && near(sheet.looks.min.y, first->looks.min.y))
                     << at << ": the first look stands from " << sheet.looks.min.y << " to " << sheet.looks.max.y
                     << " px; in " << first->type << " from " << first->looks.min.y << " to " << first->looks.max.y;
-                EXPECT_TRUE(near(sheet.keep.min.y, first->keep.min.y) &&
-                            near(sheet.keep.Center().x, first->keep.Center().x))
-                    << at << ": its button to keep the look stands at " << sheet.keep.min.y << " px; in " << first->type
-                    << " at " << first->keep.min.y;
+                EXPECT_TRUE(near(sheet.buttons.min.y, first->buttons.min.y))
+                    << at << ": its buttons stand at " << sheet.buttons.min.y << " px; in " << first->type << " at "
+                    << first->buttons.min.y;
             } else {
                 first = sheet;
             }
