@@ -11,12 +11,14 @@
 #include "offers/shop/flash_sale_manager.h"
 #include "offers/shop/flash_sale_panel.h"
 #include "offers/shop/market_boxes_manager.h"
+#include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/text/label.h"
 #include "platform/widgets/scroll_view.h"
 #include "startup/composition/managers.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
+#include "ui/scrolling/scroll_fade.h"
 
 namespace Tidewater {
 namespace {
@@ -290,6 +292,19 @@ protected:
         const auto& scroll = Tab().Require<ScrollView>("Scroll");
         return std::min(sum, scroll.Content().Size().y - scroll.GetNode().Size().y);
     }
+    // The title of the panel asked for is clear of the band that fades the list's top where a panel is cut there.
+    void ExpectTitleInTheClear(CombinedPopupType type) const {
+        const auto& fade = Tab().Require<ScrollFade>("Scroll");
+        for (const CombinedMarketPanel* panel : Tab().Panels()) {
+            if (CombineMarketIapTab::TypeOf(*panel) != type) continue;
+            const Rect title = ScreenRect(panel->Require("Title"));
+            const Rect band = ScreenRect(fade.StartBand().GetNode());
+            // Whichever way y points, the band is at the top.
+            const bool clear = band.Center().y < title.Center().y ? title.min.y >= band.max.y - 0.5f
+                                                                  : title.max.y <= band.min.y + 0.5f;
+            EXPECT_TRUE(fade.StartBand().Alpha() <= 0 || clear) << EnumName(type) << "'s title lies under the fade";
+        }
+    }
     void Open(std::optional<CombinedPopupType> type) {
         Game().popups->CloseAllActivePopups();
         driver.Wait(1);
@@ -304,12 +319,16 @@ TEST_F(ShopPopup, LaysOutThePanelsInTheVariantsOrderAndOpensOnTheOneAskedFor) {
     EXPECT_THAT(Shown(), testing::ElementsAre("LimitedTimeOffer", "DailyDeal", "FlashSale", "Energy", "BoxesMarket",
                                               "HardCurrencyMarket", "CoinsMarket"));
     EXPECT_NEAR(Offset(), Above({CombinedPopupType::LimitedTimeOffer, CombinedPopupType::DailyDeal}), 1);
+    ExpectTitleInTheClear(CombinedPopupType::FlashSale);
     EXPECT_TRUE(Sale().IsPopupOpenedAfterReset().Value());
     Open(CombinedPopupType::HardCurrencyMarket);
     EXPECT_NEAR(Offset(),
                 Above({CombinedPopupType::LimitedTimeOffer, CombinedPopupType::DailyDeal, CombinedPopupType::FlashSale,
                        CombinedPopupType::Energy, CombinedPopupType::BoxesMarket}),
                 1);
+    ExpectTitleInTheClear(CombinedPopupType::HardCurrencyMarket);
+    Open(CombinedPopupType::Energy);
+    ExpectTitleInTheClear(CombinedPopupType::Energy);
 
     Game().combinedMarket->SetValidPanels(
         {CombinedPopupType::Energy, CombinedPopupType::CoinsMarket, CombinedPopupType::HardCurrencyMarket});

@@ -7,6 +7,7 @@ REGISTER_COMPONENT(ScrollFade);
 void ScrollFade::Load(const Json& properties) {
     ReadProperty(properties, "length", _length);
     ReadProperty(properties, "color", _color);
+    ReadProperty(properties, "overCutOnly", _overCutOnly);
 }
 
 void ScrollFade::Awake() {
@@ -43,8 +44,28 @@ std::pair<float, float> ScrollFade::Beyond() const {
     return {window.min.x - shown.min.x, shown.max.x - window.max.x};
 }
 
+bool ScrollFade::IsItemCut(bool atStart) const {
+    const Node& content = _scroll->Content();
+    const Node& view = *content.Parent();
+    const Affine toView = view.LocalToWorld().Inverse();
+    const Rect window = view.LocalRect();
+    const bool vertical = _scroll->IsVertical();
+    const float edge = vertical ? (atStart ? window.max.y : window.min.y) : (atStart ? window.min.x : window.max.x);
+    return std::ranges::any_of(content.Children(), [&](const Node* item) {
+        if (!item->IsActiveSelf() || !item->HasBox()) return false;
+        const Rect box = toView.Apply(item->WorldRect());
+        const float from = vertical ? box.min.y : box.min.x;
+        const float to = vertical ? box.max.y : box.max.x;
+        return from < edge - 1 && to > edge + 1;
+    });
+}
+
 void ScrollFade::LateUpdate() {
-    const auto [start, end] = Beyond();
+    auto [start, end] = Beyond();
+    if (_overCutOnly) {
+        if (!IsItemCut(true)) start = 0;
+        if (!IsItemCut(false)) end = 0;
+    }
     // Full while more than a band's depth lies beyond, and gone with the last of it.
     _start->SetAlpha(_color.a * Clamp01(start / _length));
     _end->SetAlpha(_color.a * Clamp01(end / _length));
