@@ -392,6 +392,56 @@ TEST_F(ChatTest, OneStandingApartDoesNotWidenTheView) {
     }
 }
 
+// A long chat's first shot stands those who speak over the bubbles of its first lines, not high above an empty half of
+// the screen kept for all that it will stack up; once those lines are shown the camera steps up, once and at the same
+// size, and the rest stack under them: on a phone of 9:16, a narrower one and a tablet.
+TEST_F(ChatTest, ALongChatsFirstShotFramesTheBubblesShownAndStepsUpOnce) {
+    using enum CharactersName;
+    auto& people = *Game().scene.GetComponentInChildren<CharactersContainer>();
+    for (const auto& [name, at] : {std::pair{Zezez, Vec3(-1.8f, -2, 0)}, {Grandpa, Vec3(-0.6f, -2, 0)}}) {
+        people.GetCharacter(name)->SetVisibility(true);
+        people.GetCharacter(name)->TeleportToPosition(at);
+    }
+    int round = 0;
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        StartFlow(Consecutive({Game().storyline->GetStorylineStartCommand(), Game().camera->DOMove({-1.2f, 0, 0}, 0)}));
+        driver.Wait(1);
+        std::vector<ChatBlockData> lines;
+        for (int i = 0; i < 8; ++i) lines.push_back(Line(i % 2 ? Grandpa : Zezez));
+        Play({{"long" + std::to_string(++round), {lines}}});
+        std::vector<Rect> views;
+        for (int line = 0; line < 8; ++line) {
+            driver.Wait(2);
+            const std::string at = Format("{0}x{1}, line {2}", screen.x, screen.y, line + 1);
+            views.push_back(Game().camera->Camera().WorldRect());
+            float stackTop = 0;
+            for (const Node* block : driver.FindVisible("Column")->Require("Content").Children()) {
+                if (block->IsActiveSelf()) stackTop = std::max(stackTop, ScreenRect(*block).max.y);
+            }
+            // Screen rectangles have y up.
+            float feet = static_cast<float>(screen.y);
+            for (const CharactersName name : {Zezez, Grandpa}) {
+                const Figure& figure = *people.GetCharacter(name)->GetNode().GetComponentInChildren<Figure>();
+                feet = std::min(feet, WorldToScreenFor(figure.GetNode()).Apply(figure.WorldBounds()).min.y);
+            }
+            EXPECT_GE(feet, stackTop - 0.5f) << "they stand behind the bubbles at " << at;
+            if (line == 0)
+                EXPECT_LE((feet - stackTop) / screen.y, 0.4f) << "they stand high above the first bubble at " << at;
+            TapChat();
+        }
+        const auto same = [](const Rect& a, const Rect& b) { return glm::distance(a.min, b.min) < 1e-3f; };
+        EXPECT_TRUE(same(views[0], views[1])) << "the camera moved at the second line at " << screen.x;
+        EXPECT_FALSE(same(views[0], views[2])) << "the camera stayed for the lines to come at " << screen.x;
+        for (size_t line = 3; line < views.size(); ++line)
+            EXPECT_TRUE(same(views[2], views[line])) << "the camera moved again at line " << line + 1;
+        EXPECT_NEAR(views[2].Height(), views[0].Height(), 1e-3f) << "the step zoomed at " << screen.x;
+        CloseChat();
+        StartFlow(Game().storyline->GetStorylineEndCommand());
+        driver.Wait(1);
+    }
+}
+
 // However many bubbles a chat stacks up, none of them or their portraits passes the top of the screen, nor on a taller
 // phone the height that it has on 9:16, read a line at a time or skipped to the end.
 TEST_F(ChatTest, TheStackOfBubblesNeverPassesTheTopOfTheScreen) {

@@ -71,6 +71,8 @@ void ChatContainerItem::StartChat(const ChatBlockDataArray& dataArray, const std
     _isOnCompleteProcess = _isBlockInSetProcess = false;
     _currentBlockItem = nullptr;
     _seenBlocksCount = 0;
+    ++_columnNumber;
+    _shownLineCount = 0;
     _dataList.clear();
     Enqueue(dataArray);
     if (_dataList.empty()) {
@@ -195,6 +197,7 @@ void ChatContainerItem::ShowNextBlock(bool isFirstBlock, bool isForce) {
         _isBlockInSetProcess = true;
         ++_seenBlocksCount;
     }
+    _shownLineCount += type == BlockType::Text ? 1 : type == BlockType::Image ? 2 : 0;
 
     ChatBlockBaseItem* view = _currentBlockItem = &ShowView(block);
     view->GetNode().SetAsLastSibling();

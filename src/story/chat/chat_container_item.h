@@ -70,6 +70,11 @@ public:
     }
     // The chat on the screen, until the panel closes.
     const std::string& CurrentId() const { return _currentId; }
+    // Of the column on the screen: which it is, counting every chat that has started afresh; the lines that it has
+    // stood, a picture as two, those that answers add too; and whether blocks are still to come.
+    int ColumnNumber() const { return _columnNumber; }
+    int ShownLineCount() const { return _shownLineCount; }
+    bool HasBlocksToCome() const { return !_dataList.empty(); }
 
     // When the panel has closed, and no answer has asked for another chat.
     const ISafeAction<>& OnChatComplete() const { return _onChatComplete; }
@@ -119,6 +124,8 @@ private:
     // As the template has it.
     float _columnHeight = 0;
     int _seenBlocksCount = 0;
+    int _columnNumber = 0;
+    int _shownLineCount = 0;
     bool _isBlockInSetProcess = false;
     // The continue button is appearing, or the panel is closing.
     bool _isOnCompleteProcess = false;

@@ -100,12 +100,17 @@ private:
     // The chats that its answers add to the column, and the most lines that the column can hold through them.
     std::vector<const ChatData*> FindAppendedByAnswers(const ChatData& chat) const;
     int LineCountWithAnswers(const ChatData& chat, int depth) const;
-    // On the speakers, and on `subject`, a chat's subject, where the garden has it.
+    // On the speakers, and on `subject`, a chat's subject, where the garden has it; as wide as the framing for
+    // `coveredLater` would be, where more is to cover later.
     CommandPtr GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove = 0,
-                                 const std::string& subject = {});
-    // Once the camera rests on the speakers of the chat on the screen: its bubbles rise no higher than the lowest of
-    // their feet in view.
+                                 const std::string& subject = {}, float coveredLater = 0);
+    // Once the camera rests on the speakers of the chat on the screen (of any, with no id): its bubbles rise no higher
+    // than the lowest of their feet in view.
     CommandPtr GetRoofOverSpeakersCommand(const Speakers& speakers, const std::string& chatId);
+    // On the speakers of a chat that begins a column, as its bubbles stack up.
+    CommandPtr GetChatFramingCommand(const Speakers& speakers, const ChatData& chat);
+    // Once the first shot's lines are shown, if more are to come: the framing for all that the column will stack up.
+    CommandPtr GetStepUpCommand(const Speakers& speakers);
     // An answer that starts another chat in a fresh column: the camera frames its speakers anew.
     void ReframeForAnswer(const ChatData& answer);
     CommandPtr GetOrdinaryChatCommand(const ChatData& chat);

@@ -22,8 +22,10 @@ constexpr float kCallCameraSeconds = 2;
 constexpr float kSettleCameraSeconds = 0.5f;
 // How many answers deep a chat's column is reckoned to grow.
 constexpr int kDeepestAnswers = 3;
+// The lines whose bubbles a chat's first shot makes room for.
+constexpr int kFirstShotLines = 3;
 // The share of the screen's height that the bubbles of a chat of that many lines will cover once all are shown, so that
-// the camera stands the speakers above them from the first line on.
+// the camera stands the speakers above them.
 float CoveredShare(const ChatContainerItem* panel, int lines) {
     if (!panel) return ICameraController::kChatPanelShare;
     const float canvasHeight = Screen::Height() / Canvas::ScaleFactor();
@@ -160,7 +162,7 @@ ChatManager::Speakers ChatManager::FindSpeakers(const ChatData& chat) const {
 // On the speaker, as far as keeps everyone who speaks in view, above the bubbles that the chat will stack up, and
 // everyone else whom that view would show in part.
 CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove,
-                                          const std::string& subject) {
+                                          const std::string& subject, float coveredLater) {
     const Ref<AICharacter2DControl> focus = speakers.focus;
     // Found as the camera sets off: a decor that the story has just put up is drawn by then.
     const auto findSubject = [this, subject] { return subject.empty() ? std::nullopt : _findSubject(subject); };
@@ -171,17 +173,17 @@ CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covere
         // Nobody of the garden speaks: the camera is on the figure that plays the first who does.
         const Ref<Figure> first = speakers.standIns.front();
         return If(Bind([first] { return first && first->GetNode().IsActiveInHierarchy(); }),
-                  Bind([this, first, standIns, covered, seconds, coveredAbove, findSubject] {
-                      return _services.camera.DOFrameKeepingWhole(first->GetNode().Position(),
-                                                                  CastBounds({}, first->WorldBounds(), standIns),
-                                                                  seconds, covered, coveredAbove, findSubject());
+                  Bind([this, first, standIns, covered, seconds, coveredAbove, findSubject, coveredLater] {
+                      return _services.camera.DOFrameKeepingWhole(
+                          first->GetNode().Position(), CastBounds({}, first->WorldBounds(), standIns), seconds, covered,
+                          coveredAbove, findSubject(), coveredLater);
                   }));
     }
     return If(Bind([focus] { return focus && focus->IsActiveSelf(); }),
-              Bind([this, focus, cast, covered, seconds, coveredAbove, standIns, findSubject] {
+              Bind([this, focus, cast, covered, seconds, coveredAbove, standIns, findSubject, coveredLater] {
                   return _services.camera.DOFrameKeepingWhole(focus->GetNode().Position(),
                                                               CastBounds(cast, FigureBounds(*focus), standIns), seconds,
-                                                              covered, coveredAbove, findSubject());
+                                                              covered, coveredAbove, findSubject(), coveredLater);
               }));
 }
 
@@ -192,13 +194,49 @@ CommandPtr ChatManager::GetRoofOverSpeakersCommand(const Speakers& speakers, con
     const std::vector<Ref<AICharacter2DControl>> cast(speakers.inOrder.begin(), speakers.inOrder.end());
     return Action(Bind([this, cast, standIns = speakers.standIns, chatId] {
         const Ref<ChatContainerItem> panel = _chatContainerItem;
-        if (!panel || !panel->IsActiveSelf() || panel->CurrentId() != chatId) return;
+        if (!panel || !panel->IsActiveSelf() || (!chatId.empty() && panel->CurrentId() != chatId)) return;
         std::vector<AICharacter2DControl*> standing;
         for (const Ref<AICharacter2DControl>& one : cast) {
             if (one) standing.push_back(one.Get());
         }
         panel->SetRoofOverSpeakers(
             LowestInView(DrawnFigures(standing, standIns), panel->GetColumnFoot(), Screen::Height(), Clear::Whole));
+    }));
+}
+
+// The first shot makes room for the bubbles of the chat's first few lines, rather than stand those who speak high above
+// all that the chat will stack up; once those lines are shown and more are to come, the camera steps up, once, as far
+// as the rest of the column needs.
+CommandPtr ChatManager::GetChatFramingCommand(const Speakers& speakers, const ChatData& chat) {
+    const int lines = LineCountWithAnswers(chat, kDeepestAnswers);
+    const float covered = CoveredShare(_chatContainerItem.Get(), lines);
+    const float first = CoveredShare(_chatContainerItem.Get(), std::min(lines, kFirstShotLines));
+    const std::string& subject = chat.ChatBlockDataArray.Subject;
+    return Consecutive({
+        GetFramingCommand(speakers, first, kChatCameraSeconds, 0, subject, covered),
+        Delay(0, 2),
+        GetRoofOverSpeakersCommand(speakers, chat.Id),
+        covered > first ? GetStepUpCommand(speakers) : nullptr,
+    });
+}
+
+CommandPtr ChatManager::GetStepUpCommand(const Speakers& speakers) {
+    // Made now, while those who speak are surely there.
+    const CommandPtr step = Consecutive({
+        _services.camera.DOMoveToLaterFraming(kChatCameraSeconds),
+        Delay(0, 2),
+        GetRoofOverSpeakersCommand(speakers, {}),
+    });
+    return Lazy(Bind([this, step] {
+        const Ref<ChatContainerItem> panel = _chatContainerItem;
+        // The column that the chat began, until the panel closes or starts another afresh.
+        const auto isShown = [panel, column = panel ? panel->ColumnNumber() : 0] {
+            return panel && panel->IsActiveSelf() && panel->ColumnNumber() == column;
+        };
+        return Consecutive({
+            WaitWhile(Bind([isShown, panel] { return isShown() && panel->ShownLineCount() < kFirstShotLines; }), 0),
+            If(Bind([isShown, panel] { return isShown() && panel->HasBlocksToCome(); }), Bind([step] { return step; })),
+        });
     }));
 }
 
@@ -224,8 +262,7 @@ CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
         Parallel({
             turns,
             // Once the panel shows the chat.
-            Consecutive({GetFramingCommand(speakers, covered, kChatCameraSeconds, 0, subject), Delay(0, 2),
-                         GetRoofOverSpeakersCommand(speakers, chat.Id)}),
+            GetChatFramingCommand(speakers, chat),
             GetChatStartingCommand(chat),
         }),
         // Once a long chat's bubbles are gone, the camera settles where a short one leaves it, with the speakers in
@@ -238,14 +275,7 @@ CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
 
 void ChatManager::ReframeForAnswer(const ChatData& answer) {
     if (!answer.ChatBlockDataArray.AnimatedUnitsData.empty()) return;
-    const Speakers speakers = FindSpeakers(answer);
-    StartFlow(Consecutive({
-        GetFramingCommand(speakers,
-                          CoveredShare(_chatContainerItem.Get(), LineCountWithAnswers(answer, kDeepestAnswers)),
-                          kChatCameraSeconds, 0, answer.ChatBlockDataArray.Subject),
-        Delay(0, 2),
-        GetRoofOverSpeakersCommand(speakers, answer.Id),
-    }));
+    StartFlow(GetChatFramingCommand(FindSpeakers(answer), answer));
 }
 
 CommandPtr ChatManager::GetPhoneCallCommand(const ChatData& chat) {

@@ -49,9 +49,15 @@ public:
     // instead); one standing too far in front or behind to be framed so is stepped clear of the edge where a small
     // step can. A `subject` that they speak of (world bounds) stands in the same view, over the bubbles: older bubbles
     // of a long chat give way for it rather than push it out at the top, and where it stands too far for the view to
-    // show with them, the view grows for it as far as it may for the bubbles, and no further.
+    // show with them, the view grows for it as far as it may for the bubbles, and no further. Where the bubbles will
+    // cover up to `coveredLater` as the chat goes on, the view is as wide as the framing for that needs, so that a
+    // later step up to it does not zoom.
     virtual CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
-                                           float coveredAbove = 0, std::optional<Rect> subject = std::nullopt) = 0;
+                                           float coveredAbove = 0, std::optional<Rect> subject = std::nullopt,
+                                           float coveredLater = 0) = 0;
+    // From the last such framing with more to cover later, to where it would have stood for that, at the same size:
+    // the chat's step up as its bubbles stack. Nothing after another framing.
+    virtual CommandPtr DOMoveToLaterFraming(float duration) = 0;
     // DOFrame towards `destination`, of every figure in the world that the view would show there in part, as it stands
     // when the move starts: nobody stands cut by the edge where the camera comes to rest. With no chat to come, the
     // `coveredBelow` share is 0; `around` is the half size of what stands at the destination, which stays whole too,

@@ -360,7 +360,7 @@ CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration, floa
 }
 
 CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
-                                                 float coveredAbove, std::optional<Rect> subject) {
+                                                 float coveredAbove, std::optional<Rect> subject, float coveredLater) {
     return Lazy(Bind([=, this] {
         // A call's header covers the top already.
         const float above = std::max(coveredAbove, kHeadroomShare);
@@ -368,7 +368,10 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
         // above them as that view allows, and the rest of them behind the bubbles, rather than tiny.
         const float widest = CameraOrthographicSize() * kMostWideningForBubbles;
         const float fits = 1 - above - (cast.Height() + 2 * kFramingMargin) / (2 * widest);
-        const float covered = std::max(kChatPanelShare, std::min(coveredBelow, fits));
+        // The view's size is that of the framing for all that the bubbles will cover; its middle, that of the
+        // framing for what they cover now.
+        const float covered = std::max(kChatPanelShare, std::min(std::max(coveredBelow, coveredLater), fits));
+        const float coveredNow = std::max(kChatPanelShare, std::min(coveredBelow, fits));
         // Whoever stands among the cast, and whom the framed view would cut, joins it, and the view that frames them
         // may cut another: a few rounds settle it. Those standing well in front or behind are left as they fall.
         Rect whole = cast;
@@ -436,12 +439,26 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
             }
             if (!shown) centre = ShowingTheSubject(centre, size, whole, covered, above, *subject).first;
         }
-        const Vec2 nudged =
-            NudgeClearOfTheEdge(centre, size, whole, std::max(coveredAbove, kHeadroomShare / 2), subject);
+        const float headroom = std::max(coveredAbove, kHeadroomShare / 2);
+        _laterCentre.reset();
+        // Lower, for the bubbles shown now, at the same size; the framing for all of them is kept for the step up.
+        if (coveredNow < covered) {
+            _laterCentre = NudgeClearOfTheEdge(centre, size, whole, headroom, subject);
+            centre = GetFraming(focus, whole, coveredNow, above, size).second;
+            if (subject) centre = ShowingTheSubject(centre, size, whole, coveredNow, above, *subject).first;
+        }
+        const Vec2 nudged = NudgeClearOfTheEdge(centre, size, whole, headroom, subject);
         return Parallel({
             DOMove(Vec3(nudged, focus.z), duration),
             size > CameraOrthographicSize() ? DOZoom(size / ScreenCorrection(), duration) : nullptr,
         });
+    }));
+}
+
+CommandPtr CameraController::DOMoveToLaterFraming(float duration) {
+    return Lazy(Bind([this, duration]() -> CommandPtr {
+        if (!_laterCentre) return nullptr;
+        return DOMove(Vec3(*std::exchange(_laterCentre, std::nullopt), GetNode().Position().z), duration);
     }));
 }
 

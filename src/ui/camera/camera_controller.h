@@ -61,7 +61,8 @@ public:
     CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare,
                        float coveredAbove = 0) override;
     CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow, float coveredAbove = 0,
-                                   std::optional<Rect> subject = std::nullopt) override;
+                                   std::optional<Rect> subject = std::nullopt, float coveredLater = 0) override;
+    CommandPtr DOMoveToLaterFraming(float duration) override;
     CommandPtr DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow = kChatPanelShare,
                                   float around = 0, Rect alsoWhole = {}) override;
     // The size and the rig position that frame `cast` so; DOFrame goes there. The size is no smaller than `least`, or
@@ -126,6 +127,8 @@ private:
     CommandPtr _screenOptimization;
     std::optional<CommonCameraFollowTargetData> _followTargetData;
     ViewFraming _closingZoomFraming;
+    // Where the last chat's framing would stand for all that its bubbles will cover, until the step up there.
+    std::optional<Vec2> _laterCentre;
 };
 
 // Adds the rules of the estate.
