@@ -83,16 +83,34 @@ void BasicTutorialHintBanner::Place(TutorialHintBannerPosition position) {
     throw std::out_of_range("tutorialHintBannerPosition");
 }
 
+Rect BasicTutorialHintBanner::InParent(const Rect& screenBox) const {
+    const Node& parent = *GetNode().Parent();
+    const Vec2 min = ScreenToLocal(parent, screenBox.min);
+    const Vec2 max = ScreenToLocal(parent, screenBox.max);
+    return {glm::min(min, max), glm::max(min, max)};
+}
+
 void BasicTutorialHintBanner::FitTo(const Rect& screenBox) {
     Node& banner = GetNode();
     const Node& parent = *banner.Parent();
-    const Vec2 min = ScreenToLocal(parent, screenBox.min);
-    const Vec2 max = ScreenToLocal(parent, screenBox.max);
-    const Rect local = {glm::min(min, max), glm::max(min, max)};
+    const Rect local = InParent(screenBox);
     banner.SetAnchors(Vec2(0), Vec2(0));
     banner.SetSizeDelta(local.Size());
     banner.SetAnchoredPosition(local.min + banner.Pivot() * local.Size() - parent.LocalRect().min);
     FitSpeakerTo(local.Height());
+}
+
+void BasicTutorialHintBanner::StandWithin(const Rect& screenBox) {
+    Node& banner = GetNode();
+    const Node& parent = *banner.Parent();
+    const Rect local = InParent(screenBox);
+    banner.SetSizeDelta(_size);
+    FitSpeakerTo(0);
+    const float height = std::max(_size.y, SpeakerTop());
+    const float bottom = height <= local.Height() ? local.Center().y - height / 2 : local.max.y - height;
+    banner.SetAnchors(Vec2(0), Vec2(0));
+    banner.SetAnchoredPosition(Vec2(local.Center().x - _size.x / 2, bottom) + banner.Pivot() * _size -
+                               parent.LocalRect().min);
 }
 
 CommandPtr BasicTutorialHintBanner::Play(TweenHandle tween, const char* name) {

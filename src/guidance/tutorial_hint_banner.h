@@ -40,18 +40,25 @@ public:
     // speaker included, so that it keeps clear of the board's cells and of the counters above. Elsewhere, and with
     // none set, it stands at its distance from the screen's edge.
     void SetRooms(Fn<Rect(TutorialHintBannerPosition)> rooms) { _rooms = std::move(rooms); }
+    // For a banner shown at the Custom place: it stands at the template's size in the middle of a box on the screen,
+    // what rises above its rim included, or at the box's top where the box is lower than that.
+    void StandWithin(const Rect& screenBox);
 
 protected:
     void Load(const Json& properties) override;
     void Awake() override;
     // A banner that fills a box of that height keeps what rises above it within it; 0 gives back the template's look.
     virtual void FitSpeakerTo(float) {}
+    // How high over the banner's foot its speaker reaches at the template's look, above the rim or not.
+    virtual float SpeakerTop() const { return 0; }
 
     Label* _hintText = nullptr;
 
 private:
     void Place(TutorialHintBannerPosition position);
     void FitTo(const Rect& screenBox);
+    // A box on the screen in the parent's own space.
+    Rect InParent(const Rect& screenBox) const;
     CommandPtr Play(TweenHandle tween, const char* name);
 
     Color _hintTextColor;
@@ -81,6 +88,7 @@ public:
 private:
     void Awake() override;
     void FitSpeakerTo(float height) override;
+    float SpeakerTop() const override { return _windowTop; }
     void SetUpCharacter();
 
     Figure* _characterSkeleton = nullptr;

@@ -1,12 +1,19 @@
+#include <ranges>
+
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/saves/board_data_manager.h"
 #include "board/engine/saves/last_unlocked_elements.h"
 #include "economy/collection/element_collection_data_manager.h"
 #include "economy/collection/element_collection_manager.h"
+#include "economy/collection/element_collection_tabs.h"
 #include "economy/economy_test.h"
 #include "economy/element_info/element_info_manager.h"
 #include "economy/element_info/unit_info_popup_item.h"
 #include "economy/levels/progress_data_manager.h"
+#include "guidance/hint_speaker.h"
+#include "guidance/tutorial_hint_banner.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
 
 namespace Tidewater {
 namespace {
@@ -82,6 +89,42 @@ TEST_F(Collection, ItsTutorialEndsWithTheClaimOrWithTheClosing) {
         EXPECT_FALSE(tutorial.IsStepInProgress(kStep));
         EXPECT_THAT(Reported("Tutorial").back(), testing::HasSubstr(state));
     }
+}
+
+// Who speaks the lesson's card; it shows nobody, but keeps the speaker's window.
+struct NoFigure final : IHintSpeaker {
+    std::string HintSpeakerFigure() const override { return {}; }
+};
+
+TEST_F(Collection, ItsLessonCardLeavesTheSectionsFoundInView) {
+    constexpr auto kStep = KeystoneTutorialStepName::CollectionBook;
+    const NoFigure speaker;
+    ElementCollectionManager book{{sound, popups, data, elementViews, currencies, progress, tutorial, ads,
+                                   tutorialController, &speaker, elements}};
+    ShowTutorials();
+    // As the lesson finds the book: five sections begun, the last three tiles locked.
+    for (const auto& section : data.Data().ElementsSectionData | std::views::take(5))
+        found.TryIncreaseLastUnlockedLevel(section.Elements.front().UnitType, 2);
+    for (const Vec2i size : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        Screen::Resize(size);
+        tutorial.StartStep(kStep);
+        book.ShowElementCollectionPopup();
+        RunSeconds(2);
+        const Node& card = Top()->GetNode().GetComponentInChildren<TutorialHintBanner>()->GetNode();
+        ASSERT_TRUE(card.IsActiveInHierarchy());
+        const auto tiles = Top()->GetNode().GetComponentsInChildren<ElementCollectionSectionItem>();
+        ASSERT_EQ(std::ranges::count_if(tiles, &ElementCollectionSectionItem::IsFound), 5);
+        for (const Rect& shown : {ScreenRect(card), ScreenRect(card.Require("Window"))}) {
+            EXPECT_GE(shown.min.y, 0);
+            for (const ElementCollectionSectionItem* tile : tiles) {
+                if (tile->IsFound())
+                    EXPECT_FALSE(shown.Overlaps(ScreenRect(tile->GetNode()))) << tile->GetNode().Name();
+            }
+        }
+        Press("CloseButton");
+    }
+    Screen::Resize({1080, 1920});
 }
 
 TEST_F(Collection, RewardsFollowTheLengthAndKindOfTheChain) {

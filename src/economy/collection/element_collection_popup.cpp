@@ -4,8 +4,11 @@
 #include "economy/ads/monetization_manager.h"
 #include "economy/collection/element_collection_data_manager.h"
 #include "economy/collection/element_collection_tabs.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "guidance/tutorial_manager.h"
 #include "guidance/tutorial_step_controller.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr auto kStep = KeystoneTutorialStepName::CollectionBook;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kForcedSlideSeconds = 0.01f;
+// Between the lesson's card and the tiles above it, and the screen's foot below.
+constexpr float kHintGap = 16;
 
 }  // namespace
 
@@ -118,7 +123,13 @@ void ElementCollectionPopup::TryStartTutorialFirstBlock() {
     if (!characterState) return;
     if (!_hintBanner) _hintBanner = &Instantiate<TutorialHintBanner>(TutorialHintBanner::kTemplate, &GetNode());
     _hintBanner->Init(characterState);
-    StartFlow(_hintBanner->ShowHint("CollectionBook_2", "01", TutorialHintBannerPosition::Center));
+    // It speaks of the rewards of the sections found so far: in the middle of the screen it would lie over some of
+    // them, so it stands in the middle of what is left below them, down to the screen's foot.
+    const Rect found = _sectionsTab->FoundSectionsOnScreen();
+    const float gap = kHintGap * Canvas::ScaleFactor();
+    _hintBanner->StandWithin({Vec2(0, Screen::SafeArea().min.y + gap),
+                              Vec2(Screen::Width(), found.IsEmpty() ? Screen::Height() / 2.f : found.min.y - gap)});
+    StartFlow(_hintBanner->ShowHint("CollectionBook_2", "01", TutorialHintBannerPosition::Custom));
 }
 
 CommandPtr ElementCollectionPopup::TryGetTutorialSecondBlock() {

@@ -4,6 +4,7 @@
 #include "board/engine/elements/board_elements_container.h"
 #include "core/commands/flow.h"
 #include "economy/collection/element_collection_data_manager.h"
+#include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
@@ -42,6 +43,10 @@ void ElementCollectionSectionItem::Init(const ElementCollectionManager::Services
     Require<Label>("LockedText").SetKey(data ? "ElementsCollection/Locked" : "ElementsCollection/ComingSoon");
     Require<ProgressBarUtil>("Bar").Init(_progress);
     CheckState();
+}
+
+bool ElementCollectionSectionItem::IsFound() const {
+    return _data && _services->data.GetSectionProgress(_data->SectionType) > 0;
 }
 
 void ElementCollectionSectionItem::CheckState() {
@@ -180,6 +185,16 @@ ElementCollectionSectionItem& ElementCollectionSectionsTab::GetSectionItem(
         if (tile->Data() && tile->Data()->SectionType == sectionType) return *tile;
     }
     throw std::out_of_range("sectionType");
+}
+
+Rect ElementCollectionSectionsTab::FoundSectionsOnScreen() const {
+    std::optional<Rect> found;
+    for (const auto* tile : _tiles) {
+        if (!tile->IsFound() || !tile->GetNode().IsActiveInHierarchy()) continue;
+        const Rect box = ScreenRect(tile->GetNode());
+        found = found ? Rect{glm::min(found->min, box.min), glm::max(found->max, box.max)} : box;
+    }
+    return found.value_or(Rect{});
 }
 
 void ElementCollectionInfoTab::Awake() {

@@ -23,6 +23,8 @@ public:
     void Dispose();
 
     const ElementCollectionSectionData* Data() const { return _data; }
+    // Some of its chains are known: its tile shows it, with its progress and its rewards.
+    bool IsFound() const;
     Button& InnerButton() const;
 
 private:
@@ -74,6 +76,8 @@ public:
     void CheckState();
     void Dispose() override;
     ElementCollectionSectionItem& GetSectionItem(ElementCollectionSectionType sectionType) const;
+    // Around the tiles of the sections found so far; empty when none is.
+    Rect FoundSectionsOnScreen() const;
 
 private:
     void Awake() override;
