@@ -93,7 +93,12 @@ Rect BasicTutorialHintBanner::InParent(const Rect& screenBox) const {
 void BasicTutorialHintBanner::FitTo(const Rect& screenBox) {
     Node& banner = GetNode();
     const Node& parent = *banner.Parent();
-    const Rect local = InParent(screenBox);
+    Rect local = InParent(screenBox);
+    // No wider than the template, in the middle of a wider box: across a tablet's whole row the text would fill one
+    // line of its left half and leave the rest of the card bare.
+    const float width = std::min(local.Width(), _size.x);
+    local.min.x = local.Center().x - width / 2;
+    local.max.x = local.min.x + width;
     banner.SetAnchors(Vec2(0), Vec2(0));
     banner.SetSizeDelta(local.Size());
     banner.SetAnchoredPosition(local.min + banner.Pivot() * local.Size() - parent.LocalRect().min);

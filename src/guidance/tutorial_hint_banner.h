@@ -37,7 +37,8 @@ public:
     void HideHint();
     virtual CommandPtr HideHintWithAnimation();
     // On a board each place has a box on the screen, empty where it has none: a banner shown there fills it, its
-    // speaker included, so that it keeps clear of the board's cells and of the counters above. Elsewhere, and with
+    // speaker included, up to the template's width, so that it keeps clear of the board's cells and of the counters
+    // above. Elsewhere, and with
     // none set, it stands at its distance from the screen's edge.
     void SetRooms(Fn<Rect(TutorialHintBannerPosition)> rooms) { _rooms = std::move(rooms); }
     // For a banner shown at the Custom place: it stands at the template's size in the middle of a box on the screen,
