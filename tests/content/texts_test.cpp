@@ -151,7 +151,11 @@ TEST_F(Texts, EveryLooksRemarkTakesAtMostTwoLinesInEveryLanguage) {
             for (const auto& [key, text] : TableOf(language)) {
                 if (!std::regex_match(key, kRemark)) continue;
                 ++remarks;
+                // Laid out again, as on screen: the bubble grows to what it says, where the box it had would shrink
+                // the words to fit.
                 label.SetText(text);
+                RebuildLayout(popup);
+                EXPECT_FLOAT_EQ(label.ShownFontSize(), label.Style().size) << language << ' ' << key;
                 EXPECT_LE(label.LineCount(), kMostLines) << language << ' ' << key << " takes " << label.LineCount()
                                                          << " lines in " << chooser << ": \"" << text << '"';
             }
