@@ -535,6 +535,34 @@ void ExpectFinished(const Popup& popup) {
         EXPECT_TRUE(rect.min.x >= edges.min.x - 0.5f && rect.max.x <= edges.max.x + 0.5f)
             << tag->GetNode().Path() << " spans " << rect.min.x << " to " << rect.max.x << " on a card from "
             << edges.min.x << " to " << edges.max.x;
+        // Nor does it reach over the card beside it, such as the rim of the one above in a column of packs.
+        for (const Image* other : popup.GetNode().GetComponentsInChildren<Image>()) {
+            const Node& next = other->GetNode();
+            if (&next == card || next.IsInside(*card) || card->IsInside(next) || !other->IsActiveAndEnabled() ||
+                !other->GetSprite() || !other->GetSprite().Name().starts_with("UI/Card"))
+                continue;
+            const Rect beside = SeenOf(next, ScreenRect(next));
+            EXPECT_FALSE(!beside.IsEmpty() && rect.Overlaps(beside))
+                << tag->GetNode().Path() << " lies over " << next.Path() << " from " << beside.min.y << " to "
+                << beside.max.y << ", reaching " << rect.min.y << " to " << rect.max.y;
+        }
+    }
+    // A shade laid over a whole card, such as a locked event's, takes the card's round corners: a plain box shows its
+    // square ones past them.
+    for (const Image* shade : popup.GetNode().GetComponentsInChildren<Image>()) {
+        if (!shade->IsActiveAndEnabled() || !shade->GetSprite() || shade->GetSprite().Name() != "UI/White" ||
+            shade->Alpha() <= 0)
+            continue;
+        const Node* card = shade->GetNode().Parent();
+        const Image* face = card ? card->GetComponent<Image>() : nullptr;
+        if (!face || !face->IsActiveAndEnabled() || !face->GetSprite() ||
+            !face->GetSprite().Name().starts_with("UI/Card"))
+            continue;
+        const Rect rect = ScreenRect(shade->GetNode());
+        const Rect edges = ScreenRect(*card);
+        EXPECT_FALSE(rect.Contains(edges.min) || rect.Contains(edges.max) ||
+                     rect.Contains({edges.min.x, edges.max.y}) || rect.Contains({edges.max.x, edges.min.y}))
+            << shade->GetNode().Path() << " is a box over the round corners of " << card->Path();
     }
     // What a button carries, an icon or a price's coin, sits within its rims: one that fills the button from top to
     // bottom or juts past it reads as drawn over the button rather than on it.
