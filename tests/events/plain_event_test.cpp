@@ -523,6 +523,35 @@ TEST_F(PlainEvent, TheOrderBookShowsEachReachedLevelsClaimUntilItIsClaimed) {
     EXPECT_EQ(driver.Popups(), std::vector<std::string>{"PlainEventProgressPopup"}) << "a currency keeps it open";
 }
 
+// The level stops at the last row, whose reward is reached by filling its bar: the bar's level counts it then.
+TEST_F(PlainEvent, TheBarsLevelCountsEveryLevelReachedTheLastOnceItsBarIsFull) {
+    StartWithRecord(Record("DirovuzeVoriri"));
+    driver.Tap("ShowButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.Popups().empty(); }, 5));
+    const int levels = static_cast<int>(Event().DataManager().Data().ProgressData->LevelsData.size());
+    ASSERT_GE(levels, 2);
+    std::vector<PlainEventServerItemData> rows;
+    for (int row = 1; row <= levels; ++row)
+        rows.push_back({row, 100, R"({"RewardType":1,"CurrencyType":0,"Currency":"5"})"});
+    Levels().SetData(rows);
+    Event().DataManager().SetMaxProgress(100);
+    const auto shown = [this] {
+        Event().ShowProgressPopup();
+        driver.Wait(1);
+        EXPECT_EQ(driver.Popups(), std::vector<std::string>{"PlainEventProgressPopup"});
+        const std::string text = driver.TopPopup()->GetNode().Require<Label>("ProgressLevel/Label").Text();
+        driver.TopPopup()->Close();
+        driver.Wait(1);
+        return text;
+    };
+    // (amount poured in, the level the bar reads): the last bar short of full, then full.
+    for (const auto [amount, reads] : {std::pair{150, 1}, {100 * levels - 160, levels - 1}, {10, levels}}) {
+        StartFlow(Event().ProgressManager().IncrementProgress(amount));
+        driver.Wait(0.5);
+        EXPECT_EQ(shown(), std::to_string(reads)) << "after " << amount;
+    }
+}
+
 TEST(PlainEventTrack, EachSegmentFillsWhileItsUpperLevelIsTheCurrentOne) {
     struct Case {
         int level, current;

@@ -208,7 +208,9 @@ void PlainEventProgressPopup::SetProgressView() {
     const PlainEventProgressData* progress = Progress();
     const int level = progress ? progress->Level().Value() : 0;
     Require("ProgressLevel").SetActive(level > 0);
-    SetText("ProgressLevel/Label", std::to_string(std::min(level, maxLevel)));
+    // The level stops rising at the last row, whose reward is reached by filling its bar: the count takes it in then.
+    const int reached = level + (progress && progress->IsLevelReached(level) ? 1 : 0);
+    SetText("ProgressLevel/Label", std::to_string(std::min(reached, maxLevel)));
     // Before any event the bar is 0 of 0, and stays empty.
     const double ratio = progress ? progress->Ratio() : 0;
     Node& fill = Require("Progress/Fill");
