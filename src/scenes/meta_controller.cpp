@@ -47,10 +47,6 @@ void MetaController::Init(GameLocationDataPtr locationData, const Services& serv
     }));
 
     Estate().decors.SetMetaData(World().Characters());
-    Estate().decors.SetReactionFraming(Bind([this](const std::optional<Rect>& decorArea) -> CommandPtr {
-        if (Estate().storyline.HasAnyStartedStory().Value() || !CanFrameTheView()) return nullptr;
-        return Estate().GetFrameTheReactionCommand(decorArea);
-    }));
 
     services.charactersBehaviour.SetMetaSceneData(World().Characters());
     services.charactersBehaviour.TryMoveCharactersInIntroPosition();
@@ -102,7 +98,6 @@ void MetaController::Dispose() {
     if (_tutorialStepController) _tutorialStepController->Dispose();
 
     Estate().decors.RemoveMetaData();
-    Estate().decors.SetReactionFraming({});
     Chat().RemoveCharactersContainer();
 
     _services->charactersBehaviour.RemoveMetaSceneData();

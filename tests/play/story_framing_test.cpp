@@ -9,12 +9,9 @@
 // cut by its edge or stands in another; as they walk on, the balloon still leaves the thinker and every face clear.
 // What a chat speaks of, where it names a thing of the garden, stands whole in the shot with them, clear of the
 // bubbles. Once a story has given the garden back, nobody in sight stands under the HUD's panels and buttons, with the
-// head under its counters or cut by the screen's edge, from the moment the HUD begins to come back; nor wherever the
-// view rests while the cast reacts to a task done.
-#include <algorithm>
+// head under its counters or cut by the screen's edge, from the moment the view first comes to rest.
 #include <map>
 #include <optional>
-#include <set>
 
 #include "driver/game_test.h"
 #include "driver/player.h"
@@ -31,8 +28,6 @@
 #include "platform/text/label.h"
 #include "story/actions/storyline_manager.h"
 #include "story/characters/characters_container.h"
-#include "story/characters/custom_ai_path.h"
-#include "story/characters/meta_emoji_item.h"
 #include "story/chat/chat_blocks.h"
 #include "story/chat/chat_container_item.h"
 #include "story/chat/chat_data.h"
@@ -70,10 +65,8 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 // Who of those in the garden's sight stands cut by the screen's edge, under a picture or a text of the HUD, or with
-// their head under the counters and their feet below them. A sliver at the edge counts; a hand or a shadow does not,
-// nor one who walks in or out past the edge.
-std::vector<std::pair<std::string, std::string>> LookAtTheHud(
-    const Managers& game, const std::set<const AICharacter2DControl*>& moving = {}) {
+// their head under the counters and their feet below them. A sliver at the edge counts; a hand or a shadow does not.
+std::vector<std::pair<std::string, std::string>> LookAtTheHud(const Managers& game) {
     std::vector<std::pair<std::string, std::string>> faults;
     auto* people = game.scene.GetComponentInChildren<CharactersContainer>();
     if (!people) return faults;
@@ -87,10 +80,8 @@ std::vector<std::pair<std::string, std::string>> LookAtTheHud(
         const Rect seen = screen.Intersection(body);
         if (seen.IsEmpty() || seen.Width() <= kSlack || seen.Height() <= kSlack) continue;
         const std::string name(EnumName(one->CharacterName()));
-        const bool pastTheEdge = body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
-                                 body.max.y > screen.max.y + kSlack;
-        if (pastTheEdge && (one->AIPath().IsMoving() || moving.contains(one))) continue;
-        if (pastTheEdge)
+        if (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
+            body.max.y > screen.max.y + kSlack)
             faults.emplace_back(name + " stands cut by the screen's edge", Print(body));
         else if (hud.DrawsOver({seen.min + Vec2(kSlack), seen.max - Vec2(kSlack)}))
             faults.emplace_back(name + " stands under the HUD", Print(body));
@@ -464,34 +455,10 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, SpeakersInView,
                              return Format("{0}x{1}", shape.param.x, shape.param.y);
                          });
 
-// Whether one of the garden's cast shows what a mended decor means to them: claps, sweeps, or a heart or a thumb over
-// the head. Outside a story, only a task's end has them do so.
-bool AnyoneReacts(const Managers& game) {
-    auto* people = game.scene.GetComponentInChildren<CharactersContainer>();
-    if (!people) return false;
-    for (AICharacter2DControl* one : people->GetNode().GetComponentsInChildren<AICharacter2DControl>()) {
-        if (!one->IsActiveSelf()) continue;
-        const std::string& clip = one->GetCurrentAnimationName();
-        if (clip.starts_with("happy") || clip.starts_with("cleaning") ||
-            one->CharacterReferencesHolder().MetaEmojiItem().IsActiveSelf())
-            return true;
-    }
-    return false;
-}
-
-bool AnyoneWalks(const Managers& game) {
-    auto* people = game.scene.GetComponentInChildren<CharactersContainer>();
-    if (!people) return false;
-    const auto walks = [](const AICharacter2DControl* one) { return one->IsActiveSelf() && one->AIPath().IsMoving(); };
-    return std::ranges::any_of(people->GetNode().GetComponentsInChildren<AICharacter2DControl>(), walks);
-}
-
-// The garden after every story, and while the cast reacts to a task's end, as the picture play shows it: the player
-// keeps the pace at which it pictures what it answers, meets the live features and spends thirty dollars, as that play
-// does, and each frame is looked at as it comes, which changes nothing of the pace. From the moment the HUD begins to
-// come back after a story, through its slide and the story's closing zoom, where that zoom leaves the view, and
-// wherever the view comes to rest after it, nobody in sight stands under the HUD or cut by the screen's edge; nor
-// wherever the view comes to rest while the cast reacts to a task done.
+// The garden after every story as the picture play shows it: the player keeps the pace at which it pictures what it
+// answers, meets the live features and spends thirty dollars, as that play does, and each frame is looked at as it
+// comes, which changes nothing of the pace. As the HUD has come back, where the story's closing zoom leaves the view,
+// and wherever the view comes to rest after it, nobody in sight stands under the HUD or cut by the screen's edge.
 class GardenAfterStories : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
     GardenAfterStories() : GameTest({.screenSize = GetParam()}, true) {
@@ -506,9 +473,8 @@ protected:
 };
 
 TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
-    // The HUD slides back over 0.3 s once it is let go; the garden is watched for as long as the player stays in it,
-    // and at most 12 s.
-    constexpr int kHudSlideFrames = 18;
+    // The HUD slides back over 0.4 s; the garden is watched for as long as the player stays in it, and at most 12 s.
+    constexpr int kHudBackFrames = 24;
     constexpr int kWatchedFrames = 60 * 12;
     // A rest is looked at once the camera has stood still for a tenth of a second, and again a second on, when those
     // who walk off after the story have stopped.
@@ -516,102 +482,55 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
     constexpr int kSecondLook = 66;
     struct {
         bool wasStory = false;
-        bool wasReacting = false;
-        // Whether the watch began as a story ended, or as the cast began to react.
-        bool afterStory = false;
-        // Frames since the watch began; none while the garden is not watched.
+        // Frames since the story ended; none while the garden is not watched.
         std::optional<int> frames;
-        // The frame by which the HUD stands back in place.
-        std::optional<int> hudBack;
         bool zoomed = false;
         bool popupAtEnd = false;
         int stillFrames = 0;
-        // Frames for which the camera has stood still and nobody has walked.
-        int calmFrames = 0;
         Vec2 last{0};
     } watch;
-    int looks = 0, reactionLooks = 0, returnLooks = 0;
+    int looks = 0;
     std::map<std::string, std::string> faults;
-    // Those whom a scene moves as well as those who walk.
-    std::map<const AICharacter2DControl*, Vec3> lastFeet;
-    std::set<const AICharacter2DControl*> moving;
-    const auto lookAt = [&](const Managers& game, const char* when) {
-        for (const auto& [fault, where] : LookAtTheHud(game, moving)) {
-            faults.emplace(Format("{0}x{1}, after task {2}: {3} {4}", Screen::Width(), Screen::Height(),
-                                  player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), fault, when),
-                           Format("{0}, {1:0.00} s on", where, *watch.frames / 60.0));
-        }
-    };
     driver.SetWatchesFrame([&] {
         const Managers* game = driver.TryGame();
-        if (!game || !game->storyline || !game->camera || !game->hud || !game->locations->LocationData().Value())
-            return;
-        moving.clear();
-        if (auto* people = game->scene.GetComponentInChildren<CharactersContainer>()) {
-            for (const AICharacter2DControl* one : people->GetNode().GetComponentsInChildren<AICharacter2DControl>()) {
-                const Vec3 feet = one->Position();
-                if (const auto last = lastFeet.find(one); last != lastFeet.end() && last->second != feet)
-                    moving.insert(one);
-                lastFeet[one] = feet;
-            }
-        }
+        if (!game || !game->storyline || !game->camera || !game->locations->LocationData().Value()) return;
         const bool isStory = game->storyline->HasAnyStartedStory().Value();
         const bool inTheGarden = game->locations->LocationData().Value()->Location == GameLocation::Meta &&
                                  game->scene.GetComponentInChildren<CharactersContainer>();
-        // The one who thinks over a choice of looks shows it over the head too.
-        const bool reacting = !isStory && inTheGarden && driver.Popups().empty() && AnyoneReacts(*game);
-        const bool storyEnded = std::exchange(watch.wasStory, isStory) && !isStory && inTheGarden;
-        const bool reactionBegins = !std::exchange(watch.wasReacting, reacting) && reacting;
-        if (storyEnded || reactionBegins) {
-            watch.afterStory = storyEnded;
+        if (std::exchange(watch.wasStory, isStory) && !isStory && inTheGarden) {
             watch.frames = 0;
-            watch.hudBack.reset();
             watch.stillFrames = 0;
-            watch.calmFrames = 0;
-            watch.zoomed = !storyEnded;
+            watch.zoomed = false;
             watch.popupAtEnd = !driver.Popups().empty();
         }
         if (!watch.frames) return;
-        if (isStory || !inTheGarden || ++*watch.frames > kWatchedFrames || (!watch.afterStory && !reacting)) {
+        if (isStory || !inTheGarden || ++*watch.frames > kWatchedFrames) {
             watch.frames.reset();
             return;
         }
         const Vec2 now = game->camera->Camera().WorldRect().min;
-        const bool still = glm::all(glm::lessThan(glm::abs(now - watch.last), Vec2(1e-4f)));
-        watch.stillFrames = still ? watch.stillFrames + 1 : 0;
-        watch.calmFrames = still && !AnyoneWalks(*game) ? watch.calmFrames + 1 : 0;
+        watch.stillFrames =
+            glm::all(glm::lessThan(glm::abs(now - watch.last), Vec2(1e-4f))) ? watch.stillFrames + 1 : 0;
         watch.last = now;
-        const bool hudShown = !game->hud->HudVisibilityManager().IsBlocked().Value();
-        if (!watch.hudBack && hudShown) watch.hudBack = *watch.frames + (watch.afterStory ? kHudSlideFrames : 0);
-        if (!watch.hudBack) return;
-        const bool zooming = game->camera->IsAutoZoomInProcess();
-        // While the HUD slides back and the closing zoom still moves the view, every frame: the HUD shows over the
-        // garden as it passes.
-        if (watch.afterStory && !watch.popupAtEnd && (*watch.frames <= *watch.hudBack || (zooming && !watch.zoomed))) {
-            ++returnLooks;
-            lookAt(*game, "as the HUD comes back");
-        }
-        if (*watch.frames < *watch.hudBack) return;
+        if (*watch.frames < kHudBackFrames) return;
         // Where the closing zoom leaves the view, also under a popup that opened meanwhile: the garden stands so
         // behind it. With a popup already up as the story ended, the garden is left as the popup has it.
-        const bool zoomEnds = !watch.zoomed && !zooming;
+        const bool zoomEnds = !watch.zoomed && !game->camera->IsAutoZoomInProcess();
         watch.zoomed = watch.zoomed || zoomEnds;
         // A view that was already still as the HUD came back is looked at then.
-        const int rested = watch.stillFrames - std::max(0, *watch.hudBack - (*watch.frames - watch.stillFrames));
-        // While the cast reacts, once the view has stood still and nobody has walked for a tenth of a second, and
-        // again a second on: those who react to a decor may still be on their way to it.
-        const bool looksNow = watch.afterStory ? rested == kFirstLook || rested == kSecondLook
-                                               : watch.calmFrames == kFirstLook || watch.calmFrames == kSecondLook;
-        const bool rests = driver.Popups().empty() && hudShown && looksNow;
+        const int still = watch.stillFrames - std::max(0, kHudBackFrames - (*watch.frames - watch.stillFrames));
+        const bool rests = driver.Popups().empty() && (still == kFirstLook || still == kSecondLook);
         if (!(zoomEnds && !watch.popupAtEnd) && !rests) return;
-        ++(watch.afterStory ? looks : reactionLooks);
-        lookAt(*game, watch.afterStory ? "after the story" : "as the cast reacts");
+        ++looks;
+        for (const auto& [fault, where] : LookAtTheHud(*game)) {
+            faults.emplace(Format("{0}x{1}, after task {2}: {3}", Screen::Width(), Screen::Height(),
+                                  player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), fault),
+                           Format("{0}, {1:0.00} s after the story", where, *watch.frames / 60.0));
+        }
     });
     player.Play();
     driver.SetWatchesFrame({});
     EXPECT_GT(looks, 30);
-    EXPECT_GT(reactionLooks, 20);
-    EXPECT_GT(returnLooks, 300);
     for (const auto& [fault, where] : faults) ADD_FAILURE() << fault << " at " << where;
 }
 

@@ -130,8 +130,7 @@ TEST_F(StorylineTest, ABlockThatEndsWithAPopupEndsWhenItsBorderHasLeft) {
     ClosePopups();
     expectLeaving("before the story's end");
     EXPECT_FALSE(last->IsComplete());
-    // The HUD then waits for the closing zoom.
-    EXPECT_TRUE(driver.WaitUntil([&] { return !IsHudHidden() && last->IsComplete(); }, 2.5)) << "the HUD";
+    EXPECT_TRUE(driver.WaitUntil([&] { return !IsHudHidden() && last->IsComplete(); }, 1.5)) << "the HUD";
     EXPECT_EQ(hud.BorderZoom(), 3);
 }
 
