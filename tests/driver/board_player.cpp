@@ -7,6 +7,7 @@
 #include "board/engine/elements/merge_core_game_settings.h"
 #include "board/engine/merge/unit_merger.h"
 #include "board/engine/unit_type.h"
+#include "board/engine/units/collectable_rewards.h"
 #include "board/engine/units/keystone_unit.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "board/gameplay/session/target_unit_manager.h"
@@ -15,7 +16,10 @@
 #include "economy/energy/energy_manager.h"
 #include "economy/inventory/inventory_button.h"
 #include "economy/inventory/inventory_data_manager.h"
+#include "economy/levels/custom_progress_manager.h"
+#include "economy/levels/progress_data_manager.h"
 #include "economy/market/combined_market_data_manager.h"
+#include "guidance/keystone_tutorial_base_manager.h"
 #include "hud/board/keystone_world_hud.h"
 #include "hud/board/unit_queue_button.h"
 #include "offers/shop/daily_deals_panel.h"
@@ -65,14 +69,16 @@ bool IsCollectable(UnitType type) {
            type == UnitType::Diamonds;
 }
 
-BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable)
+BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable,
+                         bool seeksTheLevelUpLesson)
     : _driver(driver),
       _board(board),
       _tally(tally),
       _unsaleable(unsaleable),
       _game(driver.Game()),
       _units(board.frames->GetAllUnits<KeystoneUnit>()),
-      _isEvent(!board.visit.settings.IsDefaultGame()) {
+      _isEvent(!board.visit.settings.IsDefaultGame()),
+      _seeksTheLevelUpLesson(seeksTheLevelUpLesson) {
     _freeCells = std::ranges::count_if(board.frames->Frames(), &Frame::IsAvailable);
     board.events->OnMergeComplete().Subscribe(_listener.Bind([this] { ++_tally.merges; }));
     board.events->OnUnitGenerate().Subscribe(_listener.Bind([this] { ++_tally.drops; }));
@@ -150,7 +156,7 @@ const std::vector<ElementSource>& BoardPlayer::GeneratorsOf(UnitType type) const
 }
 
 bool BoardPlayer::Act() {
-    if (!_isEvent && (ClaimTask() || ClaimEventTask())) return true;
+    if (!_isEvent && (CollectLevelsLastStars() || ClaimTask() || ClaimEventTask())) return true;
     return Feed() || Merge() || Collect() || TakeFromQueue() || OpenChest() || MakeRoom() || Generate() ||
            TakeFromInventory() || (!_isEvent && TakeDailyDeal()) || ClearCobweb();
 }
@@ -249,14 +255,36 @@ bool BoardPlayer::Collect() {
     for (KeystoneUnit* unit : _units) {
         const UnitType type = unit->Data().UnitType;
         if (!UnitTypeUtil::IsCollectable(type) || !IsFree(*unit) || unit->IsUntouchable()) continue;
-        // Small change is kept for merging while there is room, and energy until it is needed.
-        const bool isRipe =
-            type == UnitType::Energy ? !_game.energy->HasEnergy() : unit->Data().Level >= 2 || _needs.empty();
+        // Small change is kept for merging while there is room, and energy until it is needed. Until the player has
+        // levelled up by its own hand, stars are kept, while no other lesson runs, until together they fill the bar
+        // (CollectLevelsLastStars).
+        const bool isKeptForTheBar = _seeksTheLevelUpLesson && type == UnitType::Star &&
+                                     _game.tutorial->CanStartStep(KeystoneTutorialStepName::LevelUp);
+        const bool isRipe = type == UnitType::Energy ? !_game.energy->HasEnergy()
+                                                     : !isKeptForTheBar && (unit->Data().Level >= 2 || _needs.empty());
         if (!isRipe && _freeCells >= kElbowRoom) continue;
         TapUnit(*unit);
         return true;
     }
     return false;
+}
+
+bool BoardPlayer::CollectLevelsLastStars() {
+    const IProgressDataManager& level = _game.progress->GetDataManager("");
+    if (!_seeksTheLevelUpLesson || !_game.tutorial->CanStartStep(KeystoneTutorialStepName::LevelUp) ||
+        level.IsMaxLevel())
+        return false;
+    std::vector<KeystoneUnit*> stars;
+    int experience = 0;
+    for (KeystoneUnit* unit : _units) {
+        if (unit->Data().UnitType != UnitType::Star || !IsFree(*unit) || unit->IsUntouchable()) continue;
+        stars.push_back(unit);
+        experience += CollectableRewards::GetExpByLevel(unit->Data().Level);
+    }
+    if (stars.empty() || experience < level.Data().Remaining()) return false;
+    // The smallest first; whichever fills the bar opens the level's popup.
+    TapUnit(**std::ranges::min_element(stars, {}, [](const KeystoneUnit* star) { return star->Data().Level; }));
+    return true;
 }
 
 bool BoardPlayer::TakeFromQueue() {

@@ -15,7 +15,8 @@ bool IsCollectable(UnitType type);
 
 class BoardPlayer final {
 public:
-    BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable);
+    BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable,
+                bool seeksTheLevelUpLesson = false);
 
     // Whether there was anything to do.
     bool Act();
@@ -47,6 +48,9 @@ private:
     bool CanMerge(const KeystoneUnit& unit) const;
     bool Merge();
     bool Collect();
+    // Until the player has levelled up by its own hand, the stars it keeps are collected once together they fill the
+    // bar, before a task pays what is missing: the level's popup then waits for its press, with its lesson.
+    bool CollectLevelsLastStars();
     bool TakeFromQueue();
     bool OpenChest();
     bool Generate();
@@ -75,6 +79,7 @@ private:
     std::vector<Need> _needs;
     std::set<const KeystoneUnit*> _reserved;
     bool _isEvent = false;
+    bool _seeksTheLevelUpLesson = false;
 };
 
 }  // namespace Tidewater

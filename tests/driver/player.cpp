@@ -223,7 +223,7 @@ void Player::Act() {
         if (!board->visit.settings.IsDefaultGame()) {
             Picture("event-board");
             const int merges = _tally.merges;
-            const bool isPlaying = BoardPlayer(_driver, *board, _tally, _unsaleable).Act();
+            const bool isPlaying = BoardPlayer(_driver, *board, _tally, _unsaleable, _seeksTheLevelUpLesson).Act();
             _tally.permanentEventMerges += _tally.merges - merges;
             if (isPlaying) return;
             if (!Press(board->worldHud.BackButton())) _driver.Wait(0.2);
@@ -240,7 +240,7 @@ void Player::Act() {
         if (plainEvent && plainEvent->DataManager().HasNotification() && LooksAgain("plain-event", 10) &&
             FindAndPress("PlainEventButton/Button"))
             return;
-        if (BoardPlayer(_driver, *board, _tally, _unsaleable).Act()) return;
+        if (BoardPlayer(_driver, *board, _tally, _unsaleable, _seeksTheLevelUpLesson).Act()) return;
         // Closing the shop may have brought an ad: nobody puts the phone away in the middle of one.
         if (AnswerHostedScreens()) return;
         // Before it goes away, the short event's board, if something waits there.

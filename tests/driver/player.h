@@ -79,6 +79,11 @@ public:
     // them: a test meets the moments of a picture play as they were pictured.
     void SetPacedAsPicturing(bool paced) { _pacedAsPicturing = paced; }
 
+    // Keeps the stars on the story's board until together they fill the level's bar, until it has levelled up by its
+    // own hand once: the level's popup then waits for its press, with its lesson, whatever the story's pace. A test of
+    // the lessons asks for it; other plays collect their stars as they come.
+    void SetSeeksTheLevelUpLesson(bool seeks) { _seeksTheLevelUpLesson = seeks; }
+
     std::vector<std::string> CompletedTasks() const;
     const Tally& GetTally() const { return _tally; }
 
@@ -146,6 +151,7 @@ private:
     // When it last looked at each button of OpenRewards, on the device's clock.
     std::map<std::string, double, std::less<>> _lastLooks;
     bool _pacedAsPicturing = false;
+    bool _seeksTheLevelUpLesson = false;
     int _pictures = 0;
     std::string _lastPicture;
     double _lastPictureTime = 0;

@@ -71,6 +71,7 @@ TEST_P(LessonsInView, NoHintLiesOverWhatTheHandPointsAt) {
     std::map<std::string, std::string> faults;
     int looked = 0;
     std::set<std::string> seenSteps;
+    player.SetSeeksTheLevelUpLesson(true);
     player.SetWatchesHand([&](const TutorialHandController& hand) {
         // The player is quicker than a hint's growing: it is looked at once it has grown.
         driver.Wait(0.6);
