@@ -57,10 +57,12 @@ def write_decors(out, estate, texts):
             texts[f"Decors/{key}_Name"] = name
             texts[f"Decors/{key}_Text"] = remark
             suggestions.append({"Variation": number, "NameKey": f"{key}_Name", "TextKey": f"{key}_Text"})
-        # Looks chosen in the story are offered by its popup, not as the task places the decor.
+        # Looks chosen in the story are offered by its popup, not as the task places the decor, which keeps its
+        # ruined look until then: the story speaks of it as it was.
         has_variation = decor.looks and not decor.chosen_in_story
+        placed_as = "Default" if decor.chosen_in_story else "First"
         rows.append([
-            decor.id, decor.zone, id_list(decor.related), decor.type, "Yes" if has_variation else "No", "First",
+            decor.id, decor.zone, id_list(decor.related), decor.type, "Yes" if has_variation else "No", placed_as,
             {"DecorCharactersData": reactions},
             {"CharacterName": estate.cast[decor.adviser].member if decor.looks else 0, "Data": suggestions},
         ])
