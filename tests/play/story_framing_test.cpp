@@ -8,7 +8,8 @@
 // not hidden by those in front of them, the balloon covers the face of nobody else, and nobody whom the screen shows is
 // cut by its edge or stands in another; as they walk on, the balloon still leaves the thinker and every face clear.
 // What a chat speaks of, where it names a thing of the garden, stands whole in the shot with them, clear of the
-// bubbles. Once a story has given the garden back, nobody in sight stands under the HUD's panels and buttons, with the
+// bubbles. Those who speak stand over the bubbles shown, not high above an empty part of the screen kept for lines to
+// come. Once a story has given the garden back, nobody in sight stands under the HUD's panels and buttons, with the
 // head under its counters or cut by the screen's edge, from the moment the view first comes to rest.
 #include <map>
 #include <optional>
@@ -49,6 +50,9 @@ constexpr float kStride = 0.6f;
 // The share of the screen's height, from its top, that a chat's camera leaves clear above the heads of those who speak,
 // at the least: what they speak of stands over them, rather than their heads against the edge.
 constexpr float kLeastHeadroom = 0.05f;
+// The share of the screen's height, at the most, between the top of the bubbles shown and the feet of the lowest of
+// those who speak: they stand over the bubbles on the screen, not high above an empty part kept for lines to come.
+constexpr float kMostAirOverBubbles = 0.4f;
 
 std::string Print(const Rect& rect) {
     return Format("{0},{1}..{2},{3}", static_cast<int>(rect.min.x), static_cast<int>(rect.min.y),
@@ -215,6 +219,40 @@ protected:
         return std::nullopt;
     }
 
+    // The share of the screen's height between the top of the bubbles shown and the lowest feet of those of the chat's
+    // speakers who stand on the screen above them, those of its lines still to come and of lines that have given way
+    // included: the camera frames them all, and stands the bubbles under the lowest. None where nobody of them does.
+    std::optional<float> AirOverBubbles(const Node& content, const std::vector<const TextBlockItem*>& lines) const {
+        auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+        const auto* panel = content.GetComponentInParent<ChatContainerItem>();
+        if (!people || !panel) return std::nullopt;
+        std::vector<CharactersName> speakers;
+        for (const TextBlockItem* line : lines) speakers.push_back(line->BlockData().CharacterName);
+        if (const ChatData* chat = Game().serverData->GetData<ChatServerDataContainer>().Find(panel->CurrentId())) {
+            for (const ChatBlockData& block : chat->ChatBlockDataArray.ChatBlocksData) {
+                if (block.BlockType == BlockType::Text) speakers.push_back(block.CharacterName);
+            }
+        }
+        float top = 0;
+        for (const auto& [what, cover] : Covers(content)) {
+            if (what == "a bubble") top = std::max(top, cover.max.y);
+        }
+        std::optional<float> feet;
+        for (const CharactersName name : speakers) {
+            const AICharacter2DControl* speaker = people->FindCreated(name);
+            const Figure* figure = speaker && speaker->IsActiveSelf()
+                                       ? speaker->GetNode().GetComponentInChildren<Figure>()
+                                       : StandIn(name);
+            if (!figure) continue;
+            const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+            if (body.max.y > Screen::Height() || body.min.x > Screen::Width() || body.max.x < 0 || body.min.y < top)
+                continue;
+            feet = std::min(feet.value_or(body.min.y), body.min.y);
+        }
+        if (!feet) return std::nullopt;
+        return (*feet - top) / static_cast<float>(Screen::Height());
+    }
+
     // Says who of those that the screen shows stands cut by its edge or by the call's cards, and who stands in
     // another: two of the shot with their feet less than a body's width apart across and a stride in depth.
     // Each fault as what it is, and where it was seen. A scene's camera that follows one of its people may cut the
@@ -329,6 +367,8 @@ protected:
     int measured = 0;
     // Lines of a chat about something in the garden.
     int subjectsMeasured = 0;
+    // Lines with one of the chat's speakers on the screen above the bubbles.
+    int airMeasured = 0;
 };
 
 TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
@@ -336,6 +376,7 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     // One of each kind a chat, at its first line.
     std::map<std::string, std::string> castFaults;
     std::map<std::string, std::string> walkFaults;
+    std::map<std::string, std::string> airFaults;
     std::string lastLine;
     std::string lastThought;
     // Once a story has ended in the garden and the HUD is back, nobody in view stands under the HUD or cut by the
@@ -437,14 +478,27 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
                                         line == newest ? "" : "(who said a line above) ", *fault));
             }
         }
+        // One of each chat.
+        const auto air = AirOverBubbles(content, lines);
+        if (air) ++airMeasured;
+        if (air && *air > kMostAirOverBubbles) {
+            const auto* panel = content.GetComponentInParent<ChatContainerItem>();
+            airFaults.emplace(Format("{0}x{1}, chat {2}", Screen::Width(), Screen::Height(), panel->CurrentId()),
+                              Format("line {0}, {1} on the screen: {2:0.00} of the height between the bubbles and "
+                                     "those who speak, in view {3}",
+                                     FromJsonText<ChatTextBlockData>(id).LocalizationKey, lines.size(), *air,
+                                     Print(Game().camera->Camera().WorldRect())));
+        }
     });
     player.Play();
     EXPECT_GT(measured, 200);
     EXPECT_GE(thoughtsMeasured, 6);
     EXPECT_GE(subjectsMeasured, 25);
+    EXPECT_GT(airMeasured, 200);
     for (const std::string& fault : faults) ADD_FAILURE() << fault;
     for (const auto& [fault, where] : castFaults) ADD_FAILURE() << fault << " " << where;
     for (const auto& [fault, where] : walkFaults) ADD_FAILURE() << fault << " " << where;
+    for (const auto& [fault, where] : airFaults) ADD_FAILURE() << fault << ": " << where;
     EXPECT_GT(restsMeasured, 40);
     for (const auto& [fault, where] : hudFaults) ADD_FAILURE() << fault << " at " << where;
 }
