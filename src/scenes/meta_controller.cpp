@@ -153,8 +153,18 @@ bool MetaController::CanFrameTheView() {
            !Estate().shortEvent.ShortEventGameplayManager().IsGameplayOpen().Value();
 }
 
+// A popup that is up at the step's turn, as one that a flow queued before it opens, leaves the view as the story did:
+// once the last popup has closed, and what the idle queue holds by then has run, the step takes its turn again.
 CommandPtr MetaController::GetStepAsideAfterStory() {
-    if (Estate().storyline.HasAnyStartedStory().Value() || !CanFrameTheView()) return nullptr;
+    if (Estate().storyline.HasAnyStartedStory().Value()) return nullptr;
+    if (Common().popups.IsAnyPopupShown()) {
+        return Action(Bind([this] {
+            Common().popups.DoWhenLastPopupCloses(Bind([this] {
+                _services->gameFlowEnd.DoWhenGameFlowComplete(Lazy(Bind(&MetaController::GetStepAsideAfterStory)));
+            }));
+        }));
+    }
+    if (!CanFrameTheView()) return nullptr;
     return Estate().GetFrameTheViewCommand();
 }
 

@@ -1,9 +1,11 @@
 // After a task and its story, the next task's star is in sight and clear of the HUD, and so are the heads of the cast,
 // on a phone, on the narrowest screen the game is played on and on a tablet.
 #include "core/commands/flow.h"
+#include "core/game_flow/game_flow_end_manager.h"
 #include "driver/game_test.h"
 #include "driver/player.h"
 #include "guidance/keystone_tutorial_base_manager.h"
+#include "hud/popups/notice_popups.h"
 #include "hud/screen/hud_manager.h"
 #include "hud/screen/meta_panel.h"
 #include "locations/location_change_manager.h"
@@ -21,6 +23,7 @@
 #include "story/characters/characters_container.h"
 #include "tasks/todo/todo_list_manager.h"
 #include "ui/camera/camera_controller.h"
+#include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
 namespace {
@@ -309,6 +312,71 @@ TEST_P(NextStarBesideTheColumns, WhoeverAStorysEndLeavesUnderAColumnIsBroughtOut
         }
     }
     EXPECT_GT(brought, 0);
+}
+
+// A flow that the idle queue runs just before the step after a story can leave a popup up at the step's turn: once the
+// last popup has closed, whoever the story's end left under a column of buttons is brought out beside it all the same.
+TEST_P(NextStarBesideTheColumns, APopupUpAtTheStepAfterAStoryOnlyPutsTheStepOff) {
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->CompleteStep(step);
+    driver.Settle();
+    Node& panel = Game().hud->MetaPanel().GetNode();
+    for (const char* button : {"StarterPackButton", "GrowthFundButton", "DiamondVaultIconButton"})
+        panel.Require(button).SetActive(true);
+    driver.Wait(0.5);
+    const IHudVisibilityManager& hud = Game().hud->HudVisibilityManager();
+    const auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+    ASSERT_TRUE(people);
+    CameraController& camera = *Game().camera;
+    StorylineManager& story = *Game().storyline;
+    const Figure* someone = nullptr;
+    for (const CharactersName name : EnumValues<CharactersName>()) {
+        const AICharacter2DControl* one = people->FindCreated(name);
+        if (!someone && one && one->IsActiveSelf()) someone = one->GetNode().GetComponentInChildren<Figure>();
+    }
+    ASSERT_TRUE(someone);
+    const Figure& figure = *someone;
+    const auto boxOf = [&figure] { return WorldToScreenFor(figure.GetNode()).Apply(figure.WorldBounds()); };
+    const std::optional<Rect> column = hud.RestingDrawnBox(HudPanelType::Left);
+    ASSERT_TRUE(column);
+    const auto covered = [&column](const Rect& box) {
+        const Rect overlap = column->Intersection(box);
+        return !overlap.IsEmpty() && overlap.Width() > 0.5f && overlap.Height() > 0.5f;
+    };
+    const float restingSize = camera.CameraOrthographicSize();
+    StartFlow(story.GetStorylineStartCommand());
+    driver.Wait(1);
+    ASSERT_TRUE(story.HasAnyStartedStory().Value());
+    // The story's last look leaves them where the closing zoom brings her middle under the column's.
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+    const float zoom = camera.CameraOrthographicSize() / restingSize;
+    const Vec2 screenShift = middle + (column->Center() - middle) / zoom - boxOf().Center();
+    const Platform::Camera& view = camera.Camera();
+    camera.GetNode().SetPosition(camera.GetNode().Position() +
+                                 Vec3(view.ScreenToWorld(middle - screenShift) - view.ScreenToWorld(middle), 0));
+    driver.RunFrames(1);
+    const Rect zoomedOut{middle + (boxOf().min - middle) * zoom, middle + (boxOf().max - middle) * zoom};
+    ASSERT_TRUE(covered(zoomedOut)) << "the camera cannot take them there";
+    // Queued while the story plays, a flow opens a popup once the one that the story's end leaves up has closed, and
+    // the step after the story, queued behind it, takes its turn with that popup up.
+    Popup* next = nullptr;
+    Game().gameFlowEnd->DoWhenGameFlowComplete(Action(
+        Game().popups->Bind([shown = &next, popups = Game().popups] { *shown = &popups->Show<NoPlacePopup>(); })));
+    Popup& first = Game().popups->Show<NoPlacePopup>();
+    StartFlow(story.GetStorylineEndCommand());
+    driver.RunFrames(1);
+    ASSERT_FALSE(story.HasAnyStartedStory().Value());
+    driver.Wait(3);
+    ASSERT_TRUE(covered(boxOf())) << "the view was framed under the popup";
+    first.Close();
+    driver.Wait(1);
+    ASSERT_TRUE(next && Game().popups->IsAnyPopupShown());
+    next->Close();
+    driver.Wait(2);
+    ASSERT_FALSE(Game().popups->IsAnyPopupShown());
+    const Rect after = boxOf();
+    EXPECT_FALSE(covered(after)) << "still under it: " << after.min.x << " to " << after.max.x
+                                 << " against the column's " << column->min.x << " to " << column->max.x;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, NextStarBesideTheColumns,

@@ -512,7 +512,8 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, SpeakersInView,
 // The garden after every story as the picture play shows it: the player keeps the pace at which it pictures what it
 // answers, meets the live features and spends thirty dollars, as that play does, and each frame is looked at as it
 // comes, which changes nothing of the pace. As the HUD has come back, where the story's closing zoom leaves the view,
-// and wherever the view comes to rest after it, nobody in sight stands under the HUD or cut by the screen's edge.
+// and wherever the view comes to rest after it, also once the popups that came up meanwhile have closed, nobody in
+// sight stands under the HUD or cut by the screen's edge.
 class GardenAfterStories : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
     GardenAfterStories() : GameTest({.screenSize = GetParam()}, true) {
@@ -527,7 +528,8 @@ protected:
 };
 
 TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
-    // The HUD slides back over 0.4 s; the garden is watched for as long as the player stays in it, and at most 12 s.
+    // The HUD slides back over 0.4 s; the garden is watched for as long as the player stays in it, and at most 12 s
+    // with no popup up.
     constexpr int kHudBackFrames = 24;
     constexpr int kWatchedFrames = 60 * 12;
     // A rest is looked at once the camera has stood still for a tenth of a second, and again a second on, when those
@@ -538,12 +540,17 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         bool wasStory = false;
         // Frames since the story ended; none while the garden is not watched.
         std::optional<int> frames;
+        // Of those, with no popup up.
+        int openFrames = 0;
+        bool underPopup = false;
         bool zoomed = false;
         bool popupAtEnd = false;
         int stillFrames = 0;
         Vec2 last{0};
     } watch;
     int looks = 0;
+    // Rests looked at once a popup that came up after the story has closed.
+    int looksAfterPopups = 0;
     std::map<std::string, std::string> faults;
     driver.SetWatchesFrame([&] {
         const Managers* game = driver.TryGame();
@@ -553,18 +560,24 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
                                  game->scene.GetComponentInChildren<CharactersContainer>();
         if (std::exchange(watch.wasStory, isStory) && !isStory && inTheGarden) {
             watch.frames = 0;
+            watch.openFrames = 0;
+            watch.underPopup = false;
             watch.stillFrames = 0;
             watch.zoomed = false;
             watch.popupAtEnd = !driver.Popups().empty();
         }
         if (!watch.frames) return;
-        if (isStory || !inTheGarden || ++*watch.frames > kWatchedFrames) {
+        const bool popupUp = !driver.Popups().empty();
+        ++*watch.frames;
+        if (isStory || !inTheGarden || (!popupUp && ++watch.openFrames > kWatchedFrames)) {
             watch.frames.reset();
             return;
         }
         const Vec2 now = game->camera->Camera().WorldRect().min;
+        // Under a popup the view is not looked at; it rests anew once the popup has closed.
         watch.stillFrames =
-            glm::all(glm::lessThan(glm::abs(now - watch.last), Vec2(1e-4f))) ? watch.stillFrames + 1 : 0;
+            glm::all(glm::lessThan(glm::abs(now - watch.last), Vec2(1e-4f))) && !popupUp ? watch.stillFrames + 1 : 0;
+        watch.underPopup = watch.underPopup || (popupUp && *watch.frames >= kHudBackFrames);
         watch.last = now;
         if (*watch.frames < kHudBackFrames) return;
         // Where the closing zoom leaves the view, also under a popup that opened meanwhile: the garden stands so
@@ -573,18 +586,21 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         watch.zoomed = watch.zoomed || zoomEnds;
         // A view that was already still as the HUD came back is looked at then.
         const int still = watch.stillFrames - std::max(0, kHudBackFrames - (*watch.frames - watch.stillFrames));
-        const bool rests = driver.Popups().empty() && (still == kFirstLook || still == kSecondLook);
+        const bool rests = !popupUp && (still == kFirstLook || still == kSecondLook);
         if (!(zoomEnds && !watch.popupAtEnd) && !rests) return;
         ++looks;
+        if (rests && watch.underPopup) ++looksAfterPopups;
         for (const auto& [fault, where] : LookAtTheHud(*game)) {
             faults.emplace(Format("{0}x{1}, after task {2}: {3}", Screen::Width(), Screen::Height(),
                                   player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), fault),
-                           Format("{0}, {1:0.00} s after the story", where, *watch.frames / 60.0));
+                           Format("{0}, {1:0.00} s after the story{2}", where, *watch.frames / 60.0,
+                                  watch.underPopup ? ", once its popups had closed" : ""));
         }
     });
     player.Play();
     driver.SetWatchesFrame({});
     EXPECT_GT(looks, 30);
+    EXPECT_GT(looksAfterPopups, 5);
     for (const auto& [fault, where] : faults) ADD_FAILURE() << fault << " at " << where;
 }
 
