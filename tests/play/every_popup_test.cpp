@@ -33,6 +33,7 @@
 #include "ui/popups/popup_manager.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/popups/popup_visibility_updater.h"
+#include "ui/scrolling/items_scroll_container.h"
 #include "ui/scrolling/scroll_fade.h"
 #include "ui/text/text_typer.h"
 #include "ui/widgets/timer_pill.h"
@@ -91,6 +92,11 @@ const Node* RibbonOf(const Node& label, const Node& popup) {
 // Of a button's height, what its icon may take: the rest is its rims and the shadow under it.
 constexpr float kMostIconShare = 0.8f;
 
+// Of an item cut at the edge of a list's view, what shows of it at the least: less reads as the rim of a row rather
+// than as one more to scroll to.
+constexpr float kLeastCutRowShare = 1.f / 3;
+// Of a tall item, such as a shop's panel, what reads as one more, in canvas units.
+constexpr float kLeastCutShown = 48;
 // A title or a button's words shrunk further than this share of their size read as another style beside their
 // neighbours: such a text is given more room or fewer words.
 constexpr float kLeastOneLineShare = 0.8f;
@@ -409,8 +415,10 @@ void ExpectFinished(const Popup& popup) {
                 << smallest->Text() << "\" beside " << largest->GetNode().Path() << " at " << largest->ShownFontSize();
         }
     }
-    // A list opens with its first row in view whole, not cut by the edge under the header above it; and a list of rows
-    // of one height, such as a ladder of levels, ends its view on a whole row too, not on a sliver of the next.
+    // A list opens with its first row in view whole, not cut by the edge under the header above it, unless a band
+    // fades the cut row out there, saying that the list goes on up; and a list of rows of one height, such as a ladder
+    // of levels, ends its view on a whole row too, or on a good part of the next, which shows that more follow: not on
+    // a sliver of it, which reads as the rim of a row.
     for (const ScrollView* list : popup.GetNode().GetComponentsInChildren<ScrollView>()) {
         if (!list->IsActiveAndEnabled() || !list->IsVertical()) continue;
         const Rect view = ScreenRect(*list->Content().Parent());
@@ -426,13 +434,53 @@ void ExpectFinished(const Popup& popup) {
         }
         if (shown.empty()) continue;
         const auto [top, bottom] = std::ranges::minmax(shown, {}, [](const auto& row) { return -row.second.max.y; });
-        EXPECT_TRUE(top.second.max.y < view.max.y + 1)
+        const ScrollFade* fade = list->GetNode().GetComponent<ScrollFade>();
+        const bool fadesTop = fade && fade->StartBand().IsActiveAndEnabled() && fade->StartBand().Alpha() > 0.5f;
+        EXPECT_TRUE(top.second.max.y < view.max.y + 1 || fadesTop)
             << list->GetNode().Path() << " opens on " << top.first->Name() << " cut at the top: " << top.second.min.y
             << " to " << top.second.max.y << " in a view from " << view.min.y << " to " << view.max.y;
-        EXPECT_TRUE(!isOneHeight || bottom.second.min.y > view.min.y - 1)
-            << list->GetNode().Path() << " ends its view on " << bottom.first->Name()
-            << " cut at the bottom: " << bottom.second.min.y << " to " << bottom.second.max.y << " in a view from "
+        const float bottomShown = bottom.second.max.y - std::max(bottom.second.min.y, view.min.y);
+        EXPECT_TRUE(!isOneHeight || bottom.second.min.y > view.min.y - 1 ||
+                    bottomShown >= kLeastCutRowShare * bottom.second.Height())
+            << list->GetNode().Path() << " ends its view on a sliver of " << bottom.first->Name()
+            << ", cut at the bottom: " << bottom.second.min.y << " to " << bottom.second.max.y << " in a view from "
             << view.min.y << " to " << view.max.y;
+    }
+    // A list that hides items beyond an edge of its view shows that it goes on there: by a good part of an item cut
+    // at that edge, or by a band that fades out what stands there. One that stops on whole items with more beyond
+    // them reads as ending where it does. A carousel of pages counts them in its dots, and a list of panels of their
+    // own heights, such as the shop's, opened at one of them stands it at its top, its title clear.
+    for (const ScrollView* list : popup.GetNode().GetComponentsInChildren<ScrollView>()) {
+        const Node* holder = list->GetNode().Parent();
+        if (!list->IsActiveAndEnabled() || (holder && holder->GetComponent<ItemsScrollContainer>())) continue;
+        const int axis = list->IsVertical() ? 1 : 0;
+        const Rect view = ScreenRect(*list->Content().Parent());
+        const ScrollFade* fade = list->GetNode().GetComponent<ScrollFade>();
+        for (const bool isStart : {true, false}) {
+            // Towards the start, a list's top or a row's left: further up, or further left.
+            const bool isUpOrRight = (axis == 1) == isStart;
+            const float edge = isUpOrRight ? view.max[axis] : view.min[axis];
+            bool hides = false, showsCut = false, isOneLength = true, isFlush = false;
+            std::optional<float> itemLength;
+            for (const Node* item : list->Content().Children()) {
+                if (!item->IsActiveInHierarchy() || !item->HasBox()) continue;
+                const Rect rect = ScreenRect(*item);
+                const float shown = isUpOrRight ? edge - rect.min[axis] : rect.max[axis] - edge;
+                const float length = rect.max[axis] - rect.min[axis];
+                isOneLength = isOneLength && (!itemLength || std::abs(*itemLength - length) < 1);
+                itemLength = length;
+                isFlush = isFlush || std::abs(shown - length) < 1;
+                if (shown < 1) hides = true;
+                const float least = std::min(kLeastCutRowShare * length, kLeastCutShown * Canvas::ScaleFactor());
+                if (shown < length - 1 && shown >= least) showsCut = true;
+            }
+            const Image* band = fade ? &(isStart ? fade->StartBand() : fade->EndBand()) : nullptr;
+            const bool fades = band && band->IsActiveAndEnabled() && band->Alpha() > 0.5f;
+            const bool isOpenedAtPanel = isStart && axis == 1 && !isOneLength && isFlush;
+            EXPECT_TRUE(!hides || showsCut || fades || isOpenedAtPanel)
+                << list->GetNode().Path() << " hides items beyond its " << (isStart ? "start" : "end")
+                << " and stops on whole ones there, with nothing that says it goes on";
+        }
     }
     // A list that runs on past an edge of its view, cutting an item there, says so: a band fades the cut item out at
     // that edge, so that the cut reads as more to come rather than as the rim of the window. One that ends its view on

@@ -18,6 +18,10 @@ namespace {
 // How far a window's close button reaches out beyond its box, with a little room to spare.
 constexpr float kOverhang = 32;
 
+// Of a row, what a list that scrolls on shows of the next one under its whole rows: enough to read as a row, not as a
+// sliver of the rim.
+constexpr float kPeekShare = 0.5f;
+
 // A window of its own size, wider than a narrow screen, opens smaller, so that none of it is cut off; a window that
 // stretches with the screen keeps its size.
 float FittedScale(const Node& content) {
@@ -149,8 +153,11 @@ float GrowsWithScreen::CutRowAt(float height) const {
     const float content = column->PreferredLength(1);
     const float padding = std::max(0.f, content - count * row - (count - 1) * spacing);
     if (content <= view || row <= 0) return 0;
-    const float whole = std::floor((view - padding + spacing) / (row + spacing));
-    return std::max(0.f, view - (padding + whole * (row + spacing) - spacing));
+    // Whole rows, and under them a part of the next one: a list that ends on a whole row reads as ending there.
+    const float peek = kPeekShare * row;
+    const float whole = std::floor((view - padding - peek) / (row + spacing));
+    if (whole < 1) return 0;
+    return std::max(0.f, view - (padding + whole * (row + spacing) + peek));
 }
 
 void GrowsWithScreen::Fit(int axis) {

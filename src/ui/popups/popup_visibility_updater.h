@@ -83,8 +83,8 @@ private:
 // rather than leaving the room bare, up to the height at which the list shows all its rows. "most": the tallest it
 // grows (no limit by default). "widest": with it, a screen wider than 9:16 gives the window its extra width too, up to
 // that many units, for a window whose grids take it. "wholeRows": the path of a list of rows of one height that
-// stretches with the window; the window gives up what its view would show of a row cut at the bottom, so that the
-// list ends on a whole row wherever there are more to scroll to.
+// stretches with the window; wherever there are more to scroll to, the window is as tall as shows whole rows and a
+// part of the next one under them, cut there, so that the list plainly goes on.
 class GrowsWithScreen final : public Platform::LayoutController {
 public:
     void Fit(int axis) override;
@@ -95,7 +95,8 @@ private:
     void Load(const Json& properties) override;
     void Awake() override { _madeSize = GetNode().Size(); }
 
-    // How much shorter than its view the list must be to end on a whole row, for a window of that height.
+    // How much shorter than its view the list must be to end on whole rows and a part of the next, for a window of
+    // that height.
     float CutRowAt(float height) const;
 
     Vec2 _madeSize{0};
