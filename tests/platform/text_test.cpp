@@ -9,6 +9,7 @@
 #include "platform/text/font.h"
 #include "platform/text/label.h"
 #include "platform/text/rich_text.h"
+#include "platform/text/text_layout.h"
 #include "platform/text/translations.h"
 #include "support/runtime_test.h"
 
@@ -246,6 +247,38 @@ TEST_F(Text, APictureKeepsToTheWordAfterIt) {
         EXPECT_LT(label.CharacterRect(picture).Center().y, label.CharacterRect(0).Center().y - 1)
             << "the picture stays on the full first line";
     }
+}
+
+// A price's picture stands as far from its number whether it was written against it or with a blank between, at
+// either end and at a size of its own, and is drawn at its own size either way.
+TEST_F(Text, APictureStandsABlanksWidthFromTheNumberItPrices) {
+    const std::vector<Sprite> coin = {Sprite::Named("Icons/Coin")};
+    const TextStyle style{.font = FontWeight::Black, .size = 48};
+    const auto layOut = [&](const char* text) { return LayOutText(ParseRichText(text, 48, coin), style, 48, 0); };
+    struct Case {
+        const char* against;
+        const char* apart;
+        size_t picture;  // In the first; in the second, after the blank where it comes first.
+        const char* number;
+    };
+    for (const Case& price :
+         {Case{"<sprite=0>24", "<sprite=0> 24", 0, "24"}, Case{"24<sprite=0>", "24 <sprite=0>", 2, "24"},
+          Case{"<size=35><sprite=0></size>24", "<size=35><sprite=0></size> 24", 0, "24"},
+          Case{"-5<sprite name=\"Coin\">", "-5 <sprite name=\"Coin\">", 2, "-5"}}) {
+        SCOPED_TRACE(price.against);
+        const TextLayout against = layOut(price.against), apart = layOut(price.apart);
+        const PlacedCharacter& picture = against.characters[price.picture];
+        const PlacedCharacter& pictureApart = apart.characters[price.picture + (price.picture > 0 ? 1 : 0)];
+        EXPECT_NEAR(against.size.x, apart.size.x, 0.01f);
+        EXPECT_NEAR(picture.pen.x, pictureApart.pen.x, 0.01f);
+        EXPECT_NEAR(picture.PictureCell().Width(), pictureApart.PictureCell().Width(), 0.01f);
+        EXPECT_GT(picture.PictureCell().Width(), 30);
+        EXPECT_GT(against.size.x - picture.PictureCell().Width() - layOut(price.number).size.x, 0.1f * 48)
+            << "the picture touches its number";
+    }
+    // A sentence's blank before the picture stays a word's.
+    const TextLayout sentence = layOut("collect <sprite=0> 24"), words = layOut("collect 24");
+    EXPECT_NEAR(sentence.characters[8].pen.x, words.characters[8].pen.x, 0.01f);
 }
 
 TEST_F(Text, CharactersAreDrawnWhereTheLabelSaysTheyAre) {

@@ -170,7 +170,7 @@ void Label::Paint(Painter& painter) {
             const PlacedCharacter& place = placed[i];
             const Color color = character.color ? character.color->WithAlpha(character.color->a * Alpha()) : GetColor();
             if (character.code == kSpriteCharacter) {
-                const Rect rect{place.Cell().min + origin, place.Cell().max + origin};
+                const Rect rect{place.PictureCell().min + origin, place.PictureCell().max + origin};
                 if (!outlines) painter.Draw(character.sprite, rect, Color::White().WithAlpha(color.a));
             } else if (character.code > ' ' && (character.code != U'\u00ad' || place.advance > 0)) {
                 painter.DrawGlyph(place.weight, character.code, place.size,

@@ -14,6 +14,8 @@ constexpr float kBelowBaseline = 0.24f;
 // The first and last lines have this much blank between them, which may stick out of the box.
 constexpr float kSpareHeight = 0.25f;
 constexpr float kSpriteHeight = 1.2f;
+// Between an inline picture and the word beside it.
+constexpr float kPictureGap = 0.15f;
 constexpr float kTolerance = 0.5f;
 constexpr float kShrinkStep = 0.95f;
 // Of the size a text first fits at, how far it shrinks further to keep a hyphened word on one line: as far as a
@@ -50,6 +52,29 @@ std::vector<PlacedCharacter> Measure(const std::vector<TextCharacter>& text, con
         placed.push_back({Vec2(0), ems * size, size, weight});
     }
     placed.push_back({Vec2(0), 0, fontSize, style.font});
+    // An inline picture stands a little apart from the word it is written against, as a coin from its price, and
+    // exactly as far from a number with a blank written between: every price reads with the same air between its
+    // picture and its number, however its text was put together. A sentence's blank before a picture stays a word's.
+    const auto isGlyph = [&](size_t i) {
+        const char32_t code = text[i].code;
+        return code > ' ' && code != kSpriteCharacter && code != kSoftHyphen;
+    };
+    const auto isDigit = [&](size_t i) { return text[i].code >= '0' && text[i].code <= '9'; };
+    const auto gap = [&](size_t i) { return kPictureGap * placed[i].size; };
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!text[i].sprite) continue;
+        if (i + 1 < text.size() && isGlyph(i + 1)) {
+            placed[i].gap = gap(i + 1);
+            placed[i].advance += placed[i].gap;
+        } else if (i + 2 < text.size() && text[i + 1].code == ' ' && isDigit(i + 2)) {
+            placed[i + 1].advance = gap(i + 2);
+        }
+        if (i > 0 && isGlyph(i - 1)) {
+            placed[i - 1].advance += gap(i - 1);
+        } else if (i > 1 && text[i - 1].code == ' ' && isDigit(i - 2)) {
+            placed[i - 1].advance = gap(i - 2);
+        }
+    }
     return placed;
 }
 
@@ -144,6 +169,11 @@ Lines BreakLines(const std::vector<TextCharacter>& text, const std::vector<Place
 
 Rect PlacedCharacter::Cell() const {
     return {pen - Vec2(0, kBelowBaseline * size), pen + Vec2(advance, kAboveBaseline * size)};
+}
+
+Rect PlacedCharacter::PictureCell() const {
+    const Rect cell = Cell();
+    return {cell.min, cell.max - Vec2(gap, 0)};
 }
 
 bool TextLayout::FitsIn(Vec2 box) const {

@@ -11,8 +11,12 @@ struct PlacedCharacter {
     float advance = 0;
     float size = 0;
     FontWeight weight = FontWeight::Regular;
+    // Of the advance of an inline picture, the blank after it that keeps it off the word it is written against.
+    float gap = 0;
 
     Rect Cell() const;
+    // Where an inline picture is drawn: its cell without the gap.
+    Rect PictureCell() const;
 };
 
 struct TextLayout {
