@@ -9,6 +9,7 @@
 #include "platform/widgets/button.h"
 #include "story/characters/character_movement_manager.h"
 #include "story/characters/characters_container.h"
+#include "story/characters/characters_name_util.h"
 #include "story/dialog/animated_dialog_item.h"
 #include "story/dialog/balloon_dialog_boxes.h"
 #include "story/dialog/dialog_character_manager.h"
@@ -116,6 +117,40 @@ TEST_F(DialogTest, TheCallersPhonesNeverOverlap) {
             Tap();
         }
         EXPECT_TRUE(dialog->IsComplete());
+    }
+}
+
+// Whoever speaks, face to face or by phone, the box of their words bears their name on its top rim, as a chat's
+// bubble does, at 9:16, 9:20 and 3:4.
+TEST_F(DialogTest, TheBoxOfTheWordsBearsItsSpeakersName) {
+    for (DialogBaseItem* view : std::initializer_list<DialogBaseItem*>{Game().standardDialog, Game().animatedDialog}) {
+        for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+            Screen::Resize(screen);
+            const std::string id = Format("{0}x{1}", screen.x, screen.y);
+            SCOPED_TRACE(id + " " + EnumName(view->GetDialogType()));
+            view->SetServerData({{{.Id = id, .DialogPagesData = {Page(Left), Page(Right), Page(Left)}}}});
+            const CommandPtr dialog = Play(view->GetDialogType(), id);
+            for (const CharactersName speaker :
+                 {CharactersName::Zezez, CharactersName::Grandpa, CharactersName::Zezez}) {
+                const Rect box = ScreenRect(view->Require("DialogBox"));
+                std::vector<const Label*> shown;
+                for (const Label* name : view->GetNode().GetComponentsInChildren<Label>()) {
+                    const Node* plate = name->GetNode().Parent();
+                    if (name->GetNode().Name() == "Name" && plate && plate->Name() == "NamePlate" &&
+                        name->IsActiveAndEnabled() && plate->LocalScale().x > 0.5f)
+                        shown.push_back(name);
+                }
+                ASSERT_EQ(shown.size(), 1u) << EnumName(speaker);
+                EXPECT_EQ(shown[0]->Text(), CharactersNameUtil::GetLocalizedName(speaker));
+                const Rect plate = ScreenRect(*shown[0]->GetNode().Parent());
+                EXPECT_TRUE(plate.min.y < box.max.y && plate.max.y > box.max.y)
+                    << EnumName(speaker) << "'s plate stands at " << plate.min.y << ".." << plate.max.y
+                    << ", the box's top at " << box.max.y;
+                EXPECT_TRUE(plate.min.x >= box.min.x && plate.max.x <= box.max.x) << EnumName(speaker);
+                Tap();
+            }
+            EXPECT_TRUE(dialog->IsComplete());
+        }
     }
 }
 
