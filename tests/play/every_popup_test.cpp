@@ -722,6 +722,24 @@ void ExpectFinished(const Popup& popup) {
             << count.Path() << " hangs under its picture but runs "
             << (hung.max.y - drawn.min.y) / Canvas::ScaleFactor() << " units up over its lower edge";
     }
+    // A count written in words under its picture, as a task's "0/1", stands below the picture's foot: over it, the
+    // words hide what they count. One on the picture's corner sits on a chip of its own.
+    for (const Label* words : popup.GetNode().GetComponentsInChildren<Label>()) {
+        const Node& count = words->GetNode();
+        const Node* icon = count.Parent() ? count.Parent()->Find("Icon") : nullptr;
+        const Image* picture = icon ? icon->GetComponent<Image>() : nullptr;
+        if (count.Name() != "Count" || !words->IsActiveAndEnabled() || words->Text().empty() || !picture ||
+            !picture->IsActiveAndEnabled() || !picture->GetSprite())
+            continue;
+        const Rect drawn = ScreenRect(*icon);
+        const Rect text = WorldToScreenFor(count).Apply(words->WorldBounds());
+        if (std::abs(text.Center().x - drawn.Center().x) >= drawn.Width() / 4) continue;  // On its corner.
+        const float lineHeight = text.Height() / std::max(1, words->LineCount());
+        const Rect covered = text.Intersection(drawn);
+        EXPECT_FALSE(covered.Width() > 1 && covered.Height() > kMostCoveredLineShare * lineHeight)
+            << count.Path() << " writes \"" << words->Text() << "\" " << covered.Height() / Canvas::ScaleFactor()
+            << " units up over the foot of its picture";
+    }
     // An image that neither draws nor catches touches has no use but the picture that a view should have given it.
     // One scaled to nothing is not shown yet.
     for (const Image* image : popup.GetNode().GetComponentsInChildren<Image>()) {
