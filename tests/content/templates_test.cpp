@@ -3,6 +3,7 @@
 
 #include "platform/json/json.h"
 #include "platform/render/canvas.h"
+#include "platform/render/image.h"
 #include "platform/render/sprite.h"
 #include "platform/runtime/format.h"
 #include "platform/runtime/resources.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
+#include "platform/widgets/button.h"
 #include "platform/widgets/layout.h"
 #include "support/runtime_test.h"
 
@@ -18,11 +20,31 @@ namespace {
 
 using Content = RuntimeTest;
 
+// Of a button's height, what its words keep clear at each side: its ends are round, about a third of its height across,
+// and words that run into them read as pressed against the rim.
+constexpr float kLeastButtonEndShare = 0.25f;
+// No text is drawn smaller, shrunk to fit its box or not.
+constexpr float kLeastTextSize = 28;
+
 void CheckLabels(const Node& root) {
     for (const Label* label : root.GetComponentsInChildren<Label>()) {
         const std::string path = label->GetNode().Path();
         EXPECT_TRUE(label->Key().empty() || Translations::Has(label->Key())) << path << " lacks " << label->Key();
         EXPECT_TRUE(label->Fits()) << path << " has no room for \"" << label->Text() << '"';
+        // The words on a button keep off its round ends, in every language, also where no screen opens it yet.
+        const Node* face = label->GetNode().Parent();
+        const Image* art = face && face->GetComponent<Button>() ? face->GetComponent<Image>() : nullptr;
+        if (!art || !art->GetSprite() || !art->GetSprite().Name().starts_with("UI/Button") || label->Text().empty() ||
+            !label->GetNode().IsActiveSelf())
+            continue;
+        const Rect words = label->WorldBounds(), button = face->WorldRect();
+        const float end = kLeastButtonEndShare * button.Height();
+        EXPECT_TRUE(words.min.x >= button.min.x + end - 0.5f && words.max.x <= button.max.x - end + 0.5f)
+            << path << " runs into the round ends of its button with \"" << label->Text()
+            << "\": " << words.min.x - button.min.x << " and " << button.max.x - words.max.x << " from them, of "
+            << button.Height() << " high";
+        EXPECT_GE(label->ShownFontSize(), kLeastTextSize)
+            << path << " shrinks \"" << label->Text() << "\" to " << label->ShownFontSize();
     }
 }
 
