@@ -105,19 +105,6 @@ void BasicTutorialHintBanner::FitTo(const Rect& screenBox) {
     FitSpeakerTo(local.Height());
 }
 
-void BasicTutorialHintBanner::StandWithin(const Rect& screenBox) {
-    Node& banner = GetNode();
-    const Node& parent = *banner.Parent();
-    const Rect local = InParent(screenBox);
-    banner.SetSizeDelta(_size);
-    FitSpeakerTo(0);
-    const float height = std::max(_size.y, SpeakerTop());
-    const float bottom = height <= local.Height() ? local.Center().y - height / 2 : local.max.y - height;
-    banner.SetAnchors(Vec2(0), Vec2(0));
-    banner.SetAnchoredPosition(Vec2(local.Center().x - _size.x / 2, bottom) + banner.Pivot() * _size -
-                               parent.LocalRect().min);
-}
-
 CommandPtr BasicTutorialHintBanner::Play(TweenHandle tween, const char* name) {
     if (const auto previous = std::exchange(_sequence, nullptr)) previous->Kill();
     return _sequence = TweenCommand::Create(std::move(tween), 0, name);

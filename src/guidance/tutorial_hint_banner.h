@@ -41,17 +41,15 @@ public:
     // above. Elsewhere, and with
     // none set, it stands at its distance from the screen's edge.
     void SetRooms(Fn<Rect(TutorialHintBannerPosition)> rooms) { _rooms = std::move(rooms); }
-    // For a banner shown at the Custom place: it stands at the template's size in the middle of a box on the screen,
-    // what rises above its rim included, or at the box's top where the box is lower than that.
-    void StandWithin(const Rect& screenBox);
+    // For a banner shown at the Custom place: it fills a box on the screen, its speaker drawn smaller to keep within
+    // it.
+    void FillWithin(const Rect& screenBox) { FitTo(screenBox); }
 
 protected:
     void Load(const Json& properties) override;
     void Awake() override;
     // A banner that fills a box of that height keeps what rises above it within it; 0 gives back the template's look.
     virtual void FitSpeakerTo(float) {}
-    // How high over the banner's foot its speaker reaches at the template's look, above the rim or not.
-    virtual float SpeakerTop() const { return 0; }
 
     Label* _hintText = nullptr;
 
@@ -89,7 +87,6 @@ public:
 private:
     void Awake() override;
     void FitSpeakerTo(float height) override;
-    float SpeakerTop() const override { return _windowTop; }
     void SetUpCharacter();
 
     Figure* _characterSkeleton = nullptr;

@@ -14,6 +14,7 @@
 #include "guidance/tutorial_hint_banner.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
+#include "platform/widgets/scroll_view.h"
 
 namespace Tidewater {
 namespace {
@@ -96,33 +97,59 @@ struct NoFigure final : IHintSpeaker {
     std::string HintSpeakerFigure() const override { return {}; }
 };
 
-TEST_F(Collection, ItsLessonCardLeavesTheSectionsFoundInView) {
+// The lesson's card stands within the window, at its foot, and off every tile: the list of sections ends above it, with
+// every section found so far whole in view, and scrolls on under its edge to the tiles still locked.
+TEST_F(Collection, ItsLessonCardStandsInTheWindowClearOfEveryTile) {
     constexpr auto kStep = KeystoneTutorialStepName::CollectionBook;
     const NoFigure speaker;
     ElementCollectionManager book{{sound, popups, data, elementViews, currencies, progress, tutorial, ads,
                                    tutorialController, &speaker, elements}};
     ShowTutorials();
-    // As the lesson finds the book: five sections begun, the last three tiles locked.
-    for (const auto& section : data.Data().ElementsSectionData | std::views::take(5))
+    // Every section begun: the most that the list must show above the card.
+    int sections = 0;
+    for (const auto& section : data.Data().ElementsSectionData) {
+        if (section.Elements.empty()) continue;
         found.TryIncreaseLastUnlockedLevel(section.Elements.front().UnitType, 2);
+        ++sections;
+    }
     for (const Vec2i size : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
         SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
         Screen::Resize(size);
-        tutorial.StartStep(kStep);
-        book.ShowElementCollectionPopup();
-        RunSeconds(2);
-        const Node& card = Top()->GetNode().GetComponentInChildren<TutorialHintBanner>()->GetNode();
-        ASSERT_TRUE(card.IsActiveInHierarchy());
-        const auto tiles = Top()->GetNode().GetComponentsInChildren<ElementCollectionSectionItem>();
-        ASSERT_EQ(std::ranges::count_if(tiles, &ElementCollectionSectionItem::IsFound), 5);
-        for (const Rect& shown : {ScreenRect(card), ScreenRect(card.Require("Window"))}) {
-            EXPECT_GE(shown.min.y, 0);
+        for (const bool isInLesson : {true, false}) {
+            if (isInLesson) tutorial.StartStep(kStep);
+            book.ShowElementCollectionPopup();
+            RunSeconds(2);
+            const Node& popup = Top()->GetNode();
+            const ScrollView& list = popup.Require<ScrollView>("SectionsTab/Scroll");
+            const Rect seen = ScreenRect(list.GetNode());
+            const auto tiles = popup.GetComponentsInChildren<ElementCollectionSectionItem>();
+            ASSERT_EQ(std::ranges::count_if(tiles, &ElementCollectionSectionItem::IsFound), sections);
+            EXPECT_FLOAT_EQ(list.NormalizedPosition().y, 1) << "the list has moved from its top";
+            const TutorialHintBanner* banner = popup.GetComponentInChildren<TutorialHintBanner>();
+            const Node* card = banner ? &banner->GetNode() : nullptr;
+            ASSERT_EQ(card && card->IsActiveInHierarchy(), isInLesson);
             for (const ElementCollectionSectionItem* tile : tiles) {
-                if (tile->IsFound())
-                    EXPECT_FALSE(shown.Overlaps(ScreenRect(tile->GetNode()))) << tile->GetNode().Name();
+                const Rect box = ScreenRect(tile->GetNode());
+                if (tile->IsFound() || !isInLesson)
+                    EXPECT_TRUE(seen.Contains(box.min) && seen.Contains(box.max))
+                        << tile->GetNode().Name() << " is cut";
+                if (!isInLesson) continue;
+                const Rect shownOfTile = box.Intersection(seen);
+                for (const Rect& shown : {ScreenRect(*card), ScreenRect(card->Require("Window"))}) {
+                    EXPECT_FALSE(shownOfTile.Width() > 1 && shownOfTile.Height() > 1 && shown.Overlaps(shownOfTile))
+                        << tile->GetNode().Name();
+                }
             }
+            if (isInLesson) {
+                const Rect window = ScreenRect(popup.Require("Frame"));
+                for (const Rect& shown : {ScreenRect(*card), ScreenRect(card->Require("Window"))}) {
+                    EXPECT_TRUE(window.Contains(shown.min) && window.Contains(shown.max))
+                        << "the card runs out of the window";
+                }
+            }
+            Press("CloseButton");
+            RunSeconds(1);
         }
-        Press("CloseButton");
     }
     Screen::Resize({1080, 1920});
 }

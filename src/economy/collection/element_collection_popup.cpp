@@ -8,7 +8,6 @@
 #include "guidance/tutorial_manager.h"
 #include "guidance/tutorial_step_controller.h"
 #include "platform/render/canvas.h"
-#include "platform/runtime/screen.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
 #include "platform/widgets/scroll_view.h"
@@ -20,14 +19,15 @@ namespace {
 constexpr auto kStep = KeystoneTutorialStepName::CollectionBook;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kForcedSlideSeconds = 0.01f;
-// Between the lesson's card and the tiles above it, and the screen's foot below.
-constexpr float kHintGap = 16;
-
-}  // namespace
+// The lesson's card at the window's foot, in canvas units: low enough that the sections' list above it still shows
+// three rows whole, all the sections there are to find.
+constexpr float kHintHeight = 276;
+// Between the lesson's card and the list above it.
+constexpr float kHintGap = 12;
 
 // The book some days into the story: the garden's chains found part of the way and one to its top, with its crystals
 // waiting, the house's begun, and the rest still to find.
-REGISTER_POPUP(ElementCollectionPopup, [](PopupSample& game) {
+ElementCollectionPopupData SampleData(PopupSample& game) {
     auto& book = game.Get<ElementCollectionManager>();
     ElementCollectionDataManager& data = book.GetServices().data;
     constexpr int kHighestLevel = 30;
@@ -48,14 +48,26 @@ REGISTER_POPUP(ElementCollectionPopup, [](PopupSample& game) {
     }
     for (const auto& [type, levels] : found) find(type, levels);
     return ElementCollectionPopupData{{}, book};
+}
+
+}  // namespace
+
+REGISTER_POPUP(ElementCollectionPopup, [](PopupSample& game) { return SampleData(game); });
+// Opened the first time, with the lesson's card at the window's foot.
+REGISTER_POPUP_STATE(ElementCollectionPopup, InLesson, [](PopupSample& game) {
+    ElementCollectionPopupData data = SampleData(game);
+    data.Collection.GetServices().tutorial.StartStep(kStep);
+    return data;
 });
 
 void ElementCollectionPopup::Awake() {
     _sectionsTab = &Require<ElementCollectionSectionsTab>("SectionsTab");
     _infoTab = &Require<ElementCollectionInfoTab>("InfoTab");
+    _listFoot = _sectionsTab->Scroll().GetNode().OffsetMin().y;
 }
 
 void ElementCollectionPopup::StartUp() {
+    HideHint();
     _sectionsTab->Init(Data().Collection, Bind(&ElementCollectionPopup::OpenInfoSection));
     _infoTab->Init(Data().Collection, Bind([this] { OpenElementCollectionSectionsSection(false); }));
     OpenElementCollectionSectionsSection(true);
@@ -121,15 +133,25 @@ void ElementCollectionPopup::TryStartTutorialFirstBlock() {
     _sectionsTab->Scroll().OnValueChanged.Subscribe(Bind(&ElementCollectionPopup::TryResetCurrentTutorial));
     const IHintSpeaker* characterState = Data().Collection.GetServices().characterState;
     if (!characterState) return;
-    if (!_hintBanner) _hintBanner = &Instantiate<TutorialHintBanner>(TutorialHintBanner::kTemplate, &GetNode());
+    if (!_hintBanner) _hintBanner = &Instantiate<TutorialHintBanner>(TutorialHintBanner::kTemplate, &PopupContent());
     _hintBanner->Init(characterState);
-    // It speaks of the rewards of the sections found so far: in the middle of the screen it would lie over some of
-    // them, so it stands in the middle of what is left below them, down to the screen's foot.
-    const Rect found = _sectionsTab->FoundSectionsOnScreen();
-    const float gap = kHintGap * Canvas::ScaleFactor();
-    _hintBanner->StandWithin({Vec2(0, Screen::SafeArea().min.y + gap),
-                              Vec2(Screen::Width(), found.IsEmpty() ? Screen::Height() / 2.f : found.min.y - gap)});
+    PlaceHint();
     StartFlow(_hintBanner->ShowHint("CollectionBook_2", "01", TutorialHintBannerPosition::Custom));
+}
+
+void ElementCollectionPopup::PlaceHint() {
+    // It speaks of the rewards of the sections found so far: over the list it would hide some of them, and below the
+    // window it would run off a short screen. So it stands within the window, at its foot, and the list ends above it:
+    // the sections still to find scroll on under the list's edge. The list does not move, so the lesson's hand stays.
+    const float scale = Canvas::ScaleFactor();
+    const Rect window = ScreenRect(Require("Frame/Content"));
+    const Rect card{window.min, Vec2(window.max.x, window.min.y + kHintHeight * scale)};
+    _hintBanner->FillWithin(card);
+    Node& list = _sectionsTab->Scroll().GetNode();
+    const Rect shown = ScreenRect(list);
+    const float raise = std::max(0.f, card.max.y + kHintGap * scale - shown.min.y);
+    const float toLocal = list.LocalRect().Height() / shown.Height();
+    list.SetOffsets({list.OffsetMin().x, list.OffsetMin().y + raise * toLocal}, list.OffsetMax());
 }
 
 CommandPtr ElementCollectionPopup::TryGetTutorialSecondBlock() {
@@ -164,6 +186,8 @@ void ElementCollectionPopup::TryResetCurrentTutorial() {
 
 void ElementCollectionPopup::HideHint() {
     if (_hintBanner) _hintBanner->HideHint();
+    Node& list = _sectionsTab->Scroll().GetNode();
+    list.SetOffsets({list.OffsetMin().x, _listFoot}, list.OffsetMax());
 }
 
 }  // namespace Tidewater

@@ -38,12 +38,16 @@ private:
     CommandPtr TryGetTutorialSecondBlock();
     CommandPtr PointAt(Button& button);
     void TryResetCurrentTutorial();
+    // The lesson's card stands at the window's foot under the sections, and their list ends above it.
+    void PlaceHint();
     void HideHint();
 
     ElementCollectionSectionsTab* _sectionsTab = nullptr;
     ElementCollectionInfoTab* _infoTab = nullptr;
     // Made when the tutorial first needs it.
     TutorialHintBanner* _hintBanner = nullptr;
+    // The foot of the sections' list as the template has it, raised while the lesson's card stands under it.
+    float _listFoot = 0;
     std::shared_ptr<TutorialStepCommand> _currentTutorialStep;
     CommandPtr _infoSectionCommand;
 };

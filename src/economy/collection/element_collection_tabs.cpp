@@ -4,7 +4,6 @@
 #include "board/engine/elements/board_elements_container.h"
 #include "core/commands/flow.h"
 #include "economy/collection/element_collection_data_manager.h"
-#include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
@@ -185,16 +184,6 @@ ElementCollectionSectionItem& ElementCollectionSectionsTab::GetSectionItem(
         if (tile->Data() && tile->Data()->SectionType == sectionType) return *tile;
     }
     throw std::out_of_range("sectionType");
-}
-
-Rect ElementCollectionSectionsTab::FoundSectionsOnScreen() const {
-    std::optional<Rect> found;
-    for (const auto* tile : _tiles) {
-        if (!tile->IsFound() || !tile->GetNode().IsActiveInHierarchy()) continue;
-        const Rect box = ScreenRect(tile->GetNode());
-        found = found ? Rect{glm::min(found->min, box.min), glm::max(found->max, box.max)} : box;
-    }
-    return found.value_or(Rect{});
 }
 
 void ElementCollectionInfoTab::Awake() {

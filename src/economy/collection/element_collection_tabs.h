@@ -76,8 +76,6 @@ public:
     void CheckState();
     void Dispose() override;
     ElementCollectionSectionItem& GetSectionItem(ElementCollectionSectionType sectionType) const;
-    // Around the tiles of the sections found so far; empty when none is.
-    Rect FoundSectionsOnScreen() const;
 
 private:
     void Awake() override;
