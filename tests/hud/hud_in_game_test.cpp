@@ -1250,18 +1250,58 @@ INSTANTIATE_TEST_SUITE_P(Features, BoardWithThePassAndMore, testing::Values(0, 1
 // with its button, and where the strip runs on past its end it fades out there rather than stopping at a hard edge.
 class ReadyCardBesideLiveFeatures : public BoardWithLiveFeatures, public testing::WithParamInterface<int> {
 protected:
-    ReadyCardBesideLiveFeatures() { running = {.plain = GetParam() == 1, .shortEvent = false, .pass = true}; }
+    ReadyCardBesideLiveFeatures() {
+        running = {.plain = GetParam() >= 1, .shortEvent = false, .pass = GetParam() <= 1};
+    }
+
+    // The first main task of that many things, with one of them above the first level when asked.
+    const ToDoListTaskData* MainTaskOf(size_t things, bool withOneToMerge) const {
+        for (const ToDoListTaskData* available : Game().todoList->AvailableTasks().Value()) {
+            const auto& elements = available->TaskItemsData.ElementItems;
+            if (available->IsNotBelongDay || elements.size() != things) continue;
+            if (!withOneToMerge ||
+                std::ranges::any_of(elements, [](const auto& thing) { return thing.UnitLevel() > 0; }))
+                return available;
+        }
+        return nullptr;
+    }
+
+    const ToDoListBaseItem* CardOf(const ToDoListTaskData& task) const {
+        for (const ToDoListBaseItem* item : Board().worldHud.TodoListPanel().ToDoListBaseItems()) {
+            if (item->IsInitialized() && item->Task().ID == task.ID) return item;
+        }
+        return nullptr;
+    }
+
+    // The ready card's button whole in the strip, clear of a fade at either end; what runs on past an end of the
+    // strip fades out there.
+    void ExpectItsButtonInView(const ToDoListBaseItem& card, Vec2i screen) const {
+        const ToDoListHudPanel& strip = Board().worldHud.TodoListPanel();
+        const Node& view = strip.Require("Viewport");
+        const Rect shown = ScreenRect(view).Intersection({{0, 0}, Vec2(screen)});
+        const bool isCut = ScreenRect(card.GetNode()).Width() > shown.Width();
+        const ScrollFade& fade = view.Require<ScrollFade>();
+        Rect clear = shown;
+        if (fade.StartBand().Alpha() > 0) clear.min.x = ScreenRect(fade.StartBand().GetNode()).max.x;
+        if (fade.EndBand().Alpha() > 0) clear.max.x = ScreenRect(fade.EndBand().GetNode()).min.x;
+        const Node& button = card.InteractionButton().GetNode().IsActiveInHierarchy()
+                                 ? card.InteractionButton().GetNode()
+                                 : card.GetNode().Require("DoItButton");
+        ASSERT_TRUE(button.IsActiveInHierarchy());
+        const Rect box = ScreenRect(button);
+        EXPECT_TRUE(box.min.x >= clear.min.x - 0.5f && box.max.x <= clear.max.x + 0.5f)
+            << "the ready card's button is not in view: " << box.min.x << ".." << box.max.x << " of " << clear.min.x
+            << ".." << clear.max.x;
+        const auto [before, after] = fade.Beyond();
+        EXPECT_EQ(fade.StartBand().Alpha() > 0, before > 0.5f);
+        EXPECT_EQ(fade.EndBand().Alpha() > 0, after > 0.5f);
+        if (isCut) EXPECT_GT(before + after, 0.5f);
+    }
 };
 
 TEST_P(ReadyCardBesideLiveFeatures, ItsButtonIsSeenAndTheStripFadesAtItsEnd) {
     // The first main task of three things, made ready by its things on the board.
-    const ToDoListTaskData* task = nullptr;
-    for (const ToDoListTaskData* available : Game().todoList->AvailableTasks().Value()) {
-        if (!available->IsNotBelongDay && available->TaskItemsData.ElementItems.size() == 3) {
-            task = available;
-            break;
-        }
-    }
+    const ToDoListTaskData* task = MainTaskOf(3, false);
     ASSERT_TRUE(task) << "no task of three things is open";
     MergeableStorableDataList units{Unit(0, GardeningToolbox, 3)};
     for (const ElementItemCountingServerData& thing : task->TaskItemsData.ElementItems) {
@@ -1276,43 +1316,118 @@ TEST_P(ReadyCardBesideLiveFeatures, ItsButtonIsSeenAndTheStripFadesAtItsEnd) {
             Game().popups->CloseAllActivePopups();
         }
         SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
-        const ToDoListHudPanel& strip = Board().worldHud.TodoListPanel();
-        const ToDoListBaseItem* card = nullptr;
-        for (const ToDoListBaseItem* item : strip.ToDoListBaseItems()) {
-            if (item->Task().ID == task->ID) card = item;
-        }
+        const ToDoListBaseItem* card = CardOf(*task);
         ASSERT_TRUE(card && card->IsCompleteStateActive().Value()) << "task " << task->ID << " is not ready";
-        const Node& view = strip.Require("Viewport");
+        const Node& view = Board().worldHud.TodoListPanel().Require("Viewport");
         const Rect shown = ScreenRect(view).Intersection({{0, 0}, Vec2(screen)});
-        const bool isCut = ScreenRect(card->GetNode()).Width() > shown.Width();
-        if (screen == Vec2i(1080, 1920)) EXPECT_TRUE(isCut) << "the card stands whole: nothing to bring into view";
-        // Its button whole in the strip, clear of a fade at either end.
-        const ScrollFade& fade = view.Require<ScrollFade>();
-        Rect clear = shown;
-        if (fade.StartBand().Alpha() > 0) clear.min.x = ScreenRect(fade.StartBand().GetNode()).max.x;
-        if (fade.EndBand().Alpha() > 0) clear.max.x = ScreenRect(fade.EndBand().GetNode()).min.x;
-        const Node& button = card->InteractionButton().GetNode().IsActiveInHierarchy()
-                                 ? card->InteractionButton().GetNode()
-                                 : card->GetNode().Require("DoItButton");
-        ASSERT_TRUE(button.IsActiveInHierarchy());
-        const Rect box = ScreenRect(button);
-        EXPECT_TRUE(box.min.x >= clear.min.x - 0.5f && box.max.x <= clear.max.x + 0.5f)
-            << "the ready card's button is not in view: " << box.min.x << ".." << box.max.x << " of " << clear.min.x
-            << ".." << clear.max.x;
-        // What runs on past an end of the strip fades out there.
-        const auto [before, after] = fade.Beyond();
-        EXPECT_EQ(fade.StartBand().Alpha() > 0, before > 0.5f);
-        EXPECT_EQ(fade.EndBand().Alpha() > 0, after > 0.5f);
-        if (isCut) EXPECT_GT(before + after, 0.5f);
+        if (screen == Vec2i(1080, 1920) && GetParam() <= 1)
+            EXPECT_TRUE(ScreenRect(card->GetNode()).Width() > shown.Width())
+                << "the card stands whole: nothing to bring into view";
+        ExpectItsButtonInView(*card, screen);
         if (const char* folder = std::getenv("POPUP_PICTURES"))
             driver.Shot(Format("{0}/ReadyCard-{1}-{2}x{3}.png", folder, GetParam(), screen.x, screen.y));
         Leave();
     }
 }
 
-// Beside the pass alone, whose pill stands in the row, and beside the pass and the plain event, stacked there.
-INSTANTIATE_TEST_SUITE_P(Features, ReadyCardBesideLiveFeatures, testing::Values(0, 1),
-                         [](const auto& info) { return std::string(info.param == 0 ? "Pass" : "PassAndPlain"); });
+// A card at the front made ready by a merge on the board, where it already stood first, is brought into view with its
+// button as one sorted there is.
+TEST_P(ReadyCardBesideLiveFeatures, ACardMadeReadyWhereItStandsComesIntoView) {
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        const ToDoListTaskData* task = MainTaskOf(3, true);
+        if (!task) task = MainTaskOf(2, true);
+        ASSERT_TRUE(task) << "no task of things to merge for is open";
+        // Its things, but one of them as two of the level below, side by side.
+        MergeableStorableDataList units{Unit(0, GardeningToolbox, 3)};
+        bool isHeldBack = false;
+        int pair = -1;
+        for (const ElementItemCountingServerData& thing : task->TaskItemsData.ElementItems) {
+            for (int i = 0; i < thing.UnitCount; ++i) {
+                if (!isHeldBack && thing.UnitLevel() > 0) {
+                    isHeldBack = true;
+                    pair = 14;
+                    units.push_back(Unit(pair, thing.UnitType, thing.UnitLevel() - 1));
+                    units.push_back(Unit(pair + 1, thing.UnitType, thing.UnitLevel() - 1));
+                    continue;
+                }
+                units.push_back(Unit(static_cast<int>(units.size()), thing.UnitType, thing.UnitLevel()));
+            }
+        }
+        Screen::Resize(screen);
+        Open(units);
+        for (int i = 0; i < 3; ++i) {
+            driver.Wait(1);
+            Game().popups->CloseAllActivePopups();
+        }
+        SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        const ToDoListBaseItem* card = CardOf(*task);
+        ASSERT_TRUE(card && !card->IsCompleteStateActive().Value()) << "task " << task->ID << " is ready at once";
+        const ToDoListHudPanel& strip = Board().worldHud.TodoListPanel();
+        const auto first = std::ranges::find_if(strip.Require("Tasks").Children(), &Node::IsActiveSelf);
+        ASSERT_EQ(*first, &card->GetNode()) << "the card does not stand first";
+        Drag(pair, pair + 1);
+        driver.Wait(2);
+        ASSERT_TRUE(card->IsCompleteStateActive().Value()) << "the merge did not make task " << task->ID << " ready";
+        ExpectItsButtonInView(*card, screen);
+        if (const char* folder = std::getenv("POPUP_PICTURES"))
+            driver.Shot(Format("{0}/MadeReady-{1}-{2}x{3}.png", folder, GetParam(), screen.x, screen.y));
+        Leave();
+    }
+}
+
+// On a visit to the board with a task ready at the front of the strip, its button is in view from the first frame
+// that shows the card whole, not only once the strip has caught up with the list.
+TEST_P(ReadyCardBesideLiveFeatures, ItsButtonIsSeenFromTheFirstFrameOfAVisit) {
+    const ToDoListTaskData* task = MainTaskOf(3, false);
+    ASSERT_TRUE(task) << "no task of three things is open";
+    MergeableStorableDataList units{Unit(0, GardeningToolbox, 3)};
+    for (const ElementItemCountingServerData& thing : task->TaskItemsData.ElementItems) {
+        for (int i = 0; i < thing.UnitCount; ++i)
+            units.push_back(Unit(static_cast<int>(units.size()), thing.UnitType, thing.UnitLevel()));
+    }
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        // A visit first, so that the strip holds the card when the board opens again.
+        Open(units);
+        driver.Wait(3);
+        Game().popups->CloseAllActivePopups();
+        Leave();
+        SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        int frames = 0, hidden = 0;
+        float worst = 0;
+        driver.SetWatchesFrame([&] {
+            BoardSession* board = OpenBoard(driver);
+            if (!board || !board->worldHud.TodoListPanel().GetNode().IsActiveInHierarchy()) return;
+            const ToDoListBaseItem* card = CardOf(*task);
+            // Its view at rest on it: not popping in, nor lent to the strip's holder while the cards move.
+            const Node* view = card ? card->GetNode().Find("View") : nullptr;
+            if (!view || !card->GetNode().IsActiveInHierarchy() || !card->IsCompleteStateActive().Value() ||
+                std::abs(view->WorldScale().x - card->GetNode().WorldScale().x) > 0.001f)
+                return;
+            const Node& button = card->InteractionButton().GetNode();
+            if (!button.IsActiveInHierarchy()) return;
+            ++frames;
+            const float beyond = ScreenRect(button).max.x - static_cast<float>(screen.x);
+            if (beyond > 0.5f) {
+                ++hidden;
+                worst = std::max(worst, beyond);
+            }
+        });
+        Open(units);
+        driver.Wait(3);
+        driver.SetWatchesFrame(nullptr);
+        EXPECT_GT(frames, 0);
+        EXPECT_EQ(hidden, 0) << "the ready card's button stood off the screen's edge for " << hidden << " of " << frames
+                             << " frames, by up to " << worst << " px";
+        Leave();
+    }
+}
+
+// Beside the pass alone, whose pill stands in the row; beside the pass and the plain event, stacked there; and beside
+// the plain event alone, in the row with the shop.
+INSTANTIATE_TEST_SUITE_P(Features, ReadyCardBesideLiveFeatures, testing::Values(0, 1, 2), [](const auto& info) {
+    return std::string(std::array{"Pass", "PassAndPlain", "Plain"}[info.param]);
+});
 
 // A season may begin while the player is on the board, as when its task is claimed there: its story shows its
 // showcase and its chat over the board, and asks nobody of the garden to walk.

@@ -272,6 +272,8 @@ void KeystoneWorldHud::ArrangeSideButtons() {
             if (child->Parent() == &row) child->SetSiblingIndex(index++);
         }
         RebuildLayout(row);
+        // The tasks' strip is as wide as the buttons leave it: a ready card at its front keeps its button in view.
+        TodoListPanel().KeepAtRest();
 
         // From here on, boxes as drawn, in the safe area.
         const auto drawn = [&](const Node& node) { return toSafe.Apply(DrawnBox(node)); };

@@ -38,7 +38,8 @@ void ToDoListHudPanel::Init(const ToDoItemServices& services, std::string target
     if (!IsActiveSelf()) return;
     // The strip scrolls sideways: back to where it rests.
     Node& content = *_tasksContent->Parent();
-    content.SetAnchoredPosition(Vec2(RestPosition(), content.AnchoredPosition().y));
+    _restX = RestPosition();
+    content.SetAnchoredPosition(Vec2(_restX, content.AnchoredPosition().y));
     if (std::exchange(_isInitialized, true)) return;
 
     StartFlow(Consecutive(
@@ -61,6 +62,28 @@ void ToDoListHudPanel::Dispose() {
 
 void ToDoListHudPanel::UpdateItemsView() {
     if (_isInitialized) StartFlow(CheckToDoItems(TodoList().AvailableTasks().Value(), false));
+}
+
+// A card that becomes ready at the front, or comes there ready, is brought into view in the frame that shows it so.
+void ToDoListHudPanel::LateUpdate() {
+    if (!_isInitialized) return;
+    const auto first = std::ranges::find_if(_tasksContent->Children(), &Node::IsActiveSelf);
+    const Node* card = first == _tasksContent->Children().end() ? nullptr : *first;
+    const auto* item = card ? card->GetComponent<ToDoListBaseItem>() : nullptr;
+    const RestKey key{.first = card,
+                      .isReady = item && item->IsInitialized() && item->IsCompleteStateActive().Value(),
+                      .width = _tasksContent->Parent()->Parent()->Size().x};
+    if (std::exchange(_restKey, key) != key) KeepAtRest();
+}
+
+void ToDoListHudPanel::KeepAtRest() {
+    if (!GetNode().IsActiveInHierarchy() || _items.Items().empty()) return;
+    Node& content = *_tasksContent->Parent();
+    const auto* scroll = content.Parent()->GetComponent<ScrollView>();
+    const bool isLeft = std::abs(content.AnchoredPosition().x - _restX) < 0.5f;
+    if (!isLeft || (scroll && (scroll->IsDragging() || scroll->Velocity() != Vec2(0)))) return;
+    _restX = RestPosition();
+    content.SetAnchoredPosition(Vec2(_restX, content.AnchoredPosition().y));
 }
 
 void ToDoListHudPanel::SaveActiveIds() {
@@ -144,6 +167,7 @@ CommandPtr ToDoListHudPanel::SortItems(bool isForce) {
         return Lazy(Bind([this, seconds] {
             Node& content = *_tasksContent->Parent();
             const Vec2 rest(RestPosition(), content.AnchoredPosition().y);
+            _restX = rest.x;
             if (rest == Vec2(content.AnchoredPosition())) return Action();
             return Tween(Tweens::AnchoredMove(content, rest, seconds).SetEase(Ease::Linear), 0, "SortItems");
         }));

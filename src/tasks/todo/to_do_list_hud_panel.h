@@ -13,13 +13,24 @@ public:
     void Dispose();
     // After every change of the board's units. It is dropped while another refresh runs.
     void UpdateItemsView();
+    // After the strip's width has changed: where it rests as it was left, it takes the rest of its new width at once.
+    void KeepAtRest();
 
     // In the order they were made.
     const std::vector<ToDoListBaseItem*>& ToDoListBaseItems() const { return _items.Items(); }
     Node& ToDoListTaskContainer() const { return *_tasksContent->Parent()->Parent(); }
 
 private:
+    // What the strip's rest follows: its first card, whether that is ready, and the strip's width.
+    struct RestKey {
+        const Node* first = nullptr;
+        bool isReady = false;
+        float width = 0;
+        bool operator==(const RestKey&) const = default;
+    };
+
     void Awake() override;
+    void LateUpdate() override;
     ITodoListManager& TodoList() const { return _context->services.todoList; }
     void SaveActiveIds();
     CommandPtr CheckToDoItems(ToDoTaskList tasks, bool isForce);
@@ -38,6 +49,9 @@ private:
     std::optional<ToDoItemContext> _context;
     std::string _targetTaskID;
     bool _isItemsOnSetState = false;
+    // Where the strip was last brought to rest; the player may have scrolled it on since.
+    float _restX = 0;
+    RestKey _restKey;
     bool _isInitialized = false;
 };
 
