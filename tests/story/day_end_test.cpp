@@ -182,6 +182,9 @@ TEST_F(DayEndTest, ADiaryWithBadDataStillCloses) {
     ExpectError("Diary 6 has no thought 3");
 }
 
+// Of the screen's height, the most that stands bare between what a diary's scene lays on the table and the caption.
+constexpr float kMostBareUnderTheTable = 0.2f;
+
 // The cup on the desk is cleared away with the book, so that the thoughts that come over the table never cover it.
 class DiaryAtEveryShape : public DayEndTest, public testing::WithParamInterface<Vec2i> {
 protected:
@@ -206,6 +209,36 @@ TEST_P(DiaryAtEveryShape, TheCupStandsClearOfEveryThought) {
             driver.Tap("DiaryEndButton");
             if (!AwaitPrompt()) break;
         }
+    }
+}
+
+// What a scene lays on the table, the photograph, the pendant or the letter, stands in the room under the thought, so
+// that the desk under it is not left bare down to the caption on a tall screen.
+TEST_P(DiaryAtEveryShape, WhatASceneLaysOnTheTableFillsTheRoomUnderTheThought) {
+    const Rect screen{{0, 0}, Vec2(GetParam())};
+    for (const char* id : {"1", "6", "12"}) {
+        EndDay(id, {twoPages, twoPages}, 5);
+        int looks = 0;
+        for (int tap = 0; tap < 20 && AwaitPrompt(); ++tap) {
+            const Node* table = driver.TopPopup()->GetNode().Find("AdditionalImages");
+            const Node* caption = driver.TopPopup()->GetNode().Find("TapToContinueText");
+            std::optional<float> lowest;
+            for (const Node* thing : table ? table->Children() : std::vector<Node*>{}) {
+                const Rect rect = ScreenRect(*thing);
+                if (thing->IsActiveInHierarchy() && screen.Contains(rect.Center()))
+                    lowest = std::min(lowest.value_or(screen.max.y), rect.min.y);
+            }
+            if (lowest && caption) {
+                ++looks;
+                // Up from the screen's foot.
+                const float bare = *lowest - ScreenRect(*caption).max.y;
+                EXPECT_LE(bare, kMostBareUnderTheTable * screen.Height())
+                    << "day " << id << ", tap " << tap << ": the desk is bare for " << bare << " px of "
+                    << screen.Height() << " under what lies on it";
+            }
+            driver.Tap("DiaryEndButton");
+        }
+        EXPECT_GT(looks, 0) << "day " << id << " lays nothing on the table";
     }
 }
 

@@ -52,7 +52,7 @@ private:
             Action(Bind([this] { Data.VibrationManager.Vibrate(VibrateType::Medium); })),
             Tween(Sequence(*this)
                       .Append(Tweens::Scale(Data.MainItemsContainer, 3, 1))
-                      .Join(Tweens::AnchoredMove(photo, kCloseUpPosition, 0.5f))),
+                      .Join(Tweens::AnchoredMove(photo, CloseUpPosition(photo), 0.5f))),
             Delay(2),
             Tween(Sequence(*this)
                       .Append(Tweens::Scale(Data.MainItemsContainer, kPhotoScale, 1))
@@ -68,6 +68,13 @@ private:
             Report("Photo", false),
         });
         return block;
+    }
+
+    // The attic window in the middle of the stage, wherever the table the photograph lies on has been moved to.
+    static Vec2 CloseUpPosition(const Node& photo) {
+        const Node* table = photo.Parent();
+        if (!table) return kCloseUpPosition;
+        return kCloseUpPosition - Vec2(table->AnchoredPosition()) / table->LocalScale().x;
     }
 
     // Once: it plays on while the player goes back and comes here again.

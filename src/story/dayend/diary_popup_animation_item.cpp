@@ -19,6 +19,11 @@ using Event = DiaryAnalyticsUtil::EventAnalyticsText;
 using Key = DiaryAnalyticsUtil::ParameterAnalyticsText;
 
 constexpr float kSoundFadeSeconds = 4;
+// Of the height that a screen taller than 9:16 has over it, how far what a scene lays on the table comes down, and how
+// much larger it grows for each such unit.
+constexpr float kUsualHeight = 1920;
+constexpr float kTableDropShare = 0.4f;
+constexpr float kTableGrowthPerUnit = 0.08f / 480;
 constexpr AnalyticsOptions kToAmplitude{.source = AnalyticsSource::Amplitude};
 
 double SecondsSince(DateTime start) {
@@ -83,6 +88,7 @@ CommandPtr DiaryPopupAnimationItem::GetOpeningCommand() {
             // The popup is used again, and a scene leaves these wherever it ended.
             _diaryItem->GetNode().SetAnchoredPosition(DiaryCenterPosition);
             _mainItemsContainer->SetLocalScale(1);
+            FitTableToScreen();
             _backButton->SetActive(false);
             _mainItemsContainer->SetActive(true);
             _soundManager->PlaySfx(SfxText::DiaryMusic, 1, true);
@@ -94,6 +100,14 @@ CommandPtr DiaryPopupAnimationItem::GetOpeningCommand() {
         Action(Bind([this] { _diaryThoughtItem->Init(*_tapToContinueButton); })),
         Tween(Tweens::Fade(*_blackScreenImage, 0, 1.5f)),
     });
+}
+
+// On a screen taller than 9:16 the stage keeps its size in the middle, and what a scene lays on the table, a
+// photograph, the pendant or the letter, comes down and grows into the room under the thought, which would stand bare.
+void DiaryPopupAnimationItem::FitTableToScreen() {
+    const float spare = std::max(0.f, Require("Frame").Size().y - kUsualHeight);
+    _additionalImagesContainer->SetAnchoredPosition(Vec2(0, -spare * kTableDropShare));
+    _additionalImagesContainer->SetLocalScale(1 + spare * kTableGrowthPerUnit);
 }
 
 CommandPtr DiaryPopupAnimationItem::GetAnimationSequenceById(const DiaryServerData& diaryServerData) {

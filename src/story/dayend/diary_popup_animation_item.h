@@ -36,6 +36,7 @@ public:
 private:
     void Awake() override;
     CommandPtr GetOpeningCommand();
+    void FitTableToScreen();
     CommandPtr GetAnimationSequenceById(const DiaryServerData& diaryServerData);
     CommandPtr GetSimpleDiaryAnimation(const DiaryTextsContainer& diaryData, bool isReverse);
     void PutAway();
