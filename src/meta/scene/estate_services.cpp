@@ -58,10 +58,13 @@ constexpr float kHeadRoom = 8;
 constexpr float kLeastStarMove = 0.5f;
 // Screen pixels of a figure at the screen's edge or under the HUD that do not count: its soft shadow, a swinging hand.
 constexpr float kEdgeSlack = 4;
-// How many steps, each way, the view tries to bring everyone clear of the HUD: a quarter of the screen's width across
-// at most, and a third of its height up or down, which brings one standing whole above the top panels down under them,
-// also on a tablet, whose top panels take more of its height.
-constexpr int kStepsAcross = 8;
+// Screen pixels by which a figure standing idle grows and shrinks as it breathes and shifts its weight: a view framed
+// for its box grown so much keeps it whole, or out of sight, while it idles, rather than a sliver of it at the edge.
+constexpr float kIdleSway = 4;
+// How many steps, each way, the view tries to bring everyone clear of the HUD: half the screen's width across at most,
+// which takes a cast left behind by a far star out of sight, and a third of its height up or down, which brings one
+// standing whole above the top panels down under them, also on a tablet, whose top panels take more of its height.
+constexpr int kStepsAcross = 16;
 constexpr int kStepsUpAndDown = 12;
 
 // How far a rectangle must move on the screen to lie inside `frame`; zero when it does.
@@ -189,9 +192,10 @@ Rect EstateServices::StarFrame() const {
             glm::min(clear.max, Vec2(screen.x * (1 - kStarMarginSide), screen.y))};
 }
 
-// The first star of an active task that stands wholly in the frame, or else the first that shows at all.
-std::optional<Rect> EstateServices::NextStarRect(const Rect& frame, const ViewAhead& view) const {
-    std::optional<Rect> shown;
+// The stars of the active tasks that show, the next first: the first that stands wholly in the frame, or else the
+// first that shows at all.
+std::vector<Rect> EstateServices::ShownStarRects(const Rect& frame, const ViewAhead& view) const {
+    std::vector<Rect> shown;
     for (const ToDoListTaskData* task : todoList.AvailableTasks().Value()) {
         const auto* item = dynamic_cast<MetaSceneDecorItem*>(bridge.GetMetaSceneDecorBaseItemByTaskID(task->ID));
         if (!item || !item->Hud()) continue;
@@ -199,8 +203,11 @@ std::optional<Rect> EstateServices::NextStarRect(const Rect& frame, const ViewAh
         if (!star.IsActiveInHierarchy()) continue;
         const Rect rect = view.Apply(GrownStarRect(star));
         if (rect.IsEmpty()) continue;
-        if (ShiftInto(rect, frame) == Vec2(0)) return rect;
-        if (!shown) shown = rect;
+        const bool inTheFrame = ShiftInto(rect, frame) == Vec2(0);
+        const bool firstInTheFrame = inTheFrame && std::ranges::none_of(shown, [&](const Rect& one) {
+                                         return ShiftInto(one, frame) == Vec2(0);
+                                     });
+        shown.insert(firstInTheFrame ? shown.begin() : shown.end(), rect);
     }
     return shown;
 }
@@ -224,10 +231,27 @@ float EstateServices::StepWithinTheStar(float step, const Rect& star, const Rect
 // or a return to the garden, would otherwise undo the step that brought people out from under it.
 CommandPtr EstateServices::GetShowNextStarCommand() const {
     const ViewAhead view = CameraView();
-    const std::vector<Rect> people = FiguresOnTheScreen(view);
-    const std::optional<Vec2> shift = NextStarShift(view, people);
-    return shift ? GetViewMoveCommand(StepClearOfTheHud(*shift, NextStarRect(StarFrame(), view), view, people))
-                 : Action();
+    const std::optional<Vec2> shift = StarFraming(view, FiguresOnTheScreen(view));
+    return shift ? GetViewMoveCommand(*shift) : Action();
+}
+
+// The next star, framed clear of the HUD; where that leaves someone under the HUD or cut by the screen's edge, the
+// first other star that the view can frame with nobody so: a cast standing between the next star and the HUD's column
+// can leave no view of that star clear.
+std::optional<Vec2> EstateServices::StarFraming(const ViewAhead& view, const std::vector<Rect>& people) const {
+    const std::vector<Rect> stars = ShownStarRects(StarFrame(), view);
+    const std::vector<Rect> hudPictures = hud.RestingPictures();
+    std::optional<Vec2> first;
+    for (const Rect& star : stars) {
+        const Vec2 framed = StepClearOfTheHud(StarShift(star, people), star, view, people);
+        if (!first) {
+            first = framed;
+        } else if (!camera.IsViewInside(view.centre + view.WorldMove(framed), view.size)) {
+            continue;
+        }
+        if (CountFramingFaults(people, hudPictures, framed) == 0) return framed;
+    }
+    return first;
 }
 
 ViewAhead EstateServices::CameraView() const {
@@ -235,18 +259,16 @@ ViewAhead EstateServices::CameraView() const {
     return ViewAhead::Of(camera.Camera(), seen.Center(), seen.Height() / 2);
 }
 
-std::optional<Vec2> EstateServices::NextStarShift(const ViewAhead& view, const std::vector<Rect>& people) const {
+Vec2 EstateServices::StarShift(const Rect& shown, const std::vector<Rect>& people) const {
     const Rect clear = hud.ClearArea();
     const Rect frame = StarFrame();
-    const std::optional<Rect> shown = NextStarRect(frame, view);
-    if (!shown) return std::nullopt;
-    Vec2 shift = ShiftInto(*shown, frame);
+    Vec2 shift = ShiftInto(shown, frame);
     // The view then moves down as far as the star allows, to bring out whoever would stand with their head under the
     // counters and the day's bar.
-    const float room = std::max(0.f, shown->min.y + shift.y - frame.min.y);
+    const float room = std::max(0.f, shown.min.y + shift.y - frame.min.y);
     shift.y -= std::min(LiftOutFromUnderTheTop(clear, people, shift), room);
     // And across, as far as the star allows, to bring out whoever would stand under the columns at the sides.
-    const Rect moved{shown->min + shift, shown->max + shift};
+    const Rect moved{shown.min + shift, shown.max + shift};
     shift.x += StepWithinTheStar(StepOutFromUnderTheColumns(hud, people, shift), moved, frame);
     return shift;
 }
@@ -259,7 +281,7 @@ int EstateServices::CountFramingFaults(const std::vector<Rect>& people, const st
     const float top = hud.ClearArea().max.y;
     int faults = 0;
     for (const Rect& box : people) {
-        const Rect moved{box.min + shift, box.max + shift};
+        const Rect moved{box.min + shift - Vec2(kIdleSway), box.max + shift + Vec2(kIdleSway)};
         const Rect seen = screen.Intersection(moved);
         // Out of sight but for a hand or a shadow; a sliver of someone counts as cut.
         if (seen.IsEmpty() || seen.Width() <= kEdgeSlack || seen.Height() <= kEdgeSlack) continue;
@@ -286,7 +308,8 @@ Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& st
     if (faults == 0) return shift;
     const Rect frame = StarFrame();
     const bool starInSight = star && ShiftInto({star->min + shift, star->max + shift}, frame) == Vec2(0);
-    const Vec2 grain = Vec2(Screen::Size()) / Vec2(kStepsAcross * 4, 36);
+    // A step is a 32nd of the screen's width across and a 36th of its height up or down.
+    const Vec2 grain = Vec2(Screen::Size()) / Vec2(32, 36);
     std::optional<Vec2> best;
     int fewest = faults;
     float nearest = 0;
@@ -310,10 +333,8 @@ Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& st
 
 Vec2 EstateServices::FrameShift(const ViewAhead& view) const {
     const std::vector<Rect> people = FiguresOnTheScreen(view);
-    const std::optional<Rect> star = NextStarRect(StarFrame(), view);
-    const Vec2 shift = star ? NextStarShift(view, people).value_or(Vec2(0))
-                            : Vec2(StepOutFromUnderTheColumns(hud, people, Vec2(0)), 0);
-    return StepClearOfTheHud(shift, star, view, people);
+    if (const std::optional<Vec2> framed = StarFraming(view, people)) return *framed;
+    return StepClearOfTheHud(Vec2(StepOutFromUnderTheColumns(hud, people, Vec2(0)), 0), std::nullopt, view, people);
 }
 
 CommandPtr EstateServices::GetFrameTheViewCommand() const {

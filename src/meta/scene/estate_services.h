@@ -29,7 +29,8 @@ struct EstateServices {
     // A story leaves the camera where it last looked, and the next task's star can then stand beyond an edge or under
     // the HUD. When no star of an active task is wholly in sight, clear of the HUD's panels and buttons, this moves the
     // camera just far enough to show the first, and then, as GetFrameTheViewCommand does, by the nearest small step
-    // that leaves fewer people cut by the edge or under the HUD.
+    // that leaves fewer people cut by the edge or under the HUD. Where no step leaves nobody so, it frames the first
+    // other star that a step can show with nobody so.
     CommandPtr GetShowNextStarCommand() const;
     // The same framing where a star shows; where none does, the view only steps across just far enough that nobody
     // stands under the columns of buttons at the sides, where they leave room on the other side and the camera can go.
@@ -59,11 +60,14 @@ struct EstateServices {
 private:
     Rect StarFrame() const;
     ViewAhead CameraView() const;
-    std::optional<Rect> NextStarRect(const Rect& frame, const ViewAhead& view) const;
+    std::vector<Rect> ShownStarRects(const Rect& frame, const ViewAhead& view) const;
     static float StepWithinTheStar(float step, const Rect& star, const Rect& frame);
-    // How far the garden moves on the screen of that view to show the next star as GetShowNextStarCommand does; none
-    // with no star.
-    std::optional<Vec2> NextStarShift(const ViewAhead& view, const std::vector<Rect>& people) const;
+    // How far the garden moves on the screen to show the star that stands at `shown`, before the step clear of the
+    // HUD.
+    Vec2 StarShift(const Rect& shown, const std::vector<Rect>& people) const;
+    // How far the garden moves on the screen of that view to show a star as GetShowNextStarCommand does; none with
+    // no star.
+    std::optional<Vec2> StarFraming(const ViewAhead& view, const std::vector<Rect>& people) const;
     int CountFramingFaults(const std::vector<Rect>& people, const std::vector<Rect>& hudPictures, Vec2 shift) const;
     Vec2 StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& star, const ViewAhead& view,
                            const std::vector<Rect>& people) const;
