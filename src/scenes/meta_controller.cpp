@@ -53,6 +53,7 @@ void MetaController::Init(GameLocationDataPtr locationData, const Services& serv
 
     Chat().SetCharactersContainer(World().Characters());
     Chat().SetSubjects(World().Bind(&WorldController::FindSubject));
+    Chat().SetSigns(World().Bind(&WorldController::Signs));
 
     services.damagedDataRecover.TryShowRecoverPopup();
     Estate().bridge.SetMetaSceneData(World().GetAllMetaSceneDecorBaseItems(), Bind(&MetaController::PlayerMoveToDecor));

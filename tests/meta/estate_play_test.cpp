@@ -72,6 +72,7 @@ struct ChatRecorder final : IChatManager {
     void SetCharactersContainer(CharactersContainer&) override {}
     void RemoveCharactersContainer() override {}
     void SetSubjects(FindSubject) override {}
+    void SetSigns(FindSigns) override {}
 
     std::vector<std::string> ids;
 };

@@ -8,9 +8,10 @@
 // not hidden by those in front of them, the balloon covers the face of nobody else, and nobody whom the screen shows is
 // cut by its edge or stands in another; as they walk on, the balloon still leaves the thinker and every face clear.
 // What a chat speaks of, where it names a thing of the garden, stands whole in the shot with them, clear of the
-// bubbles. Those who speak stand over the bubbles shown, not high above an empty part of the screen kept for lines to
-// come. Once a story has given the garden back, nobody in sight stands under the HUD's panels and buttons, with the
-// head under its counters or cut by the screen's edge, from the moment the view first comes to rest.
+// bubbles, and no sign of the garden stands cut by the screen's edge. Those who speak stand over the bubbles shown,
+// not high above an empty part of the screen kept for lines to come. Once a story has given the garden back, nobody in
+// sight stands under the HUD's panels and buttons, with the head under its counters or cut by the screen's edge, from
+// the moment the view first comes to rest.
 #include <map>
 #include <optional>
 
@@ -253,6 +254,21 @@ protected:
         return (*feet - top) / static_cast<float>(Screen::Height());
     }
 
+    // Says which of the garden's signs, which carry words, the screen's edge cuts, or nothing.
+    std::optional<std::string> LookAtSigns() const {
+        const auto* world = Game().scene.GetComponentInChildren<WorldController>();
+        if (!world) return std::nullopt;
+        const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+        for (const Rect& sign : world->Signs()) {
+            const Rect drawn = Platform::Camera::MainView().Apply(sign);
+            if (!screen.Intersection(drawn).IsEmpty() &&
+                (drawn.min.x < -kSlack || drawn.min.y < -kSlack || drawn.max.x > screen.max.x + kSlack ||
+                 drawn.max.y > screen.max.y + kSlack))
+                return "a sign stands cut by the screen's edge at " + Print(drawn);
+        }
+        return std::nullopt;
+    }
+
     // Says who of those that the screen shows stands cut by its edge or by the call's cards, and who stands in
     // another: two of the shot with their feet less than a body's width apart across and a stride in depth.
     // Each fault as what it is, and where it was seen. A scene's camera that follows one of its people may cut the
@@ -377,6 +393,8 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     std::map<std::string, std::string> castFaults;
     std::map<std::string, std::string> walkFaults;
     std::map<std::string, std::string> airFaults;
+    // One of each chat.
+    std::map<std::string, std::string> signFaults;
     std::string lastLine;
     std::string lastThought;
     // Once a story has ended in the garden and the HUD is back, nobody in view stands under the HUD or cut by the
@@ -455,6 +473,11 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
                                Format("at {0}, from line {1}", where, id));
         }
         if (driver.FindVisible("PhoneHeader")) return;
+        if (const auto fault = LookAtSigns()) {
+            signFaults.emplace(Format("{0}x{1}, chat {2}", Screen::Width(), Screen::Height(),
+                                      content.GetComponentInParent<ChatContainerItem>()->CurrentId()),
+                               Format("line {0}: {1}", id, *fault));
+        }
         if (const auto fault = LookAtSubject(content)) {
             faults.push_back(Format("{0}x{1}, after task {2}: {3} {4}", Screen::Width(), Screen::Height(),
                                     player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), id,
@@ -499,6 +522,7 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     for (const auto& [fault, where] : castFaults) ADD_FAILURE() << fault << " " << where;
     for (const auto& [fault, where] : walkFaults) ADD_FAILURE() << fault << " " << where;
     for (const auto& [fault, where] : airFaults) ADD_FAILURE() << fault << ": " << where;
+    for (const auto& [fault, where] : signFaults) ADD_FAILURE() << fault << ": " << where;
     EXPECT_GT(restsMeasured, 40);
     for (const auto& [fault, where] : hudFaults) ADD_FAILURE() << fault << " at " << where;
 }

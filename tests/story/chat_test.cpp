@@ -3,6 +3,7 @@
 #include "core/analytics/analytics.h"
 #include "core/localization/language_manager.h"
 #include "locations/location_change_manager.h"
+#include "meta/data/meta_scene_data_manager.h"
 #include "meta/scene/world_controller.h"
 #include "platform/animation/figure.h"
 #include "platform/render/camera.h"
@@ -307,6 +308,10 @@ TEST_F(ChatTest, KeepsWhatItSpeaksOfInTheShot) {
         people.GetCharacter(name)->TeleportToPosition(at);
     }
     const auto* world = Game().scene.GetComponentInChildren<WorldController>();
+    // Vincent's sale sign stands at the edge of the door's shot, and a view grows to show a sign whole rather than cut
+    // it (the whole story's framing check looks at that): here the view is only to keep to the garden's zoom.
+    Game().metaSceneData->GetDecorInformationPack("SaleSign")->MetaSceneZoneItemData->IsVisible = false;
+    driver.Wait(1);
     int round = 0;
     for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
         for (const char* subject : {"WindowLight", "Door"}) {

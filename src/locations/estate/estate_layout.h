@@ -89,9 +89,11 @@ struct PlaceLayout {
     std::vector<CharacterLayout> Characters;
     std::vector<FixedDecorLayout> FixedDecors;
     float FigureScale = 1;
+    // What carries words, by a decor's id or the name of a piece of the scenery: a view that cuts one misreads it.
+    std::vector<std::string> Signs;
 };
 BOOST_DESCRIBE_STRUCT(PlaceLayout, (),
                       (Scenery, CameraOutline, Sectors, Points, WalkArea, Obstacles, Characters, FixedDecors,
-                       FigureScale))
+                       FigureScale, Signs))
 
 }  // namespace Tidewater

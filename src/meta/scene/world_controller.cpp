@@ -61,8 +61,20 @@ Rect WorldController::Doorstep() const {
 }
 
 std::optional<Rect> WorldController::FindSubject(const std::string& name) const {
+    return FindDrawn(name, false);
+}
+
+std::vector<Rect> WorldController::Signs() const {
+    std::vector<Rect> signs;
+    for (const std::string& name : _layout.Signs) {
+        if (const auto box = FindDrawn(name, true)) signs.push_back(*box);
+    }
+    return signs;
+}
+
+std::optional<Rect> WorldController::FindDrawn(const std::string& name, bool shownOnly) const {
     // What is drawn of it now, or of a picture that shows only at times, such as the attic window's light.
-    const auto drawn = [](const Node& node) -> std::optional<Rect> {
+    const auto drawn = [shownOnly](const Node& node) -> std::optional<Rect> {
         std::optional<Rect> shown;
         std::optional<Rect> any;
         for (const SpriteRenderer* renderer : node.GetComponentsInChildren<SpriteRenderer>()) {
@@ -71,7 +83,7 @@ std::optional<Rect> WorldController::FindSubject(const std::string& name) const 
             std::optional<Rect>& into = renderer->GetNode().IsActiveInHierarchy() ? shown : any;
             into = into ? Rect{glm::min(into->min, box.min), glm::max(into->max, box.max)} : box;
         }
-        return shown ? shown : any;
+        return shown || shownOnly ? shown : any;
     };
     // A part of the house's front is drawn by the scenery's piece of its name.
     for (const MetaSceneDecorItemBase* item : GetAllMetaSceneDecorBaseItems()) {

@@ -47,10 +47,14 @@ public:
     // In the world, the opaque part of what is drawn of a thing that a chat speaks of: a decor by its id, a fixed decor
     // by the name of its picture, or a piece of the scenery by its name. None when the garden has no such thing.
     std::optional<Rect> FindSubject(const std::string& name) const;
+    // In the world, each of the layout's signs that is drawn now.
+    std::vector<Rect> Signs() const;
     void BuildNavMesh();
 
 private:
     Rect Doorstep() const;
+    // As `FindSubject`; with `shownOnly`, none for a thing that is not drawn now.
+    std::optional<Rect> FindDrawn(const std::string& name, bool shownOnly) const;
     void Awake() override;
 
     PlaceLayout _layout;

@@ -40,6 +40,9 @@ public:
     // The garden's look-up of what a chat speaks of: the world bounds of what is drawn of it, or none.
     using FindSubject = Fn<std::optional<Rect>(const std::string&)>;
     virtual void SetSubjects(FindSubject findSubject) = 0;
+    // And of what carries words in view, which the camera keeps whole where it can: their world bounds as drawn now.
+    using FindSigns = Fn<std::vector<Rect>()>;
+    virtual void SetSigns(FindSigns findSigns) = 0;
     // Completes when the chat has closed, or its location has gone. The chat is reported as started at once.
     virtual CommandPtr GetChatCommand(const IdRemoteCommandData& data) = 0;
     // The same, over a picture that covers the screen: its bubbles, and those of the chats that its answers lead to,
@@ -76,8 +79,10 @@ public:
     void RemoveCharactersContainer() override {
         _charactersContainer = nullptr;
         _findSubject = nullptr;
+        _findSigns = nullptr;
     }
     void SetSubjects(FindSubject findSubject) override { _findSubject = std::move(findSubject); }
+    void SetSigns(FindSigns findSigns) override { _findSigns = std::move(findSigns); }
     CommandPtr GetChatCommand(const IdRemoteCommandData& data) override;
     CommandPtr GetChatCommandUnder(const IdRemoteCommandData& data, float roof) override;
     CommandPtr GetChatCommandBeside(const IdRemoteCommandData& data, Figure& standIn) override;
@@ -129,6 +134,7 @@ private:
     Ref<ChatContainerItem> _chatContainerItem;
     Ref<CharactersContainer> _charactersContainer;
     FindSubject _findSubject;
+    FindSigns _findSigns;
     // The one on the phone, during a call.
     Ref<AICharacter2DControl> _caller;
     // A scene's figure framed with the speakers, during its chat.

@@ -176,14 +176,14 @@ CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covere
                   Bind([this, first, standIns, covered, seconds, coveredAbove, findSubject, coveredLater] {
                       return _services.camera.DOFrameKeepingWhole(
                           first->GetNode().Position(), CastBounds({}, first->WorldBounds(), standIns), seconds, covered,
-                          coveredAbove, findSubject(), coveredLater);
+                          coveredAbove, findSubject(), coveredLater, _findSigns ? _findSigns() : std::vector<Rect>{});
                   }));
     }
     return If(Bind([focus] { return focus && focus->IsActiveSelf(); }),
               Bind([this, focus, cast, covered, seconds, coveredAbove, standIns, findSubject, coveredLater] {
-                  return _services.camera.DOFrameKeepingWhole(focus->GetNode().Position(),
-                                                              CastBounds(cast, FigureBounds(*focus), standIns), seconds,
-                                                              covered, coveredAbove, findSubject(), coveredLater);
+                  return _services.camera.DOFrameKeepingWhole(
+                      focus->GetNode().Position(), CastBounds(cast, FigureBounds(*focus), standIns), seconds, covered,
+                      coveredAbove, findSubject(), coveredLater, _findSigns ? _findSigns() : std::vector<Rect>{});
               }));
 }
 

@@ -2,6 +2,9 @@
 // area is cut short.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/commands/command.h"
 #include "platform/tween/ease.h"
 #include "ui/camera/camera_data.h"
@@ -51,10 +54,11 @@ public:
     // of a long chat give way for it rather than push it out at the top, and where it stands too far for the view to
     // show with them, the view grows for it as far as it may for the bubbles, and no further. Where the bubbles will
     // cover up to `coveredLater` as the chat goes on, the view is as wide as the framing for that needs, so that a
-    // later step up to it does not zoom.
+    // later step up to it does not zoom. A sign of `signs` (world bounds of what carries words) that the view would
+    // cut stands whole in it, over the bubbles, where a view no wider than the subject's may be shows it so.
     virtual CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
                                            float coveredAbove = 0, std::optional<Rect> subject = std::nullopt,
-                                           float coveredLater = 0) = 0;
+                                           float coveredLater = 0, std::vector<Rect> signs = {}) = 0;
     // From the last such framing with more to cover later, to where it would have stood for that, at the same size:
     // the chat's step up as its bubbles stack. Nothing after another framing.
     virtual CommandPtr DOMoveToLaterFraming(float duration) = 0;

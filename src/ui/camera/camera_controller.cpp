@@ -360,7 +360,8 @@ CommandPtr CameraController::DOFrame(Vec3 focus, Rect cast, float duration, floa
 }
 
 CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow,
-                                                 float coveredAbove, std::optional<Rect> subject, float coveredLater) {
+                                                 float coveredAbove, std::optional<Rect> subject, float coveredLater,
+                                                 std::vector<Rect> signs) {
     return Lazy(Bind([=, this] {
         // A call's header covers the top already.
         const float above = std::max(coveredAbove, kHeadroomShare);
@@ -419,35 +420,60 @@ CommandPtr CameraController::DOFrameKeepingWhole(Vec3 focus, Rect cast, float du
             }
         }
         auto [size, centre] = GetFraming(focus, whole, covered, above);
+        // Where the subject does not fit beside them, the view grows as far as the garden's own may for the bubbles,
+        // and no further: too far to show with them at that, it stands as near as the view that frames them lets it.
+        const float own = std::max(CameraOrthographicSize(), _cameraData.TargetOrthographicSize * ScreenCorrection());
+        const float widestForSubject =
+            _cameraData.IsZoomChangeable
+                ? std::max(size, std::min(own * kMostWideningForBubbles, ZoomMaxSize * ScreenCorrection()))
+                : size;
+        constexpr int kSteps = 8;
         if (subject) {
-            // Where the subject does not fit beside them, the view grows as far as the garden's own may for the
-            // bubbles, and no further: too far to show with them at that, it stands as near as the view that frames
-            // them lets it.
-            const float own =
-                std::max(CameraOrthographicSize(), _cameraData.TargetOrthographicSize * ScreenCorrection());
-            const float widest =
-                _cameraData.IsZoomChangeable
-                    ? std::max(size, std::min(own * kMostWideningForBubbles, ZoomMaxSize * ScreenCorrection()))
-                    : size;
-            constexpr int kSteps = 8;
             bool shown = false;
             for (int step = 0; step <= kSteps && !shown; ++step) {
                 const auto [wider, middle] =
-                    GetFraming(focus, whole, covered, above, Lerp(size, widest, step / float(kSteps)));
+                    GetFraming(focus, whole, covered, above, Lerp(size, widestForSubject, step / float(kSteps)));
                 const auto [showing, fits] = ShowingTheSubject(middle, wider, whole, covered, above, *subject);
                 if (fits) std::tie(size, centre, shown) = std::tuple(wider, showing, true);
             }
             if (!shown) centre = ShowingTheSubject(centre, size, whole, covered, above, *subject).first;
         }
+        std::optional<Rect> kept = subject;
+        // A sign that the view cuts misreads ("EWATER"): it joins the subject where a view no wider shows both whole
+        // over all the bubbles that the chat will stack up, and is left as it falls where none does (the step clear
+        // of the edge below may still clear it).
+        for (const Rect& sign : signs) {
+            const auto viewAt = [](Vec2 middle, float height) {
+                const Vec2 half(Screen::Aspect() * height, height);
+                return Rect{middle - half, middle + half};
+            };
+            const Rect view = viewAt(centre, size);
+            // One lower than the cast's feet would stand them high over the bubbles.
+            if (view.Intersection(sign).IsEmpty() || (view.Contains(sign.min) && view.Contains(sign.max)) ||
+                sign.min.y < whole.min.y)
+                continue;
+            const Rect both = kept ? Rect{glm::min(kept->min, sign.min), glm::max(kept->max, sign.max)} : sign;
+            for (int step = 0; step <= kSteps; ++step) {
+                const auto [wider, middle] =
+                    GetFraming(focus, whole, covered, above, Lerp(size, widestForSubject, step / float(kSteps)));
+                const auto [showing, fits] = ShowingTheSubject(middle, wider, whole, covered, above, both);
+                Rect clear = viewAt(showing, wider);
+                clear.min.y += 2 * wider * covered;
+                if (!fits || !clear.Contains(both.min) || !clear.Contains(both.max)) continue;
+                std::tie(size, centre) = std::tuple(wider, showing);
+                kept = both;
+                break;
+            }
+        }
         const float headroom = std::max(coveredAbove, kHeadroomShare / 2);
         _laterCentre.reset();
         // Lower, for the bubbles shown now, at the same size; the framing for all of them is kept for the step up.
         if (coveredNow < covered) {
-            _laterCentre = NudgeClearOfTheEdge(centre, size, whole, headroom, subject);
+            _laterCentre = NudgeClearOfTheEdge(centre, size, whole, headroom, kept, signs);
             centre = GetFraming(focus, whole, coveredNow, above, size).second;
-            if (subject) centre = ShowingTheSubject(centre, size, whole, coveredNow, above, *subject).first;
+            if (kept) centre = ShowingTheSubject(centre, size, whole, coveredNow, above, *kept).first;
         }
-        const Vec2 nudged = NudgeClearOfTheEdge(centre, size, whole, headroom, subject);
+        const Vec2 nudged = NudgeClearOfTheEdge(centre, size, whole, headroom, kept, signs);
         return Parallel({
             DOMove(Vec3(nudged, focus.z), duration),
             size > CameraOrthographicSize() ? DOZoom(size / ScreenCorrection(), duration) : nullptr,
@@ -499,12 +525,12 @@ std::pair<Vec2, bool> CameraController::ShowingTheSubject(Vec2 centre, float siz
             false};
 }
 
-// Those who stand too far in front or behind to join the cast may still be cut by the edge of its view: the nearest
-// small step, across or up and down, after which fewer stand so, while the cast stays whole above a short chat's
-// bubbles (a long chat's older ones give way) and below the share `coveredAbove` of the height, and the view inside the
-// location's area.
+// Those who stand too far in front or behind to join the cast, and the `signs`, may still be cut by the edge of its
+// view: the nearest small step, across or up and down, after which fewer stand so, while the cast stays whole above a
+// short chat's bubbles (a long chat's older ones give way) and below the share `coveredAbove` of the height, and the
+// view inside the location's area.
 Vec2 CameraController::NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& cast, float coveredAbove,
-                                           const std::optional<Rect>& subject) const {
+                                           const std::optional<Rect>& subject, const std::vector<Rect>& signs) const {
     const Vec2 half(Screen::Aspect() * size, size);
     std::vector<Rect> figures;
     for (const Node* root : Scene::Roots()) {
@@ -513,6 +539,8 @@ Vec2 CameraController::NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& 
                 figures.push_back(figure->WorldBounds());
         }
     }
+    // Nor a sign, whose words the edge would cut.
+    figures.insert(figures.end(), signs.begin(), signs.end());
     const auto cutAt = [&](Vec2 middle) {
         const Rect view{middle - half, middle + half};
         return std::ranges::count_if(figures, [&view](const Rect& box) {

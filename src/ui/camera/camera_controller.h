@@ -61,7 +61,8 @@ public:
     CommandPtr DOFrame(Vec3 focus, Rect cast, float duration, float coveredBelow = kChatPanelShare,
                        float coveredAbove = 0) override;
     CommandPtr DOFrameKeepingWhole(Vec3 focus, Rect cast, float duration, float coveredBelow, float coveredAbove = 0,
-                                   std::optional<Rect> subject = std::nullopt, float coveredLater = 0) override;
+                                   std::optional<Rect> subject = std::nullopt, float coveredLater = 0,
+                                   std::vector<Rect> signs = {}) override;
     CommandPtr DOMoveToLaterFraming(float duration) override;
     CommandPtr DOMoveKeepingWhole(Vec3 destination, float duration, float coveredBelow = kChatPanelShare,
                                   float around = 0, Rect alsoWhole = {}) override;
@@ -85,7 +86,7 @@ protected:
 private:
     CommandPtr DOZoomKeepingWhole(float targetSize, float duration, const ViewFraming& framing);
     Vec2 NudgeClearOfTheEdge(Vec2 centre, float size, const Rect& cast, float coveredAbove,
-                             const std::optional<Rect>& subject) const;
+                             const std::optional<Rect>& subject, const std::vector<Rect>& signs = {}) const;
     // The middle of a view of that size nearest `centre` that shows `subject` over the bubbles while `cast` stays
     // where the framing keeps it, and true; where both do not fit, as near to showing it as keeps the cast so, and
     // false.
