@@ -10,6 +10,7 @@
 #include "meta/scene/meta_scene_bridge.h"
 #include "meta/scene/meta_scene_zones_manager.h"
 #include "platform/scene/template.h"
+#include "story/chat/chat_manager.h"
 #include "story/scenes/custom_animation_scenes_manager.h"
 #include "ui/camera/camera_controller.h"
 
@@ -51,6 +52,7 @@ void BuildingController::InitRoom() {
                                                  _room->Layout());
 
     _room->Init(estate, Require<DecorHudFactory>("DecorHudFactory"), screenshots);
+    Chat().SetSubjects(_room->Bind(&RoomController::FindSubject));
     estate.bridge.SetBuildingSceneData(_room->MetaSceneRoomDecorItems(), _room->OtherModels(),
                                        Bind(&BuildingController::FocusOnDecor),
                                        Bind(&BuildingController::GetChangeRoomCommand));

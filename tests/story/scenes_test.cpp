@@ -1,5 +1,6 @@
 // The twelve scripted scenes in the running game: played out, skipped early and late, and cut off.
 #include "core/localization/language_manager.h"
+#include "meta/building/room_controller.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decor_item_base.h"
 #include "meta/decor/fixed_decors.h"
@@ -14,7 +15,9 @@
 #include "platform/runtime/screen.h"
 #include "story/actions/storyline_manager.h"
 #include "story/characters/characters_container.h"
+#include "story/chat/chat_container_item.h"
 #include "story/chat/chat_data.h"
+#include "story/chat/chat_manager.h"
 #include "story/garden_test.h"
 #include "story/scenes/custom_animation_scenes_manager.h"
 #include "story/story_test.h"
@@ -445,6 +448,65 @@ TEST_F(Scenes, TheFallenLadderLiesInTheShotWhileTheChatSpeaksOfIt) {
         ASSERT_TRUE(run->IsComplete()) << at;
         EXPECT_FALSE(fallen()) << at;
         driver.Settle(5);
+    }
+}
+
+// A room's view stands still for a chat: where the chat speaks of a thing of the room, its bubbles keep below it, or
+// below its middle where it stands lower than the newest bubble, older ones giving way, on every shape of screen.
+TEST_F(Scenes, ARoomsChatLeavesWhatItSpeaksOfClearOfItsBubbles) {
+    using enum MetaSceneZoneName;
+    const std::tuple<MetaSceneZoneName, std::string, std::string> chats[] = {
+        {Room1, "Block11_1", "Room1Window"},
+        {Room1, "Block14_1", "Room1Bed"},
+        {Room1, "Block36_1", "Room1Table"},
+        {Reception, "Block21_1", "ReceptionDesk"},
+        {Reception, "Block22_1", "ReceptionWardrobe"},
+        {Reception, "Block23_1", "ReceptionKeys"},
+        {Reception, "Block32_1", "ReceptionSofa"},
+        {Reception, "Block33_1", "ReceptionLamp"},
+        {Room2, "Block54_1", "Room2Bed"},
+    };
+    for (const auto& [room, chat, decor] : chats) {
+        const auto& pack = *Game().metaSceneData->GetDecorInformationPack(decor);
+        pack.MetaSceneZoneItemData->IsAvailable = true;
+        pack.MetaSceneZoneItemData->ItemVariation = MetaSceneZoneItemVariation::First;
+    }
+    for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
+        Screen::Resize(screen);
+        for (const auto& [room, chat, decor] : chats) {
+            const std::string at = Format("{0} at {1}x{2}", chat, screen.x, screen.y);
+            // By the garden, as a player goes from room to room.
+            ASSERT_TRUE(Finishes(StartFlow(Game().locations->GetLocationChangeCommand(
+                                     std::make_shared<MetaLocationData>(GameLocation::Meta, nullptr))),
+                                 20))
+                << at;
+            driver.Settle();
+            EnterRoom(room);
+            const CommandPtr run = StartFlow(Game().chat->GetChatCommand({chat}));
+            ASSERT_TRUE(driver.WaitUntil([this] { return driver.FindVisible("Column") != nullptr; }, 10)) << at;
+            for (int line = 0; line < 8 && !driver.FindVisible("ChatContinueButton"); ++line) {
+                driver.Wait(1);
+                const auto* room = Game().scene.GetComponentInChildren<RoomController>();
+                const std::optional<Rect> drawn = room->FindSubject(decor);
+                ASSERT_TRUE(drawn) << at;
+                const Rect subject = Platform::Camera::MainView().Apply(*drawn);
+                // The newest bubble rests at the column's foot, however tall: only a move of the view could lower it.
+                const Node& column = *driver.FindVisible("Column");
+                const float foot = column.GetComponentInParent<ChatContainerItem>()->GetColumnFoot();
+                for (const Node* block : column.Require("Content").Children()) {
+                    if (!block->IsActiveSelf()) continue;
+                    const Rect bubble = ScreenRect(*block);
+                    if (bubble.min.y <= foot + 1 && bubble.Height() > subject.Center().y - foot) continue;
+                    EXPECT_LE(bubble.max.y, subject.Center().y)
+                        << at << ", line " << line + 1 << ": a bubble reaches " << bubble.max.y
+                        << " over the middle at " << subject.Center().y;
+                }
+                TapChatArea(driver);
+            }
+            driver.Wait(1);
+            if (driver.FindVisible("ChatContinueButton")) driver.Tap("ChatContinueButton");
+            ASSERT_TRUE(Finishes(run, 5)) << at;
+        }
     }
 }
 

@@ -103,6 +103,13 @@ std::vector<DecorBaseModel*> ReceptionRoomController::OtherModels() const {
     return {&Receptionist()};
 }
 
+std::optional<Rect> RoomController::FindSubject(const std::string& decorId) const {
+    for (const MetaSceneDecorItemBase* item : _metaSceneRoomDecorItems) {
+        if (item->ID() == decorId) return DrawnBounds(item->GetNode(), false);
+    }
+    return std::nullopt;
+}
+
 REGISTER_COMPONENT(RoomController);
 REGISTER_COMPONENT(ReceptionRoomController);
 

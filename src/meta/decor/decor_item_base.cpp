@@ -2,11 +2,24 @@
 
 #include "core/commands/flow.h"
 #include "meta/decor/decor_models.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/template.h"
 #include "platform/tween/tweens.h"
 #include "story/characters/navigation_items.h"
 
 namespace Tidewater {
+
+std::optional<Rect> DrawnBounds(const Node& node, bool orHidden) {
+    std::optional<Rect> shown;
+    std::optional<Rect> any;
+    for (const SpriteRenderer* renderer : node.GetComponentsInChildren<SpriteRenderer>()) {
+        if (!renderer->GetSprite()) continue;
+        const Rect box = renderer->GetNode().LocalToWorld().Apply(renderer->OpaqueLocalBounds());
+        std::optional<Rect>& into = renderer->GetNode().IsActiveInHierarchy() ? shown : any;
+        into = into ? Rect{glm::min(into->min, box.min), glm::max(into->max, box.max)} : box;
+    }
+    return shown || !orHidden ? shown : any;
+}
 
 void MetaSceneDecorItemBase::Awake() {
     _decorNavigationHandler = &Require<Tidewater::DecorNavigationHandler>();

@@ -30,6 +30,10 @@ struct DecorItemSettings {
     float placingDelay = 0;
 };
 
+// In the world, the opaque part of what the node and its children draw now; with `orHidden`, of what they would draw
+// where nothing is drawn now, such as a light that shows only at night. None where they draw nothing.
+std::optional<Rect> DrawnBounds(const Node& node, bool orHidden);
+
 struct DecorItemServices {
     ISoundManager& sound;
     const IUpdatingValue<bool>& hasAnyStartedStory;

@@ -74,17 +74,7 @@ std::vector<Rect> WorldController::Signs() const {
 
 std::optional<Rect> WorldController::FindDrawn(const std::string& name, bool shownOnly) const {
     // What is drawn of it now, or of a picture that shows only at times, such as the attic window's light.
-    const auto drawn = [shownOnly](const Node& node) -> std::optional<Rect> {
-        std::optional<Rect> shown;
-        std::optional<Rect> any;
-        for (const SpriteRenderer* renderer : node.GetComponentsInChildren<SpriteRenderer>()) {
-            if (!renderer->GetSprite()) continue;
-            const Rect box = renderer->GetNode().LocalToWorld().Apply(renderer->OpaqueLocalBounds());
-            std::optional<Rect>& into = renderer->GetNode().IsActiveInHierarchy() ? shown : any;
-            into = into ? Rect{glm::min(into->min, box.min), glm::max(into->max, box.max)} : box;
-        }
-        return shown || shownOnly ? shown : any;
-    };
+    const auto drawn = [shownOnly](const Node& node) { return DrawnBounds(node, !shownOnly); };
     // A part of the house's front is drawn by the scenery's piece of its name.
     for (const MetaSceneDecorItemBase* item : GetAllMetaSceneDecorBaseItems()) {
         if (item->ID() != name) continue;

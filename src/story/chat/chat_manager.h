@@ -112,6 +112,8 @@ private:
     // Once the camera rests on the speakers of the chat on the screen (of any, with no id): its bubbles rise no higher
     // than the lowest of their feet in view.
     CommandPtr GetRoofOverSpeakersCommand(const Speakers& speakers, const std::string& chatId);
+    // Outside the garden, where a chat speaks of a thing of the place.
+    CommandPtr GetRoofUnderSubjectCommand(const ChatData& chat);
     // On the speakers of a chat that begins a column, as its bubbles stack up.
     CommandPtr GetChatFramingCommand(const Speakers& speakers, const ChatData& chat);
     // Once the first shot's lines are shown, if more are to come: the framing for all that the column will stack up.

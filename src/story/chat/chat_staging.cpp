@@ -5,6 +5,7 @@
 #include "core/commands/flow.h"
 #include "platform/animation/figure.h"
 #include "platform/json/json.h"
+#include "platform/render/camera.h"
 #include "platform/render/canvas.h"
 #include "platform/runtime/screen.h"
 #include "story/actions/remote_command.h"
@@ -195,6 +196,8 @@ CommandPtr ChatManager::GetRoofOverSpeakersCommand(const Speakers& speakers, con
     return Action(Bind([this, cast, standIns = speakers.standIns, chatId] {
         const Ref<ChatContainerItem> panel = _chatContainerItem;
         if (!panel || !panel->IsActiveSelf() || (!chatId.empty() && panel->CurrentId() != chatId)) return;
+        // A room has nobody of the garden in it, and keeps the roof over what its chat speaks of.
+        if (!_charactersContainer) return;
         std::vector<AICharacter2DControl*> standing;
         for (const Ref<AICharacter2DControl>& one : cast) {
             if (one) standing.push_back(one.Get());
@@ -217,6 +220,29 @@ CommandPtr ChatManager::GetChatFramingCommand(const Speakers& speakers, const Ch
         Delay(0, 2),
         GetRoofOverSpeakersCommand(speakers, chat.Id),
         covered > first ? GetStepUpCommand(speakers) : nullptr,
+    });
+}
+
+// A room's view stands still for a chat: its bubbles rise no higher than the foot of what it speaks of, or its middle
+// where that stands lower than the newest bubble, and older ones give way for it.
+CommandPtr ChatManager::GetRoofUnderSubjectCommand(const ChatData& chat) {
+    const std::string& subject = chat.ChatBlockDataArray.Subject;
+    if (subject.empty()) return nullptr;
+    return Consecutive({
+        Delay(0, 2),
+        Action(Bind([this, subject, chatId = chat.Id] {
+            const Ref<ChatContainerItem> panel = _chatContainerItem;
+            if (!panel || !panel->IsActiveSelf() || panel->CurrentId() != chatId || !_findSubject) return;
+            const std::optional<Rect> drawn = _findSubject(subject);
+            if (!drawn) return;
+            // One standing lower than the newest bubble keeps its upper half clear.
+            const Rect shown = Platform::Camera::MainView().Apply(*drawn);
+            for (const float roof : {shown.min.y, shown.Center().y}) {
+                if (roof <= panel->GetColumnFoot() || roof >= Screen::Height()) continue;
+                panel->SetRoofOverSpeakers(roof);
+                break;
+            }
+        })),
     });
 }
 
@@ -264,6 +290,7 @@ CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
             // Once the panel shows the chat.
             GetChatFramingCommand(speakers, chat),
             GetChatStartingCommand(chat),
+            _charactersContainer ? nullptr : GetRoofUnderSubjectCommand(chat),
         }),
         // Once a long chat's bubbles are gone, the camera settles where a short one leaves it, with the speakers in
         // the middle of the screen rather than at its top.
