@@ -147,6 +147,25 @@ TEST_F(Popups, OnlyTheTopOfAStackOfModalsShows) {
     EXPECT_EQ(answers, "A");
 }
 
+// A modal outlives the window it opened on, as the feedback a low rating asks for outlives the rating: the next window
+// in the queue waits until it has closed, and never opens beneath it.
+TEST_F(Popups, TheNextInTheQueueWaitsForAModalThatOutlivesItsHost) {
+    Popup& host = Ask("A");
+    Popup& next = Ask("C");
+    RunSeconds(0.6);
+    Popup& modal = Ask("B", true);
+    RunSeconds(0.6);
+    host.Close();
+    RunSeconds(1);
+    EXPECT_TRUE(modal.IsShowing());
+    EXPECT_FALSE(next.IsRunning()) << "the next window opened beneath the modal";
+    Answer(modal);
+    RunSeconds(0.6);
+    EXPECT_TRUE(next.IsShowing());
+    Answer(next);
+    EXPECT_EQ(answers, "BC");
+}
+
 TEST_F(Popups, AWindowClosedBeneathAnotherOpensWholeNextTime) {
     Popup& host = Ask("A");
     RunSeconds(0.6);

@@ -75,12 +75,20 @@ void PopupManager::StartHead() {
     // Still up as a modal: its turn comes when that showing is over.
     if (popup.IsRunning()) return popup.SetCompleteCallback(Bind(&PopupManager::StartHead));
     popup.SetDependencies(_queue.front().data);
-    popup.SetCompleteCallback(Bind([this, isRepeat = _queue.front().isRepeat] {
+    popup.SetCompleteCallback(Bind([this, isRepeat = _queue.front().isRepeat, host = Ref<Popup>(popup)] {
         _queue.pop_front();
-        StartHead();
-        if (isRepeat) RunLastPopupCloseActions();
+        StartHeadAfter(host, isRepeat);
     }));
     popup.StartCommand();
+}
+
+void PopupManager::StartHeadAfter(const Ref<Popup>& host, bool isRepeat) {
+    // A modal may outlive the window it opened on, as the feedback that a low rating asks for outlives the rating: the
+    // next window waits for it, rather than opening beneath it and showing round its edges.
+    if (Popup* modal = host ? host->ModalPopup() : nullptr; modal && modal->IsRunning())
+        return modal->SetCompleteCallback(Bind([this, host, isRepeat] { StartHeadAfter(host, isRepeat); }));
+    StartHead();
+    if (isRepeat) RunLastPopupCloseActions();
 }
 
 void PopupManager::OnPopupClosed(const Ref<Popup>& popup) {

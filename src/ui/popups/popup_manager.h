@@ -60,6 +60,8 @@ private:
     };
 
     void StartHead();
+    // Once the modals still up on the head that has closed have closed too.
+    void StartHeadAfter(const Ref<Popup>& host, bool isRepeat);
     void OnPopupClosed(const Ref<Popup>& popup);
     void RunLastPopupCloseActions();
     bool IsEntry(const Popup& popup) const;
