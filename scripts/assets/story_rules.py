@@ -10,7 +10,7 @@ POPUPS = ("CVPopup", "GameLoopPopup", "NotificationAllowPopup", "JobAnnouncement
 # What a chat may be about besides a decor: the fixed decor's picture and the scenery's pieces that stories speak of.
 CHAT_SUBJECTS = ("Ladder", "WindowLight")
 CHAT_PICTURES = ("Postcard", "Squirrels", "Brothers", "Brochure", "Hoard", "LampAtSea", "LanternNight", "Dropped", "Sock",
-                 "DugUp", "Licence")
+                 "DugUp", "Licence", "Nap")
 DIALOG_EMOTIONS = EMOTIONS[:5]
 GARDEN = "garden"
 CHECKLIST_NOTES = 5
