@@ -142,9 +142,10 @@ TEST_F(DiamondVault, WaitsForTheStarterPackToLeaveItsMainOffer) {
     EXPECT_EQ(std::ranges::count(driver.Popups(), "DiamondVaultPopup"), 1);
 }
 
-// The lesson's speaker, portrait and all, stands over the lines it tells again, clear of the count of tasks to come,
-// the crystals in the vault, the bar and the price.
-TEST_F(DiamondVault, ItsLessonKeepsClearOfTheCountTheBarAndThePrice) {
+// The lesson's speaker, portrait and all, stands clear of the window's own words, which it comes with at each opening
+// until it is pressed away: the count of tasks to come, the crystals in the vault, the description, the bar and the
+// price. Once pressed away, its room goes with it.
+TEST_F(DiamondVault, ItsLessonKeepsClearOfTheCountTheDescriptionTheBarAndThePrice) {
     Begin();
     StarterPack().OnOfferStart();
     StarterPack().OnStarterPackBought(1);
@@ -159,14 +160,25 @@ TEST_F(DiamondVault, ItsLessonKeepsClearOfTheCountTheBarAndThePrice) {
         const Node* hint = driver.FindVisible("DiamondVaultPopup/Frame/Content/FirstHint");
         ASSERT_TRUE(hint) << "the lesson shows on a vault not seen before";
         for (const Node* part : std::initializer_list<const Node*>{hint, &hint->Require("Window")}) {
-            for (const char* other : {"DescriptionTitle", "Vault/Count", "ProgressBar", "PackButton"}) {
+            for (const char* other : {"DescriptionTitle", "Vault/Count", "Description", "ProgressBar", "PackButton"}) {
                 const Node* clear = driver.FindVisible(std::string("DiamondVaultPopup/Frame/Content/") + other);
                 ASSERT_TRUE(clear) << other;
-                EXPECT_FALSE(ScreenRect(*part).Overlaps(ScreenRect(*clear)))
+                const Label* words = clear->GetComponent<Label>();
+                const Rect drawn = words ? WorldToScreenFor(*clear).Apply(words->WorldBounds()) : ScreenRect(*clear);
+                EXPECT_FALSE(ScreenRect(*part).Overlaps(drawn))
                     << part->Name() << " covers " << other << " at " << screen.x << "x" << screen.y;
             }
         }
     }
+    const Node* window = driver.FindVisible("DiamondVaultPopup/Frame");
+    ASSERT_TRUE(window);
+    const float withLesson = ScreenRect(*window).Height();
+    for (const char* press : {"HintButton", "HintButton"}) {
+        driver.Tap(std::string("DiamondVaultPopup/Frame/Content/") + press);
+        driver.Wait(1.5);
+    }
+    EXPECT_FALSE(driver.FindVisible("DiamondVaultPopup/Frame/Content/LastHint"));
+    EXPECT_LT(ScreenRect(*window).Height(), withLesson - 100) << "the lesson's room stays bare";
 }
 
 // The count of tasks to the next step is written in its language's form for that count: "1 task", not "1 tasks".

@@ -27,8 +27,6 @@ constexpr float kSlideSeconds = 0.4f;
 constexpr int kRaisedOrder = 3;
 constexpr float kCounterSeconds = 0.8f;
 constexpr int kTaskDiamonds = DiamondVaultDataManager::kTaskDiamonds;
-// The hint banner (230 units) with air above and below it.
-constexpr float kHintRoom = 250;
 
 void SetStateTrigger(Node& node, DiamondVaultState state) {
     auto* animator = node.GetComponent<Animator>();
@@ -184,11 +182,12 @@ void DiamondVaultPopup::StartUp() {
     SetText("Description", Translate(vault.IsFull()    ? "DiamondVaultPopup_DescriptionFull"
                                      : vault.IsEmpty() ? "DiamondVaultPopup_DescriptionEmpty"
                                                        : "DiamondVaultPopup_Description"));
-    // The window is as tall as what it shows: the description's lines, or, while the hints are still to be seen, the
-    // room of the hint banner that stands over them once the window has opened.
+    // The window is as tall as what it shows: the description's lines and, while the hints are still to be seen, the
+    // room of the hint banner above them, which shows once the window has opened and leaves them in view.
     const Node& description = Require("Description");
     const float lines = std::ceil(description.GetComponent<Label>()->PreferredHeight(description.Size().x));
-    Require<LayoutElement>("Description").SetPreferredSize({-1, vault.IsHintsSeen ? lines : kHintRoom});
+    Require<LayoutElement>("Description").SetPreferredSize({-1, lines});
+    Require("Hints").SetActive(!vault.IsHintsSeen);
     Require("ProgressBar").SetActive(!vault.IsFull());
     Require("TimerFrame").SetActive(vault.IsFull());
     data.DataManager.ResetTimer().Subscribe(_showing.emplace().Bind(
@@ -223,7 +222,9 @@ void DiamondVaultPopup::OnHintPressed() {
         Data().DataManager.SetHintsAsSeen();
         return;
     }
-    StartFlow(Require<TutorialHintBanner>("LastHint").HideHintWithAnimation());
+    // With the last hint gone, its room goes too.
+    StartFlow(Consecutive({Require<TutorialHintBanner>("LastHint").HideHintWithAnimation(),
+                           Action(Bind([this] { Require("Hints").SetActive(false); }))}));
     Require("HintButton").SetActive(false);
 }
 
