@@ -110,6 +110,19 @@ TEST_F(Texts, EveryCountedTextHasEachFormOfItsLanguage) {
     }
 }
 
+// The game writes its own percents with the sign against the number, in every language: an offer's "-50%", a friend's
+// "+5%" and the day's "75.00%". A text beside them writes its percents the same way, or one screen shows one number
+// two ways.
+TEST_F(Texts, EveryPercentIsWrittenAsTheGameWritesItsOwn) {
+    static const std::regex kSpacedPercent(R"((\s|\xC2\xA0|\xE2\x80\xAF)%)");
+    for (const std::string& language : Split("en pt fr es ru de", ' ')) {
+        for (const auto& [key, text] : TableOf(language)) {
+            EXPECT_FALSE(std::regex_search(text, kSpacedPercent))
+                << language << ' ' << key << " writes a space before its percent sign: \"" << text << '"';
+        }
+    }
+}
+
 // A diary page is written into a page of fixed size, so the longest in each language must still fit it.
 TEST_F(Texts, EveryDiaryPageFitsItsPageInEveryLanguage) {
     static const std::regex kPage(R"(Diary/Day\d+_\d+_\d+)");
