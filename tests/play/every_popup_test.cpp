@@ -89,6 +89,12 @@ const Node* RibbonOf(const Node& label, const Node& popup) {
     return nullptr;
 }
 
+// Of a starburst's box, the radius of the ring inside its points.
+constexpr float kBurstRingShare = 0.34f;
+
+// Of a line's height, what its capitals and figures take.
+constexpr float kLetterHeightShare = 0.6f;
+
 // Of a button's height, what its icon may take: the rest is its rims and the shadow under it.
 constexpr float kMostIconShare = 0.8f;
 
@@ -194,6 +200,54 @@ const Image* PictureOfCount(const Node& count) {
     return largest;
 }
 
+// Of a count's box, how much may lie on what its picture draws: a count on a corner that the picture leaves free, or
+// under it, stands on next to none of it; one on the picture's foot, such as a crate's front, stands on a sixth or
+// more.
+constexpr float kMostCountOnDrawing = 0.08f;
+
+// How much of the rect lies on what the picture draws there: on the pixels of its sprite, fitted into its box as a
+// unit's picture is, that are not clear.
+float ShareOnDrawing(const Image& picture, const Rect& rect) {
+    const Sprite& sprite = picture.GetSprite();
+    const Rect box = ScreenRect(picture.GetNode());
+    if (!sprite || sprite.HasBorders() || rect.Width() <= 0 || rect.Height() <= 0 || sprite.Size().x <= 0 ||
+        sprite.Size().y <= 0)
+        return 0;
+    const Vec2 scale = box.Size() / sprite.Size();
+    const Rect drawn = Rect::Around(box.Center(), sprite.Size() * std::min(scale.x, scale.y));
+    constexpr int kSteps = 16;
+    int on = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; j < kSteps; ++j) {
+            const Vec2 point = rect.min + rect.Size() * Vec2((i + 0.5f) / kSteps, (j + 0.5f) / kSteps);
+            if (sprite.IsOpaqueAt((point - drawn.min) / drawn.Size())) ++on;
+        }
+    }
+    return static_cast<float>(on) / (kSteps * kSteps);
+}
+
+// The picture that a count written as words, such as "0/1" under a unit, counts: the largest beside it, in its holder,
+// that it is laid over.
+const Image* PictureOfWrittenCount(const Label& count) {
+    const Node* holder = count.GetNode().Parent();
+    if (!holder) return nullptr;
+    const Rect words = WorldToScreenFor(count.GetNode()).Apply(count.WorldBounds());
+    const Image* largest = nullptr;
+    float largestArea = 0;
+    for (const Image* image : holder->GetComponentsInChildren<Image>()) {
+        if (!image->IsActiveAndEnabled() || !image->GetSprite() || image->GetSprite().Name().starts_with("UI/") ||
+            IsMark(*image) || &image->GetNode() == holder)
+            continue;
+        const Rect covered = ScreenRect(image->GetNode()).Intersection(words);
+        const float area = covered.Width() > 0 && covered.Height() > 0 ? covered.Width() * covered.Height() : 0;
+        if (area > largestArea) {
+            largest = image;
+            largestArea = area;
+        }
+    }
+    return largest;
+}
+
 // How tall a band across a window may stand bare between two things it shows, in canvas units: about two lines.
 constexpr float kMostBareBand = 100;
 
@@ -204,6 +258,10 @@ constexpr float kLeastTitleClearance = 24;
 // What a card's rim takes at its sides, with the light line inside it, in canvas units: a button set on the card stays
 // within it.
 constexpr float kLeastRimClearance = 12;
+
+// A card's face stands on its shadow, which takes this much of its box under the face with its outline, in canvas
+// units.
+constexpr float kCardLip = 12;
 
 // How far, in pixels, a window may stand from where it opened before: a rounding, not a move.
 constexpr float kMostPlaceDrift = 1;
@@ -349,6 +407,19 @@ void ExpectFinished(const Popup& popup) {
                 << "\": " << (text.min.x - band.min.x) / Canvas::ScaleFactor() << " and "
                 << (band.max.x - text.max.x) / Canvas::ScaleFactor() << " units from them";
         }
+        // The words of a starburst keep within the ring inside its points: out to the points, they read as cut.
+        if (const Image* burst = label->GetNode().Parent() ? label->GetNode().Parent()->GetComponent<Image>() : nullptr;
+            burst && burst->IsActiveAndEnabled() && burst->GetSprite() &&
+            burst->GetSprite().Name().starts_with("UI/Burst")) {
+            // In the burst's own units, as it may stand turned. The letters stand in the middle of their line's
+            // height, and its corners are bare.
+            const Vec2 words = label->LocalBounds().Size();
+            const Vec2 reach(words.x / 2, kLetterHeightShare * words.y / 2);
+            const float ring = kBurstRingShare * std::min(burst->GetNode().Size().x, burst->GetNode().Size().y);
+            EXPECT_LE(glm::length(reach), ring + 0.5f)
+                << path << " reaches " << glm::length(reach) << " units from the middle of " << burst->GetNode().Path()
+                << " with \"" << label->Text() << "\", whose ring is " << ring << " units out";
+        }
         // The words of a button keep off its round ends, shrunk or not.
         if (const Button* button = label->GetNode().GetComponentInParent<Button>();
             button && IsOneLineText(label->GetNode(), popup.GetNode())) {
@@ -384,6 +455,18 @@ void ExpectFinished(const Popup& popup) {
                 << path << " runs onto the rim of " << face->GetNode().Name() << " with \"" << label->Text()
                 << "\": " << (text.min.x - edges.min.x) / Canvas::ScaleFactor() << " and "
                 << (edges.max.x - text.max.x) / Canvas::ScaleFactor() << " units from its sides";
+            // Nor do its letters reach down onto the rim at its foot, over the shadow that the face stands on. Words
+            // on a pill or a button go with it, which keeps off the rim or hangs from the card by rules of its own.
+            const Button* button = label->GetNode().GetComponentInParent<Button>();
+            const Node* holder = label->GetNode().Parent();
+            const Image* carrier = holder && holder != &face->GetNode() ? holder->GetComponent<Image>() : nullptr;
+            const bool isOnButton = (button && &button->GetNode() != &face->GetNode()) ||
+                                    (carrier && carrier->IsActiveAndEnabled() && carrier->GetSprite());
+            const float foot = (kLeastRimClearance + kCardLip) * Canvas::ScaleFactor();
+            const float letters = text.min.y + (1 - kLetterHeightShare) / 2 * text.Height() / label->LineCount();
+            EXPECT_TRUE(isOnButton || letters >= edges.min.y + foot - 0.5f)
+                << path << " runs onto the foot of " << face->GetNode().Name() << " with \"" << label->Text()
+                << "\": its letters end " << (letters - edges.min.y) / Canvas::ScaleFactor() << " units above it";
         }
         EXPECT_GE(label->FontSize(), kLeastShrunkSize) << path << " is designed at " << label->FontSize();
         const float shown = label->ShownFontSize() * label->GetNode().WorldScale().y / Canvas::ScaleFactor();
@@ -566,6 +649,51 @@ void ExpectFinished(const Popup& popup) {
             << rect.max.y << " over the rim of " << holder->Path() << " from " << edges.min.x << ", " << edges.min.y
             << " to " << edges.max.x << ", " << edges.max.y;
     }
+    // And so does a countdown's pill on a card's face, with the clock at its end: on the rim, or on the shadow that
+    // the card's face stands on, it reads as slipping off the card.
+    for (const TimerPill* timer : popup.GetNode().GetComponentsInChildren<TimerPill>()) {
+        const Node& pill = timer->GetNode();
+        const Image* face = pill.IsActiveInHierarchy() ? CardFaceOf(pill, popup.GetNode()) : nullptr;
+        if (!face) continue;
+        Rect rect = ScreenRect(pill);
+        for (const Image* part : pill.GetComponentsInChildren<Image>()) {
+            if (!part->IsActiveAndEnabled() || !part->GetSprite()) continue;
+            const Rect drawn = ScreenRect(part->GetNode());
+            rect = {glm::min(rect.min, drawn.min), glm::max(rect.max, drawn.max)};
+        }
+        const Rect edges = ScreenRect(face->GetNode());
+        if (SeenOf(face->GetNode(), edges) != edges) continue;
+        const float rim = kLeastRimClearance * Canvas::ScaleFactor();
+        const float foot = (kLeastRimClearance + kCardLip) * Canvas::ScaleFactor();
+        EXPECT_TRUE(rect.min.x >= edges.min.x + rim - 0.5f && rect.max.x <= edges.max.x - rim + 0.5f &&
+                    rect.min.y >= edges.min.y + foot - 0.5f && rect.max.y <= edges.max.y - rim + 0.5f)
+            << pill.Path() << " stands " << (rect.min.x - edges.min.x) / Canvas::ScaleFactor() << " units off "
+            << face->GetNode().Path() << "'s left side, " << (edges.max.x - rect.max.x) / Canvas::ScaleFactor()
+            << " off its right and " << (rect.min.y - edges.min.y) / Canvas::ScaleFactor() << " above its foot";
+    }
+    // A button hung beside a round mark, such as the price of a skip under a level's ball, stands off the ball: on its
+    // foot, it hides the ball's rim and reads as laid over it.
+    for (const Image* ball : popup.GetNode().GetComponentsInChildren<Image>()) {
+        if (!ball->IsActiveAndEnabled() || !ball->GetSprite() || !ball->GetSprite().Name().starts_with("UI/Round") ||
+            ball->GetNode().GetComponent<Button>())
+            continue;
+        const Rect round = ScreenRect(ball->GetNode());
+        if (std::abs(round.Width() - round.Height()) > 1) continue;
+        const float radius = std::min(round.Width(), round.Height()) / 2;
+        const Node* holder = ball->GetNode().Parent();
+        for (const Button* button : holder ? holder->GetComponentsInChildren<Button>() : std::vector<Button*>{}) {
+            const Image* art = button->GetNode().GetComponent<Image>();
+            if (!button->IsActiveAndEnabled() || !art || !art->GetSprite() ||
+                !art->GetSprite().Name().starts_with("UI/Button") || button->GetNode().IsInside(ball->GetNode()))
+                continue;
+            const Rect rect = ScreenRect(button->GetNode());
+            const Vec2 nearest = glm::clamp(round.Center(), rect.min, rect.max);
+            EXPECT_GE(glm::length(nearest - round.Center()), radius - 0.5f)
+                << button->GetNode().Path() << " lies "
+                << (radius - glm::length(nearest - round.Center())) / Canvas::ScaleFactor() << " units over the round "
+                << ball->GetNode().Path();
+        }
+    }
     // A tag on a card's corner, such as a pack's discount, keeps within the card's sides, over its top edge or not:
     // past a side it reads as slipped off the card, and beside a window's rim it runs out over it.
     for (const Image* tag : popup.GetNode().GetComponentsInChildren<Image>()) {
@@ -721,6 +849,24 @@ void ExpectFinished(const Popup& popup) {
         EXPECT_TRUE(!isUnder || hung.max.y <= drawn.min.y + 0.5f)
             << count.Path() << " hangs under its picture but runs "
             << (hung.max.y - drawn.min.y) / Canvas::ScaleFactor() << " units up over its lower edge";
+        // Within the share it may cover, it stands where the picture draws nothing: on a corner that the picture
+        // leaves free, not on its foot.
+        const float onDrawing = ShareOnDrawing(*picture, SeenOf(count, hung));
+        EXPECT_LE(onDrawing, kMostCountOnDrawing)
+            << count.Path() << " lies on " << std::lround(onDrawing * 100) << " % of its box over what "
+            << picture->GetSprite().Name() << " draws";
+    }
+    // So does a count written as words, such as the "0/1" of a thing a task asks for.
+    for (const Label* label : popup.GetNode().GetComponentsInChildren<Label>()) {
+        const Node& count = label->GetNode();
+        if (count.Name() != "Count" || !label->IsActiveAndEnabled() || label->Text().empty()) continue;
+        const Image* picture = PictureOfWrittenCount(*label);
+        if (!picture) continue;
+        const Rect words = SeenOf(count, WorldToScreenFor(count).Apply(label->WorldBounds()));
+        const float onDrawing = ShareOnDrawing(*picture, words);
+        EXPECT_LE(onDrawing, kMostCountOnDrawing)
+            << count.Path() << " writes \"" << label->Text() << "\" with " << std::lround(onDrawing * 100)
+            << " % of its words over what " << picture->GetSprite().Name() << " draws";
     }
     // A count written in words under its picture, as a task's "0/1", stands below the picture's foot: over it, the
     // words hide what they count. One on the picture's corner sits on a chip of its own.
