@@ -47,6 +47,10 @@ void MetaController::Init(GameLocationDataPtr locationData, const Services& serv
     }));
 
     Estate().decors.SetMetaData(World().Characters());
+    Estate().decors.SetReactionFraming(Bind([this](const std::optional<Rect>& decorArea) -> CommandPtr {
+        if (Estate().storyline.HasAnyStartedStory().Value() || !CanFrameTheView()) return nullptr;
+        return Estate().GetFrameTheReactionCommand(decorArea);
+    }));
 
     services.charactersBehaviour.SetMetaSceneData(World().Characters());
     services.charactersBehaviour.TryMoveCharactersInIntroPosition();
@@ -99,6 +103,7 @@ void MetaController::Dispose() {
     if (_tutorialStepController) _tutorialStepController->Dispose();
 
     Estate().decors.RemoveMetaData();
+    Estate().decors.SetReactionFraming({});
     Chat().RemoveCharactersContainer();
 
     _services->charactersBehaviour.RemoveMetaSceneData();
@@ -132,10 +137,16 @@ CommandPtr MetaController::GetWelcomeCommand() {
 void MetaController::OnStoryRunChanged() {
     const bool isRunning = Estate().storyline.HasAnyStartedStory().Value();
     if (std::exchange(_wasStoryRunning, isRunning) == isRunning || isRunning) return;
-    // Framed as soon as the HUD is back and the closing zoom has ended, lest the view rest a moment first.
+    // Framed as soon as the closing zoom has ended and the HUD, which slides in after it, is back in place, lest the
+    // view rest a moment first: a step taken while the HUD slides would carry people under it, and would still be under
+    // way as the move after the task's story, to show the next star, begins.
     StartFlow(Consecutive({
         Delay(kStoryEndSettleSeconds),
-        WaitWhile(Estate().camera.Bind([camera = &Estate().camera] { return camera->IsAutoZoomInProcess(); }), 0),
+        WaitWhile(Bind([this] {
+                      return Estate().camera.IsAutoZoomInProcess() ||
+                             (!Estate().hud.IsAtRest() && !Estate().storyline.HasAnyStartedStory().Value());
+                  }),
+                  0),
         Action(Bind([this] {
             // After the move that a claimed task's end makes to show the next star, from where it leaves the view.
             _services->gameFlowEnd.DoWhenGameFlowComplete(Consecutive({

@@ -11,14 +11,18 @@
 // bubbles, and no sign of the garden stands cut by the screen's edge. Those who speak stand over the bubbles shown,
 // not high above an empty part of the screen kept for lines to come. Once a story has given the garden back, nobody in
 // sight stands under the HUD's panels and buttons, with the head under its counters or cut by the screen's edge, from
-// the moment the view first comes to rest.
+// the moment the HUD begins to come back; nor wherever the view rests while the cast reacts to a task done, or once a
+// choice of looks has given the HUD back.
+#include <algorithm>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "driver/game_test.h"
 #include "driver/player.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "meta/scene/decor_scene_state.h"
 #include "meta/scene/world_controller.h"
 #include "platform/animation/figure.h"
 #include "platform/json/mapper.h"
@@ -30,6 +34,8 @@
 #include "platform/text/label.h"
 #include "story/actions/storyline_manager.h"
 #include "story/characters/characters_container.h"
+#include "story/characters/custom_ai_path.h"
+#include "story/characters/meta_emoji_item.h"
 #include "story/chat/chat_blocks.h"
 #include "story/chat/chat_container_item.h"
 #include "story/chat/chat_data.h"
@@ -70,23 +76,25 @@ Rect Union(const Rect& a, const Rect& b) {
 }
 
 // Who of those in the garden's sight stands cut by the screen's edge, under a picture or a text of the HUD, or with
-// their head under the counters and their feet below them. A sliver at the edge counts; a hand or a shadow does not.
-std::vector<std::pair<std::string, std::string>> LookAtTheHud(const Managers& game) {
+// their head under the counters and their feet below them. A sliver at the edge counts; a hand or a shadow does not,
+// nor one who walks in or out past the edge.
+std::vector<std::pair<std::string, std::string>> LookAtTheHud(
+    const Managers& game, const CharactersContainer& people, const std::set<const AICharacter2DControl*>& moving = {}) {
     std::vector<std::pair<std::string, std::string>> faults;
-    auto* people = game.scene.GetComponentInChildren<CharactersContainer>();
-    if (!people) return faults;
     const IHudVisibilityManager& hud = game.hud->HudVisibilityManager();
     const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
     const float top = hud.ClearArea().max.y;
-    for (AICharacter2DControl* one : people->GetNode().GetComponentsInChildren<AICharacter2DControl>()) {
+    for (AICharacter2DControl* one : people.Created()) {
         const Figure* figure = one->GetNode().GetComponentInChildren<Figure>();
         if (!one->IsActiveSelf() || !figure) continue;
         const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
         const Rect seen = screen.Intersection(body);
         if (seen.IsEmpty() || seen.Width() <= kSlack || seen.Height() <= kSlack) continue;
         const std::string name(EnumName(one->CharacterName()));
-        if (body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
-            body.max.y > screen.max.y + kSlack)
+        const bool pastTheEdge = body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
+                                 body.max.y > screen.max.y + kSlack;
+        if (pastTheEdge && (one->AIPath().IsMoving() || moving.contains(one))) continue;
+        if (pastTheEdge)
             faults.emplace_back(name + " stands cut by the screen's edge", Print(body));
         else if (hud.DrawsOver({seen.min + Vec2(kSlack), seen.max - Vec2(kSlack)}))
             faults.emplace_back(name + " stands under the HUD", Print(body));
@@ -404,12 +412,11 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
     std::map<std::string, std::string> hudFaults;
     player.SetWatchesRest([&] {
         if (!std::exchange(storyWentOn, false)) return;
-        if (!Game().scene.GetComponentInChildren<CharactersContainer>() ||
-            Game().locations->LocationData().Value()->Location != GameLocation::Meta)
-            return;
+        const auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+        if (!people || Game().locations->LocationData().Value()->Location != GameLocation::Meta) return;
         const auto look = [&](const char* when) {
             if (!driver.Popups().empty() || Game().storyline->HasAnyStartedStory().Value()) return false;
-            for (const auto& [fault, where] : LookAtTheHud(Game())) {
+            for (const auto& [fault, where] : LookAtTheHud(Game(), *people)) {
                 hudFaults.emplace(
                     Format("{0}x{1}, after task {2}, {3}: {4}", Screen::Width(), Screen::Height(),
                            player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), when, fault),
@@ -417,8 +424,9 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
             }
             return true;
         };
-        // The first moment, once the HUD has slid back, that the camera stands still for a tenth of a second.
-        driver.Wait(0.4);
+        // The first moment, once the HUD has slid back, that the camera stands still for a tenth of a second. The HUD
+        // waits for the story's closing zoom, and slides in after it.
+        driver.WaitUntil([&] { return Game().hud->HudVisibilityManager().IsAtRest(); }, 3);
         Vec2 last = Game().camera->Camera().WorldRect().min;
         for (int frame = 0, still = 0; frame < 180 && still < 6; ++frame) {
             driver.Wait(1.0 / 60);
@@ -533,11 +541,30 @@ INSTANTIATE_TEST_SUITE_P(EveryShape, SpeakersInView,
                              return Format("{0}x{1}", shape.param.x, shape.param.y);
                          });
 
-// The garden after every story as the picture play shows it: the player keeps the pace at which it pictures what it
-// answers, meets the live features and spends thirty dollars, as that play does, and each frame is looked at as it
-// comes, which changes nothing of the pace. As the HUD has come back, where the story's closing zoom leaves the view,
-// and wherever the view comes to rest after it, also once the popups that came up meanwhile have closed, nobody in
-// sight stands under the HUD or cut by the screen's edge.
+// Whether one of the garden's cast shows what a mended decor means to them: claps, sweeps, or a heart or a thumb over
+// the head. Outside a story, only a task's end has them do so.
+bool AnyoneReacts(const CharactersContainer& people) {
+    return std::ranges::any_of(people.Created(), [](AICharacter2DControl* one) {
+        if (!one->IsActiveSelf()) return false;
+        const std::string& clip = one->GetCurrentAnimationName();
+        return clip.starts_with("happy") || clip.starts_with("cleaning") ||
+               one->CharacterReferencesHolder().MetaEmojiItem().IsActiveSelf();
+    });
+}
+
+bool AnyoneWalks(const CharactersContainer& people) {
+    const auto walks = [](const AICharacter2DControl* one) { return one->IsActiveSelf() && one->AIPath().IsMoving(); };
+    return std::ranges::any_of(people.Created(), walks);
+}
+
+// The garden after every story, and while the cast reacts to a task's end, as the picture play shows it: the player
+// keeps the pace at which it pictures what it answers, meets the live features and spends thirty dollars, as that play
+// does, and each frame is looked at as it comes, which changes nothing of the pace. From the moment the HUD begins to
+// come back after a story, through its slide and the story's closing zoom, where that zoom leaves the view, and
+// wherever the view comes to rest after it, also once the popups that came up meanwhile have closed, nobody in sight
+// stands under the HUD or cut by the screen's edge; nor
+// wherever the view comes to rest while the cast reacts to a task done, or after a choice of looks that nobody reacts
+// to, as when the look kept is the one the decor wore.
 class GardenAfterStories : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
     GardenAfterStories() : GameTest({.screenSize = GetParam()}, true) {
@@ -552,78 +579,141 @@ protected:
 };
 
 TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
-    // The HUD slides back over 0.4 s; the garden is watched for as long as the player stays in it, and at most 12 s
-    // with no popup up.
-    constexpr int kHudBackFrames = 24;
+    // The HUD slides back over 0.3 s once it is let go; the garden is watched for as long as the player stays in it,
+    // and at most 12 s with no popup up.
+    constexpr int kHudSlideFrames = 18;
     constexpr int kWatchedFrames = 60 * 12;
+    // After a choice of looks that nobody reacts to, the garden is watched for 2 s: the view steps at once.
+    constexpr int kChoiceWatchedFrames = 60 * 2;
     // A rest is looked at once the camera has stood still for a tenth of a second, and again a second on, when those
     // who walk off after the story have stopped.
     constexpr int kFirstLook = 6;
     constexpr int kSecondLook = 66;
     struct {
         bool wasStory = false;
-        // Frames since the story ended; none while the garden is not watched.
+        bool wasReacting = false;
+        bool wasChoosing = false;
+        // Whether the watch began as a story ended, as a choice of looks ended, or as the cast began to react.
+        bool afterStory = false;
+        bool afterChoice = false;
+        // Frames since the watch began; none while the garden is not watched.
         std::optional<int> frames;
         // Of those, with no popup up.
         int openFrames = 0;
         bool underPopup = false;
+        // The frame by which the HUD stands back in place.
+        std::optional<int> hudBack;
         bool zoomed = false;
         bool popupAtEnd = false;
         int stillFrames = 0;
+        // Frames for which the camera has stood still and nobody has walked.
+        int calmFrames = 0;
         Vec2 last{0};
     } watch;
-    int looks = 0;
+    int looks = 0, reactionLooks = 0, choiceLooks = 0, returnLooks = 0;
     // Rests looked at once a popup that came up after the story has closed.
     int looksAfterPopups = 0;
     std::map<std::string, std::string> faults;
+    // The garden's cast, found once for each garden built: a search of the whole scene on every frame would take
+    // longer than the play itself.
+    Ref<CharactersContainer> cast;
+    // Those whom a scene moves as well as those who walk.
+    std::map<const AICharacter2DControl*, Vec3> lastFeet;
+    std::set<const AICharacter2DControl*> moving;
+    const auto lookAt = [&](const Managers& game, const char* when) {
+        for (const auto& [fault, where] : LookAtTheHud(game, *cast, moving)) {
+            faults.emplace(Format("{0}x{1}, after task {2}: {3} {4}", Screen::Width(), Screen::Height(),
+                                  player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), fault, when),
+                           Format("{0}, {1:0.00} s on{2}", where, *watch.frames / 60.0,
+                                  watch.underPopup ? ", once its popups had closed" : ""));
+        }
+    };
     driver.SetWatchesFrame([&] {
         const Managers* game = driver.TryGame();
-        if (!game || !game->storyline || !game->camera || !game->locations->LocationData().Value()) return;
-        const bool isStory = game->storyline->HasAnyStartedStory().Value();
+        if (!game || !game->storyline || !game->camera || !game->hud || !game->locations->LocationData().Value())
+            return;
+        if (!cast) lastFeet.clear();
         const bool inTheGarden = game->locations->LocationData().Value()->Location == GameLocation::Meta &&
-                                 game->scene.GetComponentInChildren<CharactersContainer>();
-        if (std::exchange(watch.wasStory, isStory) && !isStory && inTheGarden) {
+                                 (cast || (cast = game->scene.GetComponentInChildren<CharactersContainer>()));
+        moving.clear();
+        if (inTheGarden) {
+            for (const AICharacter2DControl* one : cast->Created()) {
+                const Vec3 feet = one->Position();
+                if (const auto last = lastFeet.find(one); last != lastFeet.end() && last->second != feet)
+                    moving.insert(one);
+                lastFeet[one] = feet;
+            }
+        }
+        const bool isStory = game->storyline->HasAnyStartedStory().Value();
+        // The one who thinks over a choice of looks shows it over the head too.
+        const bool reacting = !isStory && inTheGarden && driver.Popups().empty() && AnyoneReacts(*cast);
+        const bool storyEnded = std::exchange(watch.wasStory, isStory) && !isStory && inTheGarden;
+        const bool reactionBegins = !std::exchange(watch.wasReacting, reacting) && reacting;
+        const bool choosing = game->decorSceneState->IsLookChoiceScene().Value();
+        const bool choiceEnded = std::exchange(watch.wasChoosing, choosing) && !choosing && !isStory && inTheGarden;
+        if (storyEnded || reactionBegins || choiceEnded) {
+            watch.afterStory = storyEnded;
+            watch.afterChoice = !storyEnded && !reactionBegins;
             watch.frames = 0;
             watch.openFrames = 0;
             watch.underPopup = false;
+            watch.hudBack.reset();
             watch.stillFrames = 0;
-            watch.zoomed = false;
+            watch.calmFrames = 0;
+            watch.zoomed = !storyEnded;
             watch.popupAtEnd = !driver.Popups().empty();
         }
         if (!watch.frames) return;
+        const bool choiceWatched = watch.afterChoice && *watch.frames < kChoiceWatchedFrames;
         const bool popupUp = !driver.Popups().empty();
         ++*watch.frames;
-        if (isStory || !inTheGarden || (!popupUp && ++watch.openFrames > kWatchedFrames)) {
+        if (isStory || !inTheGarden || (!popupUp && ++watch.openFrames > kWatchedFrames) ||
+            (!watch.afterStory && !reacting && !choiceWatched)) {
             watch.frames.reset();
             return;
         }
         const Vec2 now = game->camera->Camera().WorldRect().min;
         // Under a popup the view is not looked at; it rests anew once the popup has closed.
-        watch.stillFrames =
-            glm::all(glm::lessThan(glm::abs(now - watch.last), Vec2(1e-4f))) && !popupUp ? watch.stillFrames + 1 : 0;
-        watch.underPopup = watch.underPopup || (popupUp && *watch.frames >= kHudBackFrames);
+        const bool still = glm::all(glm::lessThan(glm::abs(now - watch.last), Vec2(1e-4f))) && !popupUp;
+        watch.stillFrames = still ? watch.stillFrames + 1 : 0;
+        watch.calmFrames = still && !AnyoneWalks(*cast) ? watch.calmFrames + 1 : 0;
         watch.last = now;
-        if (*watch.frames < kHudBackFrames) return;
+        const bool hudShown = !game->hud->HudVisibilityManager().IsBlocked().Value();
+        if (!watch.hudBack && hudShown) watch.hudBack = *watch.frames + (watch.afterStory ? kHudSlideFrames : 0);
+        if (!watch.hudBack) return;
+        watch.underPopup = watch.underPopup || (popupUp && *watch.frames >= *watch.hudBack);
+        const bool zooming = game->camera->IsAutoZoomInProcess();
+        // While the HUD slides back and the closing zoom still moves the view, every frame: the HUD shows over the
+        // garden as it passes.
+        if (watch.afterStory && !watch.popupAtEnd && (*watch.frames <= *watch.hudBack || (zooming && !watch.zoomed))) {
+            ++returnLooks;
+            lookAt(*game, "as the HUD comes back");
+        }
+        if (*watch.frames < *watch.hudBack) return;
         // Where the closing zoom leaves the view, also under a popup that opened meanwhile: the garden stands so
         // behind it. With a popup already up as the story ended, the garden is left as the popup has it.
-        const bool zoomEnds = !watch.zoomed && !game->camera->IsAutoZoomInProcess();
+        const bool zoomEnds = !watch.zoomed && !zooming;
         watch.zoomed = watch.zoomed || zoomEnds;
         // A view that was already still as the HUD came back is looked at then.
-        const int still = watch.stillFrames - std::max(0, kHudBackFrames - (*watch.frames - watch.stillFrames));
-        const bool rests = !popupUp && (still == kFirstLook || still == kSecondLook);
+        const int rested = watch.stillFrames - std::max(0, *watch.hudBack - (*watch.frames - watch.stillFrames));
+        // While the cast reacts, or after a choice, once the view has stood still and nobody has walked for a tenth of
+        // a second, and again a second on: those who react to a decor may still be on their way to it.
+        const bool looksNow = watch.afterStory ? rested == kFirstLook || rested == kSecondLook
+                                               : watch.calmFrames == kFirstLook || watch.calmFrames == kSecondLook;
+        const bool rests = driver.Popups().empty() && hudShown && looksNow;
         if (!(zoomEnds && !watch.popupAtEnd) && !rests) return;
-        ++looks;
+        ++(watch.afterStory ? looks : watch.afterChoice ? choiceLooks : reactionLooks);
         if (rests && watch.underPopup) ++looksAfterPopups;
-        for (const auto& [fault, where] : LookAtTheHud(*game)) {
-            faults.emplace(Format("{0}x{1}, after task {2}: {3}", Screen::Width(), Screen::Height(),
-                                  player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), fault),
-                           Format("{0}, {1:0.00} s after the story{2}", where, *watch.frames / 60.0,
-                                  watch.underPopup ? ", once its popups had closed" : ""));
-        }
+        lookAt(*game, watch.afterStory    ? "after the story"
+                      : watch.afterChoice ? "after a choice of looks"
+                                          : "as the cast reacts");
     });
     player.Play();
     driver.SetWatchesFrame({});
     EXPECT_GT(looks, 30);
+    EXPECT_GT(reactionLooks, 20);
+    EXPECT_GT(choiceLooks, 0);
+    EXPECT_GT(returnLooks, 300);
     EXPECT_GT(looksAfterPopups, 5);
     for (const auto& [fault, where] : faults) ADD_FAILURE() << fault << " at " << where;
 }

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "locations/meta_location_data.h"
@@ -8,6 +10,7 @@
 #include "story/characters/character_state_data_manager.h"
 #include "story/story_test.h"
 #include "tasks/todo/todo_list_data_manager.h"
+#include "ui/camera/camera_controller.h"
 #include "ui/popups/popup_manager.h"
 
 namespace Tidewater {
@@ -130,8 +133,35 @@ TEST_F(StorylineTest, ABlockThatEndsWithAPopupEndsWhenItsBorderHasLeft) {
     ClosePopups();
     expectLeaving("before the story's end");
     EXPECT_FALSE(last->IsComplete());
-    EXPECT_TRUE(driver.WaitUntil([&] { return !IsHudHidden() && last->IsComplete(); }, 1.5)) << "the HUD";
+    // The HUD then waits for the closing zoom.
+    EXPECT_TRUE(driver.WaitUntil([&] { return !IsHudHidden() && last->IsComplete(); }, 2.5)) << "the HUD";
     EXPECT_EQ(hud.BorderZoom(), 3);
+}
+
+// The HUD stays away while the closing zoom still moves the view, and slides back once it has ended; the story is over
+// once the HUD is back, so that what follows it moves the camera under the HUD at rest.
+TEST_F(StorylineTest, TheHudComesBackOnceTheClosingZoomHasEnded) {
+    const CommandPtr story = Play({kChat});
+    driver.Wait(1.5);
+    TapChat();
+    CloseChat();
+    ASSERT_TRUE(driver.WaitUntil([&] { return !Game().storyline->HasAnyStartedStory().Value(); }, 5));
+    int zoomFrames = 0;
+    std::optional<int> zoomEnd, hudBack;
+    for (int frame = 0; frame < 180 && !story->IsComplete(); ++frame) {
+        if (Game().camera->IsAutoZoomInProcess()) {
+            ++zoomFrames;
+            EXPECT_TRUE(IsHudHidden()) << "at frame " << frame << " of the zoom";
+        } else if (!zoomEnd) {
+            zoomEnd = frame;
+        }
+        if (!hudBack && !IsHudHidden()) hudBack = frame;
+        driver.Wait(1.0 / 60);
+    }
+    EXPECT_GT(zoomFrames, 30);
+    ASSERT_TRUE(zoomEnd && hudBack && story->IsComplete());
+    EXPECT_LE(*hudBack, *zoomEnd + 1);
+    EXPECT_TRUE(Game().hud->HudVisibilityManager().IsAtRest()) << "the story ended as the HUD slid in";
 }
 
 // The bands reach in their full height at zoom 1 and narrow to nothing only at 3, so that an exit shows all along: what

@@ -1,8 +1,11 @@
 // The part of DecorsManager that directs the people in the garden.
+#include <algorithm>
+
 #include "core/commands/flow.h"
 #include "meta/decor/decors_manager.h"
 #include "story/characters/character_state_data_manager.h"
 #include "story/characters/characters_container.h"
+#include "story/characters/custom_ai_path.h"
 #include "story/characters/meta_emoji_item.h"
 #include "ui/sound/sound.h"
 
@@ -27,14 +30,37 @@ void DecorsManager::SetMetaData(CharactersContainer& characters) {
     _charactersContainer = characters;
 }
 
+// The view rests on them while they react, with the HUD back after a choice or a task's popup: it steps them out from
+// under the HUD as they begin. With nobody to react, as when the look kept is the one the decor wore, the HUD comes
+// back all the same over a view that the choice left, and the view steps so at once.
 CommandPtr DecorsManager::PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive) {
     return Parallel({Lazy(Bind([this, pack, isForce, isEmojiActive]() -> CommandPtr {
                         const bool isWanted = isForce || !pack->MetaSceneZoneItemData->ItemVariation.IdPreviousSame();
-                        return isWanted && !pack->MetaSceneDecorServerData.CharactersData.empty()
-                                   ? GetReactionsCommand(pack, isEmojiActive)
-                                   : nullptr;
+                        if (!isWanted || pack->MetaSceneDecorServerData.CharactersData.empty())
+                            return _reactionFraming ? _reactionFraming(WholeArea(*pack)) : nullptr;
+                        CommandPtr reactions = GetReactionsCommand(pack, isEmojiActive);
+                        if (!_reactionFraming) return reactions;
+                        CommandPtr framing = GetReactionFramingCommand(pack, reactions);
+                        return Parallel({std::move(reactions), std::move(framing)});
                     }))},
                     1);
+}
+
+// Those who react may still be on their way to the decor, as when its task is claimed as they set off: the view is
+// framed for where they stand once they are there, or as the reaction ends if they are not there yet.
+CommandPtr DecorsManager::GetReactionFramingCommand(const DecorPackPtr& pack, const CommandPtr& reactions) {
+    const Condition walks = Bind([this, pack, reactions] {
+        const auto walking = [this](const DecorCharactersData& one) {
+            const auto* character = FindCharacter(_charactersContainer, one.CharactersName);
+            return character && character->AIPath().IsMoving();
+        };
+        return !reactions->IsComplete() && std::ranges::any_of(pack->MetaSceneDecorServerData.CharactersData, walking);
+    });
+    return Consecutive({
+        WaitWhile(walks, 0),
+        Lazy(Bind(
+            [this, pack]() -> CommandPtr { return _reactionFraming ? _reactionFraming(WholeArea(*pack)) : nullptr; })),
+    });
 }
 
 CommandPtr DecorsManager::GetReactionsCommand(const DecorPackPtr& pack, bool isEmojiActive) {

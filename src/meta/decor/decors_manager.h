@@ -78,6 +78,10 @@ public:
     void RemoveMetaData() { _charactersContainer = nullptr; }
     void Set2DMetaData(Callback buildNavMesh) { _buildNavMesh = std::move(buildNavMesh); }
     void Remove2DMetaData() { _buildNavMesh = nullptr; }
+    // The camera's step, as the people react to a decor with the HUD shown, that brings them out from under it and
+    // keeps the decor (its area on the screen, if drawn) in sight; the garden gives it, and none is taken without it.
+    using ReactionFraming = Fn<CommandPtr(std::optional<Rect> decorArea)>;
+    void SetReactionFraming(ReactionFraming framing) { _reactionFraming = std::move(framing); }
 
 private:
     CommandPtr GetPlacingCommand(const DecorPackPtr& pack, const std::optional<DecorsVisibilityServerData>& visibility);
@@ -97,6 +101,7 @@ private:
 
     CommandPtr PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive);
     CommandPtr GetReactionsCommand(const DecorPackPtr& pack, bool isEmojiActive);
+    CommandPtr GetReactionFramingCommand(const DecorPackPtr& pack, const CommandPtr& reactions);
     void ShowThinker(const DecorInformationPack& pack);
     void TryGetCleaningEmoji(const DecorInformationPack& pack);
     void HideEmojis(const DecorInformationPack& pack);
@@ -108,6 +113,7 @@ private:
     Services _services;
     Ref<CharactersContainer> _charactersContainer;
     Callback _buildNavMesh;
+    ReactionFraming _reactionFraming;
     Ref<MetaSceneDecorItemBase> _lastPreviewedDecor;
     SafeAction<const std::string&> _onVariationChoseCompleted;
     SafeAction<bool> _onAlternativeVariationPopupStateChange;

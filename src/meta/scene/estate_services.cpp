@@ -66,6 +66,10 @@ constexpr float kIdleSway = 4;
 // standing whole above the top panels down under them, also on a tablet, whose top panels take more of its height.
 constexpr int kStepsAcross = 16;
 constexpr int kStepsUpAndDown = 12;
+// Shares of a figure's height by which one who reacts to a decor may reach past where they stand when it begins: to
+// either side, and above the head.
+constexpr float kReactionReachAcross = 0.14f;
+constexpr float kReactionReachAbove = 0.15f;
 
 // How far a rectangle must move on the screen to lie inside `frame`; zero when it does.
 Vec2 ShiftInto(const Rect& rect, const Rect& frame) {
@@ -339,6 +343,39 @@ Vec2 EstateServices::FrameShift(const ViewAhead& view) const {
 
 CommandPtr EstateServices::GetFrameTheViewCommand() const {
     return GetViewMoveCommand(FrameShift(CameraView()));
+}
+
+CommandPtr EstateServices::GetFrameTheReactionCommand(const std::optional<Rect>& decorArea) const {
+    const ViewAhead view = CameraView();
+    const std::vector<Rect> standing = FiguresOnTheScreen(view);
+    // Each as far as a clap's arms, a sweep of the broom or a sway of the body reach while they react.
+    std::vector<Rect> people = standing;
+    for (Rect& box : people) {
+        const float height = box.Height();
+        box = {box.min - Vec2(kReactionReachAcross * height, 0),
+               box.max + Vec2(kReactionReachAcross * height, kReactionReachAbove * height)};
+    }
+    const Rect frame = StarFrame();
+    const auto framedKeeping = [&](const std::optional<Rect>& kept) {
+        float across = StepOutFromUnderTheColumns(hud, people, Vec2(0));
+        if (kept) across = StepWithinTheStar(across, *kept, frame);
+        return StepClearOfTheHud(Vec2(across, 0), kept, view, people);
+    };
+    if (!decorArea) return GetViewMoveCommand(framedKeeping(std::nullopt));
+    // A wide decor, or one that takes others' looks with it, may leave no step that keeps all of it in sight.
+    const Vec2 middle = decorArea->Center();
+    const Rect aroundTheMiddle{middle - Vec2(1), middle + Vec2(1)};
+    Vec2 shift = framedKeeping(ShiftInto(*decorArea, frame) == Vec2(0) ? *decorArea : aroundTheMiddle);
+    if (shift == Vec2(0)) shift = framedKeeping(aroundTheMiddle);
+    // Nor does a step cut by the edge someone who stands whole in sight, for the sake of one who might reach past it.
+    const Rect screen{Vec2(0), Vec2(Screen::Size())};
+    const auto cutsSomeoneWhole = std::ranges::any_of(standing, [&](const Rect& box) {
+        const Rect moved{box.min + shift, box.max + shift};
+        const Rect seen = screen.Intersection(moved);
+        return screen.Contains(box.min) && screen.Contains(box.max) && !seen.IsEmpty() &&
+               (!screen.Contains(moved.min) || !screen.Contains(moved.max));
+    });
+    return GetViewMoveCommand(cutsSomeoneWhole ? Vec2(0) : shift);
 }
 
 Vec2 EstateServices::FramedCentre(float size, Vec2 centre) const {

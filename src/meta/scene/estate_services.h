@@ -37,6 +37,10 @@ struct EstateServices {
     // Where someone then still stands cut by the screen's edge or under the HUD, those whom a step would bring into
     // sight counted too, the view takes the nearest small step that leaves fewer so, keeping the star in sight.
     CommandPtr GetFrameTheViewCommand() const;
+    // The step that brings out from under the HUD, or from the screen's edge, the people who react to a decor just
+    // mended, as GetFrameTheViewCommand does with no star shown: `decorArea`, the decor's on the screen, stays in sight
+    // where it stood so, or else its middle does.
+    CommandPtr GetFrameTheReactionCommand(const std::optional<Rect>& decorArea) const;
     // Where the middle of a view of that half height, about to come to rest at `centre`, goes to be framed so: a
     // story's closing zoom ends there, clear of the HUD that comes back meanwhile.
     Vec2 FramedCentre(float size, Vec2 centre) const;

@@ -146,10 +146,14 @@ CommandPtr StorylineManager::GetStorylineStartCommand() {
     });
 }
 
+// The HUD comes back once the closing zoom has brought the view to rest: it slides in faster than the zoom moves the
+// view, and would otherwise stand for a moment over those whom the zoom is bringing out from under it.
 CommandPtr StorylineManager::GetStorylineEndCommand() {
     return Parallel({
-        _services.hudVisibility.Decrease(kBlockerSource),
-        Lazy(Bind([this] { return _services.camera.ZoomOutToDefaultStateKeepingWhole(kZoomSeconds); })),
+        Consecutive({
+            Lazy(Bind([this] { return _services.camera.ZoomOutToDefaultStateKeepingWhole(kZoomSeconds); })),
+            _services.hudVisibility.Decrease(kBlockerSource),
+        }),
         Action(Bind([this] {
             if (_storiesStarted > 0) --_storiesStarted;
             OnStorylineComplete();

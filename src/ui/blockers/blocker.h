@@ -62,6 +62,8 @@ public:
     // Where the pictures and texts of the shown panels stand on the screen when their panels rest, also while they are
     // slid away.
     virtual std::vector<Rect> RestingPictures() const = 0;
+    // Whether every panel shown stands where it rests: none sliding in or out, nor slid away.
+    virtual bool IsAtRest() const = 0;
 };
 
 class IHudManager {

@@ -126,6 +126,13 @@ Rect HudVisibilityManager::ClearArea() const {
     return clear;
 }
 
+bool HudVisibilityManager::IsAtRest() const {
+    return std::ranges::all_of(_panels, [](const Panel& panel) {
+        const Vec2 away = glm::abs(panel.node->AnchoredPosition() - panel.restingPosition);
+        return !panel.node->IsActiveInHierarchy() || glm::all(glm::lessThan(away, Vec2(0.5f)));
+    });
+}
+
 Vec2 HudVisibilityManager::RestingShift(const Panel& panel) const {
     const Node& parent = *panel.node->Parent();
     const Vec2 origin = ScreenToLocal(parent, Vec2(0));

@@ -25,6 +25,7 @@ public:
     std::optional<Rect> RestingDrawnBox(HudPanelType side) const override;
     bool DrawsOver(const Rect& screen) const override;
     std::vector<Rect> RestingPictures() const override;
+    bool IsAtRest() const override;
 
 private:
     struct Panel {
