@@ -22,6 +22,7 @@
 #include "driver/player.h"
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
+#include "meta/building/room_controller.h"
 #include "meta/scene/decor_scene_state.h"
 #include "meta/scene/world_controller.h"
 #include "platform/animation/figure.h"
@@ -210,10 +211,12 @@ protected:
             panel ? Game().serverData->GetData<ChatServerDataContainer>().Find(panel->CurrentId()) : nullptr;
         if (!chat || chat->ChatBlockDataArray.Subject.empty()) return std::nullopt;
         const std::string& name = chat->ChatBlockDataArray.Subject;
+        // In the garden, or in the room that the chat plays in.
         const auto* world = Game().scene.GetComponentInChildren<WorldController>();
-        if (!world) return std::nullopt;
-        const std::optional<Rect> bounds = world->FindSubject(name);
-        if (!bounds) return "speaks of " + name + ", which the garden lacks";
+        const auto* room = world ? nullptr : Game().scene.GetComponentInChildren<RoomController>();
+        if (!world && !room) return std::nullopt;
+        const std::optional<Rect> bounds = world ? world->FindSubject(name) : room->FindSubject(name);
+        if (!bounds) return "speaks of " + name + ", which the " + (world ? "garden" : "room") + " lacks";
         ++subjectsMeasured;
         const Rect drawn = Platform::Camera::MainView().Apply(*bounds);
         const Rect view = Game().camera->Camera().WorldRect();

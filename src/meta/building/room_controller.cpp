@@ -15,8 +15,9 @@
 namespace Tidewater {
 namespace {
 
-// Enough for a phone of 9:21 to keep the width that 9:16 shows; the room's shell reaches further.
-constexpr float kCeilingAndFloorBeyond = 2.9f;
+// Enough for the view of a phone of 9:21, as wide as a tall phone sees the room, to stand anywhere across it: a view
+// that reached past the outline could not move at all. The room's shell reaches further.
+constexpr float kCeilingAndFloorBeyond = 4.5f;
 
 }  // namespace
 
