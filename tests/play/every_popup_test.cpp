@@ -9,11 +9,14 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/localization/language_manager.h"
 #include "driver/game_test.h"
 #include "guidance/tutorial_hint_banner.h"
+#include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decor_item_base.h"
+#include "meta/decor/decor_variation_popups.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/render/particles.h"
@@ -915,7 +918,8 @@ void LendTheGame(Managers& game, PopupSample& sample) {
 // The choices of a look are one kind of window, whichever decor they are about and whoever advises on it: a panel of
 // one height that runs down past the screen's foot, with nothing of the scene under it, its looks and its buttons in
 // one place: the button that keeps the look and, where there is one, the close button beside it stand as one row in
-// the panel's middle.
+// the panel's middle. From its first frame, the look it marks is the one the decor wears; where it marks none, the
+// decor wears none of those it offers.
 TEST_F(EveryPopup, ChoicesOfALookAreOneSheet) {
     Managers& game = StartGame();
     PopupSample sample;
@@ -927,11 +931,26 @@ TEST_F(EveryPopup, ChoicesOfALookAreOneSheet) {
             Rect panel, looks, buttons;
         };
         std::optional<Sheet> first;
-        for (const std::string type :
-             {"ChangeDecorVariationPopup", "DecorVariationSelectionPopup", "ChangeAlternativeDecorVariationPopup"}) {
+        for (const auto& [type, decor] : {std::pair<std::string, std::string>{"ChangeDecorVariationPopup", "Bench"},
+                                          {"DecorVariationSelectionPopup", "NameBoard"},
+                                          {"ChangeAlternativeDecorVariationPopup", "BP5"}}) {
             const std::string at = Format("{0} at {1}x{2}", type, screen.x, screen.y);
             Ref<Popup> popup = game.popups->ShowPopup(type, RegisteredPopups().at(type)(sample), true);
             ASSERT_TRUE(driver.WaitUntil([&] { return popup->IsOpen(); }, 5)) << at;
+            {
+                const DecorPackPtr pack = game.metaSceneData->GetDecorInformationPack(decor);
+                const AlternativeDecorZoneItemData* season = pack->AsAlternative();
+                const int worn = season ? season->AlternativeItemVariation.Value()
+                                        : static_cast<int>(pack->MetaSceneZoneItemData->ItemVariation.Value());
+                std::vector<int> offered, marked;
+                for (const DecorVariationItem* look : popup->GetNode().GetComponentsInChildren<DecorVariationItem>()) {
+                    offered.push_back(look->Look());
+                    if (look->Require("Chosen").IsActiveSelf()) marked.push_back(look->Look());
+                }
+                const std::vector<int> expected =
+                    std::ranges::count(offered, worn) > 0 ? std::vector<int>{worn} : std::vector<int>{};
+                EXPECT_EQ(marked, expected) << at << ": it marks other looks than the " << decor << "'s, look " << worn;
+            }
             WaitUntilStill(driver, *popup);
             const Node& frame = popup->PopupContent();
             std::optional<Rect> panel;

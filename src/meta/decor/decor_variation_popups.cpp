@@ -96,7 +96,8 @@ REGISTER_POPUP(ChangeDecorVariationPopup, [](PopupSample& game) {
 REGISTER_POPUP(DecorVariationSelectionPopup, [](PopupSample& game) {
     auto& decors = game.Get<MetaSceneDataManager>();
     game.HideHudPanels(kHiddenForAChoice);
-    ShowTheDecor(game, decors.GetDecorInformationPack("NameBoard"), MetaSceneZoneItemVariation::First);
+    // As the story opens it: nothing is chosen yet, and the board wears its ruined look.
+    ShowTheDecor(game, decors.GetDecorInformationPack("NameBoard"), MetaSceneZoneItemVariation::Default);
     return DecorVariationSelectionPopupData{
         .MetaSceneDataManager = decors,
         .References = game.Get<DecorReferenceDataContainer>(),
