@@ -13,6 +13,7 @@
 #include "guidance/hint_speaker.h"
 #include "guidance/tutorial_hint_banner.h"
 #include "platform/render/canvas.h"
+#include "platform/render/drawable.h"
 #include "platform/runtime/screen.h"
 #include "platform/widgets/scroll_view.h"
 
@@ -92,6 +93,27 @@ TEST_F(Collection, ItsTutorialEndsWithTheClaimOrWithTheClosing) {
     }
 }
 
+TEST_F(Collection, ALockedSectionShowsItsLockAlone) {
+    found.TryIncreaseLastUnlockedLevel(GardeningGloves, 2);
+    collection.ShowElementCollectionPopup();
+    RunSeconds(1);
+    int locked = 0;
+    for (const auto* tile : Top()->GetNode().GetComponentsInChildren<ElementCollectionSectionItem>()) {
+        if (tile->IsFound()) continue;
+        ++locked;
+        const Node& overlay = tile->Require("LockedOverlay");
+        ASSERT_TRUE(overlay.IsActiveInHierarchy()) << tile->GetNode().Path();
+        // Its shade lets through whatever else the card draws: an empty bar, a glow.
+        for (const Drawable* drawn : tile->GetNode().GetComponentsInChildren<Drawable>()) {
+            if (!drawn->IsActiveAndEnabled() || &drawn->GetNode() == &tile->GetNode()) continue;
+            const Node* at = &drawn->GetNode();
+            while (at && at != &overlay) at = at->Parent();
+            EXPECT_EQ(at, &overlay) << drawn->GetNode().Path() << " shows under the shade of a locked section";
+        }
+    }
+    EXPECT_GT(locked, 0);
+}
+
 // Who speaks the lesson's card; it shows nobody, but keeps the speaker's window.
 struct NoFigure final : IHintSpeaker {
     std::string HintSpeakerFigure() const override { return {}; }
@@ -118,7 +140,13 @@ TEST_F(Collection, ItsLessonCardStandsInTheWindowClearOfEveryTile) {
         for (const bool isInLesson : {true, false}) {
             if (isInLesson) tutorial.StartStep(kStep);
             book.ShowElementCollectionPopup();
-            RunSeconds(2);
+            // Where the list ends, from the window's first frame: no row shows where the card comes to stand.
+            std::vector<float> feet;
+            for (int frame = 0; frame < 120; ++frame) {
+                RunFrames();
+                feet.push_back(Top()->GetNode().Require("SectionsTab/Scroll").OffsetMin().y);
+            }
+            EXPECT_EQ(std::ranges::count(feet, feet.back()), std::ssize(feet)) << "the list's foot moves as it opens";
             const Node& popup = Top()->GetNode();
             const ScrollView& list = popup.Require<ScrollView>("SectionsTab/Scroll");
             const Rect seen = ScreenRect(list.GetNode());

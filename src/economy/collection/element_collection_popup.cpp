@@ -71,6 +71,8 @@ void ElementCollectionPopup::StartUp() {
     _sectionsTab->Init(Data().Collection, Bind(&ElementCollectionPopup::OpenInfoSection));
     _infoTab->Init(Data().Collection, Bind([this] { OpenElementCollectionSectionsSection(false); }));
     OpenElementCollectionSectionsSection(true);
+    // The window opens with the room its lesson will take, so that no row shows there only to be covered.
+    if (IsInTutorial() && Data().Collection.GetServices().characterState) MakeRoomForHint();
 }
 
 void ElementCollectionPopup::OnOpeningComplete() {
@@ -145,13 +147,20 @@ void ElementCollectionPopup::PlaceHint() {
     // the sections still to find scroll on under the list's edge. The list does not move, so the lesson's hand stays.
     const float scale = Canvas::ScaleFactor();
     const Rect window = ScreenRect(Require("Frame/Content"));
-    const Rect card{window.min, Vec2(window.max.x, window.min.y + kHintHeight * scale)};
-    _hintBanner->FillWithin(card);
+    _hintBanner->FillWithin({window.min, Vec2(window.max.x, window.min.y + kHintHeight * scale)});
+    MakeRoomForHint();
+}
+
+void ElementCollectionPopup::MakeRoomForHint() {
+    // In the window's own units, which hold while it scales in: the boxes between them are neither scaled nor turned.
+    const Node& content = Require("Frame/Content");
     Node& list = _sectionsTab->Scroll().GetNode();
-    const Rect shown = ScreenRect(list);
-    const float raise = std::max(0.f, card.max.y + kHintGap * scale - shown.min.y);
-    const float toLocal = list.LocalRect().Height() / shown.Height();
-    list.SetOffsets({list.OffsetMin().x, list.OffsetMin().y + raise * toLocal}, list.OffsetMax());
+    list.SetOffsets({list.OffsetMin().x, _listFoot}, list.OffsetMax());
+    float foot = 0;
+    for (const Node* at = &list; at != &content; at = at->Parent())
+        foot += at->Parent()->Size().y * at->AnchorMin().y + at->OffsetMin().y;
+    const float raise = std::max(0.f, kHintHeight + kHintGap - foot);
+    list.SetOffsets({list.OffsetMin().x, _listFoot + raise}, list.OffsetMax());
 }
 
 CommandPtr ElementCollectionPopup::TryGetTutorialSecondBlock() {

@@ -40,6 +40,8 @@ private:
     void TryResetCurrentTutorial();
     // The lesson's card stands at the window's foot under the sections, and their list ends above it.
     void PlaceHint();
+    // Ends the sections' list above the place of the lesson's card.
+    void MakeRoomForHint();
     void HideHint();
 
     ElementCollectionSectionsTab* _sectionsTab = nullptr;

@@ -52,8 +52,9 @@ void ElementCollectionSectionItem::CheckState() {
     const float progress = _data ? _services->data.GetSectionProgress(_data->SectionType) : 0;
     const bool isLocked = progress <= 0;
     Require("LockedOverlay").SetActive(isLocked);
-    // A locked section keeps its unit a secret.
-    Require("Icon").SetActive(!isLocked);
+    // A locked section keeps its unit a secret, and shows its lock alone: its shade lets through whatever lies under
+    // it.
+    for (const char* part : {"Name", "Glow", "Icon", "Bar"}) Require(part).SetActive(!isLocked);
     Require("Notification").SetActive(!isLocked && _services->data.HasAnyRewardForClaim(_data->SectionType));
     if (isLocked) return;
     _progress = progress;
