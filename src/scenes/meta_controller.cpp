@@ -47,10 +47,11 @@ void MetaController::Init(GameLocationDataPtr locationData, const Services& serv
     }));
 
     Estate().decors.SetMetaData(World().Characters());
-    Estate().decors.SetReactionFraming(Bind([this](const std::optional<Rect>& decorArea) -> CommandPtr {
-        if (Estate().storyline.HasAnyStartedStory().Value() || !CanFrameTheView()) return nullptr;
-        return Estate().GetFrameTheReactionCommand(decorArea);
-    }));
+    Estate().decors.SetReactionFraming(
+        Bind([this](const std::optional<Rect>& decorArea, const std::vector<const Node*>& emojis) -> CommandPtr {
+            if (Estate().storyline.HasAnyStartedStory().Value() || !CanFrameTheView()) return nullptr;
+            return Estate().GetFrameTheReactionCommand(decorArea, emojis);
+        }));
 
     services.charactersBehaviour.SetMetaSceneData(World().Characters());
     services.charactersBehaviour.TryMoveCharactersInIntroPosition();

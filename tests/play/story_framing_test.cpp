@@ -76,15 +76,20 @@ Rect Union(const Rect& a, const Rect& b) {
     return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
 }
 
-// Who of those in the garden's sight stands cut by the screen's edge, under a picture or a text of the HUD, or with
-// their head under the counters and their feet below them. A sliver at the edge counts; a hand or a shadow does not,
-// nor one who walks in or out past the edge.
+// Who of those in the garden's sight stands cut by the screen's edge, under a picture or a text of the HUD, with their
+// head under the counters and their feet below them, or with their feet in the band of the buttons at the bottom; and
+// whose bubble over the head stands cut by the edge or under the HUD. A sliver at the edge counts; a hand or a shadow
+// does not, nor one who walks in or out past the edge.
 std::vector<std::pair<std::string, std::string>> LookAtTheHud(
     const Managers& game, const CharactersContainer& people, const std::set<const AICharacter2DControl*>& moving = {}) {
     std::vector<std::pair<std::string, std::string>> faults;
     const IHudVisibilityManager& hud = game.hud->HudVisibilityManager();
     const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
-    const float top = hud.ClearArea().max.y;
+    const Rect clear = hud.ClearArea();
+    const auto pastTheEdge = [&](const Rect& box) {
+        return box.min.x < -kSlack || box.min.y < -kSlack || box.max.x > screen.max.x + kSlack ||
+               box.max.y > screen.max.y + kSlack;
+    };
     for (AICharacter2DControl* one : people.Created()) {
         const Figure* figure = one->GetNode().GetComponentInChildren<Figure>();
         if (!one->IsActiveSelf() || !figure) continue;
@@ -92,15 +97,24 @@ std::vector<std::pair<std::string, std::string>> LookAtTheHud(
         const Rect seen = screen.Intersection(body);
         if (seen.IsEmpty() || seen.Width() <= kSlack || seen.Height() <= kSlack) continue;
         const std::string name(EnumName(one->CharacterName()));
-        const bool pastTheEdge = body.min.x < -kSlack || body.min.y < -kSlack || body.max.x > screen.max.x + kSlack ||
-                                 body.max.y > screen.max.y + kSlack;
-        if (pastTheEdge && (one->AIPath().IsMoving() || moving.contains(one))) continue;
-        if (pastTheEdge)
+        if (pastTheEdge(body) && (one->AIPath().IsMoving() || moving.contains(one))) continue;
+        if (pastTheEdge(body))
             faults.emplace_back(name + " stands cut by the screen's edge", Print(body));
         else if (hud.DrawsOver({seen.min + Vec2(kSlack), seen.max - Vec2(kSlack)}))
             faults.emplace_back(name + " stands under the HUD", Print(body));
-        else if (body.max.y > top + kSlack && body.min.y < top)
+        else if (body.max.y > clear.max.y + kSlack && body.min.y < clear.max.y)
             faults.emplace_back(name + " stands with the head under the counters", Print(body));
+        else if (body.min.y < clear.min.y - kSlack)
+            faults.emplace_back(name + " stands in the band of the buttons at the bottom", Print(body));
+        const Node& emoji = one->CharacterReferencesHolder().MetaEmojiItem().GetNode();
+        if (!emoji.IsActiveInHierarchy()) continue;
+        const Rect bubble = ScreenRect(emoji.Require("Bubble"));
+        const Rect bubbleSeen = screen.Intersection(bubble);
+        if (bubbleSeen.IsEmpty()) continue;
+        if (pastTheEdge(bubble))
+            faults.emplace_back(name + "'s bubble stands cut by the screen's edge", Print(bubble));
+        else if (hud.DrawsOver({bubbleSeen.min + Vec2(kSlack), bubbleSeen.max - Vec2(kSlack)}))
+            faults.emplace_back(name + "'s bubble stands under the HUD", Print(bubble));
     }
     return faults;
 }

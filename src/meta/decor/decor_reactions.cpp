@@ -37,10 +37,10 @@ CommandPtr DecorsManager::PlayCharactersAnimations(const DecorPackPtr& pack, boo
     return Parallel({Lazy(Bind([this, pack, isForce, isEmojiActive]() -> CommandPtr {
                         const bool isWanted = isForce || !pack->MetaSceneZoneItemData->ItemVariation.IdPreviousSame();
                         if (!isWanted || pack->MetaSceneDecorServerData.CharactersData.empty())
-                            return _reactionFraming ? _reactionFraming(WholeArea(*pack)) : nullptr;
+                            return _reactionFraming ? _reactionFraming(WholeArea(*pack), {}) : nullptr;
                         CommandPtr reactions = GetReactionsCommand(pack, isEmojiActive);
                         if (!_reactionFraming) return reactions;
-                        CommandPtr framing = GetReactionFramingCommand(pack, reactions);
+                        CommandPtr framing = GetReactionFramingCommand(pack, reactions, isEmojiActive);
                         return Parallel({std::move(reactions), std::move(framing)});
                     }))},
                     1);
@@ -48,7 +48,8 @@ CommandPtr DecorsManager::PlayCharactersAnimations(const DecorPackPtr& pack, boo
 
 // Those who react may still be on their way to the decor, as when its task is claimed as they set off: the view is
 // framed for where they stand once they are there, or as the reaction ends if they are not there yet.
-CommandPtr DecorsManager::GetReactionFramingCommand(const DecorPackPtr& pack, const CommandPtr& reactions) {
+CommandPtr DecorsManager::GetReactionFramingCommand(const DecorPackPtr& pack, const CommandPtr& reactions,
+                                                    bool isEmojiActive) {
     const Condition walks = Bind([this, pack, reactions] {
         const auto walking = [this](const DecorCharactersData& one) {
             const auto* character = FindCharacter(_charactersContainer, one.CharactersName);
@@ -58,9 +59,22 @@ CommandPtr DecorsManager::GetReactionFramingCommand(const DecorPackPtr& pack, co
     });
     return Consecutive({
         WaitWhile(walks, 0),
-        Lazy(Bind(
-            [this, pack]() -> CommandPtr { return _reactionFraming ? _reactionFraming(WholeArea(*pack)) : nullptr; })),
+        Lazy(Bind([this, pack, isEmojiActive]() -> CommandPtr {
+            return _reactionFraming ? _reactionFraming(WholeArea(*pack), ReactionEmojis(*pack, isEmojiActive))
+                                    : nullptr;
+        })),
     });
+}
+
+std::vector<const Node*> DecorsManager::ReactionEmojis(const DecorInformationPack& pack, bool isEmojiActive) const {
+    std::vector<const Node*> emojis;
+    for (const DecorCharactersData& reaction : pack.MetaSceneDecorServerData.CharactersData) {
+        const bool shows = reaction.DecorInteractionAnimation == CharacterDecorInteractionAnimation::Clapping ||
+                           (isEmojiActive && IsCleaning(reaction));
+        if (const auto* character = shows ? FindCharacter(_charactersContainer, reaction.CharactersName) : nullptr)
+            emojis.push_back(&character->CharacterReferencesHolder().MetaEmojiItem().GetNode());
+    }
+    return emojis;
 }
 
 CommandPtr DecorsManager::GetReactionsCommand(const DecorPackPtr& pack, bool isEmojiActive) {

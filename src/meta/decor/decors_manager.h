@@ -78,9 +78,10 @@ public:
     void RemoveMetaData() { _charactersContainer = nullptr; }
     void Set2DMetaData(Callback buildNavMesh) { _buildNavMesh = std::move(buildNavMesh); }
     void Remove2DMetaData() { _buildNavMesh = nullptr; }
-    // The camera's step, as the people react to a decor with the HUD shown, that brings them out from under it and
-    // keeps the decor (its area on the screen, if drawn) in sight; the garden gives it, and none is taken without it.
-    using ReactionFraming = Fn<CommandPtr(std::optional<Rect> decorArea)>;
+    // The camera's step, as the people react to a decor with the HUD shown, that brings them out from under it, with
+    // the bubbles that will show over the heads of some (`emojis`, their nodes), and keeps the decor (its area on the
+    // screen, if drawn) in sight; the garden gives it, and none is taken without it.
+    using ReactionFraming = Fn<CommandPtr(std::optional<Rect> decorArea, std::vector<const Node*> emojis)>;
     void SetReactionFraming(ReactionFraming framing) { _reactionFraming = std::move(framing); }
 
 private:
@@ -101,7 +102,10 @@ private:
 
     CommandPtr PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive);
     CommandPtr GetReactionsCommand(const DecorPackPtr& pack, bool isEmojiActive);
-    CommandPtr GetReactionFramingCommand(const DecorPackPtr& pack, const CommandPtr& reactions);
+    CommandPtr GetReactionFramingCommand(const DecorPackPtr& pack, const CommandPtr& reactions, bool isEmojiActive);
+    // The bubbles over the heads of those who show one as they react: those who clap, and with `isEmojiActive` those
+    // who clean.
+    std::vector<const Node*> ReactionEmojis(const DecorInformationPack& pack, bool isEmojiActive) const;
     void ShowThinker(const DecorInformationPack& pack);
     void TryGetCleaningEmoji(const DecorInformationPack& pack);
     void HideEmojis(const DecorInformationPack& pack);

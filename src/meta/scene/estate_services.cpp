@@ -86,6 +86,21 @@ Vec2 ShiftInto(const Rect& rect, const Rect& frame) {
 // How high a star bobs over its decor, in the units of its HUD (the "Float" clip of MetaScene/Ui/DecorHud).
 constexpr float kStarFloatHeight = 12;
 
+// How high the bubble over a character's head floats, in the units of its canvas (the "Float" clip of the Emoji of
+// Characters/Character).
+constexpr float kEmojiFloatHeight = 7;
+
+// Where the bubble over a character's head stands on the screen once it has popped up, all the way up and down its
+// floating, shown yet or not; none while its character is hidden.
+std::optional<Rect> GrownEmojiRect(const Node& emoji) {
+    const Node* bubble = emoji.Find("Bubble");
+    if (!bubble || !emoji.Parent() || !emoji.Parent()->IsActiveInHierarchy()) return std::nullopt;
+    const Vec2 at(bubble->LocalPosition());
+    const Rect local = bubble->LocalRect();
+    const Rect swept{at + local.min, at + local.max + Vec2(0, kEmojiFloatHeight)};
+    return WorldToScreenFor(emoji).Apply(emoji.LocalToWorld().Apply(swept));
+}
+
 // Where a star stands once it has grown, as a new one appears at scale zero, all the way up and down its bobbing.
 Rect GrownStarRect(const Node& star) {
     const Node* bobbing = star.Parent();
@@ -277,12 +292,12 @@ Vec2 EstateServices::StarShift(const Rect& shown, const std::vector<Rect>& peopl
     return shift;
 }
 
-// Of the figures in sight after `shift`, how many stand cut by the screen's edge or under a picture or a text of the
-// HUD where it rests.
+// Of the figures in sight after `shift`, how many stand cut by the screen's edge, under a picture or a text of the
+// HUD where it rests, with the head under the top panels or the feet in the band of the buttons at the bottom.
 int EstateServices::CountFramingFaults(const std::vector<Rect>& people, const std::vector<Rect>& hudPictures,
                                        Vec2 shift) const {
     const Rect screen{Vec2(0), Vec2(Screen::Size())};
-    const float top = hud.ClearArea().max.y;
+    const Rect clear = hud.ClearArea();
     int faults = 0;
     for (const Rect& box : people) {
         const Rect moved{box.min + shift - Vec2(kIdleSway), box.max + shift + Vec2(kIdleSway)};
@@ -292,12 +307,14 @@ int EstateServices::CountFramingFaults(const std::vector<Rect>& people, const st
         const bool cut = moved.min.x < -kEdgeSlack || moved.min.y < -kEdgeSlack ||
                          moved.max.x > screen.max.x + kEdgeSlack || moved.max.y > screen.max.y + kEdgeSlack;
         // The day's bar and the counters leave gaps between them, but a head there reads as under them.
-        const bool underTheTop = moved.max.y > top + kEdgeSlack && moved.min.y < top;
+        const bool underTheTop = moved.max.y > clear.max.y + kEdgeSlack && moved.min.y < clear.max.y;
+        // The buttons at the bottom leave the garden between them, but feet there stand among them.
+        const bool amongTheBottomButtons = moved.min.y < clear.min.y - kEdgeSlack;
         // The HUD as it stands once back, where it is still sliding in.
         const Rect inner{seen.min + Vec2(kEdgeSlack), seen.max - Vec2(kEdgeSlack)};
         const bool underAPicture =
             std::ranges::any_of(hudPictures, [&](const Rect& drawn) { return drawn.Overlaps(inner); });
-        if (cut || underTheTop || underAPicture) ++faults;
+        if (cut || underTheTop || amongTheBottomButtons || underAPicture) ++faults;
     }
     return faults;
 }
@@ -335,25 +352,38 @@ Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& st
     return best.value_or(shift);
 }
 
+// Framed for a star where that leaves nobody cut or under the HUD; where it would, framed for those in sight alone,
+// where that leaves fewer so: a star that shows only with someone cut, under the HUD or among the buttons at the
+// bottom is not worth them.
 Vec2 EstateServices::FrameShift(const ViewAhead& view) const {
     const std::vector<Rect> people = FiguresOnTheScreen(view);
-    if (const std::optional<Vec2> framed = StarFraming(view, people)) return *framed;
-    return StepClearOfTheHud(Vec2(StepOutFromUnderTheColumns(hud, people, Vec2(0)), 0), std::nullopt, view, people);
+    const std::vector<Rect> hudPictures = hud.RestingPictures();
+    const std::optional<Vec2> framed = StarFraming(view, people);
+    const int starFaults = framed ? CountFramingFaults(people, hudPictures, *framed) : 0;
+    if (framed && starFaults == 0) return *framed;
+    const Vec2 cast =
+        StepClearOfTheHud(Vec2(StepOutFromUnderTheColumns(hud, people, Vec2(0)), 0), std::nullopt, view, people);
+    return !framed || CountFramingFaults(people, hudPictures, cast) < starFaults ? cast : *framed;
 }
 
 CommandPtr EstateServices::GetFrameTheViewCommand() const {
     return GetViewMoveCommand(FrameShift(CameraView()));
 }
 
-CommandPtr EstateServices::GetFrameTheReactionCommand(const std::optional<Rect>& decorArea) const {
+CommandPtr EstateServices::GetFrameTheReactionCommand(const std::optional<Rect>& decorArea,
+                                                      const std::vector<const Node*>& emojis) const {
     const ViewAhead view = CameraView();
     const std::vector<Rect> standing = FiguresOnTheScreen(view);
-    // Each as far as a clap's arms, a sweep of the broom or a sway of the body reach while they react.
+    // Each as far as a clap's arms, a sweep of the broom or a sway of the body reach while they react, and the bubbles
+    // that some show over their heads meanwhile.
     std::vector<Rect> people = standing;
     for (Rect& box : people) {
         const float height = box.Height();
         box = {box.min - Vec2(kReactionReachAcross * height, 0),
                box.max + Vec2(kReactionReachAcross * height, kReactionReachAbove * height)};
+    }
+    for (const Node* emoji : emojis) {
+        if (const std::optional<Rect> bubble = GrownEmojiRect(*emoji)) people.push_back(view.Apply(*bubble));
     }
     const Rect frame = StarFrame();
     const auto framedKeeping = [&](const std::optional<Rect>& kept) {

@@ -38,9 +38,10 @@ struct EstateServices {
     // sight counted too, the view takes the nearest small step that leaves fewer so, keeping the star in sight.
     CommandPtr GetFrameTheViewCommand() const;
     // The step that brings out from under the HUD, or from the screen's edge, the people who react to a decor just
-    // mended, as GetFrameTheViewCommand does with no star shown: `decorArea`, the decor's on the screen, stays in sight
-    // where it stood so, or else its middle does.
-    CommandPtr GetFrameTheReactionCommand(const std::optional<Rect>& decorArea) const;
+    // mended, and the bubbles over the heads of some (`emojis`, their nodes), as GetFrameTheViewCommand does with no
+    // star shown: `decorArea`, the decor's on the screen, stays in sight where it stood so, or else its middle does.
+    CommandPtr GetFrameTheReactionCommand(const std::optional<Rect>& decorArea,
+                                          const std::vector<const Node*>& emojis) const;
     // Where the middle of a view of that half height, about to come to rest at `centre`, goes to be framed so: a
     // story's closing zoom ends there, clear of the HUD that comes back meanwhile.
     Vec2 FramedCentre(float size, Vec2 centre) const;
