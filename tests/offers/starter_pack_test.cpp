@@ -9,6 +9,7 @@
 #include "platform/render/canvas.h"
 #include "platform/runtime/format.h"
 #include "platform/storage/profile.h"
+#include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "tasks/todo/todo_list_data_manager.h"
 #include "ui/popups/popup_manager.h"
@@ -121,7 +122,15 @@ TEST_F(StarterPack, AMainOfferLeftForTheWholePauseOpensAtTheDiscount) {
     EXPECT_TRUE(popup->IsDiscountView());
     EXPECT_TRUE(driver.FindVisible("DiscountView/DiscountPanel"));
     CloseAll();
-    EXPECT_TRUE(driver.FindVisible("StarterPackButton/DiscountMark"));
+    const Node* mark = driver.FindVisible("StarterPackButton/DiscountMark");
+    ASSERT_TRUE(mark);
+    // Its words, outline and all, stand within the pale ring inside the burst's points (53 of its 160), as a
+    // popup's burst keeps them: out to the points, the badge reads as filled to its rim.
+    const Label& words = mark->Require<Label>("DiscountText");
+    const Vec2 size = words.LocalBounds().Size();
+    const float outline = words.Style().outline;
+    const float reach = glm::length(Vec2(size.x / 2 + outline, 0.6f * size.y / 2 + outline));
+    EXPECT_LE(reach, 53.f / 160 * std::min(mark->Size().x, mark->Size().y)) << '"' << words.Text() << '"';
 }
 
 TEST_F(StarterPack, APurchasePaysCurrenciesAndEnergyAndEndsIt) {

@@ -92,8 +92,8 @@ const Node* RibbonOf(const Node& label, const Node& popup) {
     return nullptr;
 }
 
-// Of a starburst's box, the radius of the ring inside its points.
-constexpr float kBurstRingShare = 0.34f;
+// Of a starburst's box, the radius of the pale ring drawn inside its points (53 of its 160).
+constexpr float kBurstRingShare = 53.f / 160;
 
 // Of a line's height, what its capitals and figures take.
 constexpr float kLetterHeightShare = 0.6f;
@@ -410,14 +410,16 @@ void ExpectFinished(const Popup& popup) {
                 << "\": " << (text.min.x - band.min.x) / Canvas::ScaleFactor() << " and "
                 << (band.max.x - text.max.x) / Canvas::ScaleFactor() << " units from them";
         }
-        // The words of a starburst keep within the ring inside its points: out to the points, they read as cut.
+        // The words of a starburst, outline and all, keep within the pale ring inside its points: out to the points,
+        // they read as cut, and over the ring as filling the badge to its rim.
         if (const Image* burst = label->GetNode().Parent() ? label->GetNode().Parent()->GetComponent<Image>() : nullptr;
             burst && burst->IsActiveAndEnabled() && burst->GetSprite() &&
             burst->GetSprite().Name().starts_with("UI/Burst")) {
             // In the burst's own units, as it may stand turned. The letters stand in the middle of their line's
             // height, and its corners are bare.
             const Vec2 words = label->LocalBounds().Size();
-            const Vec2 reach(words.x / 2, kLetterHeightShare * words.y / 2);
+            const float outline = label->Style().outline;
+            const Vec2 reach(words.x / 2 + outline, kLetterHeightShare * words.y / 2 + outline);
             const float ring = kBurstRingShare * std::min(burst->GetNode().Size().x, burst->GetNode().Size().y);
             EXPECT_LE(glm::length(reach), ring + 0.5f)
                 << path << " reaches " << glm::length(reach) << " units from the middle of " << burst->GetNode().Path()
