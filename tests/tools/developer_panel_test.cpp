@@ -1,6 +1,7 @@
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/saves/board_data_manager.h"
 #include "board/gameplay/queue/units_queue_manager.h"
+#include "core/localization/language_manager.h"
 #include "driver/game_test.h"
 #include "driver/player.h"
 #include "economy/currencies/currencies_manager.h"
@@ -155,6 +156,42 @@ TEST_F(DeveloperPanel, TheUnitGeneratorQueuesWhatIsDefinedAndRefusesTheRest) {
     EXPECT_EQ(last,
               (std::vector<std::pair<UnitType, int>>{
                   {UnitType::GardeningGloves, 2}, {UnitType::GardeningGloves, 0}, {UnitType::GardeningGloves, 0}}));
+}
+
+// The empty choice and the boards read in the tester's language; what they choose stays the same.
+TEST_F(DeveloperPanel, ItsChoicesReadInTheTestersLanguage) {
+    Managers& m = StartInQaMode();
+    m.language->SetLanguage("German");
+    OpenPanel();
+    const auto box = [this](std::string_view list) {
+        return driver.FindVisible(list)->Require<Label>("Box/Label").Text();
+    };
+    EXPECT_EQ(box("ElementTypeDropdown"), "Keiner");
+    EXPECT_EQ(box("GameNameDropdown"), "Hauptspielfeld");
+    Tap("GameNameDropdown/Box");
+    std::vector<std::string> games;
+    for (const auto* item : driver.FindVisible("GameNameDropdown")->GetComponentsInChildren<DropdownSelectorItem>())
+        games.push_back(item->GetNode().Require<Label>("Label").Text());
+    EXPECT_THAT(games, testing::ElementsAre("Hauptspielfeld", "Kurzes Event", "Festival"));
+    Tap("GameNameDropdown/Box");
+    driver.FindVisible("LevelField")->Require<TextInput>().SetText("1");
+    Tap("GenerateButton");
+    ExpectError("None have not level 0");
+    Tap("DeveloperPanelPopup/CloseButton");
+    // Each board, once chosen, has room in its box in every language.
+    for (const std::string& language : m.language->SupportedLanguages()) {
+        m.language->SetLanguage(language);
+        OpenPanel();
+        for (int entry = 0; entry < 3; ++entry) {
+            Tap("GameNameDropdown/Box");
+            const auto items = driver.FindVisible("GameNameDropdown")->GetComponentsInChildren<DropdownSelectorItem>();
+            ASSERT_EQ(items.size(), 3u);
+            Tap(ScreenRect(items[entry]->GetNode()).Center());
+            const Label& chosen = driver.FindVisible("GameNameDropdown")->Require<Label>("Box/Label");
+            EXPECT_TRUE(chosen.Fits()) << language << ": \"" << chosen.Text() << '"';
+        }
+        Tap("DeveloperPanelPopup/CloseButton");
+    }
 }
 
 TEST_F(DeveloperPanel, TheDaySkipCompletesTheRestOfTheDayInItsOrder) {

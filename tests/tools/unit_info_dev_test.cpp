@@ -58,14 +58,17 @@ TEST_F(UnitInfoDev, APlainUnitShowsOnlyWhoItIs) {
     EXPECT_EQ(Text("UnitDevMainInfoPanel/BubbleTimer/Text"), "(hidden)");
 }
 
-// Its fields and tabs are named in the tester's language, like every other text; the values stay as they are.
+// Its fields, tabs and yes-or-no answers are in the tester's language, like every other text; the type's name in the
+// code stays as it is.
 TEST_F(UnitInfoDev, ItsNamesFollowTheLanguage) {
     Begin();
     Game().language->SetLanguage("German");
     Open({Unit(10, Wood, 1)});
     OpenInfo(10);
     EXPECT_EQ(Text("UnitDevMainInfoPanel/LevelText"), "Stufe : 2");
-    EXPECT_EQ(Text("UnitDevMainInfoPanel/HasLayerText"), "In Spinnweben : False");
+    EXPECT_EQ(Text("UnitDevMainInfoPanel/HasLayerText"), "In Spinnweben : Nein");
+    EXPECT_EQ(Text("UnitDevMainInfoPanel/IsUnlocked"), "Freigeschaltet : Ja");
+    EXPECT_THAT(Text("UnitDevMainInfoPanel/UnitTypeText"), testing::EndsWith(" (Wood)"));
     EXPECT_THAT(Text("UnitDevMainInfoPanel/UnitTypeText"), testing::StartsWith("Typ : "));
     EXPECT_EQ(Text("DevInfoPanelButton - Main/Button/Label"), "Allgemein");
 }

@@ -52,6 +52,10 @@ void DropdownSelectorItem::SetData(const std::string& itemName, bool hasChose, F
     _itemText->SetColor(hasChose ? _textColor1 : _textColor2);
 }
 
+void DropdownSelectorItem::SetShownText(const std::string& text) {
+    _itemText->SetText(text);
+}
+
 void CustomDropdownItem::Load(const Json& properties) {
     ReadProperty(properties, "entry", _dropdownSelectorItemTemplate);
     ReadProperty(properties, "listHeight", _listHeight);
@@ -70,16 +74,29 @@ void CustomDropdownItem::Awake() {
 void CustomDropdownItem::Init(std::vector<std::string> dropdownItemNames, Fn<void(std::string)> onItemSelectedAction) {
     _dropdownItemNames = std::move(dropdownItemNames);
     _onItemSelectedAction = std::move(onItemSelectedAction);
+    _shownNames.clear();
     _languageDropdownOpenButton->SetOnClick(Bind(&CustomDropdownItem::DropdownOpenPressed));
     _languageDropdownCloseButton->SetOnClick(Bind(&CustomDropdownItem::DropdownClosePressed));
     SetOpen(false);
 }
 
+void CustomDropdownItem::SetShownNames(std::vector<std::string> shownNames) {
+    _shownNames = std::move(shownNames);
+}
+
+const std::string& CustomDropdownItem::ShownName(const std::string& name) const {
+    const auto found = std::ranges::find(_dropdownItemNames, name);
+    const auto index = static_cast<size_t>(found - _dropdownItemNames.begin());
+    return index < _shownNames.size() ? _shownNames[index] : name;
+}
+
 void CustomDropdownItem::SetDropdownItems(const std::string& currentItem) {
-    _currentItemText->SetText(currentItem);
+    _currentItem = currentItem;
+    _currentItemText->SetText(ShownName(currentItem));
     for (const std::string& name : _dropdownItemNames) {
         auto& item = Instantiate<DropdownSelectorItem>(_dropdownSelectorItemTemplate, _languageItemContent);
         item.SetData(name, name == currentItem, Bind(&CustomDropdownItem::OnSelectorItemPressed));
+        if (const std::string& shown = ShownName(name); shown != name) item.SetShownText(shown);
         _dropdownItems.push_back(&item);
     }
 }
@@ -106,7 +123,7 @@ void CustomDropdownItem::SetOpen(bool isOpen) {
     // A short list shows whole; a long one keeps inside the screen and scrolls, with the chosen entry in sight.
     RebuildLayout(*_languageItemContent);
     _listViewport->SetSizeDelta({_listViewport->SizeDelta().x, std::min(_languageItemContent->Size().y, _listHeight)});
-    const auto chosen = std::ranges::find(_dropdownItemNames, _currentItemText->Text());
+    const auto chosen = std::ranges::find(_dropdownItemNames, _currentItem);
     if (chosen != _dropdownItemNames.end() && _languageItemContent->Size().y > _listHeight) {
         const size_t index = static_cast<size_t>(chosen - _dropdownItemNames.begin());
         if (index < _dropdownItems.size())

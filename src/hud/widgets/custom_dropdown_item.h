@@ -30,6 +30,8 @@ private:
 class DropdownSelectorItem final : public Component {
 public:
     void SetData(const std::string& itemName, bool hasChose, Fn<void(std::string)> onPressed);
+    // Words of its own in place of the name, which is still what a press hands on.
+    void SetShownText(const std::string& text);
 
 private:
     void Load(const Json& properties) override;
@@ -45,6 +47,9 @@ private:
 class CustomDropdownItem final : public Component {
 public:
     void Init(std::vector<std::string> dropdownItemNames, Fn<void(std::string)> onItemSelectedAction);
+    // What the box and the list show for each name, in the names' order, where that is not the name itself: such as
+    // a name's words in the player's language. Until the next Init.
+    void SetShownNames(std::vector<std::string> shownNames);
     // Adds an entry for each name to those that are there: remove the old ones first.
     void SetDropdownItems(const std::string& currentItem);
     void RemoveDropdownItems();
@@ -58,6 +63,7 @@ private:
     void Load(const Json& properties) override;
     void Awake() override;
     void SetOpen(bool isOpen);
+    const std::string& ShownName(const std::string& name) const;
 
     std::string _dropdownSelectorItemTemplate = "Hud/DropdownEntry";
     // The open list shows this much of itself at most, and scrolls through the rest.
@@ -71,6 +77,8 @@ private:
     DropdownSelectorMainItem* _dropdownSelectorMainItem = nullptr;
     std::vector<DropdownSelectorItem*> _dropdownItems;
     std::vector<std::string> _dropdownItemNames;
+    std::vector<std::string> _shownNames;
+    std::string _currentItem;
     Fn<void(std::string)> _onItemSelectedAction;
 };
 

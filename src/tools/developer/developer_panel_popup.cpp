@@ -46,10 +46,21 @@ void UnitGeneratePanelItem::Init(IUnitsQueueBaseManager& unitsQueue,
     _boardElements = &boardElements;
     _currentUnitType = UnitType::None;
     _gameName.clear();
-    _elementTypeDropdownItem->Init(UnitTypeUtil::ElementStrings(),
-                                   Bind([this](std::string name) { SetCurrentUnit(name); }));
+    // The types go by the names the tester types and reads in the logs; the empty choice and the boards read in the
+    // tester's language.
+    std::vector<std::string> types = UnitTypeUtil::ElementStrings();
+    _elementTypeDropdownItem->Init(types, Bind([this](std::string name) { SetCurrentUnit(name); }));
+    for (std::string& type : types) {
+        if (type == EnumName(UnitType::None)) type = Translate("DeveloperPanelPopup/NoUnit");
+    }
+    _elementTypeDropdownItem->SetShownNames(std::move(types));
     _elementTypeDropdownItem->SetDropdownItems(EnumName(UnitType::None));
-    _gameNameDropdownItem->Init(gameSettings.AllSettingsNames(), Bind([this](std::string name) { SetGameName(name); }));
+    std::vector<std::string> games = gameSettings.AllSettingsNames();
+    _gameNameDropdownItem->Init(games, Bind([this](std::string name) { SetGameName(name); }));
+    for (std::string& game : games) {
+        if (const std::string key = "DeveloperPanelPopup/Game_" + game; Translations::Has(key)) game = Translate(key);
+    }
+    _gameNameDropdownItem->SetShownNames(std::move(games));
     _gameNameDropdownItem->SetDropdownItems("DefaultGame");
     _generateElementButton->SetOnClick(Bind(&UnitGeneratePanelItem::GenerateUnit));
 }

@@ -72,6 +72,10 @@ std::string Field(std::string_view key, const auto& value) {
 std::string Field(std::string_view key) {
     return Translate(std::string("UnitInfoDevPopup/") + std::string(key));
 }
+// A yes or no in the tester's language.
+std::string Field(std::string_view key, bool value) {
+    return Field(key, Field(value ? "True" : "False"));
+}
 
 }  // namespace
 
