@@ -32,6 +32,7 @@ constexpr float kStoryEndSettleSeconds = 0.4f;
 
 void MetaController::Init(GameLocationDataPtr locationData, const Services& services) {
     _services.emplace(services);
+    _services->world.estate.signs = World().Bind(&WorldController::SignsAndFronts);
     CustomSceneController::Init(locationData, services.scene);
     World().Build();
     SetUpCamera();

@@ -12,8 +12,10 @@
 // not high above an empty part of the screen kept for lines to come. Once a story has given the garden back, nobody in
 // sight stands under the HUD's panels and buttons, with the head under its counters or cut by the screen's edge, from
 // the moment the HUD begins to come back; nor wherever the view rests while the cast reacts to a task done, or once a
-// choice of looks has given the HUD back.
+// choice of looks has given the HUD back. Wherever the view so rests, no sign of the garden, nor a front that bears a
+// name, stands cut by the screen's edge or under the HUD.
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -115,6 +117,25 @@ std::vector<std::pair<std::string, std::string>> LookAtTheHud(
             faults.emplace_back(name + "'s bubble stands cut by the screen's edge", Print(bubble));
         else if (hud.DrawsOver({bubbleSeen.min + Vec2(kSlack), bubbleSeen.max - Vec2(kSlack)}))
             faults.emplace_back(name + "'s bubble stands under the HUD", Print(bubble));
+    }
+    return faults;
+}
+
+// Which of the garden's signs, and the fronts that bear a name, stand cut by the screen's edge or under a picture or a
+// text of the HUD, where the screen shows more of them than a sliver.
+std::vector<std::pair<std::string, std::string>> LookAtTheSigns(const Managers& game, const WorldController& world) {
+    std::vector<std::pair<std::string, std::string>> faults;
+    const IHudVisibilityManager& hud = game.hud->HudVisibilityManager();
+    const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+    for (const Rect& sign : world.SignsAndFronts()) {
+        const Rect drawn = Platform::Camera::MainView().Apply(sign);
+        const Rect seen = screen.Intersection(drawn);
+        if (seen.IsEmpty() || seen.Width() <= kSlack || seen.Height() <= kSlack) continue;
+        if (drawn.min.x < -kSlack || drawn.min.y < -kSlack || drawn.max.x > screen.max.x + kSlack ||
+            drawn.max.y > screen.max.y + kSlack)
+            faults.emplace_back("a sign stands cut by the screen's edge", Print(drawn));
+        else if (hud.DrawsOver({drawn.min + Vec2(kSlack), drawn.max - Vec2(kSlack)}))
+            faults.emplace_back("a sign stands under the HUD", Print(drawn));
     }
     return faults;
 }
@@ -581,7 +602,8 @@ bool AnyoneWalks(const CharactersContainer& people) {
 // wherever the view comes to rest after it, also once the popups that came up meanwhile have closed, nobody in sight
 // stands under the HUD or cut by the screen's edge; nor
 // wherever the view comes to rest while the cast reacts to a task done, or after a choice of looks that nobody reacts
-// to, as when the look kept is the one the decor wore.
+// to, as when the look kept is the one the decor wore. At those rests the signs and named fronts in sight stand whole
+// and clear of the HUD.
 class GardenAfterStories : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
     GardenAfterStories() : GameTest({.screenSize = GetParam()}, true) {
@@ -634,11 +656,14 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
     // The garden's cast, found once for each garden built: a search of the whole scene on every frame would take
     // longer than the play itself.
     Ref<CharactersContainer> cast;
+    Ref<WorldController> world;
     // Those whom a scene moves as well as those who walk.
     std::map<const AICharacter2DControl*, Vec3> lastFeet;
     std::set<const AICharacter2DControl*> moving;
-    const auto lookAt = [&](const Managers& game, const char* when) {
-        for (const auto& [fault, where] : LookAtTheHud(game, *cast, moving)) {
+    const auto lookAt = [&](const Managers& game, const char* when, bool atRest) {
+        auto seen = LookAtTheHud(game, *cast, moving);
+        if (atRest && world) std::ranges::move(LookAtTheSigns(game, *world), std::back_inserter(seen));
+        for (const auto& [fault, where] : seen) {
             faults.emplace(Format("{0}x{1}, after task {2}: {3} {4}", Screen::Width(), Screen::Height(),
                                   player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), fault, when),
                            Format("{0}, {1:0.00} s on{2}", where, *watch.frames / 60.0,
@@ -652,6 +677,7 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         if (!cast) lastFeet.clear();
         const bool inTheGarden = game->locations->LocationData().Value()->Location == GameLocation::Meta &&
                                  (cast || (cast = game->scene.GetComponentInChildren<CharactersContainer>()));
+        if (inTheGarden && !world) world = game->scene.GetComponentInChildren<WorldController>();
         moving.clear();
         if (inTheGarden) {
             for (const AICharacter2DControl* one : cast->Created()) {
@@ -704,7 +730,7 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         // garden as it passes.
         if (watch.afterStory && !watch.popupAtEnd && (*watch.frames <= *watch.hudBack || (zooming && !watch.zoomed))) {
             ++returnLooks;
-            lookAt(*game, "as the HUD comes back");
+            lookAt(*game, "as the HUD comes back", false);
         }
         if (*watch.frames < *watch.hudBack) return;
         // Where the closing zoom leaves the view, also under a popup that opened meanwhile: the garden stands so
@@ -721,9 +747,12 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         if (!(zoomEnds && !watch.popupAtEnd) && !rests) return;
         ++(watch.afterStory ? looks : watch.afterChoice ? choiceLooks : reactionLooks);
         if (rests && watch.underPopup) ++looksAfterPopups;
-        lookAt(*game, watch.afterStory    ? "after the story"
-                      : watch.afterChoice ? "after a choice of looks"
-                                          : "as the cast reacts");
+        // Where the view rests, no sign stands cut or under the HUD either.
+        lookAt(*game,
+               watch.afterStory    ? "after the story"
+               : watch.afterChoice ? "after a choice of looks"
+                                   : "as the cast reacts",
+               rests);
     });
     player.Play();
     driver.SetWatchesFrame({});

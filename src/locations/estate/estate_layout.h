@@ -91,9 +91,12 @@ struct PlaceLayout {
     float FigureScale = 1;
     // What carries words, by a decor's id or the name of a piece of the scenery: a view that cuts one misreads it.
     std::vector<std::string> Signs;
+    // Decors whose front bears a name, as the café's awning: a view at rest shows them whole or not at all, with the
+    // HUD off them, as it does the signs.
+    std::vector<std::string> Fronts;
 };
 BOOST_DESCRIBE_STRUCT(PlaceLayout, (),
                       (Scenery, CameraOutline, Sectors, Points, WalkArea, Obstacles, Characters, FixedDecors,
-                       FigureScale, Signs))
+                       FigureScale, Signs, Fronts))
 
 }  // namespace Tidewater

@@ -66,6 +66,8 @@ constexpr float kIdleSway = 4;
 // standing whole above the top panels down under them, also on a tablet, whose top panels take more of its height.
 constexpr int kStepsAcross = 16;
 constexpr int kStepsUpAndDown = 12;
+// A figure cut or under the HUD weighs more than all the signs a view can show: a step frames people first.
+constexpr int kPersonOverSigns = 16;
 // Shares of a figure's height by which one who reacts to a decor may reach past where they stand when it begins: to
 // either side, and above the head.
 constexpr float kReactionReachAcross = 0.14f;
@@ -268,7 +270,8 @@ std::optional<Vec2> EstateServices::StarFraming(const ViewAhead& view, const std
         } else if (!camera.IsViewInside(view.centre + view.WorldMove(framed), view.size)) {
             continue;
         }
-        if (CountFramingFaults(people, hudPictures, framed) == 0) return framed;
+        // Only people send the view to another star; the signs a step can bring clear it has brought clear.
+        if (CountFramingFaults(people, {}, hudPictures, framed) == 0) return framed;
     }
     return first;
 }
@@ -293,39 +296,60 @@ Vec2 EstateServices::StarShift(const Rect& shown, const std::vector<Rect>& peopl
 }
 
 // Of the figures in sight after `shift`, how many stand cut by the screen's edge, under a picture or a text of the
-// HUD where it rests, with the head under the top panels or the feet in the band of the buttons at the bottom.
-int EstateServices::CountFramingFaults(const std::vector<Rect>& people, const std::vector<Rect>& hudPictures,
-                                       Vec2 shift) const {
+// HUD where it rests, with the head under the top panels or the feet in the band of the buttons at the bottom, each
+// counted as more than any number of signs; and of the signs in sight, how many stand cut by the edge or under the
+// HUD's pictures and texts.
+int EstateServices::CountFramingFaults(const std::vector<Rect>& people, const std::vector<Rect>& signs,
+                                       const std::vector<Rect>& hudPictures, Vec2 shift) const {
     const Rect screen{Vec2(0), Vec2(Screen::Size())};
     const Rect clear = hud.ClearArea();
+    const auto cutByTheEdge = [&](const Rect& moved) {
+        return moved.min.x < -kEdgeSlack || moved.min.y < -kEdgeSlack || moved.max.x > screen.max.x + kEdgeSlack ||
+               moved.max.y > screen.max.y + kEdgeSlack;
+    };
+    // The HUD as it stands once back, where it is still sliding in.
+    const auto underAPicture = [&](const Rect& box) {
+        const Rect inner{box.min + Vec2(kEdgeSlack), box.max - Vec2(kEdgeSlack)};
+        return std::ranges::any_of(hudPictures, [&](const Rect& drawn) { return drawn.Overlaps(inner); });
+    };
     int faults = 0;
     for (const Rect& box : people) {
         const Rect moved{box.min + shift - Vec2(kIdleSway), box.max + shift + Vec2(kIdleSway)};
         const Rect seen = screen.Intersection(moved);
         // Out of sight but for a hand or a shadow; a sliver of someone counts as cut.
         if (seen.IsEmpty() || seen.Width() <= kEdgeSlack || seen.Height() <= kEdgeSlack) continue;
-        const bool cut = moved.min.x < -kEdgeSlack || moved.min.y < -kEdgeSlack ||
-                         moved.max.x > screen.max.x + kEdgeSlack || moved.max.y > screen.max.y + kEdgeSlack;
         // The day's bar and the counters leave gaps between them, but a head there reads as under them.
         const bool underTheTop = moved.max.y > clear.max.y + kEdgeSlack && moved.min.y < clear.max.y;
         // The buttons at the bottom leave the garden between them, but feet there stand among them.
         const bool amongTheBottomButtons = moved.min.y < clear.min.y - kEdgeSlack;
-        // The HUD as it stands once back, where it is still sliding in.
-        const Rect inner{seen.min + Vec2(kEdgeSlack), seen.max - Vec2(kEdgeSlack)};
-        const bool underAPicture =
-            std::ranges::any_of(hudPictures, [&](const Rect& drawn) { return drawn.Overlaps(inner); });
-        if (cut || underTheTop || amongTheBottomButtons || underAPicture) ++faults;
+        if (cutByTheEdge(moved) || underTheTop || amongTheBottomButtons || underAPicture(seen))
+            faults += kPersonOverSigns;
+    }
+    for (const Rect& box : signs) {
+        const Rect moved{box.min + shift, box.max + shift};
+        const Rect seen = screen.Intersection(moved);
+        if (seen.IsEmpty() || seen.Width() <= kEdgeSlack || seen.Height() <= kEdgeSlack) continue;
+        if (cutByTheEdge(moved) || underAPicture(moved)) ++faults;
     }
     return faults;
 }
 
+std::vector<Rect> EstateServices::SignsOnTheScreen(const ViewAhead& view) const {
+    std::vector<Rect> boxes;
+    if (!signs) return boxes;
+    const Affine toTheScreen = Platform::Camera::MainView();
+    for (const Rect& sign : signs()) boxes.push_back(view.Apply(toTheScreen.Apply(sign)));
+    return boxes;
+}
+
 // Where the view, framed so for the next star, still leaves someone cut by the screen's edge or under the HUD's panels
-// and buttons: the nearest step from there, across and up or down, after which fewer stand so, as far as the camera can
-// go and the star, if it stood in sight, stays in sight.
+// and buttons, or a sign so: the nearest step from there, across and up or down, after which fewer stand so, people
+// first, as far as the camera can go and the star, if it stood in sight, stays in sight.
 Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& star, const ViewAhead& view,
                                        const std::vector<Rect>& people) const {
     const std::vector<Rect> hudPictures = hud.RestingPictures();
-    const int faults = CountFramingFaults(people, hudPictures, shift);
+    const std::vector<Rect> signsSeen = SignsOnTheScreen(view);
+    const int faults = CountFramingFaults(people, signsSeen, hudPictures, shift);
     if (faults == 0) return shift;
     const Rect frame = StarFrame();
     const bool starInSight = star && ShiftInto({star->min + shift, star->max + shift}, frame) == Vec2(0);
@@ -341,7 +365,7 @@ Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& st
             const float distance = glm::length(step);
             if (step == Vec2(0) || (best && fewest == 0 && distance >= nearest)) continue;
             if (starInSight && ShiftInto({star->min + tried, star->max + tried}, frame) != Vec2(0)) continue;
-            const int found = CountFramingFaults(people, hudPictures, tried);
+            const int found = CountFramingFaults(people, signsSeen, hudPictures, tried);
             if (found >= faults || (best && (found > fewest || (found == fewest && distance >= nearest)))) continue;
             if (!camera.IsViewInside(view.centre + view.WorldMove(tried), view.size)) continue;
             best = tried;
@@ -359,11 +383,11 @@ Vec2 EstateServices::FrameShift(const ViewAhead& view) const {
     const std::vector<Rect> people = FiguresOnTheScreen(view);
     const std::vector<Rect> hudPictures = hud.RestingPictures();
     const std::optional<Vec2> framed = StarFraming(view, people);
-    const int starFaults = framed ? CountFramingFaults(people, hudPictures, *framed) : 0;
+    const int starFaults = framed ? CountFramingFaults(people, {}, hudPictures, *framed) : 0;
     if (framed && starFaults == 0) return *framed;
     const Vec2 cast =
         StepClearOfTheHud(Vec2(StepOutFromUnderTheColumns(hud, people, Vec2(0)), 0), std::nullopt, view, people);
-    return !framed || CountFramingFaults(people, hudPictures, cast) < starFaults ? cast : *framed;
+    return !framed || CountFramingFaults(people, {}, hudPictures, cast) < starFaults ? cast : *framed;
 }
 
 CommandPtr EstateServices::GetFrameTheViewCommand() const {

@@ -61,6 +61,9 @@ struct EstateServices {
     IStorylineManager& storyline;
     IShortEventManager& shortEvent;
     const IHudVisibilityManager& hud;
+    // In the world, what a view at rest shows whole, clear of the HUD, or not at all: the garden's signs, whose words a
+    // cut or a button over them misreads, and the fronts that bear a name. None in a room.
+    Fn<std::vector<Rect>()> signs;
 
 private:
     Rect StarFrame() const;
@@ -73,7 +76,10 @@ private:
     // How far the garden moves on the screen of that view to show a star as GetShowNextStarCommand does; none with
     // no star.
     std::optional<Vec2> StarFraming(const ViewAhead& view, const std::vector<Rect>& people) const;
-    int CountFramingFaults(const std::vector<Rect>& people, const std::vector<Rect>& hudPictures, Vec2 shift) const;
+    // Where those signs stand on the screen of that view.
+    std::vector<Rect> SignsOnTheScreen(const ViewAhead& view) const;
+    int CountFramingFaults(const std::vector<Rect>& people, const std::vector<Rect>& signs,
+                           const std::vector<Rect>& hudPictures, Vec2 shift) const;
     Vec2 StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& star, const ViewAhead& view,
                            const std::vector<Rect>& people) const;
     // How far the garden moves on the screen of that view as GetFrameTheViewCommand frames it.

@@ -72,6 +72,14 @@ std::vector<Rect> WorldController::Signs() const {
     return signs;
 }
 
+std::vector<Rect> WorldController::SignsAndFronts() const {
+    std::vector<Rect> kept = Signs();
+    for (const std::string& name : _layout.Fronts) {
+        if (const auto box = FindDrawn(name, true)) kept.push_back(*box);
+    }
+    return kept;
+}
+
 std::optional<Rect> WorldController::FindDrawn(const std::string& name, bool shownOnly) const {
     // What is drawn of it now, or of a picture that shows only at times, such as the attic window's light.
     const auto drawn = [shownOnly](const Node& node) { return DrawnBounds(node, !shownOnly); };

@@ -49,6 +49,9 @@ public:
     std::optional<Rect> FindSubject(const std::string& name) const;
     // In the world, each of the layout's signs that is drawn now.
     std::vector<Rect> Signs() const;
+    // In the world, those signs and the fronts that bear a name, as the café's, each drawn now: what a view at rest
+    // shows whole and clear of the HUD, or not at all.
+    std::vector<Rect> SignsAndFronts() const;
     void BuildNavMesh();
 
 private:
