@@ -1123,9 +1123,9 @@ TEST_F(BoardWithLiveFeatures, TheBoardKeepsItsFrameAsSideButtonsComeAndGo) {
     }
 }
 
-// With one live feature running, the plain event's, its button finds room in the row of tasks, which keeps room for
-// two cards and scrolls on, rather than under it: the board keeps the whole width of a phone of 9:16 or 9:20, and
-// the size it has on a tablet.
+// With one live feature running, the plain event's, its button finds room in the row of tasks at 9:16, which keeps
+// room for two cards and scrolls on, and under it at 9:20: the board keeps the whole width of a phone of 9:16 or
+// 9:20, and the size it has on a tablet.
 class BoardWithThePlainEventAlone : public BoardWithLiveFeatures {
 protected:
     BoardWithThePlainEventAlone() { running = {.plain = true, .shortEvent = false, .pass = false}; }
@@ -1149,8 +1149,8 @@ TEST_F(BoardWithThePlainEventAlone, ItsButtonStandsInTheRowAndTheBoardKeepsItsSi
     }
 }
 
-// The pass alone, as from the story's tenth day: its pill stands in the row of tasks too, which keeps room for two
-// cards, and its level and countdown are written whole and no smaller than the floor.
+// The pass alone, as from the story's tenth day: at 9:16 its pill stands in the row of tasks too, which keeps room
+// for two cards, and at 9:20 under it; its level and countdown are written whole and no smaller than the floor.
 class BoardWithThePassAlone : public BoardWithLiveFeatures {
 protected:
     BoardWithThePassAlone() { running = {.plain = false, .shortEvent = false, .pass = true}; }
@@ -1168,8 +1168,11 @@ TEST_F(BoardWithThePassAlone, ItsPillStandsInTheRowAndTheBoardKeepsItsSize) {
         ASSERT_TRUE(pill.IsActiveInHierarchy());
         ExpectClear("the pass alone");
         SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        // At 9:20 a second row under the tasks costs the board nothing, and the pill stands there: the tasks keep
+        // room for a card of three.
         if (screen.x == 1080) {
-            EXPECT_EQ(pill.Parent(), &root.Require("TopRow")) << "the pill is not in the row of tasks";
+            EXPECT_EQ(pill.Parent(), &root.Require(screen.y == 1920 ? "TopRow" : "SideButtons"))
+                << "the pill is not " << (screen.y == 1920 ? "in" : "under") << " the row of tasks";
             EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), 0.9f * screen.x);
         }
         ExpectWrittenWhole(pill);
@@ -1427,6 +1430,55 @@ TEST_P(ReadyCardBesideLiveFeatures, ItsButtonIsSeenFromTheFirstFrameOfAVisit) {
 // the plain event alone, in the row with the shop.
 INSTANTIATE_TEST_SUITE_P(Features, ReadyCardBesideLiveFeatures, testing::Values(0, 1, 2), [](const auto& info) {
     return std::string(std::array{"Pass", "PassAndPlain", "Plain"}[info.param]);
+});
+
+// The first card, not ready yet, whatever live features stand beside the strip: where a second row under the strip
+// costs the board nothing (9:20, and 3:4 with its columns beside the board), the player sees it whole; at 9:16, which
+// has no height to spare, the strip keeps room for two small cards and says that it scrolls on, fading at its end.
+class FirstCardBesideLiveFeatures : public BoardWithLiveFeatures, public testing::WithParamInterface<int> {
+protected:
+    FirstCardBesideLiveFeatures() {
+        running = {.plain = GetParam() == 1 || GetParam() == 3,
+                   .shortEvent = GetParam() == 2,
+                   .pass = GetParam() == 0 || GetParam() == 3};
+    }
+};
+
+TEST_P(FirstCardBesideLiveFeatures, StandsWholeWhereTheBoardHasTheRoom) {
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        Open({Unit(0, GardeningToolbox, 3)});
+        for (int i = 0; i < 6; ++i) {
+            driver.Wait(1);
+            Game().popups->CloseAllActivePopups();
+            if (driver.FindVisible("ShortEventGameplay/Canvas/CanvasContainer/CloseButton"))
+                driver.Tap("ShortEventGameplay/Canvas/CanvasContainer/CloseButton");
+        }
+        driver.Wait(1);
+        SCOPED_TRACE(Format("at {0}x{1}", screen.x, screen.y));
+        ASSERT_TRUE(driver.FindVisible("UnitQueueButtonTop/GetUnitButton"));
+        const ToDoListHudPanel& strip = Board().worldHud.TodoListPanel();
+        const auto first = std::ranges::find_if(strip.Require("Tasks").Children(), &Node::IsActiveSelf);
+        ASSERT_NE(first, strip.Require("Tasks").Children().end()) << "the strip shows no card";
+        const auto* card = (*first)->GetComponent<ToDoListBaseItem>();
+        ASSERT_TRUE(card && !card->IsCompleteStateActive().Value()) << "the first card is ready";
+        ASSERT_EQ(card->Task().TaskItemsData.ElementItems.size(), 3u) << "the first card is not one of three things";
+        const Node& view = strip.Require("Viewport");
+        const Rect shown = ScreenRect(view).Intersection({{0, 0}, Vec2(screen)});
+        const Rect box = ScreenRect(card->GetNode());
+        const bool isWhole = box.min.x >= shown.min.x - 0.5f && box.max.x <= shown.max.x + 0.5f;
+        if (screen != Vec2i(1080, 1920))
+            EXPECT_TRUE(isWhole) << "the first card " << box.min.x << ".." << box.max.x << " is cut by the strip's end "
+                                 << shown.min.x << ".." << shown.max.x;
+        if (!isWhole) EXPECT_GT(view.Require<ScrollFade>().EndBand().Alpha(), 0) << "the strip stops at a hard edge";
+        if (const char* folder = std::getenv("POPUP_PICTURES"))
+            driver.Shot(Format("{0}/FirstCard-{1}-{2}x{3}.png", folder, GetParam(), screen.x, screen.y));
+        Leave();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Features, FirstCardBesideLiveFeatures, testing::Values(0, 1, 2, 3), [](const auto& info) {
+    return std::string(std::array{"Pass", "Plain", "Short", "PassAndPlain"}[info.param]);
 });
 
 // A season may begin while the player is on the board, as when its task is claimed there: its story shows its

@@ -246,7 +246,11 @@ void KeystoneWorldHud::ArrangeSideButtons() {
             return fits;
         });
     }
-    if (fitsRow(live, IsMainBoard() ? kLeastTasksWidthBesideLive : kLeastBannerWidth)) {
+    // Where they leave the tasks room for a card of three, they stand in the row. Where they leave room for only two
+    // small cards, they stand there only if a second row under it would cost the board some of its size: on a tall
+    // phone, whose row comes down towards the board, they go under it, and the first card stands whole.
+    const bool fitsBesideTwo = fitsRow(live, IsMainBoard() ? kLeastTasksWidthBesideLive : kLeastBannerWidth);
+    if (fitsRow(live, leastKept)) {
         for (const size_t i : live) places[i] = Place::Row;
     }
 
@@ -373,7 +377,16 @@ void KeystoneWorldHud::ArrangeSideButtons() {
         }
         return room;
     };
-    const Rect lined = arrange();
+    // How much the lines under the row would take of the board's height, past the row's drop towards it.
+    const auto costsTheBoardIn = [&](const Rect& lined) {
+        const float withoutLines = lined.Height() + std::max(0.f, _underRowHeight - TopRowDrop());
+        return !board.IsEmpty() && lined.Height() < std::min(board.Height(), withoutLines) - 0.5f;
+    };
+    Rect lined = arrange();
+    if (fitsBesideTwo && !live.empty() && places[live.front()] == Place::Under && costsTheBoardIn(lined)) {
+        for (const size_t i : live) places[i] = Place::Row;
+        lined = arrange();
+    }
     // Live features that a second row under the tasks would cost the board some of its size take their short forms:
     // two stand in the row instead, one above the other, where the tasks keep room for two small cards beside them (an
     // event board's banner, room for a description); else they stay under the row, which then takes half the height.
@@ -384,8 +397,7 @@ void KeystoneWorldHud::ArrangeSideButtons() {
     float columnWidth = 0;
     for (const size_t i : under)
         columnWidth = std::max(columnWidth, buttons[i]->GetComponent<ShortForm>()->ShortSize().x);
-    const float withoutLines = lined.Height() + std::max(0.f, _underRowHeight - TopRowDrop());
-    const bool costsTheBoard = !board.IsEmpty() && lined.Height() < std::min(board.Height(), withoutLines) - 0.5f;
+    const bool costsTheBoard = costsTheBoardIn(lined);
     const float leastBeside = IsMainBoard() ? kLeastTasksWidthBesideLive : kLeastBannerWidth;
     const bool stacks =
         under.size() == 2 && costsTheBoard && rowUsed + leastBeside + columnWidth + kRowSpacing <= row.Size().x;
