@@ -1292,6 +1292,11 @@ protected:
                                  : card.GetNode().Require("DoItButton");
         ASSERT_TRUE(button.IsActiveInHierarchy());
         const Rect box = ScreenRect(button);
+        // Grown for its words, it keeps clear of the card's things.
+        for (const Node* thing : card.GetNode().Require("Elements").Children()) {
+            if (thing->IsActiveSelf())
+                EXPECT_GE(box.min.x, ScreenRect(*thing).max.x) << "the button stands over " << thing->Path();
+        }
         EXPECT_TRUE(box.min.x >= clear.min.x - 0.5f && box.max.x <= clear.max.x + 0.5f)
             << "the ready card's button is not in view: " << box.min.x << ".." << box.max.x << " of " << clear.min.x
             << ".." << clear.max.x;

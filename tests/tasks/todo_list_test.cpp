@@ -12,11 +12,13 @@
 #include "meta/decor/to_do_star_button.h"
 #include "meta/decor/to_do_star_items_manager.h"
 #include "platform/render/canvas.h"
+#include "platform/runtime/format.h"
 #include "platform/runtime/screen.h"
 #include "platform/scene/template.h"
 #include "platform/text/label.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "tasks/days/day_progress_data.h"
 #include "tasks/tasks_manager.h"
 #include "tasks/tasks_test.h"
@@ -244,6 +246,47 @@ TEST_F(TodoList, TheStripCatchesUpAndPutsReadyTasksFirst) {
     EXPECT_EQ(Game().todoListData->Data().ActiveIds, ActiveIds());
     for (const auto* item : strip.ToDoListBaseItems())
         EXPECT_EQ(item->Require("View").Position(), item->GetNode().Position());
+}
+
+// A ready card's button says "Go", or "Claim" in the trial, in every language: its words keep a quarter of its height
+// off each round end at no less than the least size, and the button, grown for them, keeps clear of the card's things.
+TEST_F(TodoList, AReadyCardsButtonSaysItsWordWholeInEveryLanguage) {
+    Start();
+    SkipTo("28");
+    SetBoard({{Tools, 2, 1}, {Screws, 3, 1}, {OrangeFlower, 5, 2}});
+    Store(OrangeFlower, 5);
+    ToDoListHudPanel& strip = ShowStrip();
+    driver.Wait(5);
+    ToDoListBaseItem* card = nullptr;
+    for (ToDoListBaseItem* item : strip.ToDoListBaseItems()) {
+        if (item->IsInitialized() && item->IsCompleteStateActive().Value() && item->Task().ID == "61") card = item;
+    }
+    ASSERT_TRUE(card) << "task 61 is not ready";
+    const Node& button = card->InteractionButton().GetNode();
+    for (const std::string& language : Translations::Languages()) {
+        Translations::SetLanguage(language);
+        for (const bool isTrial : {false, true}) {
+            noExperiment = isTrial;
+            card->CheckState();
+            RebuildLayout(card->GetNode());
+            const Label& words = button.Require<Label>("Label");
+            SCOPED_TRACE(Format("\"{0}\" in {1}", words.Text(), language));
+            ASSERT_TRUE(button.IsActiveInHierarchy());
+            const Rect text = words.WorldBounds(), face = button.WorldRect();
+            const float end = face.Height() / 4;
+            EXPECT_TRUE(text.min.x >= face.min.x + end - 0.5f && text.max.x <= face.max.x - end + 0.5f)
+                << "runs into the round ends: " << text.min.x - face.min.x << " and " << face.max.x - text.max.x
+                << " from them, of " << face.Height() << " high";
+            EXPECT_GE(words.ShownFontSize(), 27.99f);
+            EXPECT_TRUE(words.Fits());
+            for (const Node* thing : card->Require("Elements").Children()) {
+                if (thing->IsActiveSelf()) EXPECT_GE(face.min.x, thing->WorldRect().max.x) << "over " << thing->Path();
+            }
+            EXPECT_LE(face.max.x, card->GetNode().WorldRect().max.x) << "past the card's end";
+        }
+    }
+    Translations::SetLanguage("en");
+    noExperiment = false;
 }
 
 // A level reached on the board, through the level-up popup, readies its task in the board's strip at once.

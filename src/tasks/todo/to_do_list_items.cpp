@@ -23,6 +23,8 @@ enum StateSprite { kSideTask, kMainTask, kReadyTask };
 constexpr float kGlideSeconds = 0.5f;
 // Between the task's words and the rewards beside them.
 constexpr float kTextGapBeforeRewards = 16;
+// No text is drawn smaller.
+constexpr float kLeastTextSize = 28;
 
 }  // namespace
 
@@ -33,12 +35,19 @@ void ToDoListBaseItem::Load(const Json& properties) {
     TaskVisualBaseItem::Load(properties);
     ReadProperty(properties, "lightSprites", _taskStateLightSprites);
     ReadProperty(properties, "hidesRewardsWhenReady", _hidesRewardsWhenReady);
+    ReadProperty(properties, "growsForButtonWords", _growsForButtonWords);
 }
 
 void ToDoListBaseItem::Awake() {
     TaskVisualBaseItem::Awake();
     _doItButton = &Require<TheButton>("DoItButton");
     if (const Node* text = _viewLayoutBox->Find("TaskText")) _textRightMargin = -text->OffsetMax().x;
+    _restWidth = GetNode().Size().x;
+    _buttonSize = InteractionButton().GetNode().SizeDelta();
+}
+
+void ToDoListBaseItem::SetRestWidth(float width) {
+    _restWidth = width;
 }
 
 void ToDoListBaseItem::FitTextBesideRewards() {
@@ -93,8 +102,30 @@ void ToDoListBaseItem::UpdateView() {
     _viewLayoutBox->Require("Rewards").SetActive(!isReady || !_hidesRewardsWhenReady);
     InteractionButton().SetActive(isReady && !_isDoIt);
     _doItButton->SetActive(isReady && _isDoIt);
+    FitButtonToItsWords(isReady);
     InteractionButton().Require<Label>("Label").SetKey(
         _context->services.isFtueExperimentActive.Value() ? "Popup_completeButton" : "Popup_showButton");
+    FitButtonToItsWords(isReady);
+}
+
+// The button's words keep a quarter of its height off each of its round ends, and shrink to fit no further than the
+// least size of text: where a language's word needs more, the button, anchored at the card's right, grows leftwards,
+// and the ready card, whose rewards give the button their place, grows by as much.
+void ToDoListBaseItem::FitButtonToItsWords(bool isReady) {
+    if (!_growsForButtonWords) return;
+    float grown = 0;
+    for (Node* button : {&InteractionButton().GetNode(), &_doItButton->GetNode()}) {
+        const Label* words = button->GetComponentInChildren<Label>();
+        const float room = _buttonSize.x - _buttonSize.y / 2;
+        const float width =
+            words && words->FontSize() > 0 ? words->PreferredSize().x * kLeastTextSize / words->FontSize() : 0;
+        const float extra = std::max(0.f, std::ceil(width - room));
+        button->SetSizeDelta({_buttonSize.x + extra, _buttonSize.y});
+        if (button->IsActiveSelf()) grown = extra;
+    }
+    const Vec2 size(_restWidth + (isReady ? grown : 0), GetNode().Size().y);
+    GetNode().SetSize(size);
+    _viewLayoutBox->SetSize(size);
 }
 
 CommandPtr ToDoListBaseItem::ChangeContainer() {
@@ -150,6 +181,7 @@ void TodoElementTaskItem::CheckState() {
         const Vec2 size(_widthWithoutElements + elements.Size().x * elements.LocalScale().x, GetNode().Size().y);
         GetNode().SetSize(size);
         _viewLayoutBox->SetSize(size);
+        SetRestWidth(size.x);
     }
     UpdateView();
 }

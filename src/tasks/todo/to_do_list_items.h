@@ -49,12 +49,15 @@ public:
 protected:
     void Load(const Json& properties) override;
     void Awake() override;
+    // How wide it stands while not ready; a ready item grows by the room its button needs.
+    void SetRestWidth(float width);
 
     std::optional<ToDoItemContext> _context;
 
 private:
     virtual bool CanComplete() const = 0;
     void FitTextBesideRewards();
+    void FitButtonToItsWords(bool isReady);
 
     TheButton* _doItButton = nullptr;
     // As the template leaves it: room for every reward that a task can give.
@@ -63,6 +66,10 @@ private:
     std::vector<Sprite> _taskStateLightSprites;
     // In a narrow item the button takes their place.
     bool _hidesRewardsWhenReady = false;
+    // A ready item grows by what its button's words need beyond the button, at no less than the least size.
+    bool _growsForButtonWords = false;
+    float _restWidth = 0;
+    Vec2 _buttonSize{0};
     bool _isDoIt = false;
     UpdatingValue<bool> _isCompleteStateActive;
 };
