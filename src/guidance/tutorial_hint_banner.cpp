@@ -1,5 +1,7 @@
 #include "guidance/tutorial_hint_banner.h"
 
+#include <limits>
+
 #include "core/commands/flow.h"
 #include "core/commands/tween_command.h"
 #include "guidance/hint_speaker.h"
@@ -11,6 +13,10 @@
 #include "platform/widgets/button.h"
 
 namespace Tidewater {
+namespace {
+// Of the height of the box that a banner fills, the most that the rim above its text and the rim below take each.
+constexpr float kTextRimShare = 0.14f;
+}  // namespace
 
 REGISTER_COMPONENT(BasicTutorialHintBanner);
 REGISTER_COMPONENT(TutorialHintBanner);
@@ -95,8 +101,9 @@ void BasicTutorialHintBanner::FitTo(const Rect& screenBox) {
     const Node& parent = *banner.Parent();
     Rect local = InParent(screenBox);
     // No wider than the template, in the middle of a wider box: across a tablet's whole row the text would fill one
-    // line of its left half and leave the rest of the card bare.
-    const float width = std::min(local.Width(), _size.x);
+    // line of its left half and leave the rest of the card bare. A box less than half the template's height holds the
+    // hint in two long lines, across all of its width.
+    const float width = local.Height() < _size.y / 2 ? local.Width() : std::min(local.Width(), _size.x);
     local.min.x = local.Center().x - width / 2;
     local.max.x = local.min.x + width;
     banner.SetAnchors(Vec2(0), Vec2(0));
@@ -118,6 +125,7 @@ void TutorialHintBanner::Awake() {
     _windowPosition = window.AnchoredPosition();
     _windowTop = window.OffsetMax().y;
     _textLeft = _hintText->GetNode().OffsetMin().x;
+    _textMargins = {_hintText->GetNode().OffsetMin().y, -_hintText->GetNode().OffsetMax().y};
 }
 
 // The speaker rises above the banner's rim by the template. In a box of its own the banner keeps the speaker within
@@ -129,7 +137,10 @@ void TutorialHintBanner::FitSpeakerTo(float height) {
     window.SetAnchoredPosition(_windowPosition * scale);
     Node& text = _hintText->GetNode();
     const float left = _windowPosition.x + (_textLeft - _windowPosition.x) * scale;
-    text.SetOffsets({left, text.OffsetMin().y}, text.OffsetMax());
+    // In a low box the text keeps a rim above and below it in proportion, so that two lines have room.
+    const float rim = height > 0 ? kTextRimShare * height : std::numeric_limits<float>::max();
+    const Vec2 margins = glm::min(_textMargins, Vec2(rim));
+    text.SetOffsets({left, margins.x}, {text.OffsetMax().x, -margins.y});
 }
 
 void TutorialHintBanner::Init(const IHintSpeaker* speaker, Fn<void(bool)> onShowHintBanner) {

@@ -95,6 +95,8 @@ private:
     Vec2 _windowPosition{0};
     float _windowTop = 0;
     float _textLeft = 0;
+    // Below and above the text, as the template has them.
+    Vec2 _textMargins{0};
     TweenHandle _characterSlide;
     const IHintSpeaker* _speaker = nullptr;
     bool _isFirstShow = true;

@@ -705,6 +705,7 @@ TEST_F(HudOnBoard, AHintKeepsClearOfTheBoardAndTheCountersAtEveryShape) {
         HintHud& hints = Board().screenHud.HintHud();
         const Rect tray = ScreenRect(Board().root.Require("Tray"));
         const Rect counters = ScreenRect(Game().hud->Require("TopPanel"));
+        const Rect row = ScreenRect(Board().root.Require("TopRow"));
         const Rect shown{{0, 0}, Vec2(screen)};
         for (const auto position : {TutorialHintBannerPosition::Top, TutorialHintBannerPosition::Bottom}) {
             SCOPED_TRACE(Format("{0} at {1}x{2}", EnumName(position), screen.x, screen.y));
@@ -716,6 +717,9 @@ TEST_F(HudOnBoard, AHintKeepsClearOfTheBoardAndTheCountersAtEveryShape) {
                 EXPECT_TRUE(box.Intersection(tray).IsEmpty()) << part->Name() << " over the board";
                 EXPECT_TRUE(box.Intersection(counters).IsEmpty()) << part->Name() << " over the counters";
                 EXPECT_TRUE(shown.Contains(box.min) && shown.Contains(box.max)) << part->Name() << " off the screen";
+                // A tall phone's row of tasks comes down towards the board and leaves room above it for the hint.
+                if (screen == Vec2i(1080, 2400))
+                    EXPECT_TRUE(box.Intersection(row).IsEmpty()) << part->Name() << " over the row of tasks";
             }
             ExpectReadable(banner);
             hints.HideHintBanner();
@@ -746,6 +750,14 @@ TEST_F(HudOnBoard, EveryHintReadsWholeInEveryLanguage) {
             for (const std::string& hint : hints) {
                 SCOPED_TRACE(Format("{0} {1} at {2}x{3}", hint, language, screen.x, screen.y));
                 hud.ShowHintBanner(hint, "01", TutorialHintBannerPosition::Bottom);
+                driver.Wait(1);
+                ExpectReadable(hud.HintBanner().GetNode());
+                hud.HideHintBanner();
+            }
+            // Those that the lessons show at the top, where a tall phone gives them a low room of their own.
+            for (const char* hint : {"OpenChest1", "EnergyRefill_2", "Prey_Event"}) {
+                SCOPED_TRACE(Format("{0} {1} at the top at {2}x{3}", hint, language, screen.x, screen.y));
+                hud.ShowHintBanner(hint, "01", TutorialHintBannerPosition::Top);
                 driver.Wait(1);
                 ExpectReadable(hud.HintBanner().GetNode());
                 hud.HideHintBanner();

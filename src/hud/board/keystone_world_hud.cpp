@@ -62,6 +62,11 @@ constexpr float kLeastTasksWidth = 8 + 184 + (3 * 132 + 2 * 10) * 0.9f;
 constexpr float kLeastTasksWidthBesideLive = 324;
 constexpr float kLeastBannerWidth = 560;
 constexpr float kSideGap = 12;
+// The counters' panel over the board's HUD (Hud/TopPanel); between it, a hint under it and the row under that; and the
+// least height of a hint's banner of two lines.
+constexpr float kTopPanelHeight = 160;
+constexpr float kHintGap = 6;
+constexpr float kLeastHintHeight = 96;
 constexpr float kBottomRowFadeSeconds = 0.25f;
 // Of its width, what the board gives up on each side for a column of buttons beside it.
 constexpr float kMostBoardGiven = 0.04f;
@@ -419,7 +424,18 @@ Rect KeystoneWorldHud::HintRoom(TutorialHintBannerPosition position) const {
     const float pixels = row.Size().x > 0 ? room.Width() / row.Size().x : 1;
     room.min.x += kBesideEdge * pixels;
     room.max.x -= kBesideEdge * pixels;
-    if (isTop) return room;
+    if (isTop) {
+        // A screen taller than 9:16 brings the row down towards the board and leaves room under the counters: where
+        // that room takes a banner of two lines, the hint stands there, clear of the row's buttons and tasks, which
+        // it would otherwise cover.
+        const float rowTop = room.max.y;
+        const float countersBottom = ScreenRect(Require("Safe")).max.y - kTopPanelHeight * pixels;
+        if (countersBottom - rowTop - 2 * kHintGap * pixels >= kLeastHintHeight * pixels) {
+            room.min.y = rowTop + kHintGap * pixels;
+            room.max.y = countersBottom - kHintGap * pixels;
+        }
+        return room;
+    }
     // Beside the buttons that show there, or the locked slots that hold their places: the inventory's on the main
     // board, the queue's on an event's, whose bar holds the event's name there.
     const bool isMain = IsMainBoard();
