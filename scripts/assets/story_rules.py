@@ -7,10 +7,11 @@ POINTS = ("1", "2", "3", "5", "6", "7", "8", "11", "12", "13", "14", "16", "17",
           "25", "26", "27", "28", "29", "30")
 POPUPS = ("CVPopup", "GameLoopPopup", "NotificationAllowPopup", "JobAnnouncementPopup", "ClothChoosePopup",
           "CompetitorPopup")
-# What a chat may be about besides a decor: the fixed decor's picture and the scenery's pieces that stories speak of.
-CHAT_SUBJECTS = ("Ladder", "WindowLight")
+# What a chat may be about besides a decor: the fixed decor's picture and the pieces of the garden's or a room's scenery
+# that stories speak of.
+CHAT_SUBJECTS = ("Ladder", "WindowLight", "Carving")
 CHAT_PICTURES = ("Postcard", "Squirrels", "Brothers", "Brochure", "Hoard", "LampAtSea", "LanternNight", "Dropped", "Sock",
-                 "DugUp", "Licence", "Nap")
+                 "DugUp", "Licence", "Nap", "HalfShell")
 DIALOG_EMOTIONS = EMOTIONS[:5]
 GARDEN = "garden"
 CHECKLIST_NOTES = 5

@@ -451,25 +451,24 @@ TEST_F(Scenes, TheFallenLadderLiesInTheShotWhileTheChatSpeaksOfIt) {
     }
 }
 
-// A room's view stands still for a chat: where the chat speaks of a thing of the room, its bubbles keep below it, or
-// below its middle where it stands lower than the newest bubble, older ones giving way, on every shape of screen.
+// A room's view stands still for a chat: where the chat speaks of a thing of the room, a decor or a piece of its
+// scenery, its bubbles keep below it, or below its middle where it stands lower than the newest bubble, older ones
+// giving way, on every shape of screen.
 TEST_F(Scenes, ARoomsChatLeavesWhatItSpeaksOfClearOfItsBubbles) {
     using enum MetaSceneZoneName;
     const std::tuple<MetaSceneZoneName, std::string, std::string> chats[] = {
-        {Room1, "Block11_1", "Room1Window"},
-        {Room1, "Block14_1", "Room1Bed"},
-        {Room1, "Block36_1", "Room1Table"},
-        {Reception, "Block21_1", "ReceptionDesk"},
-        {Reception, "Block22_1", "ReceptionWardrobe"},
-        {Reception, "Block23_1", "ReceptionKeys"},
-        {Reception, "Block32_1", "ReceptionSofa"},
-        {Reception, "Block33_1", "ReceptionLamp"},
+        {Room1, "Block10_1", "Carving"},           {Room1, "Block11_1", "Room1Window"},
+        {Room1, "Block14_1", "Room1Bed"},          {Room1, "Block36_1", "Room1Table"},
+        {Reception, "Block21_1", "ReceptionDesk"}, {Reception, "Block22_1", "ReceptionWardrobe"},
+        {Reception, "Block23_1", "ReceptionKeys"}, {Reception, "Block32_1", "ReceptionSofa"},
+        {Reception, "Block33_1", "ReceptionLamp"}, {Room2, "Block53_1", "Room2Presents"},
         {Room2, "Block54_1", "Room2Bed"},
     };
     for (const auto& [room, chat, decor] : chats) {
-        const auto& pack = *Game().metaSceneData->GetDecorInformationPack(decor);
-        pack.MetaSceneZoneItemData->IsAvailable = true;
-        pack.MetaSceneZoneItemData->ItemVariation = MetaSceneZoneItemVariation::First;
+        const DecorPackPtr pack = Game().metaSceneData->FindDecorInformationPack(decor);
+        if (!pack) continue;
+        pack->MetaSceneZoneItemData->IsAvailable = true;
+        pack->MetaSceneZoneItemData->ItemVariation = MetaSceneZoneItemVariation::First;
     }
     for (const Vec2i screen : {Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)}) {
         Screen::Resize(screen);

@@ -8,6 +8,7 @@
 #include "meta/decor/decor_items.h"
 #include "meta/decor/decor_models.h"
 #include "meta/decor/to_do_star_items_manager.h"
+#include "platform/runtime/format.h"
 #include "platform/scene/template.h"
 #include "story/actions/storyline_manager.h"
 #include "tasks/todo/todo_list_manager.h"
@@ -104,11 +105,13 @@ std::vector<DecorBaseModel*> ReceptionRoomController::OtherModels() const {
     return {&Receptionist()};
 }
 
-std::optional<Rect> RoomController::FindSubject(const std::string& decorId) const {
+std::optional<Rect> RoomController::FindSubject(const std::string& name) const {
     for (const MetaSceneDecorItemBase* item : _metaSceneRoomDecorItems) {
-        if (item->ID() == decorId) return DrawnBounds(item->GetNode(), false);
+        if (item->ID() == name) return DrawnBounds(item->GetNode(), false);
     }
-    return std::nullopt;
+    // A thing of the room that is no decor of its own, such as a carving on the skirting board.
+    const Node* piece = GetNode().Find(Split(_layout.Scenery, '/').back() + "/" + name);
+    return piece ? DrawnBounds(*piece, false) : std::nullopt;
 }
 
 REGISTER_COMPONENT(RoomController);

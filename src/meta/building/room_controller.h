@@ -26,8 +26,9 @@ public:
     const std::vector<MetaSceneDecorItemBase*>& MetaSceneRoomDecorItems() const { return _metaSceneRoomDecorItems; }
     // Decor models that are no items.
     virtual std::vector<DecorBaseModel*> OtherModels() const { return {}; }
-    // In the world, the opaque part of what the room draws now of the decor of that id, which a chat speaks of.
-    std::optional<Rect> FindSubject(const std::string& decorId) const;
+    // In the world, the opaque part of what the room draws now of the decor of that id, or of the piece of its scenery
+    // of that name, which a chat speaks of.
+    std::optional<Rect> FindSubject(const std::string& name) const;
 
 protected:
     void OnDecorPressed(const DecorStatePtr& decor, Vec3 position);
