@@ -633,6 +633,17 @@ void Player::Picture(std::string_view what, bool settle, double settleSeconds) {
                });
     };
     if (settle && popping()) _driver.WaitUntil([&] { return !popping(); }, kPopupSettleSeconds);
+    // A chat's newest block may still be rising into its column, as a line that follows a chat's opening picture at
+    // once does: it is pictured at rest, once the column has scrolled it up to its foot.
+    if (const Node* column = settle ? _driver.FindVisible("Column") : nullptr) {
+        const Node& content = column->Require("Content");
+        _driver.WaitUntil(
+            [&] {
+                const float foot = std::max(0.f, content.Size().y - column->Size().y);
+                return std::abs(content.AnchoredPosition().y - foot) < 0.5f;
+            },
+            kPopupSettleSeconds);
+    }
     _lastPictureTime = Time::Now();
     const Managers* game = _driver.TryGame();
     const auto* location = game ? game->locations->LocationData().Value().get() : nullptr;
