@@ -70,7 +70,7 @@ bool IsCollectable(UnitType type) {
 }
 
 BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable,
-                         bool seeksTheLevelUpLesson)
+                         bool seeksTheLevelUpLesson, int energyForTheStory)
     : _driver(driver),
       _board(board),
       _tally(tally),
@@ -78,7 +78,8 @@ BoardPlayer::BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tal
       _game(driver.Game()),
       _units(board.frames->GetAllUnits<KeystoneUnit>()),
       _isEvent(!board.visit.settings.IsDefaultGame()),
-      _seeksTheLevelUpLesson(seeksTheLevelUpLesson) {
+      _seeksTheLevelUpLesson(seeksTheLevelUpLesson),
+      _energyForTheStory(energyForTheStory) {
     _freeCells = std::ranges::count_if(board.frames->Frames(), &Frame::IsAvailable);
     board.events->OnMergeComplete().Subscribe(_listener.Bind([this] { ++_tally.merges; }));
     board.events->OnUnitGenerate().Subscribe(_listener.Bind([this] { ++_tally.drops; }));
@@ -389,9 +390,8 @@ bool BoardPlayer::OpenChest() {
 
 bool BoardPlayer::Generate() {
     if (_freeCells == 0 || !_game.energy->HasEnergy()) return false;
-    // An event's board leaves the story half a bar.
-    if (_isEvent && _game.energyData->Data().EnergyCount.Value() < Currency(EnergyManager::EnergyMaxCount / 2))
-        return false;
+    // An event's board leaves the story its share of the bar.
+    if (_isEvent && _game.energyData->Data().EnergyCount.Value() < Currency(_energyForTheStory)) return false;
     for (const Need& need : _needs) {
         for (KeystoneUnit* unit : _units) {
             if (!CanDrop(*unit) || !Drops(*unit, need.type, true)) continue;

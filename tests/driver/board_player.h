@@ -4,6 +4,7 @@
 #include "board/engine/elements/board_elements_container.h"
 #include "board/engine/unit_type.h"
 #include "driver/player.h"
+#include "economy/energy/energy_manager.h"
 
 namespace Tidewater {
 
@@ -15,8 +16,9 @@ bool IsCollectable(UnitType type);
 
 class BoardPlayer final {
 public:
+    // On an event's board it drops nothing once the bar holds less than the story's share.
     BoardPlayer(Driver& driver, BoardSession& board, Player::Tally& tally, std::set<UnitType>& unsaleable,
-                bool seeksTheLevelUpLesson = false);
+                bool seeksTheLevelUpLesson = false, int energyForTheStory = EnergyManager::EnergyMaxCount / 2);
 
     // Whether there was anything to do.
     bool Act();
@@ -80,6 +82,7 @@ private:
     std::set<const KeystoneUnit*> _reserved;
     bool _isEvent = false;
     bool _seeksTheLevelUpLesson = false;
+    int _energyForTheStory = 0;
 };
 
 }  // namespace Tidewater

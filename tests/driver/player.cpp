@@ -59,6 +59,11 @@ constexpr double kPauseSeconds = 0.35;
 constexpr double kEventHandSeconds = 4;
 constexpr double kAbsenceSeconds = 30 * 60;
 constexpr double kEventBoardMinutes = 120;
+// A look in on the permanent event's board spends at least this much of the bar there, when the bar holds it: enough
+// drops on the event's board for pairs to merge.
+constexpr int kEventBoardEnergy = 10;
+// A trip to the event's board that found no way in is not tried again for this long.
+constexpr double kEventTripMinutes = 10;
 // Of play, and of absences, with no task completed.
 constexpr double kLongestTaskSeconds = 2 * 3600;
 constexpr int kMostAbsencesForATask = 200;
@@ -201,6 +206,9 @@ void Player::PlayUntil(const std::function<bool()>& isDone) {
 
 void Player::Act() {
     const Managers* game = _driver.TryGame();
+    // A look in on an event's board lasts until the player is on another.
+    if (const BoardSession* open = OpenBoard(_driver); !open || open->visit.settings.IsDefaultGame())
+        _eventBoardKeeps.reset();
     if (_driver.Popups().empty()) {
         _boughtIn.clear();
         _watchedIn.clear();
@@ -222,15 +230,25 @@ void Player::Act() {
         // left to do but wait.
         if (!board->visit.settings.IsDefaultGame()) {
             Picture("event-board");
+            // What the bar holds as the player first acts there sets what it keeps for the story: half a bar, or less,
+            // so that it spends at least a few drops' worth there.
+            if (!_eventBoardKeeps) {
+                const int energy = game->energyData->Data().EnergyCount.Value().ToInt();
+                _eventBoardKeeps = std::clamp(energy - kEventBoardEnergy, 0, EnergyManager::EnergyMaxCount / 2);
+                _lastLooks.insert_or_assign("permanent-event", static_cast<double>(Clock::UtcNow().Ticks()) / 1e7);
+            }
             const int merges = _tally.merges;
-            const bool isPlaying = BoardPlayer(_driver, *board, _tally, _unsaleable, _seeksTheLevelUpLesson).Act();
+            const bool isPlaying =
+                BoardPlayer(_driver, *board, _tally, _unsaleable, _seeksTheLevelUpLesson, *_eventBoardKeeps).Act();
             _tally.permanentEventMerges += _tally.merges - merges;
             if (isPlaying) return;
             if (!Press(board->worldHud.BackButton())) _driver.Wait(0.2);
             return;
         }
-        // With a full bar, a running event's board is looked in on from the garden now and then (see below).
-        if (IsEventBoardDue(*game) && Press(board->worldHud.BackButton())) return;
+        // A running event's board is looked in on from the garden now and then (see below).
+        if (IsEventBoardDue(*game) && LooksAgain("permanent-event-trip", kEventTripMinutes) &&
+            Press(board->worldHud.BackButton()))
+            return;
         // Out of energy, the energy button offers a video for a refill.
         if (_watchesVideosForEnergy && !game->energy->HasEnergy() && LooksAgain("energy", 30) &&
             FindAndPress("EnergyButton"))
@@ -261,8 +279,8 @@ void Player::Act() {
     // A season's decor shown in its scene, once its look is chosen, waits for its close button.
     if (FindAndPress("DecorSceneCloseButton")) return;
     if (OpenRewards()) return;
-    // A running event's board is visited now and then, with a full bar of energy, which would otherwise stop refilling.
-    if (IsEventBoardDue(*game) && LooksAgain("permanent-event", kEventBoardMinutes) &&
+    // A running event's board is visited now and then, with energy to spend there.
+    if (IsEventBoardDue(*game) && LooksAgain("permanent-event-button", kEventTripMinutes) &&
         FindAndPress("PermanentEventHudButton/Button"))
         return;
     // From a room the same button leads to the board.
@@ -373,9 +391,13 @@ bool Player::ScrollToClaim(const Popup& popup) {
     return true;
 }
 
+// As soon as the bar holds a few drops' worth once the event has started, and again two hours after each look: a
+// player who waits for a full bar may never have one while the story's board takes every refill, and the event may
+// close with its task meanwhile.
 bool Player::IsEventBoardDue(const Managers& game) const {
-    const bool isEnergyFull = game.energyData->Data().EnergyCount.Value() >= Currency(EnergyManager::EnergyMaxCount);
-    if (game.permanentEvent->CurrentEventName().empty() || !isEnergyFull) return false;
+    if (game.permanentEvent->CurrentEventName().empty() ||
+        game.energyData->Data().EnergyCount.Value() < Currency(kEventBoardEnergy))
+        return false;
     const auto last = _lastLooks.find("permanent-event");
     return last == _lastLooks.end() ||
            static_cast<double>(Clock::UtcNow().Ticks()) / 1e7 - last->second >= kEventBoardMinutes * 60;

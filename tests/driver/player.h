@@ -102,7 +102,7 @@ private:
     // the purse can pay for. Out of energy, the energy button, for its video.
     bool OpenRewards();
     bool LooksAgain(std::string_view what, double minutes);
-    // A running event's board, with a full bar of energy and not looked in on for a while.
+    // A running event's board, with energy to spend there and not looked in on for a while.
     bool IsEventBoardDue(const Managers& game) const;
     // The short event's board opens like a popup: it is played until nothing is left to do there, and closed.
     bool PlayShortEventBoard();
@@ -150,6 +150,8 @@ private:
     std::map<const Popup*, int> _scrollsIn;
     // When it last looked at each button of OpenRewards, on the device's clock.
     std::map<std::string, double, std::less<>> _lastLooks;
+    // While it is on the permanent event's board: the energy it keeps for the story's.
+    std::optional<int> _eventBoardKeeps;
     bool _pacedAsPicturing = false;
     bool _seeksTheLevelUpLesson = false;
     int _pictures = 0;

@@ -1,7 +1,9 @@
 // What the scripted player does on boards that a careless hand has left behind.
+#include "board/engine/elements/merge_core_game_settings.h"
 #include "board/gameplay/board_game_test.h"
 #include "board/gameplay/queue/units_queue_manager.h"
 #include "core/commands/flow.h"
+#include "economy/energy/energy_data_manager.h"
 #include "events/permanent/permanent_event_manager.h"
 #include "events/plain/plain_event_manager.h"
 #include "events/short/short_event_gameplay_manager.h"
@@ -194,6 +196,36 @@ TEST_F(ScriptedPlayer, WithAFullBarItLooksInOnTheRunningPermanentEventsBoardAndM
     player.PlayUntil([&] { return player.GetTally().permanentEventMerges > 0 || player.GetTally().absences > 0; });
     EXPECT_GT(player.GetTally().permanentEventMerges, 0);
     EXPECT_EQ(player.GetTally().absences, 0) << "before it went away";
+}
+
+// With no more than an absence brings, a few drops' worth, it looks in on a new event's board all the same, drops
+// there and merges what it drops: a player who waits for a full bar may never have one while the story's board takes
+// every refill, and the event closes with its task.
+TEST_F(ScriptedPlayer, WithTheLittleAnAbsenceBringsItLooksInOnANewPermanentEventsBoardAndMergesThere) {
+    BeginAtTheGloves();
+    CompleteTask("5");
+    constexpr const char* kEvent = "Event1";
+    Game().todoListData->AddStartedId("60");
+    // Its board as it starts: one free unit to pair with the first drop.
+    Game().permanentEventManager->StartEvent(kEvent);
+    auto emptied = Unit(kFirst, GardeningToolbox, 3);
+    emptied->DoubleClickMergeableDropData.DropsCount = 0;
+    Open({emptied, Unit(kMiddle, Tree, 3)});
+    constexpr int kEnergy = 15;
+    Game().energyData->ChangeEnergyCount(kEnergy - EnergyLeft());
+    Player player(driver);
+    const auto isOnEventBoard = [&] {
+        const BoardSession* board = OpenBoard(driver);
+        return board && !board->visit.settings.IsDefaultGame();
+    };
+    player.PlayUntil([&] {
+        const Player::Tally& tally = player.GetTally();
+        return (tally.permanentEventMerges > 0 && !isOnEventBoard()) || tally.absences > 0;
+    });
+    EXPECT_GT(player.GetTally().permanentEventMerges, 0);
+    EXPECT_GT(player.GetTally().eventEnergy, 0);
+    EXPECT_EQ(player.GetTally().absences, 0) << "before it went away";
+    EXPECT_GT(EnergyLeft(), 0) << "some is kept for the story";
 }
 
 }  // namespace
