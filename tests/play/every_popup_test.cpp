@@ -106,6 +106,8 @@ constexpr float kMostIconShare = 0.8f;
 constexpr float kLeastCutRowShare = 1.f / 3;
 // Of a tall item, such as a shop's panel, what reads as one more, in canvas units.
 constexpr float kLeastCutShown = 48;
+// Of a wide screen's width, the least that a window whose list scrolls takes.
+constexpr float kLeastWideShare = 0.8f;
 // A title or a button's words shrunk further than this share of their size read as another style beside their
 // neighbours: such a text is given more room or fewer words.
 constexpr float kLeastOneLineShare = 0.8f;
@@ -536,8 +538,9 @@ void ExpectFinished(const Popup& popup) {
     }
     // A list that hides items beyond an edge of its view shows that it goes on there: by a good part of an item cut
     // at that edge, or by a band that fades out what stands there. One that stops on whole items with more beyond
-    // them reads as ending where it does. A carousel of pages counts them in its dots, and a list of panels of their
-    // own heights, such as the shop's, opened at one of them stands it at its top, its title clear.
+    // them reads as ending where it does, and so does a ladder of rows of one height whose band lies over a whole row:
+    // it shows a part of the next. A carousel of pages counts them in its dots, and a list of panels of their own
+    // heights, such as the shop's, opened at one of them stands it at its top, its title clear.
     for (const ScrollView* list : popup.GetNode().GetComponentsInChildren<ScrollView>()) {
         const Node* holder = list->GetNode().Parent();
         if (!list->IsActiveAndEnabled() || (holder && holder->GetComponent<ItemsScrollContainer>())) continue;
@@ -565,7 +568,8 @@ void ExpectFinished(const Popup& popup) {
             const Image* band = fade ? &(isStart ? fade->StartBand() : fade->EndBand()) : nullptr;
             const bool fades = band && band->IsActiveAndEnabled() && band->Alpha() > 0.5f;
             const bool isOpenedAtPanel = isStart && axis == 1 && !isOneLength && isFlush;
-            EXPECT_TRUE(!hides || showsCut || fades || isOpenedAtPanel)
+            const bool isLadder = axis == 1 && isOneLength;
+            EXPECT_TRUE(!hides || showsCut || (fades && !isLadder) || isOpenedAtPanel)
                 << list->GetNode().Path() << " hides items beyond its " << (isStart ? "start" : "end")
                 << " and stops on whole ones there, with nothing that says it goes on";
         }
@@ -833,6 +837,20 @@ void ExpectFinished(const Popup& popup) {
             break;
         }
     }
+    // On a screen wider than a phone's, a window that grows with the screen for a list that scrolls takes the width
+    // too: kept a phone's column, it stands between two bare bands with its rows hidden below.
+    if (const auto* grows = popup.PopupContent().GetComponent<GrowsWithScreen>();
+        grows && Screen::Size().x * Canvas::kHeight > 1.2f * Screen::Size().y * Canvas::kWidth) {
+        for (const ScrollView* list : popup.PopupContent().GetComponentsInChildren<ScrollView>()) {
+            if (!list->IsActiveAndEnabled() || !list->IsVertical() ||
+                list->Content().Size().y <= list->GetNode().Size().y + 1)
+                continue;
+            EXPECT_GE(window.Width(), kLeastWideShare * Screen::Size().x)
+                << list->GetNode().Path() << " scrolls in a window " << window.Width() / Canvas::ScaleFactor()
+                << " units wide on a screen " << Screen::Size().x / Canvas::ScaleFactor() << " wide";
+            break;
+        }
+    }
     // A reward's count stands on its picture's corner or under it: over more of the picture, it hides what it counts.
     for (const Image* pill : popup.GetNode().GetComponentsInChildren<Image>()) {
         const Node& count = pill->GetNode();
@@ -855,8 +873,11 @@ void ExpectFinished(const Popup& popup) {
             << count.Path() << " hangs under its picture but runs "
             << (hung.max.y - drawn.min.y) / Canvas::ScaleFactor() << " units up over its lower edge";
         // Within the share it may cover, it stands where the picture draws nothing: on a corner that the picture
-        // leaves free, not on its foot.
-        const float onDrawing = ShareOnDrawing(*picture, SeenOf(count, hung));
+        // leaves free, not on its foot. One that a list's edge cuts is measured on its whole box, where it stands on
+        // its row: what shows of it, its top, lies further over the picture than the count does.
+        const Rect seen = SeenOf(count, hung);
+        const bool isCutByList = std::abs(seen.Height() - hung.Height()) > 0.5f && seen.Height() > 0;
+        const float onDrawing = ShareOnDrawing(*picture, isCutByList ? hung : seen);
         EXPECT_LE(onDrawing, kMostCountOnDrawing)
             << count.Path() << " lies on " << std::lround(onDrawing * 100) << " % of its box over what "
             << picture->GetSprite().Name() << " draws";

@@ -186,9 +186,9 @@ void PlainEventProgressPopup::BuildTrack() {
     }
 }
 
-// The level to reach next stands in view, with the levels just behind it below, and the row at the top whole; or,
-// where that brings the ladder's foot into view, the foot whole, with the first levels to claim, and the row at the
-// top cut under the list's fade, which says that the ladder climbs on.
+// The level to reach next stands in view, with the levels just behind it below, and a part of a row cut under the
+// list's fade at each end beyond which the ladder goes on; or, where that brings the ladder's foot into view, the foot
+// whole, with the first levels to claim, and the row at the top cut, which says that the ladder climbs on.
 void PlainEventProgressPopup::ScrollToCurrentLevel() {
     const PlainEventProgressData* progress = Progress();
     if (!progress || _items.empty()) return;
@@ -202,7 +202,7 @@ void PlainEventProgressPopup::ScrollToCurrentLevel() {
     RebuildLayout(GetNode());
     const Vec2 centering = track.PositionCentering(shown->GetNode());
     const float foot = track.Content().Size().y - track.Content().Parent()->Size().y;
-    const Vec2 rest = centering.y >= foot - 0.5f ? centering : track.PositionShowingWhole(centering);
+    const Vec2 rest = centering.y >= foot - 0.5f ? centering : track.PositionShowingBothWays(centering);
     StartFlow(Tween(Tweens::AnchoredMove(track.Content(), rest, kScrollSeconds)));
 }
 

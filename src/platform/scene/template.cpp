@@ -155,6 +155,11 @@ void ApplyBox(Node& node, const Json& box) {
 
 }  // namespace
 
+void PlaceByTemplate(Node& node, const Json& placing) {
+    node.SetAnchoredPosition(PropertyOr(placing, "position", Vec2(0)));
+    if (const Json* box = placing.Find("box")) ApplyBox(node, *box);
+}
+
 class TemplateBuilder {
 public:
     static Node& Build(const Json& source, Node* parent) {

@@ -102,17 +102,8 @@ Vec2 ScrollView::PositionShowingWhole(Vec2 position) {
     position = Clamped(position);
     if (!IsVertical()) return position;
     const Node* viewport = _content->Parent();
-    // Each item's box in the viewport, as it stands with the content at the position asked for; summed up from local
-    // places, so that it also works while a popup is still scaled to nothing.
-    const float shift = position.y - _content->AnchoredPosition().y;
-    const auto inView = [&](const Node& node) {
-        Rect rect = node.LocalRect();
-        for (const Node* at = &node; at && at != viewport; at = at->Parent()) {
-            rect = {rect.min * at->LocalScale() + Vec2(at->LocalPosition()),
-                    rect.max * at->LocalScale() + Vec2(at->LocalPosition())};
-        }
-        return Rect{rect.min + Vec2(0, shift), rect.max + Vec2(0, shift)};
-    };
+    // Each item's box in the viewport, as it stands with the content at the position asked for.
+    const auto inView = [&](const Node& node) { return InViewAt(node, position.y); };
     const Rect content = inView(*_content);
     std::vector<Rect> items;
     for (const Node* child : _content->Children()) {
@@ -129,6 +120,33 @@ Vec2 ScrollView::PositionShowingWhole(Vec2 position) {
     const float gapBelow = cut->min.y - std::next(cut)->max.y;
     const Vec2 hiding = position + Vec2(0, top - cut->min.y + gapBelow);
     return Clamped(hiding) == hiding ? hiding : showing;
+}
+
+Vec2 ScrollView::PositionShowingBothWays(Vec2 position) {
+    const Vec2 whole = PositionShowingWhole(position);
+    if (!IsVertical()) return whole;
+    const Rect view = _content->Parent()->LocalRect();
+    const Rect content = InViewAt(*_content, whole.y);
+    if (content.max.y < view.max.y + 0.5f || content.min.y > view.min.y - 0.5f) return whole;
+    // With the first item in view whole at the top, what shows of the item cut at the bottom is what is left over.
+    float left = 0;
+    for (const Node* child : _content->Children()) {
+        if (!child->IsActiveSelf() || !child->HasBox()) continue;
+        const Rect item = InViewAt(*child, whole.y);
+        if (item.max.y > view.min.y + 0.5f && item.min.y < view.min.y - 0.5f) left = item.max.y - view.min.y;
+    }
+    return Clamped(whole - Vec2(0, left / 2));
+}
+
+Rect ScrollView::InViewAt(const Node& node, float contentY) const {
+    const Node* viewport = _content->Parent();
+    Rect rect = node.LocalRect();
+    for (const Node* at = &node; at && at != viewport; at = at->Parent()) {
+        rect = {rect.min * at->LocalScale() + Vec2(at->LocalPosition()),
+                rect.max * at->LocalScale() + Vec2(at->LocalPosition())};
+    }
+    const Vec2 shift(0, contentY - _content->AnchoredPosition().y);
+    return Rect{rect.min + shift, rect.max + shift};
 }
 
 bool ScrollView::WantsDrag(Vec2 direction) const {

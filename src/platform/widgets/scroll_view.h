@@ -32,6 +32,10 @@ public:
     // The item is hidden with its gap, so that what stood below it keeps in view, or shown whole where the end of the
     // list leaves no room to hide it.
     Vec2 PositionShowingWhole(Vec2 position);
+    // As PositionShowingWhole, but where items lie beyond both ends of the view, what the view leaves over besides its
+    // whole items is shared out between its two edges: a part of an item shows at each, saying that the list goes on
+    // both ways, rather than a whole item at the top that reads as the list's first.
+    Vec2 PositionShowingBothWays(Vec2 position);
     bool IsVertical() const { return _axes.y != 0 && _axes.x == 0; }
 
     bool WantsDrag(Vec2 direction) const override;
@@ -53,6 +57,9 @@ private:
     // The anchored positions that the content may rest at.
     Rect Range() const;
     Vec2 Clamped(Vec2 position) const;
+    // A node's box in the viewport as it would stand with the content at the anchored y given; summed up from local
+    // places, so that it also works while a popup is still scaled to nothing.
+    Rect InViewAt(const Node& node, float contentY) const;
 
     std::string _contentName = "Content";
     Node* _content = nullptr;

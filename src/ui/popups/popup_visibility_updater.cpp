@@ -7,6 +7,7 @@
 #include "core/commands/flow.h"
 #include "platform/render/canvas.h"
 #include "platform/scene/properties.h"
+#include "platform/scene/template.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr float kOverhang = 32;
 
 // Of a row, what a list that scrolls on shows of the next one under its whole rows: enough to read as a row, not as a
-// sliver of the rim.
-constexpr float kPeekShare = 0.5f;
+// sliver of the rim, also when a list opened in its middle shares it out between its two ends.
+constexpr float kPeekShare = 0.75f;
 
 // A window of its own size, wider than a narrow screen, opens smaller, so that none of it is cut off; a window that
 // stretches with the screen keeps its size.
@@ -133,6 +134,40 @@ void GrowsWithScreen::Load(const Json& properties) {
     ReadProperty(properties, "most", _most);
     ReadProperty(properties, "widest", _widest);
     ReadProperty(properties, "wholeRows", _wholeRows);
+    if (const Json* wide = properties.Find("wide")) {
+        ReadProperty(*wide, "width", _wideWidth);
+        ReadProperty(*wide, "least", _wideLeast);
+        if (const Json* nodes = wide->Find("nodes")) _wideNodes = *nodes;
+    }
+}
+
+bool GrowsWithScreen::IsWide() {
+    if (const Node* parent = GetNode().Parent(); parent && parent->Size().x > 0) TakeShape(*parent);
+    return _isWide;
+}
+
+void GrowsWithScreen::TakeShape(const Node& parent) {
+    // Room for the window and for its close button beside it.
+    const bool isWide = _wideWidth > 0 && parent.Size().x >= _wideWidth + 2 * kOverhang;
+    if (isWide == _isWide) return;
+    _isWide = isWide;
+    if (isWide) {
+        _made.clear();
+        for (const auto& [path, placing] : _wideNodes.Members()) {
+            Node* node = GetNode().Find(path);
+            if (!node) throw JsonError(GetNode().Path() + " has no " + path + " to place on a wide screen");
+            _made.push_back({node, node->AnchorMin(), node->AnchorMax(), node->Pivot(), node->SizeDelta(),
+                             node->AnchoredPosition()});
+            PlaceByTemplate(*node, placing);
+        }
+        return;
+    }
+    for (const Placing& made : _made) {
+        made.node->SetAnchors(made.anchorMin, made.anchorMax);
+        made.node->SetPivot(made.pivot);
+        made.node->SetSizeDelta(made.sizeDelta);
+        made.node->SetAnchoredPosition(made.position);
+    }
 }
 
 float GrowsWithScreen::CutRowAt(float height) const {
@@ -162,16 +197,20 @@ float GrowsWithScreen::CutRowAt(float height) const {
 
 void GrowsWithScreen::Fit(int axis) {
     const Node* parent = GetNode().Parent();
-    if (!parent || parent->Size()[axis] <= 0 || (axis == 0 && _widest <= 0)) return;
+    if (!parent || parent->Size()[axis] <= 0) return;
+    TakeShape(*parent);
+    if (axis == 0 && _widest <= 0 && !_isWide) return;
     const float made = _madeSize[axis];
     float length = made + std::max(0.f, parent->Size()[axis] - (axis == 0 ? Canvas::kWidth : Canvas::kHeight));
     const float most = axis == 0 ? _widest : _most;
     if (most > 0) length = std::min(length, std::max(most, made));
+    if (axis == 0 && _isWide) length = _wideWidth;
     // No taller than its list needs to show every row: the rest would stand bare under the last one.
     for (const ScrollView* list : GetNode().GetComponentsInChildren<ScrollView>()) {
         if (axis != 1 || !list->IsActiveAndEnabled() || !list->IsVertical()) continue;
         const float rimsAroundList = GetNode().Size().y - list->GetNode().Size().y;
-        length = std::min(length, std::max(made, list->Content().Size().y + rimsAroundList));
+        const float least = _isWide && _wideLeast > 0 ? std::min(_wideLeast, made) : made;
+        length = std::min(length, std::max(least, list->Content().Size().y + rimsAroundList));
         break;
     }
     if (axis == 1) length -= CutRowAt(length);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "core/commands/command.h"
+#include "platform/json/json.h"
 #include "platform/scene/component.h"
 #include "platform/widgets/layout.h"
 
@@ -85,11 +87,17 @@ private:
 // that many units, for a window whose grids take it. "wholeRows": the path of a list of rows of one height that
 // stretches with the window; wherever there are more to scroll to, the window is as tall as shows whole rows and a
 // part of the next one under them, cut there, so that the list plainly goes on.
+// "wide": {"width": W, "nodes": {PATH: {"position", "box"}}, "least": L}: on a screen with room for a window W wide,
+// such as a tablet's, the window takes that width and the nodes named (by their paths from the window) are placed anew
+// as a template places them, for a layout that uses the width, such as a list's header beside the list, which then
+// takes the window's whole height; one whose list shows every row is no taller than that, nor than L.
 class GrowsWithScreen final : public Platform::LayoutController {
 public:
     void Fit(int axis) override;
     // As its template made it, before a screen gave it more.
     float MadeHeight() const { return _madeSize.y; }
+    // Whether it stands in its layout for a wide screen; takes it first where the screen has changed.
+    bool IsWide();
 
 private:
     void Load(const Json& properties) override;
@@ -98,11 +106,25 @@ private:
     // How much shorter than its view the list must be to end on whole rows and a part of the next, for a window of
     // that height.
     float CutRowAt(float height) const;
+    // Takes the wide layout where the screen has room for it, and gives it back where it has not.
+    void TakeShape(const Node& parent);
+
+    struct Placing {
+        Node* node = nullptr;
+        Vec2 anchorMin{0}, anchorMax{0}, pivot{0}, sizeDelta{0}, position{0};
+    };
 
     Vec2 _madeSize{0};
     float _most = 0;
     float _widest = 0;
     std::string _wholeRows;
+    float _wideWidth = 0;
+    // The least height of the wide window, whose list shows every row.
+    float _wideLeast = 0;
+    Json _wideNodes;
+    bool _isWide = false;
+    // Where the wide layout's nodes stood in the template's own.
+    std::vector<Placing> _made;
 };
 
 }  // namespace Tidewater

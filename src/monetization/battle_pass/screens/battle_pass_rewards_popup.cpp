@@ -81,14 +81,15 @@ void BattlePassRewardsPopup::StartUp() {
     for (size_t i = used; i < _rows.size(); ++i)
         if (_rows[i]) _rows[i]->SetActive(false);
 
-    // The row last reached stands in the middle of the view, and the row at the top of the view whole; measured once
-    // the window has taken this screen's height.
+    // The row last reached stands in the middle of the view, and at each end beyond which levels lie a part of a row
+    // shows, cut under the list's fade; measured once the window has taken this screen's height.
     RebuildLayout(GetNode());
     const float viewHeight = Require("Rows").Size().y;
     const float rowHeight = _rows.empty() || !_rows.front() ? 0 : _rows.front()->GetNode().Size().y;
     const float rowsAbove = static_cast<float>(highest - progress.Level().Value());
     const float middle = std::max(0.f, rowHeight * rowsAbove - viewHeight / 2 + rowHeight / 2);
-    const float target = Require<ScrollView>("Rows").PositionShowingWhole({container.AnchoredPosition().x, middle}).y;
+    const float target =
+        Require<ScrollView>("Rows").PositionShowingBothWays({container.AnchoredPosition().x, middle}).y;
     StartFlow(Tween(Tweens::AnchoredMoveY(container, target, kScrollSeconds)));
 
     if (data.Timer) data.Timer->Subscribe(showing.Bind([this](TimeSpan remaining) { CheckTimer(remaining); }));

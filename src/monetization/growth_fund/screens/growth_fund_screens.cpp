@@ -13,6 +13,7 @@
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/popup_visibility_updater.h"
 #include "ui/sound/sound.h"
 
 namespace Tidewater {
@@ -198,9 +199,11 @@ void GrowthFundProgressPopup::CheckView() {
     Require("DefaultState").SetActive(!isPurchased);
     Require("PurchasedState").SetActive(isPurchased);
     // The buy button belongs to the half before the purchase: the fund is sold once. Once it has gone, the list takes
-    // its room.
+    // its room; on a wide screen the button stands beside the list, not under it.
     Require("PackButton").SetActive(!isPurchased);
-    CustomLayoutBoxExtensions::SetBottomOffset(Require("List"), isPurchased ? 0 : kListRoomOverPackButton);
+    auto* grows = PopupContent().GetComponent<GrowsWithScreen>();
+    const bool isUnderList = !isPurchased && !(grows && grows->IsWide());
+    CustomLayoutBoxExtensions::SetBottomOffset(Require("List"), isUnderList ? kListRoomOverPackButton : 0);
 }
 
 void GrowthFundProgressPopup::Dispose() {
