@@ -538,9 +538,9 @@ void ExpectFinished(const Popup& popup) {
     }
     // A list that hides items beyond an edge of its view shows that it goes on there: by a good part of an item cut
     // at that edge, or by a band that fades out what stands there. One that stops on whole items with more beyond
-    // them reads as ending where it does, and so does a ladder of rows of one height whose band lies over a whole row:
-    // it shows a part of the next. A carousel of pages counts them in its dots, and a list of panels of their own
-    // heights, such as the shop's, opened at one of them stands it at its top, its title clear.
+    // them reads as ending where it does, and so does a ladder of rows of one height, each across the list, whose band
+    // lies over a whole row: it shows a part of the next. A carousel of pages counts them in its dots, and a list of
+    // panels of their own heights, such as the shop's, opened at one of them stands it at its top, its title clear.
     for (const ScrollView* list : popup.GetNode().GetComponentsInChildren<ScrollView>()) {
         const Node* holder = list->GetNode().Parent();
         if (!list->IsActiveAndEnabled() || (holder && holder->GetComponent<ItemsScrollContainer>())) continue;
@@ -551,7 +551,7 @@ void ExpectFinished(const Popup& popup) {
             // Towards the start, a list's top or a row's left: further up, or further left.
             const bool isUpOrRight = (axis == 1) == isStart;
             const float edge = isUpOrRight ? view.max[axis] : view.min[axis];
-            bool hides = false, showsCut = false, isOneLength = true, isFlush = false;
+            bool hides = false, showsCut = false, isOneLength = true, isFlush = false, isEachAcross = true;
             std::optional<float> itemLength;
             for (const Node* item : list->Content().Children()) {
                 if (!item->IsActiveInHierarchy() || !item->HasBox()) continue;
@@ -561,6 +561,7 @@ void ExpectFinished(const Popup& popup) {
                 isOneLength = isOneLength && (!itemLength || std::abs(*itemLength - length) < 1);
                 itemLength = length;
                 isFlush = isFlush || std::abs(shown - length) < 1;
+                isEachAcross = isEachAcross && rect.Width() >= 0.9f * view.Width();
                 if (shown < 1) hides = true;
                 const float least = std::min(kLeastCutRowShare * length, kLeastCutShown * Canvas::ScaleFactor());
                 if (shown < length - 1 && shown >= least) showsCut = true;
@@ -568,7 +569,8 @@ void ExpectFinished(const Popup& popup) {
             const Image* band = fade ? &(isStart ? fade->StartBand() : fade->EndBand()) : nullptr;
             const bool fades = band && band->IsActiveAndEnabled() && band->Alpha() > 0.5f;
             const bool isOpenedAtPanel = isStart && axis == 1 && !isOneLength && isFlush;
-            const bool isLadder = axis == 1 && isOneLength;
+            // Rows of one height, each across the list, as a ladder's levels.
+            const bool isLadder = axis == 1 && isOneLength && isEachAcross;
             EXPECT_TRUE(!hides || showsCut || (fades && !isLadder) || isOpenedAtPanel)
                 << list->GetNode().Path() << " hides items beyond its " << (isStart ? "start" : "end")
                 << " and stops on whole ones there, with nothing that says it goes on";
