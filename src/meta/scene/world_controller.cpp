@@ -61,7 +61,15 @@ Rect WorldController::Doorstep() const {
 }
 
 std::optional<Rect> WorldController::FindSubject(const std::string& name) const {
-    return FindDrawn(name, false);
+    std::optional<Rect> subject = FindDrawn(name, false);
+    // A window of the house's front is seen under the roof over it: the attic's lit window is the attic, gable and all,
+    // and a shot that cuts the roof above it shows a pane in a wall.
+    const Node& facade = Require("Scenery/Facade");
+    if (subject && name != "Roof" && facade.Find(name)) {
+        if (const auto roof = DrawnBounds(facade.Require("Roof"), false))
+            subject->max.y = std::max(subject->max.y, roof->max.y);
+    }
+    return subject;
 }
 
 std::vector<Rect> WorldController::Signs() const {

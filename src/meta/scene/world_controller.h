@@ -45,7 +45,8 @@ public:
     CharactersContainer& Characters() const;
     std::vector<MetaSceneDecorItemBase*> GetAllMetaSceneDecorBaseItems() const;
     // In the world, the opaque part of what is drawn of a thing that a chat speaks of: a decor by its id, a fixed decor
-    // by the name of its picture, or a piece of the scenery by its name. None when the garden has no such thing.
+    // by the name of its picture, or a piece of the scenery by its name, a window of the house's front with the roof
+    // above it. None when the garden has no such thing.
     std::optional<Rect> FindSubject(const std::string& name) const;
     // In the world, each of the layout's signs that is drawn now.
     std::vector<Rect> Signs() const;
