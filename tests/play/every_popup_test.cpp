@@ -943,7 +943,7 @@ void LendTheGame(Managers& game, PopupSample& sample) {
 // The choices of a look are one kind of window, whichever decor they are about and whoever advises on it: a panel of
 // one height that runs down past the screen's foot, with nothing of the scene under it, its looks and its buttons in
 // one place: the button that keeps the look and, where there is one, the close button beside it stand as one row in
-// the panel's middle. From its first frame, the look it marks is the one the decor wears; where it marks none, the
+// the panel's middle. Opened, it marks the look that the decor beneath wears; where it marks none, the
 // decor wears none of those it offers.
 TEST_F(EveryPopup, ChoicesOfALookAreOneSheet) {
     Managers& game = StartGame();
