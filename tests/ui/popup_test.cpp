@@ -1,5 +1,8 @@
 #include "platform/render/canvas.h"
+#include "platform/runtime/screen.h"
+#include "platform/scene/template.h"
 #include "platform/text/label.h"
+#include "platform/widgets/layout.h"
 #include "ui/network/connection_popups.h"
 #include "ui/popups/popup_visibility_updater.h"
 #include "ui/ui_test.h"
@@ -297,6 +300,28 @@ TEST_F(Popups, AreListedOnceFromTheirFirstInitialisationUntilTheyAreDestroyed) {
     loose.GetNode().Destroy();
     EXPECT_THAT(Popup::Instances(), Not(Contains(&loose)));
     EXPECT_THAT(Popup::Instances(), Contains(&shown));
+}
+
+// A tablet's layout holds only while the screen has room for it: a window moved to a narrower screen, as when a
+// window is resized, stands as its template made it again.
+TEST_F(Popups, TakeTheirWideLayoutWhereTheScreenHasRoomForItAndGiveItBack) {
+    Node& frame = InstantiateText(R"({"box": {"size": [800, 1500]},
+        "components": {"GrowsWithScreen": {"wide": {"width": 1360,
+            "nodes": {"List": {"box": {"anchor": "stretch", "margin": [560, 0, 0, 0]}}}}}},
+        "children": [{"name": "List", "box": {"anchor": "stretch", "margin": [0, 200, 0, 260]}}]})",
+                                  &canvas);
+    const Node& list = frame.Require("List");
+    for (const auto& [screen, width, left, height] : {std::tuple{Vec2i(1536, 2048), 1360.f, 560.f, 1500.f},
+                                                      {Vec2i(1080, 1920), 800.f, 0.f, 1040.f},
+                                                      {Vec2i(1536, 2048), 1360.f, 560.f, 1500.f},
+                                                      {Vec2i(1080, 2400), 800.f, 0.f, 1520.f}}) {
+        Screen::Resize(screen);
+        RunSeconds(0.1);
+        RebuildLayout(canvas);
+        EXPECT_EQ(frame.Size().x, width) << screen.x << "x" << screen.y;
+        EXPECT_EQ(list.OffsetMin().x, left) << screen.x << "x" << screen.y;
+        EXPECT_EQ(list.Size().y, height) << screen.x << "x" << screen.y;
+    }
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ void GrowsWithScreen::TakeShape(const Node& parent) {
         }
         return;
     }
+    GetNode().SetSize({_madeSize.x, GetNode().Size().y});
     for (const Placing& made : _made) {
         made.node->SetAnchors(made.anchorMin, made.anchorMax);
         made.node->SetPivot(made.pivot);
