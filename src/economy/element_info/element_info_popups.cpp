@@ -57,6 +57,8 @@ public:
         Require("Unit").SetActive(isUnlocked);
         Require("InfoButton").SetActive(isUnlocked);
         Require("Lock").SetActive(!isUnlocked);
+        // A source still to find looks as a level still to find does: on the blue of a found one, its lock is lost.
+        Require<Image>().SetSprite(Sprite::Named(isUnlocked ? "UI/SlotBlue" : "UI/Slot"));
         SetActive(true);
     }
 };
