@@ -183,10 +183,11 @@ CommandPtr MetaController::GetStepAsideAfterStory() {
 }
 
 // The move to the next star after a task, which comes as a story's closing zoom-out ends, frames the view for the HUD
-// too: whoever it shows steps out from under the HUD then, rather than a moment later.
+// too: whoever it shows steps out from under the HUD then, rather than a moment later. A popup up by then, as one that
+// the story's end opened, puts it off until the last popup has closed, when the HUD it frames for stands as it will.
 CommandPtr MetaController::GetTaskCompletePostProcess() {
     return Consecutive({
-        Lazy(Bind([this] { return Estate().GetFrameTheViewCommand(); })),
+        Lazy(Bind([this] { return GetStepAsideAfterStory(); })),
         Lazy(_tutorialStepController->Bind(&KeystoneMetaTutorialStepController::GetTaskCompletePostProcess)),
     });
 }

@@ -379,6 +379,54 @@ TEST_P(NextStarBesideTheColumns, APopupUpAtTheStepAfterAStoryOnlyPutsTheStepOff)
                                  << " against the column's " << column->min.x << " to " << column->max.x;
 }
 
+// A popup that the story's end leaves up, as "Enjoying Tidewater?" is, holds the task's move to the next star too: the
+// garden behind it stays as the story left it, and is framed once the popup has closed.
+TEST_P(NextStarBesideTheColumns, APopupUpAtTheTasksEndPutsItsMoveOff) {
+    StartGame();
+    for (const auto step : EnumValues<KeystoneTutorialStepName>()) Game().tutorial->CompleteStep(step);
+    driver.Settle();
+    Node& panel = Game().hud->MetaPanel().GetNode();
+    for (const char* button : {"StarterPackButton", "GrowthFundButton", "DiamondVaultIconButton"})
+        panel.Require(button).SetActive(true);
+    driver.Wait(0.5);
+    const IHudVisibilityManager& hud = Game().hud->HudVisibilityManager();
+    const auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+    auto* garden = Game().scene.GetComponentInChildren<MetaController>();
+    ASSERT_TRUE(people && garden);
+    CameraController& camera = *Game().camera;
+    const Figure* someone = nullptr;
+    for (const CharactersName name : EnumValues<CharactersName>()) {
+        const AICharacter2DControl* one = people->FindCreated(name);
+        if (!someone && one && one->IsActiveSelf()) someone = one->GetNode().GetComponentInChildren<Figure>();
+    }
+    ASSERT_TRUE(someone);
+    const Figure& figure = *someone;
+    const auto boxOf = [&figure] { return WorldToScreenFor(figure.GetNode()).Apply(figure.WorldBounds()); };
+    const std::optional<Rect> column = hud.RestingDrawnBox(HudPanelType::Left);
+    ASSERT_TRUE(column);
+    const auto covered = [&column](const Rect& box) {
+        const Rect overlap = column->Intersection(box);
+        return !overlap.IsEmpty() && overlap.Width() > 0.5f && overlap.Height() > 0.5f;
+    };
+    // The view left with her middle under the column's, where the move would step her out.
+    const Vec2 middle = Vec2(Screen::Size()) / 2.f;
+    const Vec2 screenShift = column->Center() - boxOf().Center();
+    const Platform::Camera& view = camera.Camera();
+    camera.GetNode().SetPosition(camera.GetNode().Position() +
+                                 Vec3(view.ScreenToWorld(middle - screenShift) - view.ScreenToWorld(middle), 0));
+    driver.RunFrames(1);
+    ASSERT_TRUE(covered(boxOf())) << "the camera cannot take them there";
+    const Vec3 left = camera.GetNode().Position();
+    Popup& popup = Game().popups->Show<NoPlacePopup>();
+    StartFlow(garden->GetTaskCompletePostProcess());
+    driver.Wait(2);
+    EXPECT_LT(glm::distance(camera.GetNode().Position(), left), 1e-3f) << "the view moved behind the popup";
+    popup.Close();
+    driver.Wait(2);
+    ASSERT_FALSE(Game().popups->IsAnyPopupShown());
+    EXPECT_FALSE(covered(boxOf())) << "still under the column once the popup had closed";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, NextStarBesideTheColumns,
                          testing::Values(Vec2i(540, 960), Vec2i(540, 1200), Vec2i(768, 1024)),
                          [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
