@@ -35,7 +35,8 @@ struct EstateServices {
     // The same framing where a star shows; where none does, the view only steps across just far enough that nobody
     // stands under the columns of buttons at the sides, where they leave room on the other side and the camera can go.
     // Where someone then still stands cut by the screen's edge or under the HUD, those whom a step would bring into
-    // sight counted too, the view takes the nearest small step that leaves fewer so, keeping the star in sight.
+    // sight counted too, the view takes the nearest small step that leaves fewer so, keeping the star in sight; and
+    // where no step leaves nobody so, the framing of those in sight alone, if it leaves fewer so than the star's.
     CommandPtr GetFrameTheViewCommand() const;
     // The step that brings out from under the HUD, or from the screen's edge, the people who react to a decor just
     // mended, and the bubbles over the heads of some (`emojis`, their nodes), as GetFrameTheViewCommand does with no
