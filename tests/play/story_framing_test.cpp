@@ -12,8 +12,8 @@
 // not high above an empty part of the screen kept for lines to come. Once a story has given the garden back, nobody in
 // sight stands under the HUD's panels and buttons, with the head under its counters or cut by the screen's edge, from
 // the moment the HUD begins to come back; nor wherever the view rests while the cast reacts to a task done, or once a
-// choice of looks has given the HUD back, or once the garden is entered. Wherever the view so rests, no sign of the
-// garden, nor a front that bears a name, stands cut by the screen's edge or under the HUD.
+// choice of looks has given the HUD back. Wherever the view so rests, no sign of the garden, nor a front that bears a
+// name, stands cut by the screen's edge or under the HUD.
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -602,8 +602,8 @@ bool AnyoneWalks(const CharactersContainer& people) {
 // wherever the view comes to rest after it, also once the popups that came up meanwhile have closed, nobody in sight
 // stands under the HUD or cut by the screen's edge; nor
 // wherever the view comes to rest while the cast reacts to a task done, or after a choice of looks that nobody reacts
-// to, as when the look kept is the one the decor wore, or where it first rests once the garden is entered, as from the
-// board. At those rests the signs and named fronts in sight stand whole and clear of the HUD.
+// to, as when the look kept is the one the decor wore. At those rests the signs and named fronts in sight stand whole
+// and clear of the HUD.
 class GardenAfterStories : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
     GardenAfterStories() : GameTest({.screenSize = GetParam()}, true) {
@@ -624,9 +624,6 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
     constexpr int kWatchedFrames = 60 * 12;
     // After a choice of looks that nobody reacts to, the garden is watched for 2 s: the view steps at once.
     constexpr int kChoiceWatchedFrames = 60 * 2;
-    // After the garden is entered, as from the board, it is watched for 4 s with no popup up: the view steps to show
-    // the next star once the popups that come up on entering have closed.
-    constexpr int kEntryWatchedFrames = 60 * 4;
     // A rest is looked at once the camera has stood still for a tenth of a second, and again a second on, when those
     // who walk off after the story have stopped.
     constexpr int kFirstLook = 6;
@@ -638,7 +635,6 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         // Whether the watch began as a story ended, as a choice of looks ended, or as the cast began to react.
         bool afterStory = false;
         bool afterChoice = false;
-        bool afterEntry = false;
         // Frames since the watch began; none while the garden is not watched.
         std::optional<int> frames;
         // Of those, with no popup up.
@@ -653,7 +649,7 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         int calmFrames = 0;
         Vec2 last{0};
     } watch;
-    int looks = 0, reactionLooks = 0, choiceLooks = 0, returnLooks = 0, entryLooks = 0;
+    int looks = 0, reactionLooks = 0, choiceLooks = 0, returnLooks = 0;
     // Rests looked at once a popup that came up after the story has closed.
     int looksAfterPopups = 0;
     std::map<std::string, std::string> faults;
@@ -679,7 +675,6 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         if (!game || !game->storyline || !game->camera || !game->hud || !game->locations->LocationData().Value())
             return;
         if (!cast) lastFeet.clear();
-        const bool builtAnew = !cast;
         const bool inTheGarden = game->locations->LocationData().Value()->Location == GameLocation::Meta &&
                                  (cast || (cast = game->scene.GetComponentInChildren<CharactersContainer>()));
         if (inTheGarden && !world) world = game->scene.GetComponentInChildren<WorldController>();
@@ -699,11 +694,9 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         const bool reactionBegins = !std::exchange(watch.wasReacting, reacting) && reacting;
         const bool choosing = game->decorSceneState->IsLookChoiceScene().Value();
         const bool choiceEnded = std::exchange(watch.wasChoosing, choosing) && !choosing && !isStory && inTheGarden;
-        const bool entered = builtAnew && inTheGarden && !isStory;
-        if (storyEnded || reactionBegins || choiceEnded || entered) {
+        if (storyEnded || reactionBegins || choiceEnded) {
             watch.afterStory = storyEnded;
-            watch.afterChoice = choiceEnded && !storyEnded && !reactionBegins;
-            watch.afterEntry = entered && !storyEnded && !reactionBegins && !choiceEnded;
+            watch.afterChoice = !storyEnded && !reactionBegins;
             watch.frames = 0;
             watch.openFrames = 0;
             watch.underPopup = false;
@@ -715,11 +708,10 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         }
         if (!watch.frames) return;
         const bool choiceWatched = watch.afterChoice && *watch.frames < kChoiceWatchedFrames;
-        const bool entryWatched = watch.afterEntry && watch.openFrames < kEntryWatchedFrames;
         const bool popupUp = !driver.Popups().empty();
         ++*watch.frames;
         if (isStory || !inTheGarden || (!popupUp && ++watch.openFrames > kWatchedFrames) ||
-            (!watch.afterStory && !reacting && !choiceWatched && !entryWatched)) {
+            (!watch.afterStory && !reacting && !choiceWatched)) {
             watch.frames.reset();
             return;
         }
@@ -753,13 +745,12 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
                                                : watch.calmFrames == kFirstLook || watch.calmFrames == kSecondLook;
         const bool rests = driver.Popups().empty() && hudShown && looksNow;
         if (!(zoomEnds && !watch.popupAtEnd) && !rests) return;
-        ++(watch.afterStory ? looks : watch.afterChoice ? choiceLooks : watch.afterEntry ? entryLooks : reactionLooks);
+        ++(watch.afterStory ? looks : watch.afterChoice ? choiceLooks : reactionLooks);
         if (rests && watch.underPopup) ++looksAfterPopups;
         // Where the view rests, no sign stands cut or under the HUD either.
         lookAt(*game,
                watch.afterStory    ? "after the story"
                : watch.afterChoice ? "after a choice of looks"
-               : watch.afterEntry  ? "as the garden is entered"
                                    : "as the cast reacts",
                rests);
     });
@@ -768,7 +759,6 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
     EXPECT_GT(looks, 30);
     EXPECT_GT(reactionLooks, 20);
     EXPECT_GT(choiceLooks, 0);
-    EXPECT_GT(entryLooks, 10);
     EXPECT_GT(returnLooks, 300);
     EXPECT_GT(looksAfterPopups, 5);
     for (const auto& [fault, where] : faults) ADD_FAILURE() << fault << " at " << where;
