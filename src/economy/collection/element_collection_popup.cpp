@@ -59,6 +59,12 @@ REGISTER_POPUP_STATE(ElementCollectionPopup, InLesson, [](PopupSample& game) {
     data.Collection.GetServices().tutorial.StartStep(kStep);
     return data;
 });
+// A section's chains: the garden's, with a reward to claim, and the rows that scroll on below.
+REGISTER_POPUP_STATE(ElementCollectionPopup, Garden, [](PopupSample& game) {
+    ElementCollectionPopupData data = SampleData(game);
+    data.OpenedSection = ElementCollectionSectionType::Garden;
+    return data;
+});
 
 void ElementCollectionPopup::Awake() {
     _sectionsTab = &Require<ElementCollectionSectionsTab>("SectionsTab");
@@ -68,9 +74,14 @@ void ElementCollectionPopup::Awake() {
 
 void ElementCollectionPopup::StartUp() {
     HideHint();
-    _sectionsTab->Init(Data().Collection, Bind(&ElementCollectionPopup::OpenInfoSection));
+    _sectionsTab->Init(Data().Collection,
+                       Bind([this](const ElementCollectionSectionData& section) { OpenInfoSection(section, false); }));
     _infoTab->Init(Data().Collection, Bind([this] { OpenElementCollectionSectionsSection(false); }));
     OpenElementCollectionSectionsSection(true);
+    if (const auto opened = Data().OpenedSection) {
+        if (const ElementCollectionSectionData* section = _sectionsTab->GetSectionItem(*opened).Data())
+            OpenInfoSection(*section, true);
+    }
     // The window opens with the room its lesson will take, so that no row shows there only to be covered.
     if (IsInTutorial() && Data().Collection.GetServices().characterState) MakeRoomForHint();
 }
@@ -104,11 +115,12 @@ void ElementCollectionPopup::OpenElementCollectionSectionsSection(bool isForce) 
                            isForce ? nullptr : Action(Bind(&ElementCollectionPopup::TryStartTutorialFirstBlock))}));
 }
 
-void ElementCollectionPopup::OpenInfoSection(const ElementCollectionSectionData& section) {
+void ElementCollectionPopup::OpenInfoSection(const ElementCollectionSectionData& section, bool isForce) {
     const float width = _sectionsTab->GetNode().Size().x;
     _infoTab->GetNode().SetAnchoredPosition({width, 0});
-    _infoSectionCommand = StartFlow(Consecutive(
-        {GetSlideCommand(-width, kSlideSeconds), Lazy(Bind(&ElementCollectionPopup::TryGetTutorialSecondBlock))}, 1));
+    _infoSectionCommand = StartFlow(Consecutive({GetSlideCommand(-width, isForce ? kForcedSlideSeconds : kSlideSeconds),
+                                                 Lazy(Bind(&ElementCollectionPopup::TryGetTutorialSecondBlock))},
+                                                1));
     _infoTab->SetData(section);
     HideHint();
 }

@@ -1,6 +1,9 @@
 // The collection book. Its two tabs slide into each other, and the first time it leads the player to a reward.
 #pragma once
 
+#include <optional>
+
+#include "economy/collection/element_collection_data.h"
 #include "ui/popups/popup.h"
 
 namespace Platform {
@@ -18,6 +21,8 @@ struct ElementCollectionSectionData;
 
 struct ElementCollectionPopupData : BasePopupData {
     ElementCollectionManager& Collection;
+    // A section whose chains the book opens at, instead of the sections.
+    std::optional<ElementCollectionSectionType> OpenedSection;
 };
 
 class ElementCollectionPopup final : public PopupWith<ElementCollectionPopupData> {
@@ -29,7 +34,7 @@ private:
     void Shutdown() override;
 
     void OpenElementCollectionSectionsSection(bool isForce);
-    void OpenInfoSection(const ElementCollectionSectionData& section);
+    void OpenInfoSection(const ElementCollectionSectionData& section, bool isForce = false);
     // To that place of the sections tab. The info tab lies to its right.
     CommandPtr GetSlideCommand(float x, float seconds);
 
