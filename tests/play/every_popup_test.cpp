@@ -782,14 +782,17 @@ void ExpectFinished(const Popup& popup) {
         }
     }
     // Between what a window holds no band of it is bare from side to side: one taller than a line or two reads as a
-    // place left for something that is not there. A window that grows on a tall screen gives its list the room.
+    // place left for something that is not there. A window that has grown on a tall screen gives its list the room;
+    // one that grows with the screen but stands at its template's height is held to the rule as any other.
     // A stage that fills the screen, such as the diary's table, is not a window; a hint that grows in over the
     // window's content is not yet where it will stand.
     const Rect window = ScreenRect(popup.PopupContent());
     const auto isGrowingIn = [](const BasicTutorialHintBanner* hint) {
         return hint->GetNode().IsActiveInHierarchy() && hint->GetNode().LocalScale() != Vec2(1);
     };
-    if (!popup.PopupContent().GetComponent<GrowsWithScreen>() && window.Height() < 0.9f * Screen::Size().y &&
+    const auto* grows = popup.PopupContent().GetComponent<GrowsWithScreen>();
+    const bool hasGrownTaller = grows && popup.PopupContent().Size().y > grows->MadeHeight() + 1;
+    if (!hasGrownTaller && window.Height() < 0.9f * Screen::Size().y &&
         std::ranges::none_of(popup.GetNode().GetComponentsInChildren<BasicTutorialHintBanner>(), isGrowingIn)) {
         std::vector<std::pair<Rect, const Node*>> drawn;
         for (const Image* image : popup.PopupContent().GetComponentsInChildren<Image>()) {
@@ -828,8 +831,7 @@ void ExpectFinished(const Popup& popup) {
         }
     }
     // A window that grows on a tall screen grows for its list to show more rows: under the last row it is not bare.
-    if (const auto* grows = popup.PopupContent().GetComponent<GrowsWithScreen>();
-        grows && popup.PopupContent().Size().y > grows->MadeHeight() + 1) {
+    if (hasGrownTaller) {
         for (const ScrollView* list : popup.PopupContent().GetComponentsInChildren<ScrollView>()) {
             if (!list->IsActiveAndEnabled() || !list->IsVertical()) continue;
             const float bare = list->GetNode().Size().y - list->Content().Size().y;
@@ -841,8 +843,7 @@ void ExpectFinished(const Popup& popup) {
     }
     // On a screen wider than a phone's, a window that grows with the screen for a list that scrolls takes the width
     // too: kept a phone's column, it stands between two bare bands with its rows hidden below.
-    if (const auto* grows = popup.PopupContent().GetComponent<GrowsWithScreen>();
-        grows && Screen::Size().x * Canvas::kHeight > 1.2f * Screen::Size().y * Canvas::kWidth) {
+    if (grows && Screen::Size().x * Canvas::kHeight > 1.2f * Screen::Size().y * Canvas::kWidth) {
         for (const ScrollView* list : popup.PopupContent().GetComponentsInChildren<ScrollView>()) {
             if (!list->IsActiveAndEnabled() || !list->IsVertical() ||
                 list->Content().Size().y <= list->GetNode().Size().y + 1)
