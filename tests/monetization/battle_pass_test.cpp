@@ -13,6 +13,7 @@
 #include "monetization/battle_pass/screens/battle_pass_progress_item.h"
 #include "platform/hosted/store_service.h"
 #include "platform/render/canvas.h"
+#include "platform/render/image.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
 #include "platform/widgets/button.h"
@@ -248,6 +249,30 @@ TEST_F(BattlePass, ARewardStandsBesideWhatItsCellShowsOrInTheCellsMiddle) {
     }
     EXPECT_GT(alone, 0);
     EXPECT_GT(beside, 0);
+}
+
+// Partway through a season the rewards screen's next reward is the free reward of the first level not yet reached,
+// not of one further up.
+TEST_F(BattlePass, TheNextRewardIsTheFreeRewardOfTheFirstLevelNotYetReached) {
+    StartSeason();
+    Collect(60);
+    const auto& progress = Record().ProgressData;
+    const int level = progress.Level().Value();
+    ASSERT_GT(level, 0);
+    ASSERT_LT(level, static_cast<int>(progress.Rewards.size()) - 2) << "no level lies beyond the next";
+    Pass().ProgressManager().ShowBattlePassRewardsPopup();
+    ASSERT_TRUE(driver.WaitUntil([&] { return IsShown("BattlePassRewardsPopup"); }, 5));
+    driver.Wait(1);
+
+    std::map<int, Sprite> freeRewards;
+    for (const BattlePassProgressItem* row : Game().scene.GetComponentsInChildren<BattlePassProgressItem>())
+        if (row->GetNode().IsActiveInHierarchy()) freeRewards[row->Level()] = row->DefaultRewardImage();
+    ASSERT_TRUE(freeRewards.contains(level));
+    // The next reward must be told from the higher levels' for this to show anything.
+    ASSERT_NE(freeRewards[level], freeRewards.rbegin()->second);
+    const Node* next = driver.FindVisible("BattlePassRewardsPopup/NextReward/Image");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->GetComponent<Image>()->GetSprite().Name(), freeRewards[level].Name());
 }
 
 // The decor row's claim shows the decor in the garden half a second later, and offers its looks to choose from.

@@ -154,11 +154,12 @@ void BattlePassRewardsPopup::SetCurrentRewardView() {
     const bool hasNext = level < static_cast<int>(progress.Rewards.size()) - 1;
     Require("NextReward").SetActive(hasNext);
     if (!hasNext) return;
+    // The rows are kept in the table's order, lowest level first (only their nodes stand highest on top), so the
+    // next reward is the free one of the first row not yet reached.
     for (const auto& row : _rows) {
         if (!row || !row->GetNode().IsActiveSelf() || row->IsUnlocked()) continue;
-        // Rows stand highest first, so the lowest locked one is the last met.
-        auto& image = Require<Image>("NextReward/Image");
-        image.SetSprite(row->DefaultRewardImage());
+        Require<Image>("NextReward/Image").SetSprite(row->DefaultRewardImage());
+        return;
     }
 }
 
