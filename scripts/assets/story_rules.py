@@ -11,7 +11,7 @@ POPUPS = ("CVPopup", "GameLoopPopup", "NotificationAllowPopup", "JobAnnouncement
 # that stories speak of.
 CHAT_SUBJECTS = ("Ladder", "WindowLight", "Carving")
 CHAT_PICTURES = ("Postcard", "Squirrels", "Brothers", "Brochure", "Hoard", "LampAtSea", "LanternNight", "Dropped", "Sock",
-                 "DugUp", "Licence", "Nap", "HalfShell")
+                 "DugUp", "Licence", "Nap", "HalfShell", "Photo")
 DIALOG_EMOTIONS = EMOTIONS[:5]
 GARDEN = "garden"
 CHECKLIST_NOTES = 5
