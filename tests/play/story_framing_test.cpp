@@ -504,15 +504,48 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
         const Node* column = driver.FindVisible("Column");
         if (!column) return;
         const Node& content = column->Require("Content");
-        const TextBlockItem* newest = nullptr;
+        const ChatBlockBaseItem* newestBlock = nullptr;
         for (const Node* block : content.Children()) {
-            if (block->IsActiveSelf()) newest = block->GetComponent<TextBlockItem>();
+            if (block->IsActiveSelf()) newestBlock = block->GetComponent<ChatBlockBaseItem>();
         }
-        if (!newest || driver.FindVisible("Bands")) return;
-        const std::string id = newest->BlockData().BlockData;
+        const auto* newest = dynamic_cast<const TextBlockItem*>(newestBlock);
+        const bool isPicture = dynamic_cast<const ImageBlockItem*>(newestBlock) != nullptr;
+        if ((!newest && !isPicture) || driver.FindVisible("Bands")) return;
+        const std::string id = newestBlock->BlockData().BlockData;
         if (id == lastLine) return;
         lastLine = id;
         AwaitRest();
+        // A chat's picture keeps clear of those who speak in the chat, as a line does: of those whose lines are to come
+        // too, who stand behind it as it shows.
+        if (isPicture) {
+            const auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+            const auto* panel = content.GetComponentInParent<ChatContainerItem>();
+            const ChatData* chat =
+                panel ? Game().serverData->GetData<ChatServerDataContainer>().Find(panel->CurrentId()) : nullptr;
+            if (!chat || !people) return;
+            std::vector<CharactersName> looked;
+            for (const ChatBlockData& block : chat->ChatBlockDataArray.ChatBlocksData) {
+                if (block.BlockType != BlockType::Text || std::ranges::count(looked, block.CharacterName) > 0) continue;
+                looked.push_back(block.CharacterName);
+                const AICharacter2DControl* speaker = people->FindCreated(block.CharacterName);
+                const Figure* figure = speaker && speaker->IsActiveSelf()
+                                           ? speaker->GetNode().GetComponentInChildren<Figure>()
+                                           : StandIn(block.CharacterName);
+                if (!figure) continue;
+                const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+                for (const auto& [what, cover] : Covers(content)) {
+                    if (what != "a bubble" || !Overlaps(body, cover)) continue;
+                    faults.push_back(
+                        Format("{0} at {1}x{2}, after task {3}: {4} at {5} stands under the picture or a bubble "
+                               "at {6}",
+                               EnumName(block.CharacterName), Screen::Width(), Screen::Height(),
+                               player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), id, Print(body),
+                               Print(cover)));
+                    break;
+                }
+            }
+            return;
+        }
         for (const auto& [what, where] : LookAtCast()) {
             castFaults.emplace(Format("{0}x{1}, after task {2}: {3}", Screen::Width(), Screen::Height(),
                                       player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), what),
