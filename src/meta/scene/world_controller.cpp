@@ -62,14 +62,25 @@ Rect WorldController::Doorstep() const {
 
 std::optional<Rect> WorldController::FindSubject(const std::string& name) const {
     std::optional<Rect> subject = FindDrawn(name, false);
-    // A window of the house's front is seen under the roof over it: the attic's lit window is the attic, gable and all,
-    // and a shot that cuts the roof above it shows a pane in a wall.
+    // A piece of the house's front is seen under the roof over it: the attic's lit window is the attic, gable and all,
+    // and a shot that cuts the roof above it shows a pane in a wall. So is a fixed decor set against the front that
+    // reaches up into the roof, as the ladder that goes up to the attic.
     const Node& facade = Require("Scenery/Facade");
-    if (subject && name != "Roof" && facade.Find(name)) {
-        if (const auto roof = DrawnBounds(facade.Require("Roof"), false))
-            subject->max.y = std::max(subject->max.y, roof->max.y);
-    }
+    const auto roof = DrawnBounds(facade.Require("Roof"), false);
+    if (!subject || !roof || name == "Roof") return subject;
+    const bool ofTheFront = facade.Find(name) != nullptr;
+    const bool reachesTheRoof = IsFixedDecor(name) && subject->max.y > roof->min.y && subject->min.x < roof->max.x &&
+                                subject->max.x > roof->min.x;
+    if (ofTheFront || reachesTheRoof) subject->max.y = std::max(subject->max.y, roof->max.y);
     return subject;
+}
+
+bool WorldController::IsFixedDecor(const std::string& name) const {
+    for (const FixedDecorItem* fixed : Require("FixedDecors").GetComponentsInChildren<FixedDecorItem>()) {
+        const auto* renderer = fixed->GetNode().GetComponent<SpriteRenderer>();
+        if (renderer && renderer->GetSprite().Name().ends_with("/" + name)) return true;
+    }
+    return false;
 }
 
 std::vector<Rect> WorldController::Signs() const {

@@ -45,8 +45,8 @@ public:
     CharactersContainer& Characters() const;
     std::vector<MetaSceneDecorItemBase*> GetAllMetaSceneDecorBaseItems() const;
     // In the world, the opaque part of what is drawn of a thing that a chat speaks of: a decor by its id, a fixed decor
-    // by the name of its picture, or a piece of the scenery by its name, a window of the house's front with the roof
-    // above it. None when the garden has no such thing.
+    // by the name of its picture, or a piece of the scenery by its name; a piece of the house's front, or a fixed decor
+    // set against it up under the roof (the ladder), with the roof above it. None when the garden has no such thing.
     std::optional<Rect> FindSubject(const std::string& name) const;
     // In the world, each of the layout's signs that is drawn now.
     std::vector<Rect> Signs() const;
@@ -57,6 +57,8 @@ public:
 
 private:
     Rect Doorstep() const;
+    // Whether a fixed decor's picture bears the name.
+    bool IsFixedDecor(const std::string& name) const;
     // As `FindSubject`; with `shownOnly`, none for a thing that is not drawn now.
     std::optional<Rect> FindDrawn(const std::string& name, bool shownOnly) const;
     void Awake() override;
