@@ -134,7 +134,7 @@ void GrowthFundProgressItem::CheckView() {
     Require("CollectedText").SetActive(isAvailable && isClaimed);
     Require("InsufficientLevelText").SetActive(!isAvailable && !isClaimed);
     Require("LockIcon").SetActive(!isPurchased && isAvailable);
-    Require<Label>("RewardCountText")
+    Require<Label>("RewardCountText/Label")
         .SetText(Format("<sprite name=\"{0}\">{1}", _rewardData->RewardType, _rewardData->RewardAmount));
     Require<Label>("DescriptionText")
         .SetText(Format(Translate("GrowthFundPopup_ProgressItem_Description"), _rewardData->Level));
