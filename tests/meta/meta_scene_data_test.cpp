@@ -1,8 +1,11 @@
 // The decor sheet, and how the estate's saved record is reconciled with it.
 #include "config/sheets/server_data_container.h"
 #include "meta/data/decor_sheet.h"
+#include "meta/data/decors_of_done_tasks.h"
 #include "meta/data/meta_scene_data_manager.h"
+#include "story/actions/storyline_data.h"
 #include "support/runtime_test.h"
+#include "tasks/todo/todo_list_data_manager.h"
 #include "tasks/todo/todo_list_server_data.h"
 
 namespace Tidewater {
@@ -112,6 +115,73 @@ TEST_F(MetaSceneSave, ASeasonLookIsCollectedOnceAndMakesItsDecorAvailable) {
     EXPECT_THAT(Open().GetCollectedAlternativeDecorIndexes("BP5"), ElementsAre(1, 3));
     EXPECT_TRUE(manager->HasAnyCollectedAlternativeDecor());
     EXPECT_TRUE(State("BP5").IsAvailable.Value());
+}
+
+// The shipped sheets, and a save from before the presents under the Captain's Room's wheel and the pond's finds: the
+// pond dredged (task 26), the boat refloated (45), whose story took the brass plate off the bank, and the Captain's
+// Room aired (53).
+class SaveFromBeforeTheirDecors : public RuntimeTest {
+protected:
+    void Save(const std::vector<std::string>& doneTasks) {
+        store.SetDataValue("MetaSceneDataJson", R"({"MetaSceneZonesData":[
+            {"ZoneName":"Garden2","MetaSceneZoneItemsData":[{"Id":"Pond","itemVariation":1,"IsAvailable":true}]},
+            {"ZoneName":"Garden6","MetaSceneZoneItemsData":[{"Id":"Boat","itemVariation":3,"IsAvailable":true}]},
+            {"ZoneName":"Room2","MetaSceneZoneItemsData":[
+                {"Id":"Room2Shell","itemVariation":1,"IsAvailable":true,"IsVisible":"False"}]}]})",
+                           true);
+        std::string tasks;
+        for (const std::string& id : doneTasks)
+            tasks += std::string(tasks.empty() ? "" : ",") + R"({"ID":")" + id + R"(","IsCompleted":true})";
+        store.SetDataValue("TodoListDataManager", R"({"TasksData":[)" + tasks + "]}", true);
+    }
+    MetaSceneDataManager& Open() {
+        todo.reset();
+        decors.reset();
+        decors.emplace(store, server.GetData<MetaSceneDecorServerDataContainer>(),
+                       server.GetData<ToDoListServerData>());
+        todo.emplace(store, *decors);
+        GiveNewDecorsOfDoneTasks(*decors, todo->Data(), server.GetData<RemoteCommandServerDataContainer>());
+        return *decors;
+    }
+    MetaSceneZoneItemData& State(const std::string& id) {
+        return *decors->GetDecorInformationPack(id)->MetaSceneZoneItemData;
+    }
+
+    ServerDataContainer server;
+    DataManager store;
+    std::optional<MetaSceneDataManager> decors;
+    std::optional<TodoListDataManager> todo;
+};
+
+TEST_F(SaveFromBeforeTheirDecors, GainsTheDecorsOfTheTasksItHasDoneAsTheirStoriesLeftThem) {
+    Save({"26", "45", "53"});
+    Open();
+    for (const auto& [id, look, visible] :
+         {std::tuple{"Room2Presents", First, true}, {"PondFinds", First, true}, {"BrassPlate", First, false}}) {
+        EXPECT_TRUE(State(id).IsAvailable.Value()) << id;
+        EXPECT_EQ(State(id).ItemVariation.Value(), look) << id;
+        EXPECT_EQ(State(id).IsVisible.Value(), visible) << id;
+    }
+    // What the save held is the player's.
+    EXPECT_EQ(State("Boat").ItemVariation.Value(), Third);
+    EXPECT_FALSE(State("Room2Shell").IsVisible.Value());
+    // A decor of a task not yet done waits for it.
+    EXPECT_FALSE(State("Room2Bed").IsAvailable.Value());
+    EXPECT_EQ(State("Room2Bed").ItemVariation.Value(), Default);
+
+    RunSeconds(0.5);
+    State("Room2Presents").IsVisible = false;
+    decors->SaveData(true, true);
+    Open();
+    EXPECT_FALSE(State("Room2Presents").IsVisible.Value()) << "given once";
+}
+
+TEST_F(SaveFromBeforeTheirDecors, LeavesTheDecorsOfTasksNotDoneAlone) {
+    Save({"26"});
+    Open();
+    EXPECT_TRUE(State("BrassPlate").IsVisible.Value());
+    EXPECT_FALSE(State("Room2Presents").IsAvailable.Value());
+    EXPECT_EQ(State("Room2Presents").ItemVariation.Value(), Default);
 }
 
 TEST(MetaEnums, TextsAreLookedUpExactly) {

@@ -64,8 +64,9 @@ MetaSceneDataSaveFormat MetaSceneData::ToSaveFormat() const {
     return {ConvertRecords<MetaSceneZoneDataSaveFormat>(MetaSceneZonesData), FixedDecors};
 }
 
-void MetaSceneData::CheckNewIds(const std::vector<MetaSceneDecorServerData>& rows) {
+std::vector<std::string> MetaSceneData::CheckNewIds(const std::vector<MetaSceneDecorServerData>& rows) {
     AddMissingZones();
+    std::vector<std::string> added;
     for (MetaSceneZoneData& zone : MetaSceneZonesData) {
         std::set<std::string> ids;
         for (const MetaSceneDecorServerData& row : rows) {
@@ -79,8 +80,10 @@ void MetaSceneData::CheckNewIds(const std::vector<MetaSceneDecorServerData>& row
             } else {
                 zone.MetaSceneZoneItemsData.push_back(std::make_shared<MetaSceneZoneItemData>(row.ID, row.Type));
             }
+            added.push_back(row.ID);
         }
     }
+    return added;
 }
 
 const MetaSceneZoneData* MetaSceneData::FindZone(MetaSceneZoneName zone) const {

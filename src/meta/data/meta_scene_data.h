@@ -62,8 +62,9 @@ struct MetaSceneData {
     explicit MetaSceneData(const MetaSceneDataSaveFormat& saved);
     MetaSceneDataSaveFormat ToSaveFormat() const;
 
-    // Adds the zones and decors that the record lacks. Throws when a zone has two rows of one id.
-    void CheckNewIds(const std::vector<MetaSceneDecorServerData>& rows);
+    // Adds the zones and decors that the record lacks, and gives the ids of the decors it added. Throws when a zone has
+    // two rows of one id.
+    std::vector<std::string> CheckNewIds(const std::vector<MetaSceneDecorServerData>& rows);
     const MetaSceneZoneData* FindZone(MetaSceneZoneName zone) const;
 
     std::vector<MetaSceneZoneData> MetaSceneZonesData;

@@ -41,7 +41,8 @@ void MetaSceneDataManager::ResetData() {
 
 void MetaSceneDataManager::CreateLinkBetweenDecorsBlocksOfInformation() {
     const auto rows = ConvertRecords<MetaSceneDecorServerData>(_decorSheet.MetaSceneServerDataItems());
-    LocalData().CheckNewIds(rows);
+    std::vector<std::string> added = LocalData().CheckNewIds(rows);
+    _decorsNewToTheSave = IsFromSave() ? std::move(added) : std::vector<std::string>{};
 
     std::vector<DecorPackPtr> packs;
     for (const MetaSceneDecorServerData& row : rows) {

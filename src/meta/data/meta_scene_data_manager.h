@@ -51,6 +51,9 @@ public:
     void SetVariationWithRelated(const std::string& decorId, MetaSceneZoneItemVariation variation);
     void ChangeFixedDecorVisibility(const std::string& id, bool state);
     void SaveMetaSceneZoneItemChanges() override { SaveData(); }
+    // The decors that the loaded save lacked, which are new in this version; empty for a new game. The second call
+    // gives nothing, so that whoever brings them up to date does it once.
+    std::vector<std::string> TakeDecorsNewToTheSave() { return std::exchange(_decorsNewToTheSave, {}); }
     void ResetData() override;
     void ResetLocalData() { ResetData(); }
 
@@ -60,6 +63,7 @@ private:
     const MetaSceneDecorServerDataContainer& _decorSheet;
     const ToDoListServerData& _taskSheet;
     std::vector<DecorPackPtr> _decorsInformationPack;
+    std::vector<std::string> _decorsNewToTheSave;
 };
 
 }  // namespace Tidewater

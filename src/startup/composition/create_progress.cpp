@@ -22,12 +22,14 @@
 #include "guidance/keystone_tutorial_base_manager.h"
 #include "locations/template_manager.h"
 #include "meta/data/decor_sheet.h"
+#include "meta/data/decors_of_done_tasks.h"
 #include "meta/data/meta_scene_data_manager.h"
 #include "services/analytics/standard_analytics_manager.h"
 #include "services/retention/retention_manager.h"
 #include "startup/composition/managers.h"
 #include "startup/pending/pending_manager.h"
 #include "startup/service_registry.h"
+#include "story/actions/storyline_data.h"
 #include "story/characters/character_state_data_manager.h"
 #include "tasks/board_element_units_manager.h"
 #include "tasks/days/day_progress_data.h"
@@ -57,6 +59,8 @@ void CreateProgress(Managers& m) {
     m.ReportStep("TodoListManager", true);
 
     m.todoListData = m.Make<TodoListDataManager>(*m.dataManager, *m.metaSceneData);
+    GiveNewDecorsOfDoneTasks(*m.metaSceneData, m.todoListData->Data(),
+                             m.serverData->GetData<RemoteCommandServerDataContainer>());
 
     m.progressData = m.Make<ProgressDataManagersContainer>(*m.dataManager, m.Bind([&m](const std::string& gameName) {
         return &m.serverData->GetData<UserProgressServerData>(gameName);
