@@ -307,20 +307,26 @@ TEST_F(Popups, AreListedOnceFromTheirFirstInitialisationUntilTheyAreDestroyed) {
 TEST_F(Popups, TakeTheirWideLayoutWhereTheScreenHasRoomForItAndGiveItBack) {
     Node& frame = InstantiateText(R"({"box": {"size": [800, 1500]},
         "components": {"GrowsWithScreen": {"wide": {"width": 1360,
-            "nodes": {"List": {"box": {"anchor": "stretch", "margin": [560, 0, 0, 0]}}}}}},
-        "children": [{"name": "List", "box": {"anchor": "stretch", "margin": [0, 200, 0, 260]}}]})",
+            "nodes": {"List": {"box": {"anchor": "stretch", "margin": [560, 0, 0, 0]}},
+                      "Picture": {"box": {"size": [400, 400]}, "scale": 1.25}}}}},
+        "children": [{"name": "List", "box": {"anchor": "stretch", "margin": [0, 200, 0, 260]}},
+                     {"name": "Picture", "box": {"size": [300, 300]}}]})",
                                   &canvas);
     const Node& list = frame.Require("List");
-    for (const auto& [screen, width, left, height] : {std::tuple{Vec2i(1536, 2048), 1360.f, 560.f, 1500.f},
-                                                      {Vec2i(1080, 1920), 800.f, 0.f, 1040.f},
-                                                      {Vec2i(1536, 2048), 1360.f, 560.f, 1500.f},
-                                                      {Vec2i(1080, 2400), 800.f, 0.f, 1520.f}}) {
+    const Node& picture = frame.Require("Picture");
+    for (const auto& [screen, width, left, height, scale] :
+         {std::tuple{Vec2i(1536, 2048), 1360.f, 560.f, 1500.f, 1.25f},
+          {Vec2i(1080, 1920), 800.f, 0.f, 1040.f, 1.f},
+          {Vec2i(1536, 2048), 1360.f, 560.f, 1500.f, 1.25f},
+          {Vec2i(1080, 2400), 800.f, 0.f, 1520.f, 1.f}}) {
         Screen::Resize(screen);
         RunSeconds(0.1);
         RebuildLayout(canvas);
         EXPECT_EQ(frame.Size().x, width) << screen.x << "x" << screen.y;
         EXPECT_EQ(list.OffsetMin().x, left) << screen.x << "x" << screen.y;
         EXPECT_EQ(list.Size().y, height) << screen.x << "x" << screen.y;
+        EXPECT_EQ(picture.LocalScale(), Vec2(scale)) << screen.x << "x" << screen.y;
+        EXPECT_EQ(picture.Size().x, 300 + 100 * (scale > 1)) << screen.x << "x" << screen.y;
     }
 }
 

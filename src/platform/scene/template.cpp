@@ -157,6 +157,7 @@ void ApplyBox(Node& node, const Json& box) {
 
 void PlaceByTemplate(Node& node, const Json& placing) {
     node.SetAnchoredPosition(PropertyOr(placing, "position", Vec2(0)));
+    if (const Json* scale = placing.Find("scale")) node.SetLocalScale(FromJson<Vec2>(*scale));
     if (const Json* box = placing.Find("box")) ApplyBox(node, *box);
 }
 

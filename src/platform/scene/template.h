@@ -21,8 +21,8 @@ void PlaceBuilt(Node& root, Node* parent);
 // A template given as text, for tests and tools.
 Node& InstantiateText(std::string_view json, Node* parent = nullptr);
 
-// Places a node by a template node's "position" and "box", as a template does when it builds it: for a layout that a
-// view takes on some screens only.
+// Places a node by a template node's "position", "box" and "scale" (where it gives one), as a template does when it
+// builds it: for a layout that a view takes on some screens only.
 void PlaceByTemplate(Node& node, const Json& placing);
 
 bool TemplateExists(std::string_view name);

@@ -6,6 +6,7 @@
 
 #include "core/commands/flow.h"
 #include "platform/render/canvas.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/properties.h"
 #include "platform/scene/template.h"
 #include "platform/tween/tweens.h"
@@ -146,6 +147,11 @@ bool GrowsWithScreen::IsWide() {
     return _isWide;
 }
 
+std::string GrowsWithScreen::PictureFor(const std::string& picture) {
+    std::string tall = picture + "Tall";
+    return !picture.empty() && IsWide() && Sprite::Find(tall) ? tall : picture;
+}
+
 void GrowsWithScreen::TakeShape(const Node& parent) {
     // Room for the window and for its close button beside it.
     const bool isWide = _wideWidth > 0 && parent.Size().x >= _wideWidth + 2 * kOverhang;
@@ -157,7 +163,7 @@ void GrowsWithScreen::TakeShape(const Node& parent) {
             Node* node = GetNode().Find(path);
             if (!node) throw JsonError(GetNode().Path() + " has no " + path + " to place on a wide screen");
             _made.push_back({node, node->AnchorMin(), node->AnchorMax(), node->Pivot(), node->SizeDelta(),
-                             node->AnchoredPosition()});
+                             node->AnchoredPosition(), node->LocalScale()});
             PlaceByTemplate(*node, placing);
         }
         return;
@@ -168,6 +174,7 @@ void GrowsWithScreen::TakeShape(const Node& parent) {
         made.node->SetPivot(made.pivot);
         made.node->SetSizeDelta(made.sizeDelta);
         made.node->SetAnchoredPosition(made.position);
+        made.node->SetLocalScale(made.scale);
     }
 }
 

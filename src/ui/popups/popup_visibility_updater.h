@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "core/commands/command.h"
@@ -87,9 +88,9 @@ private:
 // that many units, for a window whose grids take it. "wholeRows": the path of a list of rows of one height that
 // stretches with the window; wherever there are more to scroll to, the window is as tall as shows whole rows and a
 // part of the next one under them, cut there, so that the list plainly goes on.
-// "wide": {"width": W, "nodes": {PATH: {"position", "box"}}, "least": L}: on a screen with room for a window W wide,
-// such as a tablet's, the window takes that width and the nodes named (by their paths from the window) are placed anew
-// as a template places them, for a layout that uses the width, such as a list's header beside the list, which then
+// "wide": {"width": W, "nodes": {PATH: {"position", "box", "scale"}}, "least": L}: on a screen with room for a window W
+// wide, such as a tablet's, the window takes that width and the nodes named (by their paths from the window) are placed
+// anew as a template places them, for a layout that uses the width, such as a list's header beside the list, which then
 // takes the window's whole height; one whose list shows every row is no taller than that, nor than L.
 class GrowsWithScreen final : public Platform::LayoutController {
 public:
@@ -98,6 +99,11 @@ public:
     float MadeHeight() const { return _madeSize.y; }
     // Whether it stands in its layout for a wide screen; takes it first where the screen has changed.
     bool IsWide();
+    // Whether it stands in its layout for a wide screen, as it was last laid out.
+    bool StandsWide() const { return _isWide; }
+    // The picture for a window's column: where the window stands wide, the taller drawing of it, named as it is with
+    // "Tall" after it, where there is one; else the picture itself.
+    std::string PictureFor(const std::string& picture);
 
 private:
     void Load(const Json& properties) override;
@@ -111,7 +117,7 @@ private:
 
     struct Placing {
         Node* node = nullptr;
-        Vec2 anchorMin{0}, anchorMax{0}, pivot{0}, sizeDelta{0}, position{0};
+        Vec2 anchorMin{0}, anchorMax{0}, pivot{0}, sizeDelta{0}, position{0}, scale{1};
     };
 
     Vec2 _madeSize{0};
