@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/localization/language_manager.h"
@@ -17,6 +18,7 @@
 #include "meta/data/meta_scene_data_manager.h"
 #include "meta/decor/decor_item_base.h"
 #include "meta/decor/decor_variation_popups.h"
+#include "platform/animation/figure.h"
 #include "platform/render/canvas.h"
 #include "platform/render/image.h"
 #include "platform/render/particles.h"
@@ -792,8 +794,10 @@ void ExpectFinished(const Popup& popup) {
     };
     const auto* grows = popup.PopupContent().GetComponent<GrowsWithScreen>();
     const bool hasGrownTaller = grows && popup.PopupContent().Size().y > grows->MadeHeight() + 1;
-    if (!hasGrownTaller && window.Height() < 0.9f * Screen::Size().y &&
-        std::ranges::none_of(popup.GetNode().GetComponentsInChildren<BasicTutorialHintBanner>(), isGrowingIn)) {
+    const bool isStill =
+        std::ranges::none_of(popup.GetNode().GetComponentsInChildren<BasicTutorialHintBanner>(), isGrowingIn);
+    // What the window draws, from the top down.
+    const auto drawnParts = [&] {
         std::vector<std::pair<Rect, const Node*>> drawn;
         for (const Image* image : popup.PopupContent().GetComponentsInChildren<Image>()) {
             if (image->IsActiveAndEnabled() && image->GetSprite() && &image->GetNode() != &popup.PopupContent())
@@ -804,6 +808,13 @@ void ExpectFinished(const Popup& popup) {
                 drawn.emplace_back(
                     SeenOf(label->GetNode(), WorldToScreenFor(label->GetNode()).Apply(label->WorldBounds())),
                     &label->GetNode());
+        }
+        // A figure, such as an adviser beside a button, is drawn where it stands.
+        for (const Figure* figure : popup.PopupContent().GetComponentsInChildren<Figure>()) {
+            if (figure->IsActiveAndEnabled())
+                drawn.emplace_back(
+                    SeenOf(figure->GetNode(), WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds())),
+                    &figure->GetNode());
         }
         // A countdown's pill shows once the countdown has written its first time, a moment after the opening.
         for (const TimerPill* timer : popup.PopupContent().GetComponentsInChildren<TimerPill>()) {
@@ -816,6 +827,10 @@ void ExpectFinished(const Popup& popup) {
                    rect.Height() >= 0.9f * window.Height();
         });
         std::ranges::sort(drawn, [](const auto& a, const auto& b) { return a.first.max.y > b.first.max.y; });
+        return drawn;
+    };
+    if (!hasGrownTaller && window.Height() < 0.9f * Screen::Size().y && isStill) {
+        const auto drawn = drawnParts();
         std::optional<float> reached;
         const Node* above = nullptr;
         for (const auto& [rect, node] : drawn) {
@@ -828,6 +843,38 @@ void ExpectFinished(const Popup& popup) {
                 reached = rect.min.y;
                 above = node;
             }
+        }
+    }
+    // A window laid out for a wide screen stands what heads its list in a column beside the list, which takes the
+    // window's height: each column is a page of its own, filled from the window's top to its foot, with no band of it
+    // bare, above its first part and under its last too.
+    const Node* inside = popup.PopupContent().Find("Content");
+    if (grows && grows->StandsWide() && inside && isStill) {
+        const auto* list = [&]() -> const ScrollView* {
+            for (const ScrollView* view : popup.PopupContent().GetComponentsInChildren<ScrollView>())
+                if (view->IsActiveAndEnabled() && view->IsVertical()) return view;
+            return nullptr;
+        }();
+        ASSERT_NE(list, nullptr) << popup.PopupContent().Path() << " stands wide with no list beside its header";
+        const Rect page = ScreenRect(*inside);
+        const float split = ScreenRect(list->GetNode()).min.x;
+        const auto drawn = drawnParts();
+        for (const auto& [from, to, side] : {std::tuple{page.min.x, split, "left"}, {split, page.max.x, "right"}}) {
+            float reached = page.max.y;
+            std::string above = "the window's top";
+            const auto expectFilledTo = [&](float top, const std::string& next) {
+                const float bare = (reached - top) / Canvas::ScaleFactor();
+                EXPECT_LE(bare, kMostBareBand) << "the " << side << " column is bare for " << bare << " units between "
+                                               << above << " and " << next;
+            };
+            for (const auto& [rect, node] : drawn) {
+                const float across = std::min(rect.max.x, to) - std::max(rect.min.x, from);
+                if (across < 0.5f * std::min(rect.Width(), to - from) || rect.min.y >= reached) continue;
+                if (rect.max.y < reached) expectFilledTo(rect.max.y, node->Path());
+                reached = rect.min.y;
+                above = node->Path();
+            }
+            if (reached > page.min.y) expectFilledTo(page.min.y, "the window's foot");
         }
     }
     // A window that grows on a tall screen grows for its list to show more rows: under the last row it is not bare.

@@ -21,6 +21,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/popup_visibility_updater.h"
 #include "ui/sound/sound.h"
 
 namespace Tidewater {
@@ -139,7 +140,10 @@ void PlainEventProgressPopup::StartUp() {
                    *Data().IsPlayButtonPressed = true;
                    Close();
                }));
-    SetSprite("Background", data.AssetsData.ProgressBackgroundImage);
+    // On a tablet the picture heads a column of its own, which a taller drawing of it fills.
+    auto* grows = PopupContent().GetComponent<GrowsWithScreen>();
+    const std::string& picture = data.AssetsData.ProgressBackgroundImage;
+    SetSprite("Background", grows ? grows->PictureFor(picture) : picture);
     SetText("Title", GetTranslationWithParams("PlainEvent/ProgressPopup_" + data.EventId + "_Title"));
     BuildTrack();
     ScrollToCurrentLevel();

@@ -17,6 +17,7 @@
 #include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/popup_visibility_updater.h"
 
 namespace Tidewater {
 namespace {
@@ -173,8 +174,10 @@ void BattlePassRewardsPopup::SetCompletedState() {
 void BattlePassRewardsPopup::SetBackgroundView() {
     const auto* assets = Data().BattlePassAssetsData;
     if (!assets) return;
-    if (!assets->ProgressBackgroundImage.empty())
-        Require<Image>("Background").SetSprite(assets->ProgressBackgroundImage);
+    // On a tablet the season's picture heads a column of its own, which a taller drawing of it fills.
+    auto* grows = PopupContent().GetComponent<GrowsWithScreen>();
+    if (const std::string& picture = assets->ProgressBackgroundImage; !picture.empty())
+        Require<Image>("Background").SetSprite(grows ? grows->PictureFor(picture) : picture);
     if (!assets->ProgressIconImage.empty()) Require<Image>("ProgressIcon").SetSprite(assets->ProgressIconImage);
     // The season's own skeleton, from its set-up pose.
     auto& animation = Require<Figure>("BackgroundAnimation");
