@@ -636,7 +636,8 @@ bool AnyoneWalks(const CharactersContainer& people) {
 // stands under the HUD or cut by the screen's edge; nor
 // wherever the view comes to rest while the cast reacts to a task done, or after a choice of looks that nobody reacts
 // to, as when the look kept is the one the decor wore. At those rests the signs and named fronts in sight stand whole
-// and clear of the HUD.
+// and clear of the HUD. As a story leaves the view, before its closing zoom, whoever it shows whole has room above the
+// head, as a chat's speakers have.
 class GardenAfterStories : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
     GardenAfterStories() : GameTest({.screenSize = GetParam()}, true) {
@@ -727,6 +728,24 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         const bool reactionBegins = !std::exchange(watch.wasReacting, reacting) && reacting;
         const bool choosing = game->decorSceneState->IsLookChoiceScene().Value();
         const bool choiceEnded = std::exchange(watch.wasChoosing, choosing) && !choosing && !isStory && inTheGarden;
+        if (storyEnded && driver.Popups().empty()) {
+            // As the story leaves the view, before its closing zoom: whoever it shows whole has room above the head.
+            const float top = Screen::Size().y * (1 - kLeastHeadroom);
+            for (AICharacter2DControl* one : cast->Created()) {
+                const Figure* figure = one->GetNode().GetComponentInChildren<Figure>();
+                if (!one->IsActiveSelf() || !figure || moving.contains(one)) continue;
+                const Rect body = WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds());
+                if (body.min.x < 0 || body.min.y < 0 || body.max.x > Screen::Size().x || body.max.y > Screen::Size().y)
+                    continue;
+                if (body.max.y > top) {
+                    faults.emplace(Format("{0}x{1}, after task {2}: {3} stands with the head against the screen's top "
+                                          "as the story ends",
+                                          Screen::Width(), Screen::Height(), player.CompletedTasks().back(),
+                                          EnumName(one->CharacterName())),
+                                   Print(body));
+                }
+            }
+        }
         if (storyEnded || reactionBegins || choiceEnded) {
             watch.afterStory = storyEnded;
             watch.afterChoice = !storyEnded && !reactionBegins;

@@ -105,9 +105,8 @@ CommandPtr GardenAnimationItem::HideCharacter(CharactersName name) const {
     return Services().characterVisibility.GetCharacterVisibilityCommand({.Name = name});
 }
 
-void GardenAnimationItem::MoveCameraTo(Vec3 position, Rect alsoWhole, float seconds) const {
-    StartFlow(
-        Services().camera.DOMoveKeepingWhole(position, seconds, ICameraController::kChatPanelShare, 0, alsoWhole));
+void GardenAnimationItem::MoveCameraTo(Vec3 position, Rect alsoWhole, float seconds, float coveredBelow) const {
+    StartFlow(Services().camera.DOMoveKeepingWhole(position, seconds, coveredBelow, 0, alsoWhole));
 }
 
 void RoomAnimationItem::Init(const AnimationSceneServices& services, const PlaceLayout& room) {

@@ -6,6 +6,7 @@
 #include "locations/estate/characters_name.h"
 #include "locations/meta_location_data.h"
 #include "platform/scene/component.h"
+#include "ui/camera/camera.h"
 
 namespace Tidewater {
 
@@ -114,8 +115,10 @@ protected:
     CommandPtr ShowCharacter(CharactersName name, std::string pointId) const;
     CommandPtr HideCharacter(CharactersName name) const;
     // Starts the move towards the point, and does not wait for it; it goes only as far as keeps whole everyone whom
-    // the view would show in part there, and `alsoWhole` when one is given, and zooms out for them when it must.
-    void MoveCameraTo(Vec3 position, Rect alsoWhole = {}, float seconds = kCameraSeconds) const;
+    // the view would show in part there, and `alsoWhole` when one is given, and zooms out for them when it must. It
+    // keeps them above the share `coveredBelow` of the screen's height, where a chat to come will stand.
+    void MoveCameraTo(Vec3 position, Rect alsoWhole = {}, float seconds = kCameraSeconds,
+                      float coveredBelow = ICameraController::kChatPanelShare) const;
 
     static constexpr float kCameraSeconds = 0.5f;
 

@@ -177,7 +177,8 @@ class JosephArrivalAnimationItem final : public TaxiArrivalAnimationItem {
             Delay(3),
             ChatUnderPictureUnlessSkipped("95", "Door/Picture", {"hips"}),
             FadeToWhite(),
-            Do([this] { MoveCameraTo(Character(Joseph).Position()); }),
+            // The story ends here, with no chat to keep room for.
+            Do([this] { MoveCameraTo(Character(Joseph).Position(), {}, kCameraSeconds, 0); }),
             Hide("Door"),
             FadeFromWhite(),
             Hide(),
