@@ -1449,9 +1449,10 @@ INSTANTIATE_TEST_SUITE_P(Features, ReadyCardBesideLiveFeatures, testing::Values(
     return std::string(std::array{"Pass", "PassAndPlain", "Plain"}[info.param]);
 });
 
-// The first card, not ready yet, whatever live features stand beside the strip: where a second row under the strip
-// costs the board nothing (9:20, and 3:4 with its columns beside the board), the player sees it whole; at 9:16, which
-// has no height to spare, the strip keeps room for two small cards and says that it scrolls on, fading at its end.
+// The first card, not ready yet, whatever live features stand beside the strip: the player sees all it asks for, whole
+// and readable. Where a second row under the strip costs the board nothing (9:20, and 3:4 with its columns beside the
+// board), it stands in its usual form; at 9:16, which has no height to spare, in a tighter one. The strip says that it
+// scrolls on to the rest, fading at its end.
 class FirstCardBesideLiveFeatures : public BoardWithLiveFeatures, public testing::WithParamInterface<int> {
 protected:
     FirstCardBesideLiveFeatures() {
@@ -1461,7 +1462,7 @@ protected:
     }
 };
 
-TEST_P(FirstCardBesideLiveFeatures, StandsWholeWhereTheBoardHasTheRoom) {
+TEST_P(FirstCardBesideLiveFeatures, StandsWholeAndReadableAtEveryShape) {
     for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
         Screen::Resize(screen);
         Open({Unit(0, GardeningToolbox, 3)});
@@ -1484,10 +1485,21 @@ TEST_P(FirstCardBesideLiveFeatures, StandsWholeWhereTheBoardHasTheRoom) {
         const Rect shown = ScreenRect(view).Intersection({{0, 0}, Vec2(screen)});
         const Rect box = ScreenRect(card->GetNode());
         const bool isWhole = box.min.x >= shown.min.x - 0.5f && box.max.x <= shown.max.x + 0.5f;
-        if (screen != Vec2i(1080, 1920))
-            EXPECT_TRUE(isWhole) << "the first card " << box.min.x << ".." << box.max.x << " is cut by the strip's end "
-                                 << shown.min.x << ".." << shown.max.x;
-        if (!isWhole) EXPECT_GT(view.Require<ScrollFade>().EndBand().Alpha(), 0) << "the strip stops at a hard edge";
+        EXPECT_TRUE(isWhole) << "the first card " << box.min.x << ".." << box.max.x << " is cut by the strip's end "
+                             << shown.min.x << ".." << shown.max.x;
+        // Its things and rewards within it, their words no smaller than the least size.
+        const Node& face = card->GetNode().Require("View");
+        for (const char* part : {"Elements", "Rewards/RewardXp", "Rewards/RewardImage"}) {
+            const Rect drawn = ScreenRect(face.Require(part));
+            EXPECT_TRUE(ScreenRect(face).Contains(drawn.min) && ScreenRect(face).Contains(drawn.max))
+                << part << " runs off the card";
+        }
+        EXPECT_TRUE(
+            ScreenRect(face.Require("Elements")).Intersection(ScreenRect(face.Require("Rewards/RewardXp"))).IsEmpty())
+            << "the rewards stand over the things";
+        ExpectReadable(card->GetNode());
+        if (ScreenRect(view.Require("Content")).max.x > shown.max.x + 0.5f)
+            EXPECT_GT(view.Require<ScrollFade>().EndBand().Alpha(), 0) << "the strip stops at a hard edge";
         if (const char* folder = std::getenv("POPUP_PICTURES"))
             driver.Shot(Format("{0}/FirstCard-{1}-{2}x{3}.png", folder, GetParam(), screen.x, screen.y));
         Leave();

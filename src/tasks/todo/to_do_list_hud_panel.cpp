@@ -74,6 +74,10 @@ void ToDoListHudPanel::LateUpdate() {
                       .isReady = item && item->IsInitialized() && item->IsCompleteStateActive().Value(),
                       .width = _tasksContent->Parent()->Parent()->Size().x};
     if (std::exchange(_restKey, key) != key) KeepAtRest();
+    // The room of a card at the strip's start, past the strip's lead.
+    const Node& content = *_tasksContent->Parent();
+    const float lead = (_tasksContent->WorldRect().min.x - content.WorldRect().min.x) / content.WorldScale().x;
+    for (ToDoListBaseItem* each : _items.Items()) each->FitToStrip(key.width - lead);
 }
 
 void ToDoListHudPanel::KeepAtRest() {

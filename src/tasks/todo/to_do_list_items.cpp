@@ -25,6 +25,14 @@ constexpr float kGlideSeconds = 0.5f;
 constexpr float kTextGapBeforeRewards = 16;
 // No text is drawn smaller.
 constexpr float kLeastTextSize = 28;
+// A card's tight form: its things at this scale and this far apart, this far from its edges, and the rewards in a
+// line under them, the experience's star and words as small as keeps the words at the least size, and the first
+// reward's picture beside them at this scale.
+constexpr float kTightScale = 0.72f;
+constexpr float kTightSpacing = 4;
+constexpr float kTightRim = 10;
+constexpr float kTightRewardScale = 0.6f;
+constexpr float kTightRewardGap = 6;
 
 }  // namespace
 
@@ -158,7 +166,114 @@ void TodoElementTaskItem::Load(const Json& properties) {
 
 void TodoElementTaskItem::Awake() {
     ToDoListBaseItem::Awake();
-    _taskItems = {"Tasks/TaskItem", Require("Elements")};
+    Node& elements = Require("Elements");
+    _taskItems = {"Tasks/TaskItem", elements};
+    _usual = {.elementsPosition = elements.AnchoredPosition(),
+              .elementsScale = elements.LocalScale().x,
+              .elementsSpacing = elements.Require<RowLayout>().Spacing().x,
+              .rewardsPosition = Require("Rewards").AnchoredPosition()};
+}
+
+void TodoElementTaskItem::FitToStrip(float room) {
+    if (room == _stripRoom) return;
+    _stripRoom = room;
+    if (IsInitialized()) UpdateView();
+}
+
+float TodoElementTaskItem::ElementsLength(float spacing) const {
+    float length = 0;
+    int count = 0;
+    for (const Node* item : _viewLayoutBox->Require("Elements").Children()) {
+        if (!item->IsActiveSelf()) continue;
+        length += item->Size().x;
+        ++count;
+    }
+    return length + spacing * static_cast<float>(std::max(0, count - 1));
+}
+
+// In the tight form's line of rewards, in the card's units: how far the star and its words reach, and the picture with
+// the count on its corner.
+TodoElementTaskItem::RewardLine TodoElementTaskItem::TightRewardLine() const {
+    const Node& rewards = _viewLayoutBox->Require("Rewards");
+    const Node& xp = rewards.Require("RewardXp");
+    const Node& picture = rewards.Require("RewardImage");
+    RewardLine line;
+    if (xp.IsActiveSelf()) {
+        const Node& words = xp.Require("RewardXpCount");
+        line.xp = (xp.Size().x - words.Size().x + words.Require<Label>().PreferredSize().x) * TightXpScale();
+    }
+    if (picture.IsActiveSelf()) {
+        line.picture = picture.Size().x * kTightRewardScale;
+        if (const Node* count = picture.Find("Count"); count && count->IsActiveSelf())
+            line.picture +=
+                std::max(0.f, (count->WorldRect().max.x - picture.WorldRect().max.x) / rewards.WorldScale().x);
+    }
+    line.gap = line.xp > 0 && line.picture > 0 ? kTightRewardGap : 0;
+    return line;
+}
+
+float TodoElementTaskItem::TightXpScale() const {
+    const float size = _viewLayoutBox->Require<Label>("RewardXpCount").FontSize();
+    return size > kLeastTextSize ? kLeastTextSize / size : 1;
+}
+
+float TodoElementTaskItem::TightWidth() const {
+    return std::max(ElementsLength(kTightSpacing) * kTightScale, TightRewardLine().Length()) + 2 * kTightRim;
+}
+
+void TodoElementTaskItem::SetTight(bool isTight) {
+    _isTight = isTight;
+    Node& elements = _viewLayoutBox->Require("Elements");
+    Node& rewards = _viewLayoutBox->Require("Rewards");
+    Node& xp = rewards.Require("RewardXp");
+    Node& picture = rewards.Require("RewardImage");
+    Node* pictureCount = picture.Find("Count");
+    auto& column = rewards.Require<ColumnLayout>();
+    // The counts keep the least size of text at the tighter scale: the things' in a larger type, the picture's on a
+    // larger pill.
+    for (TaskItem* item : _taskItems) {
+        auto& count = item->GetNode().Require<Label>("Unit/Count");
+        if (_countSize == 0) _countSize = count.FontSize();
+        count.SetFontSize(isTight ? std::max(_countSize, std::ceil(kLeastTextSize / kTightScale)) : _countSize);
+    }
+    if (pictureCount) {
+        const float size = pictureCount->Require<Label>("Label").FontSize();
+        pictureCount->SetLocalScale(isTight && size > 0 ? std::max(1.f, kLeastTextSize / (size * kTightRewardScale))
+                                                        : 1);
+    }
+    if (!isTight) {
+        elements.Require<RowLayout>().SetSpacing({_usual.elementsSpacing, 0});
+        elements.SetAnchoredPosition(_usual.elementsPosition);
+        elements.SetLocalScale(_usual.elementsScale);
+        rewards.SetAnchoredPosition(_usual.rewardsPosition);
+        xp.SetLocalScale(1);
+        picture.SetLocalScale(1);
+        column.SetEnabled(true);
+        SetRestWidth(_usualWidth);
+        return;
+    }
+    elements.Require<RowLayout>().SetSpacing({kTightSpacing, 0});
+    elements.SetLocalScale(kTightScale);
+    column.SetEnabled(false);
+    xp.SetLocalScale(TightXpScale());
+    picture.SetLocalScale(kTightRewardScale);
+
+    const float width = TightWidth();
+    const float height = GetNode().Size().y;
+    // At the top, from the rim: the box's pivot is at its left middle.
+    elements.SetAnchoredPosition({kTightRim, height / 2 - kTightRim - elements.Size().y * kTightScale / 2});
+    // The rewards in a line in the middle of the card's foot; their box is anchored at its right middle.
+    const float xpLength = xp.IsActiveSelf() ? xp.Size().x * TightXpScale() : 0;
+    const float pictureSize = picture.Size().y * kTightRewardScale;
+    const float lineHeight = std::max(xp.IsActiveSelf() ? xp.Size().y * TightXpScale() : 0.f, pictureSize);
+    rewards.SetAnchoredPosition({-width / 2, -height / 2 + kTightRim + lineHeight / 2});
+    const RewardLine line = TightRewardLine();
+    const float start = -line.Length() / 2;
+    if (xp.IsActiveSelf()) xp.SetLocalPosition({start + xpLength / 2, 0});
+    if (picture.IsActiveSelf()) picture.SetLocalPosition({start + line.xp + line.gap + pictureSize / 2, 0});
+    SetRestWidth(width);
+    GetNode().SetSize({width, height});
+    _viewLayoutBox->SetSize({width, height});
 }
 
 void TodoElementTaskItem::Dispose() {
@@ -178,7 +293,8 @@ void TodoElementTaskItem::CheckState() {
     if (_widthWithoutElements > 0) {
         Node& elements = _viewLayoutBox->Require("Elements");
         RebuildLayout(elements);
-        const Vec2 size(_widthWithoutElements + elements.Size().x * elements.LocalScale().x, GetNode().Size().y);
+        _usualWidth = _widthWithoutElements + ElementsLength(_usual.elementsSpacing) * _usual.elementsScale;
+        const Vec2 size(_usualWidth, GetNode().Size().y);
         GetNode().SetSize(size);
         _viewLayoutBox->SetSize(size);
         SetRestWidth(size.x);
@@ -189,6 +305,10 @@ void TodoElementTaskItem::CheckState() {
 void TodoElementTaskItem::UpdateView() {
     for (TaskItem* item : _taskItems) {
         if (item->IsActiveSelf()) item->CheckView(_context->getItemCount(item->TaskData()), _setup->isTaskCompleted);
+    }
+    if (_widthWithoutElements > 0) {
+        const bool isTight = _stripRoom > 0 && _usualWidth > _stripRoom + 0.5f && !CanComplete();
+        if (isTight || _isTight) SetTight(isTight);
     }
     ToDoListBaseItem::UpdateView();
 }

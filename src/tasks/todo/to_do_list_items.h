@@ -42,6 +42,8 @@ public:
     const IUpdatingValue<bool>& IsCompleteStateActive() const { return _isCompleteStateActive; }
 
     void UpdateView() override;
+    // The room at the strip's start: a card that would run past it in its usual form may take a tighter one.
+    virtual void FitToStrip(float room) {}
     // Parks the view where it is; and lets it glide back to the item.
     CommandPtr ChangeContainer();
     CommandPtr ReturnToCenter(bool isForce);
@@ -79,15 +81,45 @@ public:
     void Dispose() override;
     void CheckState() override;
     void UpdateView() override;
+    // Where its usual form would run past the room, a card that is not ready yet stands its things closer and smaller,
+    // with the rewards in a line under them, so that the player sees all it asks for: a card of three beside a
+    // phone's many buttons. A ready card keeps its usual form, whose button the strip brings into view.
+    void FitToStrip(float room) override;
 
 private:
+    // The usual form, as the template lays it out.
+    struct Form {
+        Vec2 elementsPosition{0};
+        float elementsScale = 1;
+        float elementsSpacing = 0;
+        Vec2 rewardsPosition{0};
+    };
+
     void Load(const Json& properties) override;
     void Awake() override;
     bool CanComplete() const override;
+    // The length of the elements' row, unscaled, with that spacing between them.
+    float ElementsLength(float spacing) const;
+    struct RewardLine {
+        float xp = 0;
+        float picture = 0;
+        float gap = 0;
+        float Length() const { return xp + gap + picture; }
+    };
+
+    void SetTight(bool isTight);
+    RewardLine TightRewardLine() const;
+    float TightXpScale() const;
+    float TightWidth() const;
 
     // When set, the item is this wide plus the width of its elements.
     float _widthWithoutElements = 0;
     ViewList<TaskItem> _taskItems;
+    Form _usual;
+    float _usualWidth = 0;
+    float _countSize = 0;
+    float _stripRoom = 0;
+    bool _isTight = false;
 };
 
 class ToDoLevelTaskItem final : public ToDoListBaseItem {
