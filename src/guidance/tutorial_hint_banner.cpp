@@ -58,7 +58,18 @@ CommandPtr BasicTutorialHintBanner::ShowHint(const std::string& localizationKey,
 
 void BasicTutorialHintBanner::HideHint() {
     SetActive(false);
+    LeavePlace();
     _onShowHintBanner(false);
+}
+
+void BasicTutorialHintBanner::SetRooms(HintBannerRooms rooms) {
+    LeavePlace();
+    _rooms = std::move(rooms);
+}
+
+void BasicTutorialHintBanner::LeavePlace() {
+    const auto place = std::exchange(_takenPlace, std::nullopt);
+    if (place && _rooms.makeWay) _rooms.makeWay(*place, false);
 }
 
 CommandPtr BasicTutorialHintBanner::HideHintWithAnimation() {
@@ -71,9 +82,15 @@ CommandPtr BasicTutorialHintBanner::HideHintWithAnimation() {
 }
 
 void BasicTutorialHintBanner::Place(TutorialHintBannerPosition position) {
+    LeavePlace();
     if (position == TutorialHintBannerPosition::Custom) return;
-    const Rect room = _rooms ? _rooms(position) : Rect{};
-    if (!room.IsEmpty()) return FitTo(room);
+    const Rect room = _rooms.box ? _rooms.box(position) : Rect{};
+    if (!room.IsEmpty()) {
+        FitTo(room);
+        _takenPlace = position;
+        if (_rooms.makeWay) _rooms.makeWay(position, true);
+        return;
+    }
     GetNode().SetSizeDelta(_size);
     FitSpeakerTo(0);
     const auto anchorAt = [this](float height, float distance) {

@@ -19,6 +19,14 @@ class TweenCommand;
 
 NAMED_ENUM(TutorialHintBannerPosition, Top, Bottom, Center, Custom)
 
+// On a board each place of a banner has a box on the screen, and what stands in it may make way for a banner there.
+struct HintBannerRooms {
+    // Empty where the place has none.
+    Fn<Rect(TutorialHintBannerPosition)> box;
+    // Told as a banner takes a place's box (true), and as it leaves it (false).
+    Fn<void(TutorialHintBannerPosition, bool)> makeWay;
+};
+
 struct TutorialHintBannerData {
     // Under "TutorialHints/".
     std::string Key;
@@ -38,9 +46,9 @@ public:
     virtual CommandPtr HideHintWithAnimation();
     // On a board each place has a box on the screen, empty where it has none: a banner shown there fills it, its
     // speaker included, up to the template's width, so that it keeps clear of the board's cells and of the counters
-    // above. Elsewhere, and with
-    // none set, it stands at its distance from the screen's edge.
-    void SetRooms(Fn<Rect(TutorialHintBannerPosition)> rooms) { _rooms = std::move(rooms); }
+    // above, and what stands there makes way while it does. Elsewhere, and with none set, it stands at its distance
+    // from the screen's edge.
+    void SetRooms(HintBannerRooms rooms);
     // For a banner shown at the Custom place: it fills a box on the screen, its speaker drawn smaller to keep within
     // it.
     void FillWithin(const Rect& screenBox) { FitTo(screenBox); }
@@ -54,7 +62,10 @@ protected:
     Label* _hintText = nullptr;
 
 private:
+    void OnDestroy() override { LeavePlace(); }
     void Place(TutorialHintBannerPosition position);
+    // Gives the box it took back to what made way for it.
+    void LeavePlace();
     void FitTo(const Rect& screenBox);
     // A box on the screen in the parent's own space.
     Rect InParent(const Rect& screenBox) const;
@@ -65,7 +76,9 @@ private:
     float _topDistance = -272.5f;
     float _bottomDistance = 272.5f;
     Fn<void(bool)> _onShowHintBanner;
-    Fn<Rect(TutorialHintBannerPosition)> _rooms;
+    HintBannerRooms _rooms;
+    // The place whose box it fills.
+    std::optional<TutorialHintBannerPosition> _takenPlace;
     // As the template has it.
     Vec2 _size{0};
     std::shared_ptr<TweenCommand> _sequence;

@@ -456,6 +456,52 @@ TEST_F(HudInGame, FlyingExperienceHoldsTheBlockerAndItsSparklesGoBackToTheirPool
 
 class HudOnBoard : public BoardGameTest {
 protected:
+    // Drawn, and not faded out with a row that makes way.
+    static bool IsSeen(const Node& node) {
+        for (const Node* at = &node; at; at = at->Parent()) {
+            if (const auto* group = at->GetComponent<CanvasGroup>(); group && group->Alpha() < 0.01f) return false;
+        }
+        return node.IsActiveInHierarchy();
+    }
+    // A hint shown at the top covers nothing that the rows over the board show, nor the counters, nor the board; its
+    // row gives back what made way for it once it has gone.
+    void ExpectATopHintCoversNothingSeen(Vec2i screen, const char* what) {
+        SCOPED_TRACE(Format("a hint at the top at {0}x{1}", screen.x, screen.y));
+        HintHud& hints = Board().screenHud.HintHud();
+        const Node& root = Board().root;
+        std::vector<const Node*> shown;
+        for (const char* rows : {"TopRow", "SideButtons"}) {
+            for (const Node* part : root.Require(rows).Children()) {
+                if (IsSeen(*part)) shown.push_back(part);
+            }
+        }
+        ASSERT_FALSE(shown.empty());
+        hints.ShowHintBanner("OpenChest1", "01", TutorialHintBannerPosition::Top);
+        driver.Wait(1);
+        const Node& banner = hints.HintBanner().GetNode();
+        for (const Node* part : {&banner, static_cast<const Node*>(&banner.Require("Window"))}) {
+            const Rect box = ScreenRect(*part);
+            EXPECT_TRUE(box.Intersection(ScreenRect(root.Require("Tray"))).IsEmpty())
+                << part->Name() << " over the board";
+            EXPECT_TRUE(box.Intersection(ScreenRect(Game().hud->Require("TopPanel"))).IsEmpty())
+                << part->Name() << " over the counters";
+            EXPECT_TRUE(Rect({0, 0}, Vec2(screen)).Contains(box.min) && Rect({0, 0}, Vec2(screen)).Contains(box.max))
+                << part->Name() << " off the screen";
+            for (const Node* under : shown) {
+                if (IsSeen(*under))
+                    EXPECT_TRUE(box.Intersection(ScreenRect(*under)).IsEmpty())
+                        << part->Name() << " over " << under->Name();
+            }
+        }
+        ExpectReadable(banner);
+        // With POPUP_PICTURES naming a folder, leaves a picture there of the hint at each shape.
+        if (const char* folder = std::getenv("POPUP_PICTURES"))
+            driver.Shot(Format("{0}/TopHint-{1}-{2}x{3}.png", folder, what, screen.x, screen.y));
+        hints.HideHintBanner();
+        driver.Wait(1);
+        for (const Node* part : shown) EXPECT_TRUE(IsSeen(*part)) << part->Name() << " stays hidden after the hint";
+        EXPECT_TRUE(root.Require<CanvasGroup>("TopRow").BlocksRaycasts()) << "the row takes no touches after the hint";
+    }
     void ExpectReadable(const Node& root) const {
         for (const Label* label : root.GetComponentsInChildren<Label>()) {
             const Node& node = label->GetNode();
@@ -694,7 +740,9 @@ TEST_F(HudOnBoard, TheBoardStandsMidwayBetweenTheRowsAndFillsTheirRoom) {
 }
 
 // A hint on the board stands in a row of its own, its speaker included: at the top between the counters and the board,
-// at the bottom in the place of the info banner, clear of the board's cells, and its text is readable there.
+// at the bottom in the place of the info banner, clear of the board's cells, and its text is readable there. At the
+// top it covers nothing of the row of tasks: a tall phone leaves it room above the row, and elsewhere the row makes
+// way.
 TEST_F(HudOnBoard, AHintKeepsClearOfTheBoardAndTheCountersAtEveryShape) {
     Begin();
     for (const char* task : {"5", "50", "92"}) CompleteTask(task);
@@ -705,25 +753,20 @@ TEST_F(HudOnBoard, AHintKeepsClearOfTheBoardAndTheCountersAtEveryShape) {
         HintHud& hints = Board().screenHud.HintHud();
         const Rect tray = ScreenRect(Board().root.Require("Tray"));
         const Rect counters = ScreenRect(Game().hud->Require("TopPanel"));
-        const Rect row = ScreenRect(Board().root.Require("TopRow"));
         const Rect shown{{0, 0}, Vec2(screen)};
-        for (const auto position : {TutorialHintBannerPosition::Top, TutorialHintBannerPosition::Bottom}) {
-            SCOPED_TRACE(Format("{0} at {1}x{2}", EnumName(position), screen.x, screen.y));
-            hints.ShowHintBanner("OpenChest1", "01", position);
-            driver.Wait(1);
-            const Node& banner = hints.HintBanner().GetNode();
-            for (const Node* part : {&banner, static_cast<const Node*>(&banner.Require("Window"))}) {
-                const Rect box = ScreenRect(*part);
-                EXPECT_TRUE(box.Intersection(tray).IsEmpty()) << part->Name() << " over the board";
-                EXPECT_TRUE(box.Intersection(counters).IsEmpty()) << part->Name() << " over the counters";
-                EXPECT_TRUE(shown.Contains(box.min) && shown.Contains(box.max)) << part->Name() << " off the screen";
-                // A tall phone's row of tasks comes down towards the board and leaves room above it for the hint.
-                if (screen == Vec2i(1080, 2400))
-                    EXPECT_TRUE(box.Intersection(row).IsEmpty()) << part->Name() << " over the row of tasks";
-            }
-            ExpectReadable(banner);
-            hints.HideHintBanner();
+        ExpectATopHintCoversNothingSeen(screen, "Board");
+        SCOPED_TRACE(Format("at the bottom at {0}x{1}", screen.x, screen.y));
+        hints.ShowHintBanner("OpenChest1", "01", TutorialHintBannerPosition::Bottom);
+        driver.Wait(1);
+        const Node& banner = hints.HintBanner().GetNode();
+        for (const Node* part : {&banner, static_cast<const Node*>(&banner.Require("Window"))}) {
+            const Rect box = ScreenRect(*part);
+            EXPECT_TRUE(box.Intersection(tray).IsEmpty()) << part->Name() << " over the board";
+            EXPECT_TRUE(box.Intersection(counters).IsEmpty()) << part->Name() << " over the counters";
+            EXPECT_TRUE(shown.Contains(box.min) && shown.Contains(box.max)) << part->Name() << " off the screen";
         }
+        ExpectReadable(banner);
+        hints.HideHintBanner();
         Leave();
     }
     Screen::Resize({1080, 1920});
@@ -1157,6 +1200,21 @@ TEST_F(BoardWithThePlainEventAlone, ItsButtonStandsInTheRowAndTheBoardKeepsItsSi
             EXPECT_GT(ScreenRect(root.Require("Tray")).Width(), 0.9f * screen.x)
                 << "at " << screen.x << "x" << screen.y;
         }
+        Leave();
+    }
+}
+
+// With the plain event's button under the row at 9:20, which then comes down less far, a hint at the top has no room
+// above the row: it covers neither the row nor the button under it.
+TEST_F(BoardWithThePlainEventAlone, AHintAtTheTopCoversNothingOfTheRows) {
+    for (const Vec2i screen : {Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)}) {
+        Screen::Resize(screen);
+        Open({Unit(0, GardeningToolbox, 3)});
+        driver.Wait(1);
+        Game().popups->CloseAllActivePopups();
+        driver.Wait(1);
+        ASSERT_TRUE(Board().root.Require("PlainEventButton").IsActiveInHierarchy());
+        ExpectATopHintCoversNothingSeen(screen, "Plain");
         Leave();
     }
 }

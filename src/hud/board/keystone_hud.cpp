@@ -12,7 +12,7 @@ REGISTER_COMPONENT(HintHud);
 REGISTER_COMPONENT(KeystoneHud);
 
 void KeystoneHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> setInfoBannerStateAction,
-                       Fn<Rect(TutorialHintBannerPosition)> rooms) {
+                       HintBannerRooms rooms) {
     HintHud().Init(charactersStateData,
                    Bind([setInfoBannerStateAction](bool isShown) { setInfoBannerStateAction(!isShown); }),
                    std::move(rooms));
@@ -24,7 +24,7 @@ void HintHud::Awake() {
 }
 
 void HintHud::Init(const CharacterStateDataManager& charactersStateData, Fn<void(bool)> onShowHintBanner,
-                   Fn<Rect(TutorialHintBannerPosition)> rooms) {
+                   HintBannerRooms rooms) {
     _hintBanner->Init(&charactersStateData, std::move(onShowHintBanner));
     _rooms = std::move(rooms);
     _hintBanner->SetRooms(_rooms);

@@ -67,7 +67,7 @@ constexpr float kSideGap = 12;
 constexpr float kTopPanelHeight = 160;
 constexpr float kHintGap = 6;
 constexpr float kLeastHintHeight = 96;
-constexpr float kBottomRowFadeSeconds = 0.25f;
+constexpr float kRowFadeSeconds = 0.25f;
 // Of its width, what the board gives up on each side for a column of buttons beside it.
 constexpr float kMostBoardGiven = 0.04f;
 static_assert(kSideButtons.size() == KeystoneWorldHud::kSideButtonCount);
@@ -426,13 +426,12 @@ Rect KeystoneWorldHud::HintRoom(TutorialHintBannerPosition position) const {
     room.max.x -= kBesideEdge * pixels;
     if (isTop) {
         // A screen taller than 9:16 brings the row down towards the board and leaves room under the counters: where
-        // that room takes a banner of two lines, the hint stands there, clear of the row's buttons and tasks, which
-        // it would otherwise cover.
-        const float rowTop = room.max.y;
-        const float countersBottom = ScreenRect(Require("Safe")).max.y - kTopPanelHeight * pixels;
-        if (countersBottom - rowTop - 2 * kHintGap * pixels >= kLeastHintHeight * pixels) {
+        // that room takes a banner of two lines, the hint stands there, clear of the row's buttons and tasks. Else it
+        // takes the row's room, and the row makes way.
+        if (HasHintRoomAboveTheRow()) {
+            const float rowTop = room.max.y;
             room.min.y = rowTop + kHintGap * pixels;
-            room.max.y = countersBottom - kHintGap * pixels;
+            room.max.y = ScreenRect(Require("Safe")).max.y - (kTopPanelHeight + kHintGap) * pixels;
         }
         return room;
     }
@@ -449,6 +448,33 @@ Rect KeystoneWorldHud::HintRoom(TutorialHintBannerPosition position) const {
             room.max.x = std::min(room.max.x, ScreenRect(*right).min.x - kRowSpacing * pixels);
     }
     return room;
+}
+
+bool KeystoneWorldHud::HasHintRoomAboveTheRow() const {
+    const Node& row = Require("TopRow");
+    const Rect box = ScreenRect(row);
+    const float pixels = row.Size().x > 0 ? box.Width() / row.Size().x : 1;
+    const float countersBottom = ScreenRect(Require("Safe")).max.y - kTopPanelHeight * pixels;
+    return countersBottom - box.max.y - 2 * kHintGap * pixels >= kLeastHintHeight * pixels;
+}
+
+void KeystoneWorldHud::MakeWayForHint(TutorialHintBannerPosition position, bool isTaken) {
+    if (position != TutorialHintBannerPosition::Top) return;
+    _isTopRowUnderHint = isTaken && !HasHintRoomAboveTheRow();
+    ShowTopRow(kRowFadeSeconds);
+}
+
+void KeystoneWorldHud::ShowTopRow(float seconds) {
+    Node& row = Require("TopRow");
+    auto* group = row.GetComponent<CanvasGroup>();
+    if (!group) group = &row.AddComponent<CanvasGroup>();
+    const bool isShown = _isTaskRowShown && !_isTopRowUnderHint;
+    group->SetBlocksRaycasts(isShown);
+    _topRowFade.Kill();
+    if (seconds > 0)
+        _topRowFade = Tweens::Fade(*group, isShown ? 1.f : 0.f, seconds);
+    else
+        group->SetAlpha(isShown ? 1 : 0);
 }
 
 bool KeystoneWorldHud::IsMainBoard() const {
@@ -593,13 +619,13 @@ void KeystoneWorldHud::UpdateDailyTaskNotification() {
 
 void KeystoneWorldHud::SetTaskRowVisibility(bool state) {
     // Faded rather than switched off, so that the rows keep their places and the board its room.
-    for (const char* part : {"TopRow", "SideButtons"}) {
-        Node& node = Require(part);
-        auto* group = node.GetComponent<CanvasGroup>();
-        if (!group) group = &node.AddComponent<CanvasGroup>();
-        group->SetAlpha(state ? 1 : 0);
-        group->SetBlocksRaycasts(state);
-    }
+    _isTaskRowShown = state;
+    ShowTopRow(0);
+    Node& aside = Require("SideButtons");
+    auto* group = aside.GetComponent<CanvasGroup>();
+    if (!group) group = &aside.AddComponent<CanvasGroup>();
+    group->SetAlpha(state ? 1 : 0);
+    group->SetBlocksRaycasts(state);
 }
 
 void KeystoneWorldHud::SetBottomRowVisibility(bool state) {
@@ -608,7 +634,7 @@ void KeystoneWorldHud::SetBottomRowVisibility(bool state) {
     if (!group) group = &row.AddComponent<CanvasGroup>();
     group->SetBlocksRaycasts(state);
     _bottomRowFade.Kill();
-    _bottomRowFade = Tweens::Fade(*group, state ? 1.f : 0.f, kBottomRowFadeSeconds);
+    _bottomRowFade = Tweens::Fade(*group, state ? 1.f : 0.f, kRowFadeSeconds);
 }
 
 void KeystoneWorldHud::SetInfoBannerVisibility(bool state) {

@@ -88,9 +88,12 @@ public:
     // After any change of the units on the board.
     void UpdateTaskElementsView();
     // On the screen, the room of a hint on a board: at the bottom, the bottom row's between the buttons that show
-    // there, where it stands in for the main board's info banner or an event's name; at the top, the top row's,
-    // between the counters and the board. Empty elsewhere.
+    // there, where it stands in for the main board's info banner or an event's name; at the top, the room that a tall
+    // screen leaves between the counters and the task row, or else the task row's own. Empty elsewhere.
     Rect HintRoom(TutorialHintBannerPosition position) const;
+    // A hint at the top that takes the task row's own room stands in for the row, which fades out under it while it
+    // shows, as the info banner makes way for one at the bottom.
+    void MakeWayForHint(TutorialHintBannerPosition position, bool isTaken);
 
     // The main board has its banner at the bottom and its queue at the top; an event's board the reverse.
     Tidewater::ElementInfoBanner& ElementInfoBanner() const;
@@ -106,7 +109,14 @@ public:
     static constexpr size_t kSideButtonCount = 5;
 
 private:
+    // Whether a tall screen leaves a hint at the top a room of its own above the task row.
+    bool HasHintRoomAboveTheRow() const;
+    void ShowTopRow(float seconds);
+
     TweenHandle _bottomRowFade;
+    TweenHandle _topRowFade;
+    bool _isTaskRowShown = true;
+    bool _isTopRowUnderHint = false;
     struct Arrangement {
         Vec2 size{0};
         Vec2 origin{0};

@@ -321,7 +321,8 @@ void BoardSession::BuildInventoryAndHud() {
         .keepBoardWithin = visit.keepBoardWithin,
     });
     screenHud.Init(game.charactersState, worldHud.Bind(&KeystoneWorldHud::SetInfoBannerVisibility),
-                   worldHud.Bind(&KeystoneWorldHud::HintRoom));
+                   {.box = worldHud.Bind(&KeystoneWorldHud::HintRoom),
+                    .makeWay = worldHud.Bind(&KeystoneWorldHud::MakeWayForHint)});
     AttachUnitsQueue();
     worldHud.UnitQueueButton().Init(game.unitsQueue, game.itemViews, visit.settings.GameName());
 }
