@@ -4,7 +4,12 @@
 #include "economy/energy/energy_manager.h"
 #include "guidance/tutorial_blocker.h"
 #include "guidance/tutorial_hand.h"
+#include "guidance/tutorial_hint_banner.h"
 #include "locations/scene_controller.h"
+#include "platform/render/canvas.h"
+#include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
+#include "scenes/board/board_session.h"
 #include "startup/composition/managers.h"
 #include "ui/widgets/ui_elements_container.h"
 
@@ -105,6 +110,51 @@ TEST_F(LessonsAndPopups, APopupThatOpensDuringALessonStandsAboveItsDimmer) {
     FollowTheHand();
     EXPECT_TRUE(Game().tutorial->IsStepComplete(EventDrop));
 }
+
+// The festival's lesson on its hungry machine shows its hint at the top over the dimmed board: on a tablet, and on a
+// phone of 9:16, it has no room above the event's row, which makes way for it and comes back once the lesson is over.
+class FestivalHint : public LessonsAndPopups, public testing::WithParamInterface<Vec2i> {};
+
+TEST_P(FestivalHint, CoversNothingOfTheBoardsRows) {
+    Screen::Resize(GetParam());
+    Begin({EventDrop, EventMerge, EventPrey});
+    Enter("Event1");
+    ASSERT_TRUE(driver.WaitUntil(
+        [this] {
+            if (IsRunning(EventDrop) || IsRunning(EventMerge)) FollowTheHand();
+            return IsRunning(EventPrey);
+        },
+        60));
+    driver.Wait(1);
+    // Drawn, and not faded out with a row that makes way.
+    const auto isSeen = [](const Node& node) {
+        for (const Node* at = &node; at; at = at->Parent()) {
+            if (const auto* group = at->GetComponent<CanvasGroup>(); group && group->Alpha() < 0.01f) return false;
+        }
+        return node.IsActiveInHierarchy();
+    };
+    const Node& banner = Mask().HintBanner().GetNode();
+    ASSERT_TRUE(banner.IsActiveInHierarchy());
+    for (const char* name : {"TopRow", "SideButtons"}) {
+        for (const Node* part : Board().root.Require(name).Children()) {
+            if (isSeen(*part))
+                EXPECT_TRUE(ScreenRect(banner).Intersection(ScreenRect(*part)).IsEmpty())
+                    << "the hint over " << part->Name();
+        }
+    }
+    ASSERT_TRUE(driver.WaitUntil(
+        [this] {
+            if (IsRunning(EventPrey)) FollowTheHand();
+            return Game().tutorial->IsStepComplete(EventPrey);
+        },
+        60));
+    driver.Wait(2);
+    EXPECT_TRUE(isSeen(Board().root.Require("TopRow"))) << "the row stays hidden after the lesson";
+    Screen::Resize({1080, 1920});
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, FestivalHint, testing::Values(Vec2i(1536, 2048), Vec2i(1080, 1920)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 }  // namespace
 }  // namespace Tidewater
