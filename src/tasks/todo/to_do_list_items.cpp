@@ -52,6 +52,8 @@ void ToDoListBaseItem::Awake() {
     if (const Node* text = _viewLayoutBox->Find("TaskText")) _textRightMargin = -text->OffsetMax().x;
     _restWidth = GetNode().Size().x;
     _buttonSize = InteractionButton().GetNode().SizeDelta();
+    // The crown is a badge on the card's corner, over what the card's kind lays out there.
+    _viewLayoutBox->Require("MainTaskHighlight").SetAsLastSibling();
 }
 
 void ToDoListBaseItem::SetRestWidth(float width) {
