@@ -29,6 +29,13 @@ bool ObjectPoolBase::MakeAhead(Node& container, int count, int most) {
 }
 
 void ObjectPoolBase::SetTemplate(std::string templateName, int startSize) {
+    // What was made from another template is not handed out again.
+    if (templateName != _template) {
+        for (const Entry& entry : _freeList) {
+            if (entry.existence.IsAlive()) entry.object->GetNode().Destroy();
+        }
+        _freeList.clear();
+    }
     _template = std::move(templateName);
     _startSize = startSize;
 }

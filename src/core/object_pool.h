@@ -24,6 +24,7 @@ public:
     // stand: a pool that will be asked for many at once can be filled over several frames. Init then hands them out
     // in the same order as the objects that it and Take would have made one by one.
     bool MakeAhead(Node& container, int count, int most);
+    // Objects not in use that were made from another template are destroyed.
     void SetTemplate(std::string templateName, int startSize = 0);
     int FreeCount() const { return static_cast<int>(_freeList.size()); }
 

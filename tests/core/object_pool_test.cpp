@@ -45,6 +45,22 @@ TEST_F(ObjectPoolTest, AnEarlierUseDoesNotReachIntoTheNext) {
     EXPECT_EQ(child.LocalScale().x, 1);
 }
 
+// A pool given another template, as a list whose rows change with the screen's shape, hands out only the new kind.
+TEST_F(ObjectPoolTest, GivenAnotherTemplateItHandsOutOnlyItsObjects) {
+    Image& old = pool.Get();
+    pool.ReturnObject(old);
+    const Ref<Image> kept = old;
+    pool.SetTemplate("Hud/BattlePass/SeasonIcon1");
+    RunFrames();
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(pool.FreeCount(), 0);
+    Image& made = pool.Get();
+    EXPECT_EQ(made.GetSprite().Name(), "BattlePass/Theme1");
+    pool.ReturnObject(made);
+    pool.SetTemplate("Hud/BattlePass/SeasonIcon1");
+    EXPECT_EQ(pool.FreeCount(), 1) << "the same template again keeps what it made";
+}
+
 // A board's units are made ahead, a few a frame behind the curtain; each must then go out where the one made at once
 // would have stood, so that the board draws as before.
 TEST_F(ObjectPoolTest, ObjectsMadeAheadGoOutInTheOrderOfThoseMadeAtOnce) {

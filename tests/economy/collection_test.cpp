@@ -1,3 +1,4 @@
+#include <map>
 #include <ranges>
 
 #include "board/engine/elements/merge_core_game_settings.h"
@@ -178,6 +179,67 @@ TEST_F(Collection, ItsLessonCardStandsInTheWindowClearOfEveryTile) {
             Press("CloseButton");
             RunSeconds(1);
         }
+    }
+    Screen::Resize({1080, 1920});
+}
+
+// A tablet's window takes the width, and neither tab shows less of its list than on a phone: the sections stand in
+// more columns, and the chains of a section keep the phone's window height, since their rows do not widen.
+TEST_F(Collection, OnATabletEachTabShowsAtLeastAsMuchOfItsListAsOnAPhone) {
+    for (const auto& section : data.Data().ElementsSectionData) {
+        for (const auto& chain : section.Elements) found.TryIncreaseLastUnlockedLevel(chain.UnitType, 1);
+    }
+    // How many of the list's items show, a cut one by its share in view.
+    const auto shownOf = [this](std::string_view list) {
+        const Node& scroll = Top()->Require(Format("{0}/Scroll", list));
+        const Rect seen = ScreenRect(scroll);
+        float rows = 0;
+        for (const Node* item : scroll.Require<ScrollView>().Content().Children()) {
+            if (!item->IsActiveSelf()) continue;
+            const Rect box = ScreenRect(*item);
+            const Rect shown = box.Intersection(seen);
+            if (shown.Width() > 1 && shown.Height() > 1)
+                rows += shown.Width() * shown.Height() / (box.Width() * box.Height());
+        }
+        return rows;
+    };
+    std::map<std::string, float> onAPhone;
+    for (const Vec2i size : {Vec2i(1080, 1920), Vec2i(1536, 2048)}) {
+        SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+        const bool isTablet = size.x * 4 == size.y * 3;
+        Screen::Resize(size);
+        collection.ShowElementCollectionPopup();
+        RunSeconds(1);
+        const float width = ScreenRect(Top()->Require("Frame")).Width() / static_cast<float>(size.x);
+        EXPECT_GE(width, isTablet ? 0.8f : 0.7f) << "the window stands as a narrow column";
+        for (const char* tab : {"SectionsTab", "InfoTab"}) {
+            if (tab == std::string_view("InfoTab")) {
+                // The window eases to the height of the tab coming into view as it slides in, with no jump.
+                const Node& frame = Top()->Require("Frame");
+                std::vector<float> heights{frame.Size().y};
+                Tap(Top()->Require("ElementCollectionSectionItem Garden"));
+                for (int frames = 0; frames < 60; ++frames) {
+                    RunFrames();
+                    heights.push_back(frame.Size().y);
+                }
+                const float change = std::abs(heights.back() - heights.front());
+                for (size_t i = 1; i < heights.size(); ++i)
+                    EXPECT_LE(std::abs(heights[i] - heights[i - 1]), std::max(1.f, change / 4))
+                        << "frame " << i << ": " << testing::PrintToString(heights);
+            }
+            // The other tab stands wholly beside the one in view, out of the window.
+            const Rect seen = ScreenRect(Top()->Require("Tabs"));
+            const Rect other =
+                ScreenRect(Top()->Require(tab == std::string_view("InfoTab") ? "SectionsTab" : "InfoTab"));
+            EXPECT_LE(seen.Intersection(other).Width(), 1) << tab << " shows beside a part of the other tab";
+            const float shown = shownOf(tab);
+            if (!isTablet)
+                onAPhone[tab] = shown;
+            else
+                EXPECT_GE(shown, onAPhone[tab] - 0.05f) << tab << " shows less of its list than on a phone";
+        }
+        Press("CloseButton");
+        RunSeconds(1);
     }
     Screen::Resize({1080, 1920});
 }

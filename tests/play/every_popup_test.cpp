@@ -849,7 +849,7 @@ void ExpectFinished(const Popup& popup) {
     // window's height: each column is a page of its own, filled from the window's top to its foot, with no band of it
     // bare, above its first part and under its last too.
     const Node* inside = popup.PopupContent().Find("Content");
-    if (grows && grows->StandsWide() && inside && isStill) {
+    if (grows && grows->StandsAColumnBesideItsList() && inside && isStill) {
         const auto* list = [&]() -> const ScrollView* {
             for (const ScrollView* view : popup.PopupContent().GetComponentsInChildren<ScrollView>())
                 if (view->IsActiveAndEnabled() && view->IsVertical()) return view;

@@ -8,10 +8,13 @@
 #include "guidance/tutorial_manager.h"
 #include "guidance/tutorial_step_controller.h"
 #include "platform/render/canvas.h"
+#include "platform/scene/scene.h"
 #include "platform/tween/tweens.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "platform/widgets/scroll_view.h"
 #include "ui/popups/popup_registry.h"
+#include "ui/popups/popup_visibility_updater.h"
 
 namespace Tidewater {
 namespace {
@@ -66,6 +69,21 @@ REGISTER_POPUP_STATE(ElementCollectionPopup, Garden, [](PopupSample& game) {
     return data;
 });
 
+// A section with a chain claimed, which shows its notes where its reward stood.
+REGISTER_POPUP_STATE(ElementCollectionPopup, Claimed, [](PopupSample& game) {
+    ElementCollectionPopupData data = SampleData(game);
+    ElementCollectionDataManager& book = data.Collection.GetServices().data;
+    for (const ElementCollectionSectionData& section : book.Data().ElementsSectionData) {
+        if (section.SectionType != ElementCollectionSectionType::Renovation || section.Elements.empty()) continue;
+        const UnitType chain = section.Elements.front().UnitType;
+        for (int level = 0; level < 64 && !book.IsMaxLevelUnlocked(chain); ++level)
+            book.TryIncreaseLastUnlockedLevel(chain, level);
+        book.OnRewardClaim(chain);
+    }
+    data.OpenedSection = ElementCollectionSectionType::Renovation;
+    return data;
+});
+
 void ElementCollectionPopup::Awake() {
     _sectionsTab = &Require<ElementCollectionSectionsTab>("SectionsTab");
     _infoTab = &Require<ElementCollectionInfoTab>("InfoTab");
@@ -74,6 +92,8 @@ void ElementCollectionPopup::Awake() {
 
 void ElementCollectionPopup::StartUp() {
     HideHint();
+    // The tabs stand a tab's width apart: the width the window has on this screen, a tablet's wider one too.
+    RebuildLayout(GetNode());
     _sectionsTab->Init(Data().Collection,
                        Bind([this](const ElementCollectionSectionData& section) { OpenInfoSection(section, false); }));
     _infoTab->Init(Data().Collection, Bind([this] { OpenElementCollectionSectionsSection(false); }));
@@ -121,6 +141,9 @@ void ElementCollectionPopup::OpenInfoSection(const ElementCollectionSectionData&
     _infoSectionCommand = StartFlow(Consecutive({GetSlideCommand(-width, isForce ? kForcedSlideSeconds : kSlideSeconds),
                                                  Lazy(Bind(&ElementCollectionPopup::TryGetTutorialSecondBlock))},
                                                 1));
+    // A tablet's window is wide enough for rows that stand their reward beside their levels: shorter, more in view.
+    auto* grows = Require("Frame").GetComponent<GrowsWithScreen>();
+    _infoTab->SetWideRows(grows && grows->IsWide());
     _infoTab->SetData(section);
     HideHint();
 }
@@ -131,7 +154,9 @@ CommandPtr ElementCollectionPopup::GetSlideCommand(float x, float seconds) {
         Action(Bind([this] { SetUIBlockerVisibility(true); })),
         Tween(Sequence(*this)
                   .Append(Tweens::AnchoredMoveX(sections, x, seconds))
-                  .Join(Tweens::AnchoredMoveX(_infoTab->GetNode(), x + sections.Size().x, seconds))),
+                  .Join(Tweens::AnchoredMoveX(_infoTab->GetNode(), x + sections.Size().x, seconds))
+                  // The window's height follows the tab coming into view: a move alone lays nothing out anew.
+                  .OnUpdate(Bind([] { Scene::InvalidateLayout(); }))),
         Action(Bind([this] { SetUIBlockerVisibility(false); })),
     });
 }
@@ -157,10 +182,20 @@ void ElementCollectionPopup::PlaceHint() {
     // It speaks of the rewards of the sections found so far: over the list it would hide some of them, and below the
     // window it would run off a short screen. So it stands within the window, at its foot, and the list ends above it:
     // the sections still to find scroll on under the list's edge. The list does not move, so the lesson's hand stays.
+    // On a tablet's wider window it keeps a phone's width in the middle, so that its words break as they were written.
     const float scale = Canvas::ScaleFactor();
     const Rect window = ScreenRect(Require("Frame/Content"));
-    _hintBanner->FillWithin({window.min, Vec2(window.max.x, window.min.y + kHintHeight * scale)});
+    const float width = std::min(window.Width(), MadeContentWidth() * scale);
+    const float left = window.Center().x - width / 2;
+    _hintBanner->FillWithin({Vec2(left, window.min.y), Vec2(left + width, window.min.y + kHintHeight * scale)});
     MakeRoomForHint();
+}
+
+float ElementCollectionPopup::MadeContentWidth() const {
+    const Node& content = Require("Frame/Content");
+    const Node& frame = Require("Frame");
+    const auto* grows = frame.GetComponent<GrowsWithScreen>();
+    return grows ? content.Size().x - frame.Size().x + grows->MadeWidth() : content.Size().x;
 }
 
 void ElementCollectionPopup::MakeRoomForHint() {

@@ -45,6 +45,8 @@ private:
     void TryResetCurrentTutorial();
     // The lesson's card stands at the window's foot under the sections, and their list ends above it.
     void PlaceHint();
+    // The width of the window's content as its template made it: a phone's, also where a tablet's widens the window.
+    float MadeContentWidth() const;
     // Ends the sections' list above the place of the lesson's card.
     void MakeRoomForHint();
     void HideHint();

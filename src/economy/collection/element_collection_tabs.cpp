@@ -200,6 +200,7 @@ void ElementCollectionInfoTab::SetData(const ElementCollectionSectionData& secti
     ScrollToTop();
     auto& rows = Require<ElementCollectionProgressItemFactory>();
     rows.ReturnAllObjects();
+    rows.UseWideRows(_hasWideRows);
     for (const auto& chain : section.Elements) {
         ElementCollectionProgressItem& row = rows.Get();
         row.Init(*_collection, chain);

@@ -53,7 +53,14 @@ private:
 
 class ElementCollectionProgressItemFactory final : public ObjectPool<ElementCollectionProgressItem> {
 public:
-    ElementCollectionProgressItemFactory() : ObjectPool("Economy/ElementCollectionProgressItem") {}
+    ElementCollectionProgressItemFactory() : ObjectPool(kTemplate) {}
+    // Rows a tablet's window wide, their reward beside their levels, or a phone's, their reward under them. Asked
+    // while no row is in use.
+    void UseWideRows(bool isWide) { SetTemplate(isWide ? kWideTemplate : kTemplate); }
+
+private:
+    static constexpr const char* kTemplate = "Economy/ElementCollectionProgressItem";
+    static constexpr const char* kWideTemplate = "Economy/ElementCollectionProgressItemWide";
 };
 
 // A progress bar over a list.
@@ -87,6 +94,8 @@ class ElementCollectionInfoTab final : public ElementCollectionTab {
 public:
     void Init(ElementCollectionManager& collection, Callback onBack);
     void SetData(const ElementCollectionSectionData& section);
+    // From the next section on, rows as wide as a tablet's window or a phone's.
+    void SetWideRows(bool isWide) { _hasWideRows = isWide; }
     // Null when the chain has no row on show.
     ElementCollectionProgressItem* GetElementCollectionProgressItem(UnitType unitType) const;
 
@@ -94,6 +103,8 @@ private:
     void Awake() override;
     std::vector<ElementCollectionProgressItem*> VisibleRows() const;
     CommandPtr MoveListToFirstNotClaimedRewardSection();
+
+    bool _hasWideRows = false;
 };
 
 }  // namespace Tidewater

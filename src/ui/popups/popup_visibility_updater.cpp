@@ -24,6 +24,9 @@ constexpr float kOverhang = 32;
 // sliver of the rim, also when a list opened in its middle shares it out between its two ends.
 constexpr float kPeekShare = 0.75f;
 
+// Of a list's width, what shows of it where it counts as the one in view.
+constexpr float kWhollyInView = 0.95f;
+
 // A window of its own size, wider than a narrow screen, opens smaller, so that none of it is cut off; a window that
 // stretches with the screen keeps its size.
 float FittedScale(const Node& content) {
@@ -203,6 +206,45 @@ float GrowsWithScreen::CutRowAt(float height) const {
     return std::max(0.f, view - (padding + whole * (row + spacing) + peek));
 }
 
+float GrowsWithScreen::FitToListInView(float length) const {
+    // No taller than its list needs to show every row: the rest would stand bare under the last one. Of lists that
+    // slide into each other as tabs, the one in view decides, and while they slide the window eases between the two.
+    const float made = _madeSize.y;
+    const float least = _isWide && _wideLeast > 0 ? std::min(_wideLeast, made) : made;
+    const auto needs = [&](const ScrollView& list) {
+        const float rimsAroundList = GetNode().Size().y - list.GetNode().Size().y;
+        return std::min(length, std::max(least, list.Content().Size().y + rimsAroundList));
+    };
+    const ScrollView* first = nullptr;
+    float shares = 0;
+    float blended = 0;
+    for (const ScrollView* list : GetNode().GetComponentsInChildren<ScrollView>()) {
+        if (!list->IsActiveAndEnabled() || !list->IsVertical()) continue;
+        if (!first) first = list;
+        const float share = ShareInView(list->GetNode());
+        if (share >= kWhollyInView) return needs(*list);
+        shares += share;
+        blended += share * needs(*list);
+    }
+    if (shares > 0) return blended / shares;
+    return first ? needs(*first) : length;
+}
+
+float GrowsWithScreen::ShareInView(const Node& list) const {
+    // What shows of it across: within the mask it lies in, or else within the window.
+    const Node* view = &GetNode();
+    for (const Node* at = list.Parent(); at && at != &GetNode(); at = at->Parent()) {
+        if (at->GetComponent<RectMask>()) {
+            view = at;
+            break;
+        }
+    }
+    const Rect seen = ScreenRect(*view);
+    const Rect box = ScreenRect(list);
+    if (box.Width() <= 0) return 0;
+    return std::clamp((std::min(seen.max.x, box.max.x) - std::max(seen.min.x, box.min.x)) / box.Width(), 0.f, 1.f);
+}
+
 void GrowsWithScreen::Fit(int axis) {
     const Node* parent = GetNode().Parent();
     if (!parent || parent->Size()[axis] <= 0) return;
@@ -213,14 +255,7 @@ void GrowsWithScreen::Fit(int axis) {
     const float most = axis == 0 ? _widest : _most;
     if (most > 0) length = std::min(length, std::max(most, made));
     if (axis == 0 && _isWide) length = _wideWidth;
-    // No taller than its list needs to show every row: the rest would stand bare under the last one.
-    for (const ScrollView* list : GetNode().GetComponentsInChildren<ScrollView>()) {
-        if (axis != 1 || !list->IsActiveAndEnabled() || !list->IsVertical()) continue;
-        const float rimsAroundList = GetNode().Size().y - list->GetNode().Size().y;
-        const float least = _isWide && _wideLeast > 0 ? std::min(_wideLeast, made) : made;
-        length = std::min(length, std::max(least, list->Content().Size().y + rimsAroundList));
-        break;
-    }
+    if (axis == 1) length = FitToListInView(length);
     if (axis == 1) length -= CutRowAt(length);
     Vec2 size = GetNode().Size();
     if (std::abs(size[axis] - length) <= 0.001f) return;

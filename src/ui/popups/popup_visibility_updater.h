@@ -97,10 +97,16 @@ public:
     void Fit(int axis) override;
     // As its template made it, before a screen gave it more.
     float MadeHeight() const { return _madeSize.y; }
+    float MadeWidth() const { return _madeSize.x; }
     // Whether it stands in its layout for a wide screen; takes it first where the screen has changed.
     bool IsWide();
     // Whether it stands in its layout for a wide screen, as it was last laid out.
     bool StandsWide() const { return _isWide; }
+    // Whether its wide layout stands what heads its list in a column beside it, as a wide layout that places nodes
+    // does; one that only widens keeps its header over its list.
+    bool StandsAColumnBesideItsList() const {
+        return _isWide && _wideNodes.IsObject() && !_wideNodes.Members().empty();
+    }
     // The picture for a window's column: where the window stands wide, the taller drawing of it, named as it is with
     // "Tall" after it, where there is one; else the picture itself.
     std::string PictureFor(const std::string& picture);
@@ -112,6 +118,10 @@ private:
     // How much shorter than its view the list must be to end on whole rows and a part of the next, for a window of
     // that height.
     float CutRowAt(float height) const;
+    // The height of the window, to at most that length, that its list in view needs to show every row.
+    float FitToListInView(float length) const;
+    // Of the list's width, how much shows within the window.
+    float ShareInView(const Platform::Node& list) const;
     // Takes the wide layout where the screen has room for it, and gives it back where it has not.
     void TakeShape(const Node& parent);
 
