@@ -636,8 +636,8 @@ bool AnyoneWalks(const CharactersContainer& people) {
 // stands under the HUD or cut by the screen's edge; nor
 // wherever the view comes to rest while the cast reacts to a task done, or after a choice of looks that nobody reacts
 // to, as when the look kept is the one the decor wore. At those rests the signs and named fronts in sight stand whole
-// and clear of the HUD. As a story leaves the view, before its closing zoom, whoever it shows whole has room above the
-// head, as a chat's speakers have.
+// and clear of the HUD; so do people and signs on the view that a reaction is first seen from. As a story leaves the
+// view, before its closing zoom, whoever it shows whole has room above the head, as a chat's speakers have.
 class GardenAfterStories : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
     GardenAfterStories() : GameTest({.screenSize = GetParam()}, true) {
@@ -683,7 +683,7 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         int calmFrames = 0;
         Vec2 last{0};
     } watch;
-    int looks = 0, reactionLooks = 0, choiceLooks = 0, returnLooks = 0;
+    int looks = 0, reactionLooks = 0, choiceLooks = 0, returnLooks = 0, firstReactionLooks = 0;
     // Rests looked at once a popup that came up after the story has closed.
     int looksAfterPopups = 0;
     std::map<std::string, std::string> faults;
@@ -758,6 +758,12 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
             watch.zoomed = !storyEnded;
             watch.popupAtEnd = !driver.Popups().empty();
         }
+        // A reaction is seen from its first frame on a view framed for it: it does not begin on the view it will step
+        // from.
+        if (reactionBegins && !storyEnded && !choiceEnded && !game->hud->HudVisibilityManager().IsBlocked().Value()) {
+            ++firstReactionLooks;
+            lookAt(*game, "as the cast begins to react", true);
+        }
         if (!watch.frames) return;
         const bool choiceWatched = watch.afterChoice && *watch.frames < kChoiceWatchedFrames;
         const bool popupUp = !driver.Popups().empty();
@@ -810,6 +816,7 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
     driver.SetWatchesFrame({});
     EXPECT_GT(looks, 30);
     EXPECT_GT(reactionLooks, 20);
+    EXPECT_GT(firstReactionLooks, 20);
     EXPECT_GT(choiceLooks, 0);
     EXPECT_GT(returnLooks, 300);
     EXPECT_GT(looksAfterPopups, 5);

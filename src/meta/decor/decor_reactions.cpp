@@ -34,29 +34,44 @@ void DecorsManager::SetMetaData(CharactersContainer& characters) {
 // under the HUD as they begin. With nobody to react, as when the look kept is the one the decor wore, the HUD comes
 // back all the same over a view that the choice left, and the view steps so at once.
 CommandPtr DecorsManager::PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive) {
-    return Parallel({Lazy(Bind([this, pack, isForce, isEmojiActive]() -> CommandPtr {
-                        const bool isWanted = isForce || !pack->MetaSceneZoneItemData->ItemVariation.IdPreviousSame();
-                        if (!isWanted || pack->MetaSceneDecorServerData.CharactersData.empty())
-                            return _reactionFraming ? _reactionFraming(WholeArea(*pack), {}) : nullptr;
-                        CommandPtr reactions = GetReactionsCommand(pack, isEmojiActive);
-                        if (!_reactionFraming) return reactions;
-                        CommandPtr framing = GetReactionFramingCommand(pack, reactions, isEmojiActive);
-                        return Parallel({std::move(reactions), std::move(framing)});
-                    }))},
-                    1);
+    return Parallel(
+        {Lazy(Bind([this, pack, isForce, isEmojiActive]() -> CommandPtr {
+            const bool isWanted = isForce || !pack->MetaSceneZoneItemData->ItemVariation.IdPreviousSame();
+            if (!isWanted || pack->MetaSceneDecorServerData.CharactersData.empty())
+                return _reactionFraming ? _reactionFraming(WholeArea(*pack), {}) : nullptr;
+            if (!_reactionFraming) return GetReactionsCommand(pack, isEmojiActive);
+            // Those who stand where they react begin once the view has stepped for them, so that the reaction is seen
+            // whole from its first frame; those still on their way are framed on arrival.
+            if (!IsAnyoneOnTheWay(*pack)) {
+                return Consecutive({
+                    Lazy(Bind([this, pack, isEmojiActive]() -> CommandPtr {
+                        return _reactionFraming
+                                   ? _reactionFraming(WholeArea(*pack), ReactionEmojis(*pack, isEmojiActive))
+                                   : nullptr;
+                    })),
+                    Lazy(Bind([this, pack, isEmojiActive] { return GetReactionsCommand(pack, isEmojiActive); })),
+                });
+            }
+            CommandPtr reactions = GetReactionsCommand(pack, isEmojiActive);
+            CommandPtr framing = GetReactionFramingCommand(pack, reactions, isEmojiActive);
+            return Parallel({std::move(reactions), std::move(framing)});
+        }))},
+        1);
+}
+
+bool DecorsManager::IsAnyoneOnTheWay(const DecorInformationPack& pack) const {
+    return std::ranges::any_of(pack.MetaSceneDecorServerData.CharactersData, [this](const DecorCharactersData& one) {
+        const auto* character = FindCharacter(_charactersContainer, one.CharactersName);
+        return character && character->AIPath().IsMoving();
+    });
 }
 
 // Those who react may still be on their way to the decor, as when its task is claimed as they set off: the view is
 // framed for where they stand once they are there, or as the reaction ends if they are not there yet.
 CommandPtr DecorsManager::GetReactionFramingCommand(const DecorPackPtr& pack, const CommandPtr& reactions,
                                                     bool isEmojiActive) {
-    const Condition walks = Bind([this, pack, reactions] {
-        const auto walking = [this](const DecorCharactersData& one) {
-            const auto* character = FindCharacter(_charactersContainer, one.CharactersName);
-            return character && character->AIPath().IsMoving();
-        };
-        return !reactions->IsComplete() && std::ranges::any_of(pack->MetaSceneDecorServerData.CharactersData, walking);
-    });
+    const Condition walks =
+        Bind([this, pack, reactions] { return !reactions->IsComplete() && IsAnyoneOnTheWay(*pack); });
     return Consecutive({
         WaitWhile(walks, 0),
         Lazy(Bind([this, pack, isEmojiActive]() -> CommandPtr {

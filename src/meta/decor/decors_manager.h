@@ -103,6 +103,8 @@ private:
     CommandPtr PlayCharactersAnimations(const DecorPackPtr& pack, bool isForce, bool isEmojiActive);
     CommandPtr GetReactionsCommand(const DecorPackPtr& pack, bool isEmojiActive);
     CommandPtr GetReactionFramingCommand(const DecorPackPtr& pack, const CommandPtr& reactions, bool isEmojiActive);
+    // Whether one of those who react to the decor still walks to it.
+    bool IsAnyoneOnTheWay(const DecorInformationPack& pack) const;
     // The bubbles over the heads of those who show one as they react: those who clap, and with `isEmojiActive` those
     // who clean.
     std::vector<const Node*> ReactionEmojis(const DecorInformationPack& pack, bool isEmojiActive) const;
