@@ -124,13 +124,13 @@ TEST_F(StarterPack, AMainOfferLeftForTheWholePauseOpensAtTheDiscount) {
     CloseAll();
     const Node* mark = driver.FindVisible("StarterPackButton/DiscountMark");
     ASSERT_TRUE(mark);
-    // Its words, outline and all, stand within the pale ring inside the burst's points (53 of its 160), as a
-    // popup's burst keeps them: out to the points, the badge reads as filled to its rim.
+    // Its words, outline and all, stand clear inside the pale ring within the burst's points (its inner edge is 51.5 of
+    // its 160; the words keep to 48), as a popup's burst keeps them: on the ring, the badge reads as filled to its rim.
     const Label& words = mark->Require<Label>("DiscountText");
     const Vec2 size = words.LocalBounds().Size();
     const float outline = words.Style().outline;
     const float reach = glm::length(Vec2(size.x / 2 + outline, 0.6f * size.y / 2 + outline));
-    EXPECT_LE(reach, 53.f / 160 * std::min(mark->Size().x, mark->Size().y)) << '"' << words.Text() << '"';
+    EXPECT_LE(reach, 48.f / 160 * std::min(mark->Size().x, mark->Size().y)) << '"' << words.Text() << '"';
 }
 
 TEST_F(StarterPack, APurchasePaysCurrenciesAndEnergyAndEndsIt) {

@@ -94,8 +94,9 @@ const Node* RibbonOf(const Node& label, const Node& popup) {
     return nullptr;
 }
 
-// Of a starburst's box, the radius of the pale ring drawn inside its points (53 of its 160).
-constexpr float kBurstRingShare = 53.f / 160;
+// Of a starburst's box, what its words reach at most: the pale ring inside its points is drawn 53 of its 160 out, 3
+// wide, and the words keep 3.5 inside its inner edge, clear of it.
+constexpr float kBurstRingShare = 48.f / 160;
 
 // Of a line's height, what its capitals and figures take.
 constexpr float kLetterHeightShare = 0.6f;
@@ -415,7 +416,7 @@ void ExpectFinished(const Popup& popup) {
                 << (band.max.x - text.max.x) / Canvas::ScaleFactor() << " units from them";
         }
         // The words of a starburst, outline and all, keep within the pale ring inside its points: out to the points,
-        // they read as cut, and over the ring as filling the badge to its rim.
+        // they read as cut, and on the ring as filling the badge to its rim.
         if (const Image* burst = label->GetNode().Parent() ? label->GetNode().Parent()->GetComponent<Image>() : nullptr;
             burst && burst->IsActiveAndEnabled() && burst->GetSprite() &&
             burst->GetSprite().Name().starts_with("UI/Burst")) {
