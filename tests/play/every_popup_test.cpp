@@ -115,9 +115,9 @@ constexpr float kLeastWideShare = 0.8f;
 // neighbours: such a text is given more room or fewer words.
 constexpr float kLeastOneLineShare = 0.8f;
 
-// A ribbon's ends fold back behind its band; a title shrunk to its longest stops short of the band's rounded ends, by
-// more than half the ribbon's height.
-constexpr float kRibbonEndShare = 0.6f;
+// A ribbon's ends fold back behind its band, whose round ends reach in 0.56 of the ribbon's height; a title keeps clear
+// of them by a fifth of the ribbon's height more: closer, it reads as pressed against the band's rims.
+constexpr float kRibbonEndShare = 0.75f;
 
 // In canvas units: a tag's ends are round, about 24 units across; its words stop short of them with air to spare, or
 // they read as running from rim to rim.
