@@ -273,6 +273,7 @@ TEST_F(BattlePass, TheNextRewardIsTheFreeRewardOfTheFirstLevelNotYetReached) {
     const Node* next = driver.FindVisible("BattlePassRewardsPopup/NextReward/Image");
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->GetComponent<Image>()->GetSprite().Name(), freeRewards[level].Name());
+    EXPECT_EQ(next->Size(), freeRewards[level].Size()) << "not at its native size";
 }
 
 // The decor row's claim shows the decor in the garden half a second later, and offers its looks to choose from.

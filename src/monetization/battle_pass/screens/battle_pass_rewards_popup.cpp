@@ -159,7 +159,9 @@ void BattlePassRewardsPopup::SetCurrentRewardView() {
     // next reward is the free one of the first row not yet reached.
     for (const auto& row : _rows) {
         if (!row || !row->GetNode().IsActiveSelf() || row->IsUnlocked()) continue;
-        Require<Image>("NextReward/Image").SetSprite(row->DefaultRewardImage());
+        Image& image = Require<Image>("NextReward/Image");
+        image.SetSprite(row->DefaultRewardImage());
+        image.SetNativeSize();
         return;
     }
 }
