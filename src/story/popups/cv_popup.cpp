@@ -5,6 +5,7 @@
 #include "platform/storage/settings.h"
 #include "platform/text/translations.h"
 #include "platform/widgets/button.h"
+#include "platform/widgets/layout.h"
 #include "ui/popups/popup_registry.h"
 #include "ui/sound/sound.h"
 
@@ -45,7 +46,26 @@ void CVPopup::StartUp() {
             ChangeVariation(variation);
         }));
     }
+    FitSheetToTheCandidates();
     ChangeVariation(MetaSceneZoneItemVariation::First);
+}
+
+// The sheet is as tall as the longest of the three candidates' texts in this language: never half bare, and still the
+// same height as the player looks from one candidate to the next. The window gives or takes the difference.
+void CVPopup::FitSheetToTheCandidates() {
+    Node& sheet = Require("Sheet");
+    const auto& column = Require<ColumnLayout>("Sheet");
+    float tallest = 0;
+    for (const MetaSceneZoneItemVariation variation : MetaSceneZoneItemVariationUtil::ValidVariations()) {
+        ChangeVariation(variation);
+        RebuildLayout(sheet);
+        tallest = std::max(tallest, column.PreferredLength(1));
+    }
+    const float given = std::ceil(tallest) - sheet.Size().y;
+    if (std::abs(given) < 0.5f) return;
+    sheet.SetSizeDelta(sheet.SizeDelta() + Vec2(0, given));
+    Node& frame = Require("Frame");
+    frame.SetSizeDelta(frame.SizeDelta() + Vec2(0, given));
 }
 
 void CVPopup::ChangeVariation(MetaSceneZoneItemVariation variation) {

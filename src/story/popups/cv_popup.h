@@ -30,6 +30,7 @@ public:
 
 private:
     void StartUp() override;
+    void FitSheetToTheCandidates();
     void ChangeVariation(MetaSceneZoneItemVariation variation);
     Node& VariationItem(MetaSceneZoneItemVariation variation) const;
     const CVData& GetCV(MetaSceneZoneItemVariation variation) const;
