@@ -241,6 +241,23 @@ TEST_F(Collection, OnATabletEachTabShowsAtLeastAsMuchOfItsListAsOnAPhone) {
         Press("CloseButton");
         RunSeconds(1);
     }
+    // Open while the screen changes its shape, as a window resized or a tablet turned: the window takes the new
+    // width, and the tab out of view stays wholly beside it.
+    Screen::Resize({1080, 1920});
+    collection.ShowElementCollectionPopup();
+    RunSeconds(1);
+    std::string_view showing = "SectionsTab";
+    for (const auto& [size, tab, other] : {std::tuple{Vec2i(1536, 2048), "SectionsTab", "InfoTab"},
+                                           {Vec2i(1536, 2048), "InfoTab", "SectionsTab"},
+                                           {Vec2i(1080, 1920), "InfoTab", "SectionsTab"}}) {
+        if (tab != std::exchange(showing, tab)) Press("ElementCollectionSectionItem Garden");
+        Screen::Resize(size);
+        RunSeconds(0.5);
+        const Rect seen = ScreenRect(Top()->Require("Tabs"));
+        EXPECT_LE(seen.Intersection(ScreenRect(Top()->Require(other))).Width(), 1)
+            << size.x << "x" << size.y << ": " << tab << " shows beside a part of the other tab";
+        EXPECT_GE(seen.Intersection(ScreenRect(Top()->Require(tab))).Width(), seen.Width() - 1) << tab << " is cut";
+    }
     Screen::Resize({1080, 1920});
 }
 

@@ -92,6 +92,7 @@ void ElementCollectionPopup::Awake() {
 
 void ElementCollectionPopup::StartUp() {
     HideHint();
+    _isSliding = false;
     // The tabs stand a tab's width apart: the width the window has on this screen, a tablet's wider one too.
     RebuildLayout(GetNode());
     _sectionsTab->Init(Data().Collection,
@@ -148,16 +149,33 @@ void ElementCollectionPopup::OpenInfoSection(const ElementCollectionSectionData&
     HideHint();
 }
 
+void ElementCollectionPopup::Update() {
+    // The tab out of view stays a tab's width aside, also where the window takes another width while it is open, as
+    // on a screen resized or turned.
+    if (_isSliding) return;
+    Node& sections = _sectionsTab->GetNode();
+    const float width = sections.Size().x;
+    sections.SetAnchoredPosition({_isInfoShown ? -width : 0, 0});
+    _infoTab->GetNode().SetAnchoredPosition({_isInfoShown ? 0 : width, 0});
+}
+
 CommandPtr ElementCollectionPopup::GetSlideCommand(float x, float seconds) {
     Node& sections = _sectionsTab->GetNode();
     return Consecutive({
-        Action(Bind([this] { SetUIBlockerVisibility(true); })),
+        Action(Bind([this, x] {
+            _isSliding = true;
+            _isInfoShown = x < 0;
+            SetUIBlockerVisibility(true);
+        })),
         Tween(Sequence(*this)
                   .Append(Tweens::AnchoredMoveX(sections, x, seconds))
                   .Join(Tweens::AnchoredMoveX(_infoTab->GetNode(), x + sections.Size().x, seconds))
                   // The window's height follows the tab coming into view: a move alone lays nothing out anew.
                   .OnUpdate(Bind([] { Scene::InvalidateLayout(); }))),
-        Action(Bind([this] { SetUIBlockerVisibility(false); })),
+        Action(Bind([this] {
+            _isSliding = false;
+            SetUIBlockerVisibility(false);
+        })),
     });
 }
 

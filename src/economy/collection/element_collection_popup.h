@@ -32,6 +32,7 @@ private:
     void OnOpeningComplete() override;
     void OnClosingStarted() override;
     void Shutdown() override;
+    void Update() override;
 
     void OpenElementCollectionSectionsSection(bool isForce);
     void OpenInfoSection(const ElementCollectionSectionData& section, bool isForce = false);
@@ -59,6 +60,9 @@ private:
     float _listFoot = 0;
     std::shared_ptr<TutorialStepCommand> _currentTutorialStep;
     CommandPtr _infoSectionCommand;
+    bool _isSliding = false;
+    // Where the last slide went: the tab in view.
+    bool _isInfoShown = false;
 };
 
 }  // namespace Tidewater
