@@ -100,8 +100,6 @@ public:
     float MadeWidth() const { return _madeSize.x; }
     // Whether it stands in its layout for a wide screen; takes it first where the screen has changed.
     bool IsWide();
-    // Whether it stands in its layout for a wide screen, as it was last laid out.
-    bool StandsWide() const { return _isWide; }
     // Whether its wide layout stands what heads its list in a column beside it, as a wide layout that places nodes
     // does; one that only widens keeps its header over its list.
     bool StandsAColumnBesideItsList() const {
