@@ -15,6 +15,7 @@
 #include "story/characters/characters_container.h"
 #include "story/chat/chat_manager.h"
 #include "story/dialog/balloon_dialog_item.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/popups/popups.h"
 #include "ui/sound/sound.h"
@@ -32,7 +33,9 @@ constexpr float kStoryEndSettleSeconds = 0.4f;
 
 void MetaController::Init(GameLocationDataPtr locationData, const Services& services) {
     _services.emplace(services);
-    _services->world.estate.signs = World().Bind(&WorldController::SignsAndFronts);
+    _services->world.estate.signs = Bind(&MetaController::KeptWholeInSight);
+    Estate().todoList.OnTaskCompleteStartAction().Subscribe(
+        Bind([this](const ToDoListTaskData& task) { _lastTaskDoneHere = task.ID; }));
     CustomSceneController::Init(locationData, services.scene);
     World().Build();
     SetUpCamera();
@@ -158,6 +161,16 @@ void MetaController::OnStoryRunChanged() {
             }));
         })),
     }));
+}
+
+// The decor that a task has just made is what its reaction and its story speak of: the view that rests after them
+// keeps it whole and clear of the HUD, or out of sight, as it does a sign, until another task is done or the garden is
+// left.
+std::vector<Rect> MetaController::KeptWholeInSight() const {
+    std::vector<Rect> kept = World().SignsAndFronts();
+    if (_lastTaskDoneHere.empty()) return kept;
+    if (const std::optional<Rect> made = Estate().DrawnDecorOfTask(_lastTaskDoneHere)) kept.push_back(*made);
+    return kept;
 }
 
 // Nothing else holds the garden: no popup, no decor shown in its scene, no event's board.

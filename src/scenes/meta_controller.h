@@ -42,6 +42,8 @@ private:
     void OnStoryRunChanged();
     CommandPtr GetStepAsideAfterStory();
     bool CanFrameTheView();
+    // In the world, what a view at rest shows whole and clear of the HUD, or not at all.
+    std::vector<Rect> KeptWholeInSight() const;
     WorldController& World() const { return Require<WorldController>("World"); }
     const EstateServices& Estate() const { return _services->world.estate; }
 
@@ -49,6 +51,7 @@ private:
     std::optional<InputManager> _inputManager;
     std::optional<KeystoneMetaTutorialStepController> _tutorialStepController;
     bool _wasStoryRunning = false;
+    std::string _lastTaskDoneHere;
 };
 
 }  // namespace Tidewater

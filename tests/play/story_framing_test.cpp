@@ -12,8 +12,8 @@
 // not high above an empty part of the screen kept for lines to come. Once a story has given the garden back, nobody in
 // sight stands under the HUD's panels and buttons, with the head under its counters or cut by the screen's edge, from
 // the moment the HUD begins to come back; nor wherever the view rests while the cast reacts to a task done, or once a
-// choice of looks has given the HUD back. Wherever the view so rests, no sign of the garden, nor a front that bears a
-// name, stands cut by the screen's edge or under the HUD.
+// choice of looks has given the HUD back, or once the garden is entered. Wherever the view so rests, no sign of the
+// garden, nor a front that bears a name, stands cut by the screen's edge or under the HUD.
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -25,7 +25,9 @@
 #include "hud/screen/hud_manager.h"
 #include "locations/location_change_manager.h"
 #include "meta/building/room_controller.h"
+#include "meta/decor/decor_item_base.h"
 #include "meta/scene/decor_scene_state.h"
+#include "meta/scene/meta_scene_bridge.h"
 #include "meta/scene/world_controller.h"
 #include "platform/animation/figure.h"
 #include "platform/json/mapper.h"
@@ -45,6 +47,7 @@
 #include "story/dialog/balloon_dialog_boxes.h"
 #include "story/dialog/balloon_dialog_item.h"
 #include "story/scenes/custom_animation_item.h"
+#include "tasks/todo/todo_list_manager.h"
 #include "ui/camera/camera_controller.h"
 #include "ui/text/text_typer.h"
 
@@ -138,6 +141,28 @@ std::vector<std::pair<std::string, std::string>> LookAtTheSigns(const Managers& 
             faults.emplace_back("a sign stands under the HUD", Print(drawn));
     }
     return faults;
+}
+
+// Whether the decor that the task last done in the garden made, where it is no larger than what the HUD leaves clear,
+// stands cut by the screen's edge or under a picture or a text of the HUD, where the screen shows more of it than a
+// sliver.
+std::optional<std::pair<std::string, std::string>> LookAtTheMadeDecor(const Managers& game, const std::string& taskId) {
+    const MetaSceneDecorItemBase* item = game.metaSceneBridge->GetMetaSceneDecorBaseItemByTaskID(taskId);
+    const std::optional<Rect> made = item ? item->DrawnModels() : std::nullopt;
+    if (!made) return std::nullopt;
+    const IHudVisibilityManager& hud = game.hud->HudVisibilityManager();
+    const Rect screen{{0, 0}, {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}};
+    const Rect drawn = Platform::Camera::MainView().Apply(*made);
+    const Rect seen = screen.Intersection(drawn);
+    const Rect clear = hud.ClearArea();
+    if (drawn.Width() > clear.Width() || drawn.Height() > clear.Height()) return std::nullopt;
+    if (seen.IsEmpty() || seen.Width() <= kSlack || seen.Height() <= kSlack) return std::nullopt;
+    if (drawn.min.x < -kSlack || drawn.min.y < -kSlack || drawn.max.x > screen.max.x + kSlack ||
+        drawn.max.y > screen.max.y + kSlack)
+        return std::pair{"the decor just made stands cut by the screen's edge", Print(drawn)};
+    if (hud.DrawsOver({drawn.min + Vec2(kSlack), drawn.max - Vec2(kSlack)}))
+        return std::pair{"the decor just made stands under the HUD", Print(drawn)};
+    return std::nullopt;
 }
 
 class SpeakersInView : public GameTest, public testing::WithParamInterface<Vec2i> {
@@ -635,9 +660,11 @@ bool AnyoneWalks(const CharactersContainer& people) {
 // wherever the view comes to rest after it, also once the popups that came up meanwhile have closed, nobody in sight
 // stands under the HUD or cut by the screen's edge; nor
 // wherever the view comes to rest while the cast reacts to a task done, or after a choice of looks that nobody reacts
-// to, as when the look kept is the one the decor wore. At those rests the signs and named fronts in sight stand whole
-// and clear of the HUD; so do people and signs on the view that a reaction is first seen from. As a story leaves the
-// view, before its closing zoom, whoever it shows whole has room above the head, as a chat's speakers have.
+// to, as when the look kept is the one the decor wore, or where it first rests once the garden is entered, as from the
+// board. At those rests the signs and named fronts in sight stand whole and clear of the HUD, and so does the decor
+// that the task last done there made, the garden not left since; so do people and signs on the view that a reaction
+// is first seen from. As a story leaves the view, before its closing zoom, whoever it shows whole has room above the
+// head, as a chat's speakers have.
 class GardenAfterStories : public GameTest, public testing::WithParamInterface<Vec2i> {
 protected:
     GardenAfterStories() : GameTest({.screenSize = GetParam()}, true) {
@@ -658,6 +685,11 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
     constexpr int kWatchedFrames = 60 * 12;
     // After a choice of looks that nobody reacts to, the garden is watched for 2 s: the view steps at once.
     constexpr int kChoiceWatchedFrames = 60 * 2;
+    // After the garden is entered, as from the board, it is watched for 4 s with no popup up: the view steps to show
+    // the next star once the popups that come up on entering have closed. A popup that the player opens once the view
+    // has rested, or a task done, ends the watch: what the player does next moves the view its own way, and a task's
+    // end is watched as such.
+    constexpr int kEntryWatchedFrames = 60 * 4;
     // A rest is looked at once the camera has stood still for a tenth of a second, and again a second on, when those
     // who walk off after the story have stopped.
     constexpr int kFirstLook = 6;
@@ -669,6 +701,10 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         // Whether the watch began as a story ended, as a choice of looks ended, or as the cast began to react.
         bool afterStory = false;
         bool afterChoice = false;
+        bool afterEntry = false;
+        // Whether the view has been looked at since the watch began, and whether the player has since moved on.
+        bool looked = false;
+        bool entryLeft = false;
         // Frames since the watch began; none while the garden is not watched.
         std::optional<int> frames;
         // Of those, with no popup up.
@@ -683,7 +719,7 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         int calmFrames = 0;
         Vec2 last{0};
     } watch;
-    int looks = 0, reactionLooks = 0, choiceLooks = 0, returnLooks = 0, firstReactionLooks = 0;
+    int looks = 0, reactionLooks = 0, choiceLooks = 0, returnLooks = 0, firstReactionLooks = 0, entryLooks = 0;
     // Rests looked at once a popup that came up after the story has closed.
     int looksAfterPopups = 0;
     std::map<std::string, std::string> faults;
@@ -691,12 +727,20 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
     // longer than the play itself.
     Ref<CharactersContainer> cast;
     Ref<WorldController> world;
+    // The tasks done so far, and the last of them done in the garden as it now stands.
+    std::set<std::string> tasksDone;
+    std::optional<std::string> madeHere;
     // Those whom a scene moves as well as those who walk.
     std::map<const AICharacter2DControl*, Vec3> lastFeet;
     std::set<const AICharacter2DControl*> moving;
     const auto lookAt = [&](const Managers& game, const char* when, bool atRest) {
         auto seen = LookAtTheHud(game, *cast, moving);
         if (atRest && world) std::ranges::move(LookAtTheSigns(game, *world), std::back_inserter(seen));
+        // While the cast reacts, the decor is still on its way to its new look.
+        const bool reacts = !watch.afterStory && !watch.afterChoice && !watch.afterEntry;
+        if (atRest && world && madeHere && !reacts) {
+            if (auto made = LookAtTheMadeDecor(game, *madeHere)) seen.push_back(*std::move(made));
+        }
         for (const auto& [fault, where] : seen) {
             faults.emplace(Format("{0}x{1}, after task {2}: {3} {4}", Screen::Width(), Screen::Height(),
                                   player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), fault, when),
@@ -709,9 +753,17 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         if (!game || !game->storyline || !game->camera || !game->hud || !game->locations->LocationData().Value())
             return;
         if (!cast) lastFeet.clear();
+        const bool builtAnew = !cast;
         const bool inTheGarden = game->locations->LocationData().Value()->Location == GameLocation::Meta &&
                                  (cast || (cast = game->scene.GetComponentInChildren<CharactersContainer>()));
         if (inTheGarden && !world) world = game->scene.GetComponentInChildren<WorldController>();
+        if (!inTheGarden || builtAnew) madeHere.reset();
+        bool taskDone = false;
+        for (const std::string& id : game->todoListData->Data().GetCompletedIds()) {
+            if (!tasksDone.insert(id).second || !inTheGarden) continue;
+            madeHere = id;
+            taskDone = true;
+        }
         moving.clear();
         if (inTheGarden) {
             for (const AICharacter2DControl* one : cast->Created()) {
@@ -746,9 +798,13 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
                 }
             }
         }
-        if (storyEnded || reactionBegins || choiceEnded) {
+        const bool entered = builtAnew && inTheGarden && !isStory;
+        if (storyEnded || reactionBegins || choiceEnded || entered) {
             watch.afterStory = storyEnded;
-            watch.afterChoice = !storyEnded && !reactionBegins;
+            watch.afterChoice = choiceEnded && !storyEnded && !reactionBegins;
+            watch.afterEntry = entered && !storyEnded && !reactionBegins && !choiceEnded;
+            watch.looked = false;
+            watch.entryLeft = false;
             watch.frames = 0;
             watch.openFrames = 0;
             watch.underPopup = false;
@@ -767,9 +823,12 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
         if (!watch.frames) return;
         const bool choiceWatched = watch.afterChoice && *watch.frames < kChoiceWatchedFrames;
         const bool popupUp = !driver.Popups().empty();
+        // Until the player opens a popup once the view has come to rest, or does a task.
+        watch.entryLeft = watch.entryLeft || taskDone || (watch.looked && popupUp);
+        const bool entryWatched = watch.afterEntry && watch.openFrames < kEntryWatchedFrames && !watch.entryLeft;
         ++*watch.frames;
         if (isStory || !inTheGarden || (!popupUp && ++watch.openFrames > kWatchedFrames) ||
-            (!watch.afterStory && !reacting && !choiceWatched)) {
+            (!watch.afterStory && !reacting && !choiceWatched && !entryWatched)) {
             watch.frames.reset();
             return;
         }
@@ -803,12 +862,14 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
                                                : watch.calmFrames == kFirstLook || watch.calmFrames == kSecondLook;
         const bool rests = driver.Popups().empty() && hudShown && looksNow;
         if (!(zoomEnds && !watch.popupAtEnd) && !rests) return;
-        ++(watch.afterStory ? looks : watch.afterChoice ? choiceLooks : reactionLooks);
+        ++(watch.afterStory ? looks : watch.afterChoice ? choiceLooks : watch.afterEntry ? entryLooks : reactionLooks);
+        watch.looked = watch.looked || rests;
         if (rests && watch.underPopup) ++looksAfterPopups;
         // Where the view rests, no sign stands cut or under the HUD either.
         lookAt(*game,
                watch.afterStory    ? "after the story"
                : watch.afterChoice ? "after a choice of looks"
+               : watch.afterEntry  ? "as the garden is entered"
                                    : "as the cast reacts",
                rests);
     });
@@ -818,6 +879,8 @@ TEST_P(GardenAfterStories, NobodyUnderTheHudWhereverTheViewRests) {
     EXPECT_GT(reactionLooks, 20);
     EXPECT_GT(firstReactionLooks, 20);
     EXPECT_GT(choiceLooks, 0);
+    // The player often presses a star before the view it enters on has rested: a few entries a play are looked at.
+    EXPECT_GT(entryLooks, 3);
     EXPECT_GT(returnLooks, 300);
     EXPECT_GT(looksAfterPopups, 5);
     for (const auto& [fault, where] : faults) ADD_FAILURE() << fault << " at " << where;

@@ -21,6 +21,16 @@ std::optional<Rect> DrawnBounds(const Node& node, bool orHidden) {
     return shown || !orHidden ? shown : any;
 }
 
+std::optional<Rect> MetaSceneDecorItemBase::DrawnModels() const {
+    std::optional<Rect> drawn;
+    for (const DecorBaseModel* model : _decorModels) {
+        const Node& node = model->GetNode();
+        const std::optional<Rect> box = node.IsActiveInHierarchy() ? DrawnBounds(node, false) : std::nullopt;
+        if (box) drawn = drawn ? Rect{glm::min(drawn->min, box->min), glm::max(drawn->max, box->max)} : *box;
+    }
+    return drawn;
+}
+
 void MetaSceneDecorItemBase::Awake() {
     _decorNavigationHandler = &Require<Tidewater::DecorNavigationHandler>();
     _decorParticleHolderItem = &Require<DecorParticleHolderItem>();

@@ -63,6 +63,9 @@ public:
     bool HasVariation() const { return _pack->MetaSceneDecorServerData.HasVariation; }
     Tidewater::DecorNavigationHandler& DecorNavigationHandler() const { return *_decorNavigationHandler; }
     const std::vector<DecorBaseModel*>& DecorModels() const { return _decorModels; }
+    // In the world, the opaque part of what its models draw now, without the sparkles of a change; none where they
+    // draw nothing.
+    std::optional<Rect> DrawnModels() const;
 
     // In seconds: of the place animation, or else of the remove animation.
     float GetAnimationDuration(bool isShow) const;

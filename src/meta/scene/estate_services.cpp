@@ -186,6 +186,11 @@ void EstateServices::RefreshStarsAfterStory(const Object& place) const {
         place.Bind([stars = &stars] { StartFlow(stars->UpdateToDoStarButtonsState(kStarRefreshSeconds)); }));
 }
 
+std::optional<Rect> EstateServices::DrawnDecorOfTask(const std::string& taskId) const {
+    const MetaSceneDecorItemBase* item = bridge.GetMetaSceneDecorBaseItemByTaskID(taskId);
+    return item ? item->DrawnModels() : std::nullopt;
+}
+
 CommandPtr EstateServices::GetBlockedMoveCommand(const std::string& source, Vec3 target) const {
     return Consecutive({blocker.Increase(source), camera.DOMove(target, kCameraMoveSeconds), blocker.Decrease(source)});
 }
@@ -338,7 +343,13 @@ std::vector<Rect> EstateServices::SignsOnTheScreen(const ViewAhead& view) const 
     std::vector<Rect> boxes;
     if (!signs) return boxes;
     const Affine toTheScreen = Platform::Camera::MainView();
-    for (const Rect& sign : signs()) boxes.push_back(view.Apply(toTheScreen.Apply(sign)));
+    const Rect clear = hud.ClearArea();
+    for (const Rect& sign : signs()) {
+        const Rect box = view.Apply(toTheScreen.Apply(sign));
+        // A decor larger than what the HUD leaves clear may show whole and clear of it in no view: one that kept it
+        // out of sight would turn from it.
+        if (box.Width() <= clear.Width() && box.Height() <= clear.Height()) boxes.push_back(box);
+    }
     return boxes;
 }
 
@@ -382,12 +393,13 @@ Vec2 EstateServices::StepClearOfTheHud(Vec2 shift, const std::optional<Rect>& st
 Vec2 EstateServices::FrameShift(const ViewAhead& view) const {
     const std::vector<Rect> people = FiguresOnTheScreen(view);
     const std::vector<Rect> hudPictures = hud.RestingPictures();
+    const std::vector<Rect> kept = SignsOnTheScreen(view);
     const std::optional<Vec2> framed = StarFraming(view, people);
-    const int starFaults = framed ? CountFramingFaults(people, {}, hudPictures, *framed) : 0;
+    const int starFaults = framed ? CountFramingFaults(people, kept, hudPictures, *framed) : 0;
     if (framed && starFaults == 0) return *framed;
     const Vec2 cast =
         StepClearOfTheHud(Vec2(StepOutFromUnderTheColumns(hud, people, Vec2(0)), 0), std::nullopt, view, people);
-    return !framed || CountFramingFaults(people, {}, hudPictures, cast) < starFaults ? cast : *framed;
+    return !framed || CountFramingFaults(people, kept, hudPictures, cast) < starFaults ? cast : *framed;
 }
 
 CommandPtr EstateServices::GetFrameTheViewCommand() const {

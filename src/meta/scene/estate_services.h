@@ -46,6 +46,9 @@ struct EstateServices {
     // Where the middle of a view of that half height, about to come to rest at `centre`, goes to be framed so: a
     // story's closing zoom ends there, clear of the HUD that comes back meanwhile.
     Vec2 FramedCentre(float size, Vec2 centre) const;
+    // In the world, what the decor of that task draws now in the garden or the room on show; none where it draws
+    // nothing there.
+    std::optional<Rect> DrawnDecorOfTask(const std::string& taskId) const;
     // A camera move during which input is blocked.
     CommandPtr GetBlockedMoveCommand(const std::string& source, Vec3 target) const;
 
@@ -63,7 +66,8 @@ struct EstateServices {
     IShortEventManager& shortEvent;
     const IHudVisibilityManager& hud;
     // In the world, what a view at rest shows whole, clear of the HUD, or not at all: the garden's signs, whose words a
-    // cut or a button over them misreads, and the fronts that bear a name. None in a room.
+    // cut or a button over them misreads, the fronts that bear a name, and the decor that a task has just made. None in
+    // a room.
     Fn<std::vector<Rect>()> signs;
 
 private:

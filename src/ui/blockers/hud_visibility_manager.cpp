@@ -19,6 +19,7 @@
 #include "platform/text/label.h"
 #include "platform/tween/tweens.h"
 #include "ui/widgets/safe_area.h"
+#include "ui/widgets/timer_pill.h"
 
 namespace Tidewater {
 namespace {
@@ -187,6 +188,13 @@ std::vector<Rect> HudVisibilityManager::RestingPictures() const {
             const Affine view = item.onScreen ? Affine() : worldView;
             Rect drawn = view.Apply(item.drawable->WorldBounds());
             if (item.clip) drawn = drawn.Intersection(view.Apply(*item.clip));
+            if (!drawn.IsEmpty()) pictures.push_back({drawn.min + shift, drawn.max + shift});
+        }
+        // A countdown shows from its first tick: a button that has just come in stands with its pill bare meanwhile,
+        // and a view framed then would rest with the time over what it framed a moment later.
+        for (const TimerPill* pill : panel.node->GetComponentsInChildren<TimerPill>()) {
+            if (!pill->GetNode().IsActiveInHierarchy() || pill->IsShown()) continue;
+            const Rect drawn = ScreenRect(pill->GetNode());
             if (!drawn.IsEmpty()) pictures.push_back({drawn.min + shift, drawn.max + shift});
         }
     }
