@@ -444,9 +444,9 @@ TEST_F(Estate, TheSelectorShowsWhichRoomsAreOpenAndWhichAreToCome) {
     Game().zones->ShowRoomSelectorPopup();
     driver.Wait(1);
     const std::string current = EnumName(Game().zones->GetCurrentRoomName()) + "Card";
-    for (const auto& [card, isOpen, text] : {std::tuple{"Room1Card", false, "Opens on day 2"},
+    for (const auto& [card, isOpen, text] : {std::tuple{"Room1Card", false, "From day 2"},
                                              {"ReceptionCard", true, ""},
-                                             {"Room2Card", false, "Opens on day 13"}}) {
+                                             {"Room2Card", false, "From day 13"}}) {
         const Node& node = *driver.FindVisible(card);
         // One size for all, so the grid stays even; the room the player is in is framed.
         EXPECT_EQ(ScreenRect(node).Size(), ScreenRect(*driver.FindVisible("ComingSoonCard")).Size()) << card;
