@@ -495,6 +495,39 @@ TEST_F(SavesAndSheets, ADecorWhoseClaimAKillCutShortTakesItsLookAtTheNextStart) 
     EXPECT_EQ(Game().todoListData->Data().GetCompletedIds().size(), 5u);
 }
 
+// A save from before a task brought its second decor with it (the twin of the flower bed that task 2 waters) gains
+// that decor at the next start, in the look of the bed it follows.
+TEST_F(SavesAndSheets, ASaveFromBeforeADecorCameWithItsTaskGainsItWithTheTasksLook) {
+    StartGame();
+    Player player{driver};
+    player.Play(2);
+    driver.Wait(3);
+    KillOnceSaved("2", [](KeyValueFile::Values& values) {
+        Json store = Json::Parse(values.at("UserData"));
+        Json record = Json::Parse(store.At("MetaSceneDataManager").AsString());
+        Json zones = Json::Array();
+        for (const Json& zone : record.At("MetaSceneZonesData").Items()) {
+            Json kept = zone;
+            Json items = Json::Array();
+            for (const Json& item : zone.At("MetaSceneZoneItemsData").Items()) {
+                if (item.At("Id").AsString() != "FlowerBedTwin") items.Append(item);
+            }
+            kept.Set("MetaSceneZoneItemsData", items);
+            zones.Append(kept);
+        }
+        record.Set("MetaSceneZonesData", zones);
+        store.Set("MetaSceneDataManager", record.Dump());
+        values["UserData"] = store.Dump();
+    });
+    const auto stateOf = [this](const std::string& id) {
+        return Game().metaSceneData->GetDecorInformationPack(id)->MetaSceneZoneItemData;
+    };
+    const MetaSceneZoneItemVariation look = stateOf("FlowerBed")->ItemVariation.Value();
+    ASSERT_NE(look, MetaSceneZoneItemVariation::Default);
+    EXPECT_EQ(stateOf("FlowerBedTwin")->ItemVariation.Value(), look);
+    EXPECT_TRUE(stateOf("FlowerBedTwin")->IsAvailable.Value());
+}
+
 // The first of the two guided drops is counted in the first-time drop record, and a restart asks only for the one
 // still missing: so the glove that it gave must reach the disk with the count, although the board holds its writes
 // back for a second after the last. Killed then, the game starts again with one glove, gives the second, and the
