@@ -19,6 +19,7 @@
 #include "platform/render/canvas.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/format.h"
+#include "platform/runtime/screen.h"
 #include "platform/text/label.h"
 #include "scenes/board/board_session.h"
 #include "story/actions/storyline_manager.h"
@@ -551,6 +552,50 @@ TEST_F(PlainEvent, TheBarsLevelCountsEveryLevelReachedTheLastOnceItsBarIsFull) {
         EXPECT_EQ(shown(), std::to_string(reads)) << "after " << amount;
     }
 }
+
+class PlainEventShape : public PlainEvent, public testing::WithParamInterface<Vec2i> {};
+
+// The bar's row stands under the book's picture, centred on it, whatever it shows: before the first level there is no
+// level beside the bar and at the last no next reward, and the bar takes their room. Its fill is its share of the bar.
+TEST_P(PlainEventShape, TheBarsRowStandsCentredUnderTheBookWithOrWithoutTheLevelAndTheNextReward) {
+    Screen::Resize(GetParam());
+    StartWithRecord(Record("DirovuzeVoriri"));
+    driver.Tap("ShowButton");
+    ASSERT_TRUE(driver.WaitUntil([this] { return driver.Popups().empty(); }, 5));
+    const int levels = static_cast<int>(Event().DataManager().Data().ProgressData->LevelsData.size());
+    ASSERT_GE(levels, 3);
+    std::vector<PlainEventServerItemData> rows;
+    for (int row = 1; row <= levels; ++row)
+        rows.push_back({row, 100, R"({"RewardType":1,"CurrencyType":0,"Currency":"5"})"});
+    Levels().SetData(rows);
+    Event().DataManager().SetMaxProgress(100);
+    // (amount poured in, whether the level shows, whether the next reward does)
+    for (const auto [amount, level, next] :
+         {std::tuple{30, false, true}, {150, true, true}, {100 * levels - 200, true, false}}) {
+        StartFlow(Event().ProgressManager().IncrementProgress(amount));
+        driver.Wait(0.5);
+        Event().ShowProgressPopup();
+        driver.Wait(1);
+        ASSERT_EQ(driver.Popups(), std::vector<std::string>{"PlainEventProgressPopup"});
+        const Node& popup = driver.TopPopup()->GetNode();
+        const Node& badge = popup.Require("ProgressLevel");
+        const Node& reward = popup.Require("NextReward");
+        EXPECT_EQ(badge.IsActiveInHierarchy(), level) << amount;
+        EXPECT_EQ(reward.IsActiveInHierarchy(), next) << amount;
+        const Rect bar = ScreenRect(popup.Require("Progress"));
+        const float left = level ? ScreenRect(badge).min.x : bar.min.x;
+        const float right = next ? ScreenRect(reward).max.x : bar.max.x;
+        EXPECT_NEAR((left + right) / 2, ScreenRect(popup.Require("Background")).Center().x, 3) << "after " << amount;
+        const double ratio = Event().DataManager().Data().ProgressData->Ratio();
+        EXPECT_NEAR(ScreenRect(popup.Require("Progress/Fill")).Width(), bar.Width() * ratio, 2) << "after " << amount;
+        driver.TopPopup()->Close();
+        driver.Wait(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PlainEventShape,
+                         testing::Values(Vec2i(1080, 1920), Vec2i(1080, 2400), Vec2i(1536, 2048)),
+                         [](const auto& info) { return Format("{0}x{1}", info.param.x, info.param.y); });
 
 TEST(PlainEventTrack, EachSegmentFillsWhileItsUpperLevelIsTheCurrentOne) {
     struct Case {

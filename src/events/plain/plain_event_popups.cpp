@@ -1,5 +1,6 @@
 #include "events/plain/plain_event_popups.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "board/engine/art/element_view_assets_manager.h"
@@ -221,8 +222,10 @@ void PlainEventProgressPopup::SetProgressView() {
     SetText("ProgressLevel/Label", std::to_string(std::min(reached, maxLevel)));
     // Before any event the bar is 0 of 0, and stays empty.
     const double ratio = progress ? progress->Ratio() : 0;
+    // The bar's row lays it out to fill what the level and the next reward leave, so its fill is a share of it.
     Node& fill = Require("Progress/Fill");
-    CustomLayoutBoxExtensions::SetRightOffset(fill, fill.Parent()->Size().x * static_cast<float>(1 - ratio));
+    fill.SetAnchors({0, 0}, {static_cast<float>(std::clamp(ratio, 0.0, 1.0)), 1});
+    CustomLayoutBoxExtensions::SetRightOffset(fill, 0);
     SetText("Progress/Text", progress ? Format("{0}/{1}", progress->Current(), progress->Max()) : "0/0");
     const int levels = progress ? static_cast<int>(progress->LevelsData.size()) : 0;
     Require("NextReward").SetActive(level < levels - 1);
