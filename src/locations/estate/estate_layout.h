@@ -40,10 +40,12 @@ struct DecorLayout {
     BuildingElementType Part = BuildingElementType::Wall;
     LayoutBox HoldArea;
     std::vector<StandLayout> Stands;
+    // A small thing laid by a larger decor, which a chat about it sees with that decor: balls by the umpire's chair.
+    std::string SeenWith;
 };
 BOOST_DESCRIBE_STRUCT(DecorLayout, (),
                       (Id, Kind, Position, Pivot, Order, AnimationType, TaskIcon, Target, CameraTarget, Footprint, Part,
-                       HoldArea, Stands))
+                       HoldArea, Stands, SeenWith))
 
 struct SectorLayout {
     MetaSceneZoneName Zone = MetaSceneZoneName::Garden1;

@@ -62,6 +62,14 @@ Rect WorldController::Doorstep() const {
 
 std::optional<Rect> WorldController::FindSubject(const std::string& name) const {
     std::optional<Rect> subject = FindDrawn(name, false);
+    // A thing laid by a decor is spoken of with it, and shown with it.
+    for (const SectorLayout& sector : _layout.Sectors) {
+        for (const DecorLayout& decor : sector.Decors) {
+            if (decor.Id != name || decor.SeenWith.empty() || !subject) continue;
+            if (const auto with = FindDrawn(decor.SeenWith, false))
+                subject = Rect{glm::min(subject->min, with->min), glm::max(subject->max, with->max)};
+        }
+    }
     // A piece of the house's front is seen under the roof over it: the attic's lit window is the attic, gable and all,
     // and a shot that cuts the roof above it shows a pane in a wall. So is a fixed decor set against the front that
     // reaches up into the roof, as the ladder that goes up to the attic.
