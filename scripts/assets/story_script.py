@@ -147,9 +147,13 @@ class Script:
     def _read_block(self, block, lines):
         _add(self.blocks, block.id, block, block.place)
         chat = None
+        # A pause goes on talking of what the chat before it spoke of.
+        subject = ""
         for place, line in lines:
             if not line.startswith("> "):
-                chat = chat or self._start_chat(block, place)
+                if not chat:
+                    chat = self._start_chat(block, place)
+                    chat.subject = subject
                 self._read_line(chat, place, line)
                 continue
             verb, _, rest = line[2:].partition(" ")
@@ -157,6 +161,7 @@ class Script:
             match = re.fullmatch(DIRECTIONS[verb], rest)
             require(match, place, f'cannot read this "{verb}"; see docs/content.md')
             args = match.groupdict()
+            subject = (chat.subject if chat else subject) if verb == "wait" else ""
             chat = None
             if verb == "phone":
                 chat = self._start_chat(block, place)

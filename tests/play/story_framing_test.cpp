@@ -540,10 +540,27 @@ TEST_P(SpeakersInView, WheneverTheySpeakInTheGarden) {
         if (id == lastLine) return;
         lastLine = id;
         AwaitRest();
-        // A chat's picture keeps clear of those who speak in the chat, as a line does: of those whose lines are to come
-        // too, who stand behind it as it shows.
+        const auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
+        // A chat's picture, as long as it shows, keeps clear of everyone whom the screen shows, who stand there to be
+        // seen.
+        for (const Node* block : content.Children()) {
+            if (!people || !block->IsActiveSelf() || !block->GetComponent<ImageBlockItem>()) continue;
+            const Node* print = block->Find("Print");
+            const Rect picture = ScreenRect(print ? *print : *block);
+            const Rect screen{Vec2(0), Vec2(Screen::Width(), Screen::Height())};
+            for (const AICharacter2DControl* one : people->Created()) {
+                const Figure* figure = one->IsActiveSelf() ? one->GetNode().GetComponentInChildren<Figure>() : nullptr;
+                const Rect body = figure ? WorldToScreenFor(figure->GetNode()).Apply(figure->WorldBounds()) : Rect{};
+                if (!figure || !Overlaps(body, screen) || !Overlaps(body, picture)) continue;
+                faults.push_back(Format("{0} at {1}x{2}, after task {3}: {4} at {5} stands under the picture at {6}",
+                                        one->GetNode().Name(), Screen::Width(), Screen::Height(),
+                                        player.CompletedTasks().empty() ? "0" : player.CompletedTasks().back(), id,
+                                        Print(body), Print(picture)));
+            }
+        }
+        // And as a line does, of those who speak in the chat: of those whose lines are to come too, who stand behind it
+        // as it shows.
         if (isPicture) {
-            const auto* people = Game().scene.GetComponentInChildren<CharactersContainer>();
             const auto* panel = content.GetComponentInParent<ChatContainerItem>();
             const ChatData* chat =
                 panel ? Game().serverData->GetData<ChatServerDataContainer>().Find(panel->CurrentId()) : nullptr;

@@ -65,6 +65,17 @@ class StorySheets(unittest.TestCase):
                 make_story_sheets.make(self.folder)
             path.write_text(text, encoding="utf-8")
 
+    def test_the_lines_after_a_pause_speak_of_what_the_chat_before_it_was_about(self):
+        path = sheet_csv.SOURCES / "story" / "day02.script"
+        text = path.read_text(encoding="utf-8")
+        for between, subject in (("> wait 0.3", "WindowLight"), ("> lead Maya", "")):
+            path.write_text(text.replace("> wait 0.3\n[picture", between + "\n[picture", 1), encoding="utf-8")
+            make_story_sheets.make(self.folder)
+            chats = {row["Id"]: json.loads(row["Blocks Data"]) for row in self.rows("Chat")}
+            with self.subTest(between):
+                self.assertEqual(chats["Block50_1"].get("Subject"), "WindowLight")
+                self.assertEqual(chats["Block50_2"].get("Subject", ""), subject)
+
     def test_a_day_ends_before_the_next_begins_whichever_open_task_is_taken(self):
         make_story_sheets.make(self.folder)
         main = [row for row in self.rows("ToDoList") if row["Not belong Day"] == "No"]

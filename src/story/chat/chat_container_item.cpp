@@ -270,6 +270,13 @@ float ChatContainerItem::GetColumnHeight() const {
     return std::clamp(roof - kStackTopMargin - column.LocalRect().min.y, 1.f, _columnHeight);
 }
 
+bool ChatContainerItem::ShowsPicture() const {
+    return std::ranges::any_of(_blockItems, [this](const ChatBlockBaseItem* item) {
+        return item->IsActiveSelf() && dynamic_cast<const ImageBlockItem*>(item) &&
+               std::ranges::count(_leaving, item) == 0;
+    });
+}
+
 float ChatContainerItem::GetColumnFoot() const {
     return _scrollRect->GetNode().WorldRect().min.y;
 }
@@ -309,20 +316,46 @@ CommandPtr ChatContainerItem::GetScrollCommand() {
 
     std::vector<CommandPtr> steps{
         Tween(Tweens::AnchoredMoveY(content, overflow, kScrollSeconds).SetEase(Ease::InOutSine))};
+    if (leaving.empty()) return std::move(steps.front());
+    return GetLeavingCommand(leaving, std::move(steps));
+}
+
+CommandPtr ChatContainerItem::GetLeavingCommand(const std::vector<ChatBlockBaseItem*>& leaving,
+                                                std::vector<CommandPtr> steps) {
     for (ChatBlockBaseItem* item : leaving)
         steps.push_back(Tween(Tweens::Fade(item->Require<CanvasGroup>(), 0, kScrollSeconds / 2)));
-    if (leaving.empty()) return std::move(steps.front());
+    _leaving.insert(_leaving.end(), leaving.begin(), leaving.end());
     return Consecutive({
         Parallel(std::move(steps)),
         Action(Bind([this, leaving] {
             // Taken out together with the height they held, so that the others stay where they are.
             Node& content = _scrollRect->Content();
-            for (ChatBlockBaseItem* item : leaving) item->Dispose();
+            for (ChatBlockBaseItem* item : leaving) {
+                item->Dispose();
+                std::erase(_leaving, item);
+            }
             RebuildLayout(content);
             content.SetAnchoredPosition(
                 {content.AnchoredPosition().x, std::max(0.f, content.Size().y - _scrollRect->GetNode().Size().y)});
         })),
     });
+}
+
+CommandPtr ChatContainerItem::GetGiveWayCommand() {
+    if (!_roof) return nullptr;
+    std::vector<ChatBlockBaseItem*> shown;
+    for (ChatBlockBaseItem* item : _blockItems) {
+        if (item->IsActiveSelf()) shown.push_back(item);
+    }
+    std::ranges::sort(shown, {}, [](const ChatBlockBaseItem* item) { return item->GetNode().SiblingIndex(); });
+    // The stack rises from the column's foot, so the oldest stand highest.
+    std::vector<ChatBlockBaseItem*> leaving;
+    for (std::size_t index = 0; index + 1 < shown.size(); ++index) {
+        if (shown[index]->GetNode().WorldRect().max.y <= *_roof) break;
+        leaving.push_back(shown[index]);
+    }
+    if (leaving.empty()) return nullptr;
+    return GetLeavingCommand(leaving, {});
 }
 
 void ChatContainerItem::OnAnswer(const std::string& command) {
@@ -370,6 +403,7 @@ void ChatContainerItem::FinishClosing() {
     _services->analyticsSendAction(_currentId, _seenBlocksCount == 1 ? 0 : _seenBlocksCount);
     SetActive(false);
     for (ChatBlockBaseItem* item : _blockItems) item->Dispose();
+    _leaving.clear();
     _isOnCompleteProcess = false;
     if (const auto next = std::exchange(_nextChat, {})) return StartChat(next->ChatBlockDataArray, next->Id);
     _roof.reset();

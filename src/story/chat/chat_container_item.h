@@ -75,6 +75,11 @@ public:
     int ColumnNumber() const { return _columnNumber; }
     int ShownLineCount() const { return _shownLineCount; }
     bool HasBlocksToCome() const { return !_dataList.empty(); }
+    // Whether the column shows a picture that is not on its way out.
+    bool ShowsPicture() const;
+    // The oldest blocks that stand higher than the roof fade out now, as they would as the next block comes in; the
+    // newest stays.
+    CommandPtr GetGiveWayCommand();
 
     // When the panel has closed, and no answer has asked for another chat.
     const ISafeAction<>& OnChatComplete() const { return _onChatComplete; }
@@ -100,6 +105,8 @@ private:
     T& TakeView(std::string_view templateName);
     void UpdateCallers(DialogUnitItemSide speakingSide, bool isFirstBlock);
     CommandPtr GetScrollCommand();
+    // Fades those blocks out with `steps`, then takes them out of the column.
+    CommandPtr GetLeavingCommand(const std::vector<ChatBlockBaseItem*>& leaving, std::vector<CommandPtr> steps);
     float GetColumnHeight() const;
     void OnAnswer(const std::string& command);
     void FinishClosing();
@@ -114,6 +121,8 @@ private:
 
     std::optional<Services> _services;
     std::vector<ChatBlockBaseItem*> _blockItems;
+    // Those fading out of the column, until they are taken out.
+    std::vector<ChatBlockBaseItem*> _leaving;
     ChatBlockBaseItem* _currentBlockItem = nullptr;
     // Not yet shown.
     std::deque<Block> _dataList;

@@ -100,6 +100,8 @@ private:
         std::vector<Ref<Figure>> standIns;
     };
     Speakers FindSpeakers(const ChatData& chat) const;
+    // Everyone of the garden whom the view shows now joins those over whom the chat's bubbles give way.
+    void AddThoseInView(Speakers& speakers) const;
     // The lines that its bubbles stand as high as.
     static int LineCount(const ChatData& chat);
     // The chats that its answers add to the column, and the most lines that the column can hold through them.

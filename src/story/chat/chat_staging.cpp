@@ -160,6 +160,16 @@ ChatManager::Speakers ChatManager::FindSpeakers(const ChatData& chat) const {
     return found;
 }
 
+void ChatManager::AddThoseInView(Speakers& speakers) const {
+    const Platform::Camera* camera = Platform::Camera::Main();
+    if (!_charactersContainer || !camera) return;
+    const Rect view = camera->WorldRect();
+    for (AICharacter2DControl* one : _charactersContainer->Created()) {
+        if (one->IsActiveSelf() && view.Overlaps(FigureBounds(*one)) && std::ranges::count(speakers.inOrder, one) == 0)
+            speakers.inOrder.push_back(one);
+    }
+}
+
 // On the speaker, as far as keeps everyone who speaks in view, above the bubbles that the chat will stack up, and
 // everyone else whom that view would show in part.
 CommandPtr ChatManager::GetFramingCommand(const Speakers& speakers, float covered, float seconds, float coveredAbove,
@@ -215,6 +225,33 @@ CommandPtr ChatManager::GetChatFramingCommand(const Speakers& speakers, const Ch
     const float covered = CoveredShare(_chatContainerItem.Get(), lines);
     const float first = CoveredShare(_chatContainerItem.Get(), std::min(lines, kFirstShotLines));
     const std::string& subject = chat.ChatBlockDataArray.Subject;
+    const auto& blocks = chat.ChatBlockDataArray.ChatBlocksData;
+    // A picture does not give way for what the chat speaks of, as older bubbles do: those who speak stand above it
+    // while it shows, and the view takes in what they speak of once it has gone.
+    if (!subject.empty() && !blocks.empty() && blocks.front().BlockType == BlockType::Image) {
+        constexpr int kPictureLines = 2;
+        const float rest = CoveredShare(_chatContainerItem.Get(), std::max(lines - kPictureLines, 1));
+        const Ref<ChatContainerItem> panel = _chatContainerItem;
+        const auto isShown = [panel, chatId = chat.Id] {
+            return panel && panel->IsActiveSelf() && panel->CurrentId() == chatId;
+        };
+        // Made now, while those who speak are surely there.
+        const CommandPtr reframe = Consecutive({
+            GetFramingCommand(speakers, rest, kChatCameraSeconds, 0, subject),
+            Delay(0, 2),
+            GetRoofOverSpeakersCommand(speakers, chat.Id),
+            // The older bubbles that the new view has brought over them give way at once, not with the next line.
+            Lazy(Bind([isShown, panel] { return isShown() ? panel->GetGiveWayCommand() : nullptr; })),
+        });
+        return Consecutive({
+            GetFramingCommand(speakers, first, kChatCameraSeconds, 0, {}, covered),
+            Delay(0, 2),
+            GetRoofOverSpeakersCommand(speakers, chat.Id),
+            WaitWhile(Bind([isShown, panel] { return isShown() && panel->ShowsPicture(); }), 0),
+            If(Bind([isShown, panel] { return isShown() && panel->HasBlocksToCome(); }),
+               Bind([reframe] { return reframe; })),
+        });
+    }
     return Consecutive({
         GetFramingCommand(speakers, first, kChatCameraSeconds, 0, subject, covered),
         Delay(0, 2),
@@ -281,6 +318,12 @@ CommandPtr ChatManager::GetOrdinaryChatCommand(const ChatData& chat) {
             })));
         }
     }
+    // A picture stands over the garden as high as two lines or more. With nobody of the garden speaking (a thought
+    // from afar) the camera stays put, and the bubbles give way rather than cover those whom the view shows.
+    if (!speakers.focus && speakers.standIns.empty() &&
+        std::ranges::any_of(chat.ChatBlockDataArray.ChatBlocksData,
+                            [](const ChatBlockData& block) { return block.BlockType == BlockType::Image; }))
+        AddThoseInView(speakers);
     const float covered = CoveredShare(_chatContainerItem.Get(), LineCountWithAnswers(chat, kDeepestAnswers));
     const std::string& subject = chat.ChatBlockDataArray.Subject;
     return Consecutive({
